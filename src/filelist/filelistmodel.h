@@ -1,0 +1,51 @@
+#pragma once
+// The list's data: the header row and one FileEntry per grid row below it. Grid row 0 is the
+// header; model row r is grid row r + 1. Filler rows are real empty rows. Batches insert and
+// remove rows in blocks and signal once.
+
+#include "filelist/fileentry.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+class FileListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit FileListModel(QObject* parent = nullptr);
+
+    // Qt model interface (the view shows the data rows; the header row is the horizontal header).
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Grid view of the data: rows() counts the header row too.
+    int rows() const { return int(m_rows.size()) + 1; }
+    void setRows(int n);            // grows with empty rows or cuts at the end; at least 1
+    int cols() const { return m_cols; }
+    void setCols(int n);            // 6 or 7 in this program
+    QString text(int gridRow, int col) const;
+    void setText(int gridRow, int col, const QString& text);
+    quint32 backColor(int gridRow, int col) const;
+    void setBackColor(int gridRow, int col, quint32 color);
+
+    // Direct access to a data row (gridRow >= 1).
+    const FileEntry& entry(int gridRow) const { return m_rows[size_t(gridRow - 1)]; }
+    FileEntry& entry(int gridRow) { return m_rows[size_t(gridRow - 1)]; }
+    void setEntry(int gridRow, FileEntry entry);   // signals the row changed
+
+    // Block operations, one signal each.
+    void insertEntries(int gridRow, std::vector<FileEntry> entries); // before gridRow
+    void removeGridRows(int firstGridRow, int count);
+    void clearCells();              // every cell empty and white, header included; row count kept
+    void resetRows(std::vector<FileEntry> entries); // replaces every data row at once
+
+    // Row holds a file: its original extension cell or name cell is not empty (a name that starts
+    // with its only dot, ".htaccess", has an empty name cell but an extension).
+    bool holdsFile(int gridRow) const;
+
+private:
+    std::vector<FileEntry> m_rows;
+    FileEntry m_header;
+    int m_cols = 6;
+};

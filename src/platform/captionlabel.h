@@ -1,0 +1,23 @@
+#pragma once
+#include <QLabel>
+
+// A label whose caption may have a change handler: setCaption() emits captionChanged() only when
+// the text really changes. Mouse moves are signalled for the hover hints.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit CaptionLabel(const QString& caption = QString(), QWidget* parent = nullptr);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+
+signals:
+    void captionChanged();
+    void mouseMoved(QPoint pos);
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

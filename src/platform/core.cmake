@@ -1,0 +1,3 @@
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/services.h
+)

@@ -1,0 +1,15 @@
+#pragma once
+// The control kit: Qt widgets that behave as the handlers expect of the original controls.
+// A write of a value in code runs the control's handler at once (through the signal named below),
+// nested in the writer, and only when the value changes.
+//
+//   CaptionLabel  QLabel; setCaption() emits captionChanged() when the text changes.
+//   TextBox       QLineEdit with the program's key filters (textChanged on every change).
+//   UpDown        arrow spinner with plain int Min/Max/Value; signals user clicks only.
+//   FileGrid      the file grid over FileListModel (header row 0, model row r = grid row r+1).
+//   PanelBar      a status bar of numbered panels (1-based) with click/double-click signals.
+#include "platform/captionlabel.h"
+#include "platform/textbox.h"
+#include "platform/updown.h"
+#include "platform/filegrid.h"
+#include "platform/panelbar.h"

@@ -1,0 +1,53 @@
+#pragma once
+// Everything that waits for a person or reaches outside the process goes through this interface.
+// The window gets one at construction: the real one (QtServices) shows Qt dialogs, the test double
+// (tests/support/fakeservices.h) answers from a script and records what was asked.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace vb {
+// Buttons, icons and default button of a message box, combined with |, as the handlers name them.
+enum MsgStyle : int {
+    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+    DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512,
+};
+// The button a message box was closed with.
+enum MsgResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+} // namespace vb
+
+// One request for the shared file-open dialog.
+struct FileDialogRequest {
+    QString title;
+    QString filter;       // "描述|模式|描述|模式" pairs, patterns separated by ';'
+    int filterIndex = 1;  // 1-based, as the dialog counts
+    QString startFolder;
+    QString fileName;
+    bool multiSelect = false;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // A message box; returns the vb::MsgResult of the button pressed (closing the box counts as
+    // Cancel where there is one, else as the only or the last button).
+    virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+    // An input box; an empty text when cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // The file-open dialog; the chosen full paths, empty when cancelled.
+    virtual QStringList openFileNames(const FileDialogRequest& request) = 0;
+    // A folder picker; the chosen folder, empty when cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& startFolder) = 0;
+    virtual void beep() = 0;
+    // Opens a URL (a file URL for files and folders) on the desktop; false when nothing opened it.
+    virtual bool openUrl(const QUrl& url) = 0;
+    virtual QDateTime now() = 0;
+    // A random number in [0, 1), like the runtime's Rnd.
+    virtual double rnd() = 0;
+    // Starts a program without a shell; false when it could not be started.
+    virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
+};

@@ -1,0 +1,3 @@
+target_sources(quillora_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/kit.h
+)
