@@ -1,1 +1,28 @@
-int main() { return 0; }
+// Quillora: renames many files at once.
+
+#include "app/frename.h"
+#include "app/startup.h"
+#include "platform/qtservices.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillora"));
+
+    // Qt's own dialogs and context menus speak Chinese like the rest of the program.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    QtServices services;
+    LockInstanceControl instances;
+    const std::unique_ptr<FRename> window = Main(services, instances);
+    if (!window)
+        return 0;
+    services.setDialogParent(window.get());
+    return QApplication::exec();
+}

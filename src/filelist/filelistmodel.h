@@ -2,6 +2,11 @@
 // The list's data: the header row and one FileEntry per grid row below it. Grid row 0 is the
 // header; model row r is grid row r + 1. Filler rows are real empty rows. Batches insert and
 // remove rows in blocks and signal once.
+//
+// Out-of-range rows or columns read as "" (white) and are not written. Columns at or past cols()
+// do not exist: dropping a column empties its cells. Colours are BGR as the handlers write them
+// (255 = red, 0xFFFFFF = white); data() gives them as a quint32 under BackColorRole (this library
+// has no QColor), and the grid's model (FileGrid) turns them into Qt::BackgroundRole colours.
 
 #include "filelist/fileentry.h"
 
@@ -11,6 +16,8 @@
 class FileListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    enum Role { BackColorRole = Qt::UserRole };
+
     explicit FileListModel(QObject* parent = nullptr);
 
     // Qt model interface (the view shows the data rows; the header row is the horizontal header).
@@ -21,23 +28,27 @@ public:
 
     // Grid view of the data: rows() counts the header row too.
     int rows() const { return int(m_rows.size()) + 1; }
-    void setRows(int n);            // grows with empty rows or cuts at the end; at least 1
+    void setRows(int n); // grows with empty rows or cuts at the end; at least 1
     int cols() const { return m_cols; }
-    void setCols(int n);            // 6 or 7 in this program
+    void setCols(int n); // 6 or 7 in this program (1 .. GridColumnCount)
     QString text(int gridRow, int col) const;
     void setText(int gridRow, int col, const QString& text);
     quint32 backColor(int gridRow, int col) const;
     void setBackColor(int gridRow, int col, quint32 color);
+    // Every cell of the data rows first..last (grid rows, inclusive) takes the colour; one signal.
+    void setRowsBackColor(int firstGridRow, int lastGridRow, quint32 color);
 
-    // Direct access to a data row (gridRow >= 1).
+    // Direct access to a data row (1 <= gridRow < rows()). Writes through the non-const reference
+    // do not signal: follow them with setEntry or use the setters.
     const FileEntry& entry(int gridRow) const { return m_rows[size_t(gridRow - 1)]; }
     FileEntry& entry(int gridRow) { return m_rows[size_t(gridRow - 1)]; }
-    void setEntry(int gridRow, FileEntry entry);   // signals the row changed
+    void setEntry(int gridRow, FileEntry entry); // signals the row changed
 
     // Block operations, one signal each.
-    void insertEntries(int gridRow, std::vector<FileEntry> entries); // before gridRow
+    void insertEntries(int gridRow, std::vector<FileEntry> entries); // before gridRow (1..rows())
+    void appendEntries(std::vector<FileEntry> entries) { insertEntries(rows(), std::move(entries)); }
     void removeGridRows(int firstGridRow, int count);
-    void clearCells();              // every cell empty and white, header included; row count kept
+    void clearCells(); // every cell empty and white, header included; row count kept
     void resetRows(std::vector<FileEntry> entries); // replaces every data row at once
 
     // Row holds a file: its original extension cell or name cell is not empty (a name that starts
@@ -45,6 +56,9 @@ public:
     bool holdsFile(int gridRow) const;
 
 private:
+    bool validCell(int gridRow, int col) const {
+        return gridRow >= 0 && gridRow < rows() && col >= 0 && col < m_cols;
+    }
     std::vector<FileEntry> m_rows;
     FileEntry m_header;
     int m_cols = 6;

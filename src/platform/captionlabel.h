@@ -2,7 +2,10 @@
 #include <QLabel>
 
 // A label whose caption may have a change handler: setCaption() emits captionChanged() only when
-// the text really changes. Mouse moves are signalled for the hover hints.
+// the text really changes (QLabel::setText writes without signalling). The caption is plain text.
+// Mouse moves are signalled for the hover hints (pixels, label coordinates); clicked() follows a
+// left-button release inside the label, doubleClicked() a left double-click (whose second release
+// is no click).
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,4 +23,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_afterDoubleClick = false;
 };

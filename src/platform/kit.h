@@ -8,8 +8,24 @@
 //   UpDown        arrow spinner with plain int Min/Max/Value; signals user clicks only.
 //   FileGrid      the file grid over FileListModel (header row 0, model row r = grid row r+1).
 //   PanelBar      a status bar of numbered panels (1-based) with click/double-click signals.
+//
+// Sizes and positions in the layout are twips: 15 twips = 1 pixel. mouseMoved(QPoint) signals give
+// pixels in the emitting widget's own coordinates; PanelBar::mouseMoved gives twips.
+
+#include <QtGlobal>
+
+inline constexpr int TwipsPerPixel = 15;
+// Twips to pixels, rounded to the nearest pixel.
+inline constexpr int twipsToPx(int twips) {
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+inline constexpr int pxToTwips(int px) {
+    return px * TwipsPerPixel;
+}
+
 #include "platform/captionlabel.h"
-#include "platform/textbox.h"
-#include "platform/updown.h"
 #include "platform/filegrid.h"
 #include "platform/panelbar.h"
+#include "platform/textbox.h"
+#include "platform/updown.h"

@@ -17,6 +17,36 @@ enum MsgStyle : int {
 };
 // The button a message box was closed with.
 enum MsgResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The buttons of a style, left to right, as MsgResult values.
+struct MsgButtons {
+    int count = 1;
+    int result[3] = {OK, 0, 0};
+};
+constexpr MsgButtons buttonsOf(int style) {
+    switch (style & 7) {
+    case OKCancel: return {2, {OK, Cancel, 0}};
+    case AbortRetryIgnore: return {3, {Abort, Retry, Ignore}};
+    case YesNoCancel: return {3, {Yes, No, Cancel}};
+    case YesNo: return {2, {Yes, No, 0}};
+    case RetryCancel: return {2, {Retry, Cancel, 0}};
+    default: return {1, {OK, 0, 0}};
+    }
+}
+// The button Enter presses: DefaultButton2/3 name the second/third button; a number past the last
+// button falls back to the first.
+constexpr int defaultResult(int style) {
+    const MsgButtons b = buttonsOf(style);
+    const int index = (style >> 8) & 3;
+    return index < b.count ? b.result[index] : b.result[0];
+}
+// The button that closing the box counts as: Cancel where there is one, else the last button.
+constexpr int closeResult(int style) {
+    const MsgButtons b = buttonsOf(style);
+    for (int i = 0; i < b.count; ++i)
+        if (b.result[i] == Cancel) return Cancel;
+    return b.result[b.count - 1];
+}
 } // namespace vb
 
 // One request for the shared file-open dialog.

@@ -1,0 +1,5 @@
+quillora_test(tst_addrule core tst_addrule.cpp)
+quillora_test(tst_deleterule core tst_deleterule.cpp)
+quillora_test(tst_replacerule core tst_replacerule.cpp)
+quillora_test(tst_swaprule core tst_swaprule.cpp)
+quillora_test(tst_extensionrule core tst_extensionrule.cpp)

@@ -1,0 +1,1 @@
+quillora_test(tst_hashfile core tst_hashfile.cpp)

@@ -1,1 +1,6 @@
-target_sources(quillora_core PRIVATE)
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/swaprule.h
+  ${CMAKE_CURRENT_LIST_DIR}/swaprule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/extensionrule.h
+  ${CMAKE_CURRENT_LIST_DIR}/extensionrule.cpp
+)

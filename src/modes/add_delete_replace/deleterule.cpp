@@ -1,0 +1,67 @@
+#include "modes/add_delete_replace/deleterule.h"
+
+#include "modes/add_delete_replace/replacerule.h"
+
+namespace {
+
+bool isAsciiDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool isAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+bool keeps(int deleteClass, char32_t c, const IsDoubleByteChar& isDoubleByte) {
+    const auto chinese = [&] { return isDoubleByte && isDoubleByte(c); };
+    switch (deleteClass) {
+    case KeepChineseOnly:
+        return chinese();
+    case KeepDigitsOnly:
+        return isAsciiDigit(c);
+    case KeepLettersOnly:
+        return isAsciiLetter(c);
+    case KeepLettersDigitsOnly:
+        return isAsciiLetter(c) || isAsciiDigit(c);
+    case DeleteChinese:
+        return !chinese();
+    case DeleteDigits:
+        return !isAsciiDigit(c);
+    case DeleteLetters:
+        return !isAsciiLetter(c);
+    case DeleteLettersDigits:
+        return !isAsciiLetter(c) && !isAsciiDigit(c);
+    default:
+        return false;
+    }
+}
+
+// Walks the name by code points so that a surrogate pair is kept or deleted whole.
+QString deleteByClass(const QString& name, int deleteClass, const IsDoubleByteChar& isDoubleByte) {
+    QString result;
+    result.reserve(name.size());
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype width =
+            (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        const char32_t c =
+            width == 2 ? QChar::surrogateToUcs4(name.at(i), name.at(i + 1)) : name.at(i).unicode();
+        if (keeps(deleteClass, c, isDoubleByte)) result += QStringView(name).mid(i, width);
+        i += width;
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<QString> ComputeDeleteName(const QString& name, const DeleteSettings& settings, bool rangeGuard,
+                                         const IsDoubleByteChar& isDoubleByte) {
+    if (settings.special) return deleteByClass(name, settings.deleteClass, isDoubleByte);
+
+    const Qt::CaseSensitivity cs = settings.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (settings.deleteAll) return ReplaceRule::replaceAll(name, settings.text, QString(), cs);
+    if (!settings.end)
+        return ReplaceRule::replaceFirstFrom(name, settings.start, settings.text, QString(), cs);
+
+    const qint64 named = qint64(*settings.end) - settings.start + 1;
+    if (rangeGuard && named >= name.size()) return std::nullopt;
+    return ReplaceRule::replaceRange(name, settings.start, *settings.end, QString());
+}

@@ -1,0 +1,47 @@
+#include "modes/number_series/numberseries.h"
+
+#include <cmath>
+
+double NumberValue(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
+        ++i;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool digits = false;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
+        ++i;
+        digits = true;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    return text.mid(start, i - start).toDouble();
+}
+
+int DigitsOf(qint64 x) {
+    return int(QString::number(x).size());
+}
+
+QString NumberSeriesNormalForm(const QString& series, const QString& noBits) {
+    const qint64 value = qint64(std::llround(NumberValue(series)));
+    if (noBits == QStringLiteral("0"))
+        return QString::number(value);
+    const int width = int(std::lround(NumberValue(noBits)));
+    return QStringLiteral("%1").arg(value, qMax(width, 0), 10, QChar(u'0'));
+}
+
+QString NumberSeriesSample(bool baseNameVariant, bool serialFirst, const QString& series,
+                           const QString& newFileText, const QString& firstName, bool withPrefix) {
+    if (baseNameVariant)
+        return serialFirst ? series + u'_' + newFileText : newFileText + u'_' + series;
+    const QString prefix = withPrefix && newFileText != PrefixPlaceholder ? newFileText : QString();
+    return serialFirst ? prefix + series + u'_' + firstName : prefix + firstName + u'_' + series;
+}

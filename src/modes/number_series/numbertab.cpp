@@ -1,0 +1,221 @@
+// The handlers of the number tab that the list, the tab set-up and the tab's own boxes set off:
+// the naming variant, serial first, descending order, zero-padding, numbered text files, and the
+// start, step and width boxes.
+
+#include "app/frename.h"
+
+#include "app/programvalues.h"
+#include "filelist/fileentry.h"
+#include "modes/number_series/numberseries.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int SerialCeiling = 32767;
+
+} // namespace
+
+void FRename::ChNum_Click() {
+    if (ticked(ChNum) && inRenamedState()) {
+        setTicked(ChNum, false);
+        services().beep();
+        return;
+    }
+    if (ticked(ChNum)) {
+        setTicked(ChckNewFileName, false);
+        Label32->setCaption(QStringLiteral("0值用此来替换："));
+        services().msgBox(QStringLiteral("请在编号位数中指定位数；如果文件名中有多组数字，\r\n"
+                                         "请在增量中指定作用于第几组数字，如文件名中无数字，\r\n"
+                                         "则此指定无效，如指定值过大，则作用于文件名中的最末一组数字；\r\n"
+                                         "如果该数为0值，则用“0值用此来替换”中的内容来替换该0值。"),
+                          vb::OKOnly | vb::Information, QStringLiteral("消息"));
+        setTicked(ChFold[4], false);
+        TNewFile->setText(QStringLiteral("400"));
+        LStep->setCaption(QStringLiteral("2"));
+        TNoBits->setText(QStringLiteral("3"));
+        ChckDown->setEnabled(false);
+        setTicked(ChckDown, false);
+        ChTxt->setEnabled(false);
+        setTicked(ChTxt, false);
+    } else {
+        ChTxt->setEnabled(true);
+        setTicked(ChckNewFileName, true);
+        TNewFile->setText(controlTag(TNewFile));
+        LStep->setCaption(QStringLiteral("1"));
+        TNoBits->setText(QStringLiteral("0"));
+    }
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChckBegin_Click() {
+    if (ticked(ChckBegin) && (ticked(ChNum) || ticked(ChTxt))) {
+        services().beep();
+        setTicked(ChckBegin, false);
+        return;
+    }
+    const QString first = MSFlexGrid1->textMatrix(1, ColOrgName);
+    if (!first.isEmpty())
+        setPreviewText(NumberSeriesSample(ticked(ChckNewFileName), ticked(ChckBegin), TSeries->text(),
+                                          TNewFile->text(), first, false));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChckDown_Click() {
+    if (ticked(ChckDown) && (ticked(ChNum) || ticked(ChTxt))) {
+        services().beep();
+        setTicked(ChckDown, false);
+        return;
+    }
+    LStep->setCaption(QStringLiteral("1"));
+    if (!MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty()) {
+        if (ticked(ChckNewFileName)) {
+            // Base names are numbered in ascending order only.
+            setTicked(ChckDown, false);
+        } else {
+            const bool down = ticked(ChckDown);
+            for (UpDown* spinner : {UpDownNoStart, UpDownNoStartLargeChange}) {
+                spinner->setMax(down ? SerialCeiling : SerialCeiling - FileCount);
+                spinner->setMin(down ? FileCount : 0);
+            }
+            TSeries->setText(down ? QString::number(FileCount) : QStringLiteral("0"));
+            const int start = int(NumberValue(TSeries->text()));
+            UpDownNoStart->setValue(start);
+            UpDownNoStartLargeChange->setValue(start);
+            TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
+        }
+    }
+    if (!ticked(ChckDown)) {
+        UpDownStep->setEnabled(true);
+        UpDownLargeStep->setEnabled(true);
+    }
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChckNewFileName_Click() {
+    const bool on = ticked(ChckNewFileName);
+    if (on && inRenamedState()) {
+        setTicked(ChckNewFileName, false);
+        services().beep();
+        return;
+    }
+    if (on)
+        setTicked(ChNum, false);
+    setTicked(ChckBegin, false);
+    setTicked(ChckDown, false);
+    LStep->setCaption(QStringLiteral("1"));
+    if (on) {
+        TNewFile->setText(BaseNamePlaceholder);
+        setTicked(ChTxt, false);
+    } else {
+        CmdUp->setEnabled(false);
+        CmdDown->setEnabled(false);
+    }
+    ChckDown->setEnabled(!on);
+    UpDownStep->setEnabled(true);
+    UpDownLargeStep->setEnabled(true);
+    if (on) {
+        TNewFile->setText(BaseNamePlaceholder);
+        TNewFile->setMaxChars(200);
+        Label32->setCaption(QStringLiteral("指定新文件名："));
+        TNewFile_Change();
+    } else {
+        TNewFile->setMaxChars(20);
+        TNewFile->setText(PrefixPlaceholder);
+        Label32->setCaption(QStringLiteral("指定附加内容："));
+        TSeries_Change();
+    }
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChTxt_Click() {
+    const bool on = ticked(ChTxt);
+    if (inRenamedState()) {
+        // The list and its undo stay; the text files go to the data folder meanwhile.
+        if (on) {
+            ProgressBar1->setValue(0);
+            setControlTag(LDir, LDir->caption());
+            const QString data = programValues().DataFolder;
+            LDir->setCaption(LDir->caption() == data ? data + QStringLiteral("/新建文件夹") : data);
+        } else {
+            ProgressBar1->setValue(100);
+            LDir->setCaption(controlTag(LDir));
+        }
+    } else if (FileCount != 0) {
+        CmbFileFilter_Change();
+    }
+    TxtNo->setText(QStringLiteral("100"));
+    if (on) {
+        setTicked(ChckNewFileName, false);
+        TxtNo->setSelection(0, 4);
+        TxtNo->setFocus();
+        TNewFile->setText(QStringLiteral("新建文本文件"));
+        CmdReName->setEnabled(true);
+        CmdReName->setText(QStringLiteral("新建(&R)"));
+    } else {
+        TNewFile->setText(BaseNamePlaceholder);
+        CmdReName->setText(QStringLiteral("更名(&R)"));
+        if (MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty() || inRenamedState())
+            CmdReName->setEnabled(false);
+    }
+}
+
+void FRename::LStep_Change() {
+    const double start = NumberValue(TSeries->text());
+    const double step = NumberValue(LStep->caption());
+    const int need = DigitsOf(qint64(start + double(FileCount) * step));
+    const int width = int(NumberValue(TNoBits->text()));
+    if (!ticked(ChckDown) && width < need) {
+        UpDownNoBits->setMin(need);
+        // A natural width stays natural.
+        if (width != 0)
+            TNoBits->setText(QString::number(need));
+    }
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TNewFile_Change() {
+    if (ticked(ChNum)) {
+        // The example of the zero replacement goes to the hint panel only.
+        StatusBar2->setPanelText(1, QStringLiteral("如123-0.txt改为123-") + TNewFile->text() + QStringLiteral(".txt"));
+        return;
+    }
+    setPreviewText(NumberSeriesSample(ticked(ChckNewFileName), ticked(ChckBegin), TSeries->text(),
+                                      TNewFile->text(), MSFlexGrid1->textMatrix(1, ColOrgName)));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TNoBits_Change() {
+    TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
+    if (TNoBits->text() == QStringLiteral("0"))
+        setTicked(ChNum, false);
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TSeries_Change() {
+    // Writing the normal form runs this handler once more, nested, for the new text.
+    TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
+
+    const bool baseName = ticked(ChckNewFileName);
+    const QString first = MSFlexGrid1->textMatrix(1, ColOrgName);
+    if (baseName || !first.isEmpty())
+        setPreviewText(NumberSeriesSample(baseName, ticked(ChckBegin), TSeries->text(), TNewFile->text(), first));
+    else
+        setPreviewText(QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览"));
+
+    if (ticked(ChckDown)) {
+        const int start = int(NumberValue(TSeries->text()));
+        if (start == FileCount) {
+            UpDownStep->setEnabled(false);
+            UpDownLargeStep->setEnabled(false);
+            LStep->setCaption(QStringLiteral("1"));
+        } else if (start > FileCount) {
+            UpDownStep->setEnabled(true);
+            UpDownLargeStep->setEnabled(true);
+        }
+    }
+    MSFlexGrid1_SelChange();
+}

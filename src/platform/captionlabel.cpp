@@ -1,0 +1,37 @@
+#include "platform/captionlabel.h"
+
+#include <QMouseEvent>
+
+CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+    setText(caption);
+}
+
+void CaptionLabel::setCaption(const QString& caption) {
+    if (caption == text()) return;
+    setText(caption);
+    emit captionChanged();
+}
+
+void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
+    QLabel::mouseMoveEvent(event);
+    emit mouseMoved(event->position().toPoint());
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    const bool afterDoubleClick = m_afterDoubleClick;
+    m_afterDoubleClick = false;
+    if (event->button() == Qt::LeftButton && !afterDoubleClick &&
+        rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        m_afterDoubleClick = true;
+        emit doubleClicked();
+    }
+}

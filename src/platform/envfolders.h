@@ -1,0 +1,45 @@
+#pragma once
+// The folders the program compares against and keeps its own files in. What stood for the
+// environment variables "ProgramFiles", "windir" and "ProgramData" on the first platform:
+//   ProgramFilesDir  the install prefixes /usr, /opt and /usr/local
+//   WinDir           the operating system's folders
+//   ProgramDataDir   the XDG data home
+//   AppFolderName    "Quillora"
+// The pure functions take their inputs as parameters; the others read the running environment.
+
+#include <QString>
+#include <QStringList>
+
+namespace EnvFolders {
+
+QStringList ProgramFilesDir();
+QStringList WinDir();
+QString AppFolderName();
+
+// The XDG data home (XDG_DATA_HOME, else ~/.local/share).
+QString ProgramDataDir();
+
+// The folder that holds the running executable.
+QString programFolder();
+
+// True when path is one of folders or lies below one of them, comparing whole path components
+// ("/usr" holds "/usr/share" but not "/usrx") with exact letter case. An empty path or an empty
+// folder never matches.
+bool liesIn(const QString& path, const QStringList& folders);
+
+// True when path lies in a system folder (WinDir) or an install prefix (ProgramFilesDir), as
+// written or after following symbolic links.
+bool isSystemFolder(const QString& path);
+
+// The data folder rule: a program under an install prefix keeps its files in
+// dataHome + "/Quillora"; any other keeps them in its own folder.
+QString dataFolderFor(const QString& programFolder, const QString& dataHome,
+                      const QStringList& installPrefixes = ProgramFilesDir());
+
+// dataFolderFor over the running program and environment.
+QString DataFolder();
+
+// Makes sure the folder exists, creating every missing folder on the way. True when it exists.
+bool ensureFolder(const QString& path);
+
+} // namespace EnvFolders

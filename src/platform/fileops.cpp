@@ -1,0 +1,269 @@
+#include "platform/fileops.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace FileOps {
+
+namespace {
+
+QString lastComponent(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString folderPart(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+// 0 or errno.
+int lstatErrno(const QByteArray& path, struct stat* st) {
+    return ::lstat(path.constData(), st) == 0 ? 0 : errno;
+}
+
+// A rename that never replaces, as an errno (0 = done). Uses RENAME_NOREPLACE; a file system
+// that does not know the flag gets an lstat check, then a plain rename.
+int moveNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP) return err;
+    struct stat st;
+    const int probe = lstatErrno(to, &st);
+    if (probe == 0) return EEXIST;
+    if (probe != ENOENT) return probe;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+// On ENOENT: the source missing is "file not found", a missing target folder "path not found".
+int renameError(int err, const QByteArray& from) {
+    if (err == ENOENT) {
+        struct stat st;
+        return lstatErrno(from, &st) == 0 ? PathNotFound : FileNotFound;
+    }
+    return errorFromErrno(err);
+}
+
+// Both names lead to the same file and differ only in letter case: the file system ignores case.
+// Goes through a temporary name in the same folder so that the new spelling is stored.
+int renameCaseOnly(const QString& oldPath, const QString& newPath) {
+    const QByteArray from = QFile::encodeName(oldPath);
+    const QByteArray to = QFile::encodeName(newPath);
+    const QString folder = folderPart(oldPath);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray temp =
+            QFile::encodeName((folder.isEmpty() ? QString() : folder + u'/') +
+                              QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt));
+        int err = moveNoReplace(from, temp);
+        if (err == EEXIST) continue;
+        if (err != 0) return renameError(err, from);
+        err = moveNoReplace(temp, to);
+        if (err == 0) return NoError;
+        // Put the file back under its old name; the temporary name was free, so this cannot clash.
+        moveNoReplace(temp, from);
+        return errorFromErrno(err);
+    }
+    return FileAlreadyExists;
+}
+
+int fileDeviceError(int err) {
+    if (err == ENOSPC || err == EDQUOT) return DiskFull;
+    if (err == ENOENT || err == ENOTDIR) return PathNotFound;
+    return PathFileAccessError;
+}
+
+} // namespace
+
+bool isLegalFileName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) return false;
+        switch (u) {
+        case u'\\':
+        case u'/':
+        case u':':
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'<':
+        case u'>':
+        case u'|':
+            return false;
+        default:
+            break;
+        }
+    }
+    if (!name.isValidUtf16()) return false;
+    return name.toUtf8().size() <= 255;
+}
+
+int errorFromErrno(int errnoValue) {
+    switch (errnoValue) {
+    case 0:
+        return NoError;
+    case EEXIST:
+    case ENOTEMPTY:
+        return FileAlreadyExists;
+    case ENOENT:
+        return FileNotFound;
+    case ENOTDIR:
+        return PathNotFound;
+    case ENAMETOOLONG:
+    case EILSEQ:
+        return BadFileName;
+    case ENOSPC:
+    case EDQUOT:
+        return DiskFull;
+    case EMFILE:
+    case ENFILE:
+        return TooManyFiles;
+    case EBUSY:
+    case ETXTBSY:
+        return PermissionDenied;
+    case EXDEV:
+        return OtherDevice;
+    case EIO:
+        return DeviceIoError;
+    default:
+        return PathFileAccessError;
+    }
+}
+
+int renameFile(const QString& oldPath, const QString& newPath) {
+    const QByteArray from = QFile::encodeName(oldPath);
+    if (oldPath == newPath) {
+        struct stat st;
+        return lstatErrno(from, &st) == 0 ? NoError : FileNotFound;
+    }
+    if (!isLegalFileName(lastComponent(newPath))) return BadFileName;
+    const QByteArray to = QFile::encodeName(newPath);
+    const int err = moveNoReplace(from, to);
+    if (err == 0) return NoError;
+    if (err == EEXIST && folderPart(oldPath) == folderPart(newPath) &&
+        lastComponent(oldPath).compare(lastComponent(newPath), Qt::CaseInsensitive) == 0) {
+        struct stat a, b;
+        if (lstatErrno(from, &a) == 0 && lstatErrno(to, &b) == 0 && a.st_dev == b.st_dev &&
+            a.st_ino == b.st_ino)
+            return renameCaseOnly(oldPath, newPath);
+    }
+    return renameError(err, from);
+}
+
+int renameInFolder(const QString& folder, const QString& oldName, const QString& newName) {
+    if (!isLegalFileName(newName)) return BadFileName;
+    const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    return renameFile(base + oldName, base + newName);
+}
+
+int replaceFile(const QString& sourcePath, const QString& targetPath) {
+    const QByteArray from = QFile::encodeName(sourcePath);
+    struct stat src;
+    if (int err = lstatErrno(from, &src)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
+    if (sourcePath == targetPath) return NoError;
+    if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
+    if (S_ISDIR(src.st_mode)) return PathFileAccessError;
+    const QByteArray to = QFile::encodeName(targetPath);
+    struct stat dst;
+    if (int err = lstatErrno(to, &dst)) {
+        if (err == ENOENT) return renameFile(sourcePath, targetPath);
+        return errorFromErrno(err);
+    }
+    // Only a regular file is replaced, and never by itself (a second hard link or the same file
+    // under another case would make rename(2) succeed without doing anything).
+    if (!S_ISREG(dst.st_mode) || (src.st_dev == dst.st_dev && src.st_ino == dst.st_ino))
+        return PathFileAccessError;
+    return ::rename(from.constData(), to.constData()) == 0 ? NoError : renameError(errno, from);
+}
+
+int copyFile(const QString& sourcePath, const QString& targetPath) {
+    if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
+    const int in = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errorFromErrno(errno);
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return PathFileAccessError;
+    }
+    const QByteArray to = QFile::encodeName(targetPath);
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        return err == ENOENT ? PathNotFound : errorFromErrno(err);
+    }
+
+    int err = 0;
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        if (got == 0) break;
+        ssize_t done = 0;
+        while (done < got) {
+            const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
+            if (put < 0) {
+                if (errno == EINTR) continue;
+                err = errno;
+                break;
+            }
+            done += put;
+        }
+        if (err) break;
+    }
+    if (!err) {
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+    }
+    if (::close(out) != 0 && !err) err = errno;
+    ::close(in);
+    if (err) {
+        // The target was created by this call (O_EXCL), so removing it loses nothing of the user's.
+        ::unlink(to.constData());
+        return errorFromErrno(err);
+    }
+    return NoError;
+}
+
+int deleteFile(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st;
+    if (int err = lstatErrno(p, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
+    if (S_ISDIR(st.st_mode)) return PathFileAccessError;
+    return ::unlink(p.constData()) == 0 ? NoError : errorFromErrno(errno);
+}
+
+int deleteEmptyFolder(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st;
+    if (int err = lstatErrno(p, &st)) return err == ENOENT ? PathNotFound : errorFromErrno(err);
+    if (!S_ISDIR(st.st_mode)) return PathFileAccessError;
+    if (::rmdir(p.constData()) == 0) return NoError;
+    const int err = errno;
+    return (err == ENOTEMPTY || err == EEXIST) ? PathFileAccessError : errorFromErrno(err);
+}
+
+int rewriteFile(const QString& path, const QByteArray& contents) {
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return fileDeviceError(errno);
+    errno = 0;
+    if (file.write(contents) != contents.size())
+        return fileDeviceError(errno); // the temporary file is discarded, the old file stays
+    errno = 0;
+    if (!file.commit()) return fileDeviceError(errno);
+    return NoError;
+}
+
+} // namespace FileOps

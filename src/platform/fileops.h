@@ -1,0 +1,74 @@
+#pragma once
+// The one layer through which the program changes files on disk. Nothing else renames, copies,
+// replaces or deletes a user's file.
+//
+// Every operation returns an error number in the numbering the handlers test (0 = success):
+//   52 bad file name      the new name is one the program refuses (see isLegalFileName), or too long
+//   53 file not found     the source is missing
+//   57 device I/O error   EIO
+//   58 file exists        the target exists (EEXIST, ENOTEMPTY on rename); the conflict policy starts here
+//   61 disk full          ENOSPC, EDQUOT
+//   67 too many files     EMFILE, ENFILE
+//   70 permission denied  EBUSY, ETXTBSY (file in use)
+//   74 other device       EXDEV (rename across file systems)
+//   75 path/file access   EACCES, EPERM, EROFS, a folder where a file is expected, and anything else
+//   76 path not found     ENOTDIR, or the target's folder is missing
+//
+// Paths are QStrings with "/" separators; they are encoded for the disk with QFile::encodeName (UTF-8).
+
+#include <QByteArray>
+#include <QString>
+
+namespace FileOps {
+
+enum Error : int {
+    NoError = 0,
+    BadFileName = 52,
+    FileNotFound = 53,
+    DeviceIoError = 57,
+    FileAlreadyExists = 58,
+    DiskFull = 61,
+    TooManyFiles = 67,
+    PermissionDenied = 70,
+    OtherDevice = 74,
+    PathFileAccessError = 75,
+    PathNotFound = 76,
+};
+
+// True when name may be given to a file: not empty, not "." or "..", none of \ / : * ? " < > |,
+// no control character (U+0000–U+001F, U+007F–U+009F), no broken UTF-16 and at most 255 bytes
+// in UTF-8.
+bool isLegalFileName(const QString& name);
+
+// The error number for an errno value, by the table above.
+int errorFromErrno(int errnoValue);
+
+// Renames a file or folder; never replaces an existing target (58). The same path succeeds without
+// changing anything (53 when nothing is there). A change of letter case only goes through also on
+// a file system that ignores case. The last component of newPath is checked by isLegalFileName
+// before the disk is touched (52).
+int renameFile(const QString& oldPath, const QString& newPath);
+
+// renameFile for a name inside folder; newName is checked whole, so "a/b" is refused (52).
+int renameInFolder(const QString& folder, const QString& oldName, const QString& newName);
+
+// The overwrite choice: moves sourcePath over targetPath in one atomic step. Only when the source
+// exists (53) and is not a folder, and the target is a different regular file (75 otherwise; a
+// missing target is a plain renameFile). On failure both files are as they were.
+int replaceFile(const QString& sourcePath, const QString& targetPath);
+
+// Copies a regular file to a new file; never overwrites (58). The copy keeps the source's
+// permissions and modification time. On any failure the partly written target is removed.
+int copyFile(const QString& sourcePath, const QString& targetPath);
+
+// Deletes the one file at this literal path (no pattern is expanded); refuses a folder (75).
+int deleteFile(const QString& path);
+
+// Deletes the folder at this literal path when it is empty (75 when it is not, or not a folder).
+int deleteEmptyFolder(const QString& path);
+
+// Writes contents as the whole file at path, through a temporary file that atomically replaces
+// the old one (or creates it). On failure the old file is unchanged.
+int rewriteFile(const QString& path, const QByteArray& contents);
+
+} // namespace FileOps

@@ -1,0 +1,174 @@
+#include "platform/qtservices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+QtServices::QtServices(QWidget* dialogParent) : m_parent(dialogParent) {}
+
+QWidget* QtServices::dialogParent() const {
+    return m_parent ? m_parent.data() : QApplication::activeWindow();
+}
+
+QString QtServices::buttonText(int result) {
+    switch (result) {
+    case vb::OK:
+        return QStringLiteral("确定");
+    case vb::Cancel:
+        return QStringLiteral("取消");
+    case vb::Abort:
+        return QStringLiteral("终止");
+    case vb::Retry:
+        return QStringLiteral("重试");
+    case vb::Ignore:
+        return QStringLiteral("忽略");
+    case vb::Yes:
+        return QStringLiteral("是(&Y)");
+    case vb::No:
+        return QStringLiteral("否(&N)");
+    }
+    return QString();
+}
+
+static QMessageBox::ButtonRole roleOf(int result) {
+    switch (result) {
+    case vb::Cancel:
+    case vb::Abort:
+        return QMessageBox::RejectRole;
+    case vb::Yes:
+        return QMessageBox::YesRole;
+    case vb::No:
+        return QMessageBox::NoRole;
+    default:
+        return QMessageBox::AcceptRole;
+    }
+}
+
+int QtServices::msgBox(const QString& prompt, int style, const QString& title) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    // Prompts carry file names: never let "<" start rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
+    switch (style & 0x70) {
+    case vb::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vb::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vb::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vb::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+
+    const vb::MsgButtons buttons = vb::buttonsOf(style);
+    const int defaultResult = vb::defaultResult(style);
+    const int closeResult = vb::closeResult(style);
+    QPushButton* pushed[3] = {nullptr, nullptr, nullptr};
+    for (int i = 0; i < buttons.count; ++i) {
+        const int result = buttons.result[i];
+        pushed[i] = box.addButton(buttonText(result), roleOf(result));
+        if (result == defaultResult) box.setDefaultButton(pushed[i]);
+        if (result == closeResult) box.setEscapeButton(pushed[i]);
+    }
+    box.exec();
+    for (int i = 0; i < buttons.count; ++i)
+        if (box.clickedButton() == pushed[i]) return buttons.result[i];
+    return closeResult;
+}
+
+QString QtServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
+}
+
+// One pattern with every letter matching either case: "*.mp3" → "*.[mM][pP]3".
+static QString caseFreePattern(const QString& pattern) {
+    if (pattern == QLatin1String("*.*")) return QStringLiteral("*");
+    QString out;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper()) {
+            out += QLatin1Char('[');
+            out += c.toLower();
+            out += c.toUpper();
+            out += QLatin1Char(']');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QStringList QtServices::nameFilters(const QString& filter) {
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString trimmed = p.trimmed();
+            if (!trimmed.isEmpty()) patterns << caseFreePattern(trimmed);
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return result;
+}
+
+QStringList QtServices::openFileNames(const FileDialogRequest& request) {
+    QFileDialog dialog(dialogParent(), request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    const QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex - 1;
+        dialog.selectNameFilter(filters.value(index >= 0 && index < filters.size() ? index : 0));
+    }
+    if (!request.startFolder.isEmpty()) dialog.setDirectory(request.startFolder);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
+QString QtServices::chooseFolder(const QString& title, const QString& startFolder) {
+    return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder, QFileDialog::ShowDirsOnly);
+}
+
+void QtServices::beep() {
+    QApplication::beep();
+}
+
+bool QtServices::openUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+QDateTime QtServices::now() {
+    return QDateTime::currentDateTime();
+}
+
+double QtServices::rnd() {
+    return QRandomGenerator::global()->generateDouble();
+}
+
+bool QtServices::startProcess(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}

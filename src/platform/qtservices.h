@@ -1,0 +1,37 @@
+#pragma once
+// The real services: Qt dialogs with Chinese button texts, the desktop, the clock and processes.
+
+#include "platform/services.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QWidget;
+
+class QtServices : public Services {
+public:
+    explicit QtServices(QWidget* dialogParent = nullptr);
+
+    // The window the dialogs are centred on and modal to; nullptr = the active window.
+    void setDialogParent(QWidget* parent) { m_parent = parent; }
+    QWidget* dialogParent() const;
+
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QStringList openFileNames(const FileDialogRequest& request) override;
+    QString chooseFolder(const QString& title, const QString& startFolder) override;
+    void beep() override;
+    bool openUrl(const QUrl& url) override;
+    QDateTime now() override;
+    double rnd() override;
+    bool startProcess(const QString& program, const QStringList& arguments) override;
+
+    // "描述|模式|描述|模式" → Qt name filters ("描述 (p1 p2)"). Patterns are separated by ';';
+    // "*.*" becomes "*" (every file, with or without a dot) and letters match either case.
+    static QStringList nameFilters(const QString& filter);
+    // The Chinese caption of a message-box button.
+    static QString buttonText(int result);
+
+private:
+    QPointer<QWidget> m_parent;
+};

@@ -1,0 +1,141 @@
+#include "platform/textcodec.h"
+
+#include <bitset>
+#include <cerrno>
+#include <iconv.h>
+
+namespace TextCodec {
+
+namespace {
+
+// Which BMP characters GBK writes in two bytes; built once from glibc's converter.
+std::bitset<0x10000> buildDoubleByteTable() {
+    std::bitset<0x10000> table;
+    iconv_t cd = iconv_open("GBK", "UTF-32LE");
+    if (cd == iconv_t(-1)) return table;
+    for (char32_t cp = 0x80; cp < 0x10000; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        char in[4] = {char(cp & 0xFF), char((cp >> 8) & 0xFF), 0, 0};
+        char out[8];
+        char* inPtr = in;
+        char* outPtr = out;
+        size_t inLeft = sizeof in;
+        size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && sizeof out - outLeft == 2)
+            table.set(cp);
+    }
+    iconv_close(cd);
+    return table;
+}
+
+} // namespace
+
+bool isValidUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0)
+                lo = 0xA0; // overlong
+            else if (c == 0xED)
+                hi = 0x9F; // surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0)
+                lo = 0x90; // overlong
+            else if (c == 0xF4)
+                hi = 0x8F; // past U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + extra >= n) return false;
+        if (p[i + 1] < lo || p[i + 1] > hi) return false;
+        for (int k = 2; k <= extra; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+QString decodeGb18030(QByteArrayView bytes) {
+    QString result;
+    if (bytes.isEmpty()) return result;
+    iconv_t cd = iconv_open("UTF-8", "GB18030");
+    if (cd == iconv_t(-1)) return QString::fromLatin1(bytes.data(), bytes.size());
+    result.reserve(bytes.size());
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    QByteArray buffer(4096, Qt::Uninitialized);
+    while (inLeft > 0) {
+        char* out = buffer.data();
+        size_t outLeft = size_t(buffer.size());
+        const size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
+        const int err = r == size_t(-1) ? errno : 0;
+        result += QString::fromUtf8(buffer.constData(), buffer.size() - qsizetype(outLeft));
+        if (err == EILSEQ) {
+            result += QChar(QChar::ReplacementCharacter);
+            ++in;
+            --inLeft;
+        } else if (err == EINVAL) { // cut off at the end
+            result += QChar(QChar::ReplacementCharacter);
+            break;
+        } else if (err != 0 && err != E2BIG) {
+            break;
+        }
+    }
+    iconv_close(cd);
+    return result;
+}
+
+QString decode(QByteArrayView bytes) {
+    if (isValidUtf8(bytes)) {
+        if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+        return QString::fromUtf8(bytes);
+    }
+    return decodeGb18030(bytes);
+}
+
+QByteArray encode(const QString& text) {
+    QString normalised;
+    normalised.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            normalised += u"\r\n";
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        } else if (c == u'\n') {
+            normalised += u"\r\n";
+        } else {
+            normalised += c;
+        }
+    }
+    return normalised.toUtf8();
+}
+
+QByteArray encodeLines(const QStringList& lines) {
+    QByteArray out;
+    for (const QString& line : lines) {
+        out += encode(line);
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool isDoubleByteChar(char32_t codePoint) {
+    static const std::bitset<0x10000> table = buildDoubleByteTable();
+    return codePoint < 0x10000 && table.test(codePoint);
+}
+
+} // namespace TextCodec

@@ -1,0 +1,35 @@
+#pragma once
+// Text in files: the program writes UTF-8 without a byte-order mark, lines ending CR LF; it reads
+// UTF-8 when the bytes are valid UTF-8 and GB18030 otherwise. A "double-byte character" is one
+// that takes two bytes in GBK.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace TextCodec {
+
+// True when bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(QByteArrayView bytes);
+
+// Decodes GB18030; a byte sequence that is not GB18030 gives U+FFFD.
+QString decodeGb18030(QByteArrayView bytes);
+
+// Decodes file contents: UTF-8 (a leading byte-order mark dropped) when valid, else GB18030.
+QString decode(QByteArrayView bytes);
+
+// Encodes text for a file: UTF-8 without a byte-order mark; every line break (LF, CR or CR LF)
+// is written as CR LF.
+QByteArray encode(const QString& text);
+
+// Encodes lines for a file, each line followed by CR LF.
+QByteArray encodeLines(const QStringList& lines);
+
+// True when the character takes two bytes in GBK.
+bool isDoubleByteChar(char32_t codePoint);
+inline bool isDoubleByteChar(QChar c) {
+    return isDoubleByteChar(char32_t(c.unicode()));
+}
+
+} // namespace TextCodec

@@ -1,0 +1,52 @@
+#include "tools/hashfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+#include <openssl/evp.h>
+
+namespace {
+
+constexpr qint64 BlockSize = 1 << 20;
+
+struct MdCtxFree {
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+
+HashFileResult failure(int error) {
+    return {QString(), error};
+}
+
+} // namespace
+
+HashFileResult HashFile(const QString& path, quint32 algorithm) {
+    const EVP_MD* md = algorithm == CalgMd5 ? EVP_md5() : algorithm == CalgSha1 ? EVP_sha1() : nullptr;
+    if (!md) return failure(HashBadAlgorithm);
+
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile()) return failure(HashNotFound);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QFileInfo(path).isReadable() ? HashOpenFailed : HashAccessDenied);
+
+    const std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1) return failure(HashCryptoFailed);
+
+    QByteArray block(BlockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(block.data(), BlockSize);
+        if (got < 0) return failure(HashReadFailed);
+        if (got == 0) break;
+        if (EVP_DigestUpdate(ctx.get(), block.constData(), size_t(got)) != 1)
+            return failure(HashCryptoFailed);
+    }
+
+    unsigned char value[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), value, &length) != 1) return failure(HashCryptoFailed);
+    return {
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(value), int(length)).toHex().toUpper()),
+        HashOk};
+}

@@ -1,0 +1,152 @@
+// The tool options ChPlaceTop(0..4): keep on top, include subfolders, files without an
+// extension, the folder-name prefix and the gather tool.
+
+#include "app/frename.h"
+
+#include "filelist/fileentry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+void deselect(QComboBox* box) {
+    if (QLineEdit* edit = box->lineEdit())
+        edit->deselect();
+}
+
+} // namespace
+
+void FRename::ChPlaceTop_Click(int Index) {
+    // In the renamed state the gather and subfolder options cannot be switched on.
+    if (inRenamedState() && ticked(ChPlaceTop[4])) {
+        setTicked(ChPlaceTop[4], false);
+        services().beep();
+        return;
+    }
+    if (inRenamedState() && ticked(ChPlaceTop[1])) {
+        setTicked(ChPlaceTop[1], false);
+        services().beep();
+        return;
+    }
+
+    const int tab = SSTab1->currentIndex();
+    const bool on = ticked(ChPlaceTop[size_t(Index)]);
+
+    if (Index == 4 && tab == 6) {
+        if (on) {
+            const int answer = services().msgBox(
+                QStringLiteral("确定要执行本操作吗？ 请指定搜索文件类型和搜索主目录。\r\n"
+                               "“确定”后需要指定输出文件夹(不能跟主目录相同)，然后单击“读入...”"),
+                vb::OKCancel | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
+            if (answer == vb::Cancel) {
+                setTicked(ChPlaceTop[4], false);
+                Label2[2]->setVisible(false);
+            } else if (FileCount != 0) {
+                CmbFileFilter_Change();
+            }
+        } else {
+            CmdReadFiles->setEnabled(true);
+            ChPlaceTop[1]->setEnabled(true);
+            setTicked(ChPlaceTop[1], false);
+            Label2[2]->setVisible(false);
+        }
+    }
+
+    switch (Index) {
+    case 0: {
+        // Keeps the window above all others while ticked, without moving or resizing it.
+        const bool visible = isVisible();
+        const QRect frame = geometry();
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        if (visible) {
+            setGeometry(frame);
+            show();
+        }
+        break;
+    }
+    case 1:
+        if (on) {
+            if (!ticked(ChPlaceTop[4])) {
+                const int answer = services().msgBox(QStringLiteral("真地需要遍历子文件夹？"),
+                                                     vb::OKCancel | vb::Information | vb::DefaultButton2,
+                                                     QStringLiteral("消息"));
+                if (answer == vb::Cancel) {
+                    setTicked(ChPlaceTop[1], false);
+                    return;
+                }
+            }
+            CmbFileFilter_Change();
+            if (tab == 3 || tab == 7 || tab == 8 || tab == 9)
+                CmbFileFilter->setEnabled(false);
+            deselect(CmbFileFilter);
+            CmdAddNewFiles->setEnabled(false);
+            setTicked(ChPlaceTop[2], false);
+        } else if (tab == 3 || tab == 5 || (tab >= 7 && tab <= 10)) {
+            CmdAddNewFiles->setEnabled(true);
+        }
+        break;
+    case 2:
+        if (on) {
+            const int answer = services().msgBox(QStringLiteral("本功能仅针对无扩展名的文件类型，无此需求请勿使用。\r\n"
+                                                                "请单击“浏览”指定主目录；确定=继续，取消=放弃"),
+                                                 vb::OKCancel | vb::Information, QStringLiteral("消息"));
+            if (answer == vb::Cancel) {
+                setTicked(ChPlaceTop[2], false);
+                TNewExt->setEnabled(false);
+                TNewExt->setLocked(true);
+                return;
+            }
+            if (FileCount != 0)
+                CmbFileFilter_Change();
+            TNewExt->setEnabled(true);
+            TNewExt->setLocked(false);
+            CmbFileFilter->setEnabled(false);
+            deselect(CmbFileFilter);
+            CmdFileExt->setEnabled(false);
+            setTicked(ChPlaceTop[4], false);
+
+            setEnabled(false);
+            WalkMode = 1;
+            ScanFolderFiles(LDir->caption());
+            setEnabled(true);
+
+            if (FileCount != 0) {
+                CmdReName->setEnabled(true);
+                setTicked(ChPlaceTop[2], false);
+                TNewExt->setEnabled(true);
+                TNewExt->setLocked(false);
+            } else {
+                TNewExt->setEnabled(false);
+            }
+        } else {
+            CmdFileExt->setEnabled(true);
+            if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1)
+                CmbFileFilter_Change();
+            TNewExt->setText(CmbFileFilter->currentText());
+            TNewExt->setEnabled(false);
+            TNewExt->setLocked(true);
+            CmbFileFilter->setEnabled(true);
+            deselect(CmbFileFilter);
+        }
+        break;
+    case 3:
+        if (on) {
+            setTicked(ChchAddEnd, false);
+            ChchAddEnd->setEnabled(false);
+            UpDownTAdd->setEnabled(false);
+            UpDownTAdd->setValue(1);
+            setTicked(ChFileNameDat, false);
+        } else {
+            ChchAddEnd->setEnabled(true);
+            UpDownTAdd->setEnabled(true);
+        }
+        MSFlexGrid1_SelChange();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,410 @@
+// The control kit and the services: text-box typing rules and focus validation, the spinner,
+// the status bar, caption labels, and the message boxes of the real and the fake services.
+#include "fakeservices.h"
+#include "platform/kit.h"
+#include "platform/qtservices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// Closes the message box once it is up and active, as a person would, by the key given
+// (Escape = the close button's answer, Enter = the default button).
+void closeBoxWhenActive(int key) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, key] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box) return;
+        timer->stop();
+        timer->deleteLater();
+        if (key == Qt::Key_Escape)
+            box->close();
+        else
+            QTest::keyClick(box, Qt::Key(key));
+    });
+    timer->start();
+}
+
+// One key that types the text (several UTF-16 units for a character outside the BMP).
+void typeText(QWidget* w, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+// Types character by character (QTest::keyClicks takes Latin-1 only).
+void typeChars(QWidget* w, const QString& text) {
+    for (const QChar c : text)
+        typeText(w, QString(c));
+}
+
+// A double-click in the order the window system delivers it.
+void doubleClick(QWidget* w, QPoint pos) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, pos); // press + double-click
+    QTest::mouseRelease(w, Qt::LeftButton, {}, pos);
+}
+} // namespace
+
+class TestKit : public QObject {
+    Q_OBJECT
+private slots:
+    void keyFilters_data();
+    void keyFilters();
+    void pasteAndLimits();
+    void validateRunsOnceAroundAMessageBox_data();
+    void validateRunsOnceAroundAMessageBox();
+    void upDownClicks_data();
+    void upDownClicks();
+    void codeWritesDoNotSignal();
+    void panelBarClicks();
+    void messageBoxes_data();
+    void messageBoxes();
+    void fakeServicesDefaults();
+    void fileDialogFilters();
+};
+
+void TestKit::keyFilters_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("file name: the nine refused") << int(TextBox::FileNameChars) << "a\\/:*?\"<>|b"
+                                                 << "ab" << 9;
+    QTest::newRow("file name: others pass") << int(TextBox::FileNameChars) << "报告 v1.0_(终)"
+                                            << "报告 v1.0_(终)" << 0;
+    QTest::newRow("digits") << int(TextBox::Digits) << "1a2.3-"
+                            << "123" << 3;
+    QTest::newRow("extension") << int(TextBox::ExtensionChars) << "mp3 .*,jpg"
+                               << "mp3jpg" << 4;
+    QTest::newRow("no filter") << int(TextBox::NoFilter) << "a:b"
+                               << "a:b" << 0;
+}
+
+void TestKit::keyFilters() {
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(int, beeps);
+    FakeServices services;
+    TextBox box;
+    box.setKeyFilter(TextBox::KeyFilter(filter));
+    box.setBeeper([&] { services.beep(); });
+    typeChars(&box, typed);
+    QCOMPARE(box.text(), result);
+    QCOMPARE(services.beeps, beeps);
+    // Editing keys are no characters: they pass every filter.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), result.chopped(1));
+    QCOMPARE(services.beeps, beeps);
+
+    // Text committed by an input method goes through the same filter (one beep per commit).
+    TextBox ime;
+    ime.setKeyFilter(TextBox::KeyFilter(filter));
+    ime.setBeeper([&] { services.beep(); });
+    services.beeps = 0;
+    QInputMethodEvent commit;
+    commit.setCommitString(typed);
+    QApplication::sendEvent(&ime, &commit);
+    QCOMPARE(ime.text(), result);
+    QCOMPARE(services.beeps, beeps > 0 ? 1 : 0);
+}
+
+void TestKit::pasteAndLimits() {
+    FakeServices services;
+    TextBox box;
+    box.setBeeper([&] { services.beep(); });
+    QApplication::clipboard()->setText(QStringLiteral("abc\ndef"));
+
+    // Ctrl+V and Shift+Insert refused with a beep when pasting is not allowed.
+    box.setPasteAllowed(false);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(box.text(), QString());
+    QCOMPARE(services.beeps, 2);
+
+    // Allowed: the first line, cut to the room left.
+    box.setPasteAllowed(true);
+    box.setMaxChars(5);
+    box.setText(QStringLiteral("xy"));
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("xyabc"));
+    QTest::keyClicks(&box, QStringLiteral("z"));
+    QCOMPARE(box.text(), QStringLiteral("xyabc")); // full: typing stops, silently
+    QCOMPARE(services.beeps, 2);
+
+    // Counted in UTF-16 units: a character outside the BMP takes two.
+    box.setMaxChars(3);
+    box.setText(QStringLiteral("中a"));
+    box.end(false);
+    typeText(&box, QStringLiteral("😀"));
+    QCOMPARE(box.text(), QStringLiteral("中a"));
+    box.setText(QStringLiteral("中"));
+    box.end(false);
+    typeText(&box, QStringLiteral("😀"));
+    QCOMPARE(box.text(), QStringLiteral("中😀"));
+
+    // Code writes are never cut; typing over a selection frees its room.
+    box.setText(QStringLiteral("0123456789"));
+    QCOMPARE(box.text(), QStringLiteral("0123456789"));
+    QCOMPARE(box.maxLength(), 32767);
+    box.selectAll();
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    QCOMPARE(box.text(), QStringLiteral("ab"));
+
+    // 0 means no limit.
+    box.setMaxChars(0);
+    box.clear();
+    QTest::keyClicks(&box, QString(300, QLatin1Char('x')));
+    QCOMPARE(box.text().size(), 300);
+}
+
+void TestKit::validateRunsOnceAroundAMessageBox_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("kept: focus stays") << true;
+    QTest::newRow("passed: focus moves on") << false;
+}
+
+void TestKit::validateRunsOnceAroundAMessageBox() {
+    QFETCH(bool, cancel);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* a = new TextBox(QStringLiteral("a"));
+    auto* b = new TextBox(QStringLiteral("b"));
+    layout->addWidget(a);
+    layout->addWidget(b);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    a->setFocus();
+    QTRY_VERIFY(a->hasFocus());
+
+    QtServices services(&window);
+    int validations = 0;
+    connect(a, &TextBox::validate, a, [&](bool* keep) {
+        ++validations;
+        // As the handlers do: take the focus back, then report in a (real, modal) message box.
+        if (cancel) a->setFocus();
+        closeBoxWhenActive(Qt::Key_Enter);
+        QCOMPARE(services.msgBox(QStringLiteral("错误"), vb::OKOnly | vb::Critical, QStringLiteral("错误")),
+                 int(vb::OK));
+        *keep = cancel;
+    });
+    QSignalSpy aLost(a, &TextBox::lostFocus);
+    QSignalSpy aGot(a, &TextBox::gotFocus);
+    QSignalSpy bValidate(b, &TextBox::validate);
+    QSignalSpy bGot(b, &TextBox::gotFocus);
+
+    b->setFocus(Qt::MouseFocusReason);
+    // The window manager gives the activation back once the box is gone.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(validations, 1);
+    QCOMPARE(bValidate.count(), 0);
+    QCOMPARE(aGot.count(), 0);
+    if (cancel) {
+        QTRY_VERIFY(a->hasFocus());
+        QCOMPARE(aLost.count(), 0);
+        QCOMPARE(bGot.count(), 0);
+    } else {
+        QTRY_VERIFY(b->hasFocus());
+        QCOMPARE(aLost.count(), 1);
+        QCOMPARE(bGot.count(), 1);
+    }
+}
+
+void TestKit::upDownClicks_data() {
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("increment");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("up") << 0 << 10 << 3 << 1 << true << 4;
+    QTest::newRow("down") << 0 << 10 << 3 << 1 << false << 2;
+    QTest::newRow("up at max stays") << 0 << 10 << 10 << 1 << true << 10;
+    QTest::newRow("down at min stays") << -5 << 10 << -5 << 1 << false << -5;
+    QTest::newRow("step clamped to max") << 0 << 10 << 8 << 5 << true << 10;
+    QTest::newRow("reversed: up goes towards max") << 10 << 0 << 5 << 1 << true << 4;
+    QTest::newRow("reversed: down goes towards min") << 10 << 0 << 5 << 1 << false << 6;
+    QTest::newRow("reversed: at max stays") << 10 << 0 << 0 << 1 << true << 0;
+    QTest::newRow("value above a lowered max") << 0 << 10 << 50 << 1 << true << 10;
+}
+
+void TestKit::upDownClicks() {
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, value);
+    QFETCH(int, increment);
+    QFETCH(bool, up);
+    QFETCH(int, expected);
+    UpDown spin;
+    spin.setMin(min);
+    spin.setMax(max);
+    spin.setValue(value);
+    spin.setIncrement(increment);
+    QSignalSpy upClick(&spin, &UpDown::upClick);
+    QSignalSpy downClick(&spin, &UpDown::downClick);
+    QSignalSpy change(&spin, &UpDown::change);
+    spin.show();
+    QTest::mouseClick(up ? spin.upButton() : spin.downButton(), Qt::LeftButton);
+    QCOMPARE(spin.value(), expected);
+    QCOMPARE(upClick.count(), up ? 1 : 0); // a click at a limit still signals
+    QCOMPARE(downClick.count(), up ? 0 : 1);
+    QCOMPARE(change.count(), expected != value ? 1 : 0);
+    QCOMPARE(spin.min(), min); // bounds never move
+    QCOMPARE(spin.max(), max);
+}
+
+void TestKit::codeWritesDoNotSignal() {
+    UpDown spin;
+    QSignalSpy change(&spin, &UpDown::change);
+    QSignalSpy upClick(&spin, &UpDown::upClick);
+    spin.setMax(-3); // below Min: Min stays
+    spin.setValue(-2);
+    spin.setMin(5);
+    QCOMPARE(spin.min(), 5);
+    QCOMPARE(spin.max(), -3);
+    QCOMPARE(spin.value(), -2);
+    QCOMPARE(change.count() + upClick.count(), 0);
+
+    // The buddy label follows user clicks only, and its handler runs when the caption changes.
+    CaptionLabel label(QStringLiteral("1"));
+    QSignalSpy caption(&label, &CaptionLabel::captionChanged);
+    spin.setBuddyCaption(&label);
+    spin.setValue(0);
+    QCOMPARE(label.caption(), QStringLiteral("1"));
+    spin.clickUp(); // reversed range 5..-3: up goes towards -3
+    QCOMPARE(label.caption(), QStringLiteral("-1"));
+    QCOMPARE(caption.count(), 1);
+    label.setCaption(QStringLiteral("-1"));
+    QCOMPARE(caption.count(), 1);
+    label.setCaption(QStringLiteral("<b>x</b>"));
+    QCOMPARE(caption.count(), 2);
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+}
+
+void TestKit::panelBarClicks() {
+    PanelBar bar;
+    bar.addPanel(PanelBar::Text, QStringLiteral("详情"), 1);
+    bar.addPanel(PanelBar::Date);
+    bar.addPanel(PanelBar::Text, QStringLiteral("翻页"));
+    bar.setPanelEnabled(3, false);
+    bar.resize(600, 25);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QCOMPARE(bar.panelCount(), 3);
+    QVERIFY(!bar.panelText(2).isEmpty()); // the date keeps itself
+    QVERIFY(!bar.panelWidget(3)->isEnabled());
+
+    QSignalSpy click(&bar, &PanelBar::panelClick);
+    QSignalSpy dbl(&bar, &PanelBar::panelDblClick);
+    const QPoint first = bar.panelWidget(1)->geometry().center();
+    const QPoint third = bar.panelWidget(3)->geometry().center();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, first);
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(click.at(0).at(0).toInt(), 1);
+
+    // A greyed panel still reports; a double-click gives one click and one double-click.
+    doubleClick(&bar, third);
+    QCOMPARE(dbl.count(), 1);
+    QCOMPARE(dbl.at(0).at(0).toInt(), 3);
+    QCOMPARE(click.count(), 2);
+    QCOMPARE(click.at(1).at(0).toInt(), 3);
+    bar.setPanelEnabled(3, !bar.panelEnabled(3));
+    QVERIFY(bar.panelEnabled(3));
+
+    QCOMPARE(bar.panelText(9), QString()); // no such panel
+    bar.setPanelWidth(1, 1500);
+    QCOMPARE(bar.panelWidget(1)->maximumWidth(), 100);
+}
+
+void TestKit::messageBoxes_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("result");
+    const QStringList yesNo{"是(&Y)", "否(&N)"};
+    const QStringList yesNoCancel{"是(&Y)", "否(&N)", "取消"};
+    QTest::newRow("Enter on default No")
+        << (vb::YesNo | vb::Exclamation | vb::DefaultButton2) << int(Qt::Key_Enter) << yesNo << int(vb::No);
+    QTest::newRow("closing YesNoCancel = Cancel")
+        << (vb::YesNoCancel | vb::Question) << int(Qt::Key_Escape) << yesNoCancel << int(vb::Cancel);
+    QTest::newRow("closing YesNo = the last button")
+        << int(vb::YesNo) << int(Qt::Key_Escape) << yesNo << int(vb::No);
+    QTest::newRow("Enter on OK") << int(vb::OKOnly) << int(Qt::Key_Enter) << QStringList{"确定"}
+                                 << int(vb::OK);
+    QTest::newRow("abort retry ignore") << (vb::AbortRetryIgnore | vb::DefaultButton3) << int(Qt::Key_Enter)
+                                        << QStringList{"终止", "重试", "忽略"} << int(vb::Ignore);
+}
+
+void TestKit::messageBoxes() {
+    QFETCH(int, style);
+    QFETCH(int, key);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, result);
+    QtServices services;
+    QStringList seen;
+    QString text;
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, [&, timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box) return;
+        timer->stop();
+        timer->deleteLater();
+        for (QAbstractButton* b : box->buttons())
+            seen << b->text();
+        text = box->text();
+        if (key == Qt::Key_Escape)
+            box->close();
+        else
+            QTest::keyClick(box, Qt::Key(key));
+    });
+    timer->start();
+    QCOMPARE(services.msgBox(QStringLiteral("<b>a.txt</b>"), style, QStringLiteral("消息")), result);
+    seen.sort();
+    buttons.sort();
+    QCOMPARE(seen, buttons);
+    QCOMPARE(text, QStringLiteral("<b>a.txt</b>"));
+}
+
+void TestKit::fakeServicesDefaults() {
+    FakeServices fake;
+    // Unscripted: the default button.
+    QCOMPARE(fake.msgBox("a", vb::YesNo | vb::DefaultButton2, "t"), int(vb::No));
+    QCOMPARE(fake.msgBox("b", vb::YesNoCancel | vb::DefaultButton3, "t"), int(vb::Cancel));
+    QCOMPARE(fake.msgBox("c", vb::YesNo | vb::DefaultButton3, "t"), int(vb::Yes)); // past the last: the first
+    // Scripted answers first in, first out.
+    fake.answerMsgs({vb::Retry, vb::Abort});
+    QCOMPARE(fake.msgBox("d", vb::AbortRetryIgnore, "t"), int(vb::Retry));
+    QCOMPARE(fake.msgBox("e", vb::AbortRetryIgnore, "t"), int(vb::Abort));
+    QCOMPARE(fake.msgPrompts(), QStringList({"a", "b", "c", "d", "e"}));
+    QVERIFY(!fake.msgCalls.at(0).scripted);
+    QVERIFY(fake.msgCalls.at(3).scripted);
+    QCOMPARE(fake.inputBox("p", "t", "默认"), QStringLiteral("默认"));
+    QCOMPARE(fake.openFileNames(FileDialogRequest{}), QStringList());
+    fake.queueRnd(0.25);
+    QCOMPARE(fake.rnd(), 0.25);
+    const double r = fake.rnd();
+    QVERIFY(r >= 0.0 && r < 1.0);
+}
+
+void TestKit::fileDialogFilters() {
+    QCOMPARE(QtServices::nameFilters(
+                 QStringLiteral("音频文件(*.mp3,*.wma,*.wav)|*.mp3;*.wma;*.wav|所有文件(*.*)|*.*")),
+             QStringList({"音频文件(*.mp3,*.wma,*.wav) (*.[mM][pP]3 *.[wW][mM][aA] *.[wW][aA][vV])",
+                          "所有文件(*.*) (*)"}));
+    QCOMPARE(QtServices::nameFilters(QStringLiteral("文本文件(*.txt)|*.txt")),
+             QStringList({"文本文件(*.txt) (*.[tT][xX][tT])"}));
+}
+
+QTEST_MAIN(TestKit)
+#include "tst_kit.moc"

@@ -1,0 +1,94 @@
+// Reading picks UTF-8 or GB18030 by the bytes; writing gives UTF-8 with CR LF; double-byte
+// characters are those GBK writes in two bytes.
+#include "platform/textcodec.h"
+
+#include <QtTest>
+
+class TestTextCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QByteArray("a.jpg\r\n") << true << "a.jpg\r\n";
+        QTest::newRow("UTF-8 Chinese")
+            << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << true << QStringLiteral("中文");
+        QTest::newRow("UTF-8 with BOM")
+            << QByteArray("\xef\xbb\xbf\xe4\xb8\xad") << true << QStringLiteral("中");
+        QTest::newRow("UTF-8 four bytes") << QByteArray("\xf0\x9f\x98\x80") << true << QStringLiteral("😀");
+        QTest::newRow("empty") << QByteArray() << true << QString();
+        QTest::newRow("GBK Chinese") << QByteArray("\xd6\xd0\xce\xc4") << false << QStringLiteral("中文");
+        QTest::newRow("GBK mixed") << QByteArray("IMG_\xd5\xd5\xc6\xac.jpg") << false
+                                   << QStringLiteral("IMG_照片.jpg");
+        QTest::newRow("GB18030 four bytes")
+            << QByteArray("\x81\x30\x81\x30") << false << QStringLiteral("\u0080");
+        QTest::newRow("overlong slash is not UTF-8")
+            << QByteArray("\xc0\xaf") << false << QStringLiteral("\u8721");
+        QTest::newRow("surrogate is not UTF-8")
+            << QByteArray("\xed\xa0\x80") << false << QStringLiteral("\u980E\uFFFD");
+        QTest::newRow("past U+10FFFF is not UTF-8")
+            << QByteArray("\xf4\x90\x80\x80") << false << QStringLiteral("\u9B6B\uFFFD\uFFFD");
+        QTest::newRow("UTF-8 cut at the end")
+            << QByteArray("a\xe4\xb8") << false << QStringLiteral("a\u6D93");
+        QTest::newRow("GB cut at the end") << QByteArray("a\x81") << false << QStringLiteral("a\uFFFD");
+        QTest::newRow("invalid byte marked, rest read")
+            << QByteArray("a\xffz") << false << QStringLiteral("a\uFFFDz");
+    }
+    void decode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QFETCH(QString, text);
+        QCOMPARE(TextCodec::isValidUtf8(bytes), utf8);
+        QCOMPARE(TextCodec::decode(bytes), text);
+    }
+
+    void encode_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF") << "a\nb\n" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF kept") << "a\r\nb" << QByteArray("a\r\nb");
+        QTest::newRow("lone CR") << "a\rb" << QByteArray("a\r\nb");
+        QTest::newRow("blank lines") << "\n\r\n\r" << QByteArray("\r\n\r\n\r\n");
+        QTest::newRow("Chinese, no BOM") << QStringLiteral("中") << QByteArray("\xe4\xb8\xad");
+    }
+    void encode() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextCodec::encode(text), bytes);
+    }
+
+    void encodeLines() {
+        QCOMPARE(TextCodec::encodeLines({QStringLiteral("旧名"), QString(), QStringLiteral("b")}),
+                 QByteArray("\xe6\x97\xa7\xe5\x90\x8d\r\n\r\nb\r\n"));
+        QCOMPARE(TextCodec::encodeLines({}), QByteArray());
+    }
+
+    void doubleByte_data() {
+        QTest::addColumn<uint>("codePoint");
+        QTest::addColumn<bool>("doubleByte");
+        QTest::newRow("ASCII letter") << uint('A') << false;
+        QTest::newRow("ASCII control") << uint(0x09) << false;
+        QTest::newRow("Han") << uint(0x4E2D) << true;
+        QTest::newRow("rare Han in GBK") << uint(0x9F98) << true;
+        QTest::newRow("full-width comma") << uint(0xFF0C) << true;
+        QTest::newRow("ideographic space") << uint(0x3000) << true;
+        QTest::newRow("pinyin e acute") << uint(0x00E9) << true;
+        QTest::newRow("middle dot") << uint(0x00B7) << true;
+        QTest::newRow("Greek alpha") << uint(0x03B1) << true;
+        QTest::newRow("euro sign, one byte") << uint(0x20AC) << false;
+        QTest::newRow("Hangul, not in GBK") << uint(0xD55C) << false;
+        QTest::newRow("no-break space, not in GBK") << uint(0x00A0) << false;
+        QTest::newRow("Han extension B, outside GBK") << uint(0x20000) << false;
+        QTest::newRow("surrogate") << uint(0xD800) << false;
+    }
+    void doubleByte() {
+        QFETCH(uint, codePoint);
+        QFETCH(bool, doubleByte);
+        QCOMPARE(TextCodec::isDoubleByteChar(char32_t(codePoint)), doubleByte);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextCodec)
+#include "tst_textcodec.moc"

@@ -1,0 +1,82 @@
+#include "fakeservices.h"
+
+QStringList FakeServices::msgPrompts() const {
+    QStringList out;
+    for (const MsgCall& call : msgCalls)
+        out << call.prompt;
+    return out;
+}
+
+void FakeServices::clearRecords() {
+    msgCalls.clear();
+    inputCalls.clear();
+    fileRequests.clear();
+    folderCalls.clear();
+    beeps = 0;
+    openedUrls.clear();
+    processes.clear();
+}
+
+int FakeServices::msgBox(const QString& prompt, int style, const QString& title) {
+    MsgCall call{prompt, style, title, 0, false};
+    if (onMsgBox) call.answer = onMsgBox(call);
+    if (call.answer != 0) {
+        call.scripted = true;
+    } else if (!m_msgAnswers.empty()) {
+        call.answer = m_msgAnswers.front();
+        m_msgAnswers.pop_front();
+        call.scripted = true;
+    } else {
+        call.answer = vb::defaultResult(style);
+    }
+    msgCalls.append(call);
+    return call.answer;
+}
+
+QString FakeServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    InputCall call{prompt, title, defaultText, defaultText, false};
+    if (!m_inputAnswers.empty()) {
+        call.answer = m_inputAnswers.front();
+        m_inputAnswers.pop_front();
+        call.scripted = true;
+    }
+    inputCalls.append(call);
+    return call.answer;
+}
+
+QStringList FakeServices::openFileNames(const FileDialogRequest& request) {
+    fileRequests.append(request);
+    if (m_fileAnswers.empty()) return {};
+    QStringList answer = m_fileAnswers.front();
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+QString FakeServices::chooseFolder(const QString& title, const QString& startFolder) {
+    FolderCall call{title, startFolder, QString()};
+    if (!m_folderAnswers.empty()) {
+        call.answer = m_folderAnswers.front();
+        m_folderAnswers.pop_front();
+    }
+    folderCalls.append(call);
+    return call.answer;
+}
+
+bool FakeServices::openUrl(const QUrl& url) {
+    openedUrls.append(url);
+    return openUrlResult;
+}
+
+double FakeServices::rnd() {
+    if (!m_rnd.empty()) {
+        const double value = m_rnd.front();
+        m_rnd.pop_front();
+        return value;
+    }
+    return m_random.generateDouble();
+}
+
+bool FakeServices::startProcess(const QString& program, const QStringList& arguments) {
+    processes.append(ProcessCall{program, arguments});
+    return startProcessResult;
+}

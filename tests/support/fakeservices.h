@@ -1,0 +1,90 @@
+#pragma once
+// The scriptable test double of Services. Tests queue the answers a person would give; every
+// question, beep, opened URL and started process is recorded. A question with no scripted answer
+// gets the default a person pressing Enter would give (message box: its default button; input box:
+// OK with the default text; file and folder dialogs: cancelled), and is recorded as unscripted, so
+// a test never hangs.
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QRandomGenerator>
+#include <deque>
+#include <functional>
+
+class FakeServices : public Services {
+public:
+    struct MsgCall {
+        QString prompt;
+        int style = 0;
+        QString title;
+        int answer = 0;
+        bool scripted = false;
+    };
+    struct InputCall {
+        QString prompt, title, defaultText, answer;
+        bool scripted = false;
+    };
+    struct FolderCall {
+        QString title, startFolder, answer;
+    };
+    struct ProcessCall {
+        QString program;
+        QStringList arguments;
+    };
+
+    // Scripts, answered first in, first out.
+    void answerMsg(int result) { m_msgAnswers.push_back(result); }
+    void answerMsgs(std::initializer_list<int> results) {
+        for (int r : results)
+            m_msgAnswers.push_back(r);
+    }
+    void answerInput(const QString& text) { m_inputAnswers.push_back(text); }
+    void answerFiles(const QStringList& paths) { m_fileAnswers.push_back(paths); }
+    void answerFolder(const QString& folder) { m_folderAnswers.push_back(folder); }
+    int pendingMsgAnswers() const { return int(m_msgAnswers.size()); }
+
+    // Runs when a message box is asked, before the answer is taken; it may return a vb::MsgResult
+    // to answer with, or 0 to go on with the script or the default.
+    std::function<int(const MsgCall&)> onMsgBox;
+
+    // What was asked and done.
+    QList<MsgCall> msgCalls;
+    QList<InputCall> inputCalls;
+    QList<FileDialogRequest> fileRequests;
+    QList<FolderCall> folderCalls;
+    int beeps = 0;
+    QList<QUrl> openedUrls;
+    QList<ProcessCall> processes;
+
+    QStringList msgPrompts() const;
+    // Forgets every record (not the scripts).
+    void clearRecords();
+
+    // Results the desktop reports.
+    bool openUrlResult = true;
+    bool startProcessResult = true;
+
+    // The clock: fixed until the test moves it.
+    QDateTime clock = QDateTime(QDate(2024, 1, 15), QTime(10, 30, 0));
+    // rnd(): the queued values first, then a fixed-seed sequence.
+    void queueRnd(double value) { m_rnd.push_back(value); }
+
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QStringList openFileNames(const FileDialogRequest& request) override;
+    QString chooseFolder(const QString& title, const QString& startFolder) override;
+    void beep() override { ++beeps; }
+    bool openUrl(const QUrl& url) override;
+    QDateTime now() override { return clock; }
+    double rnd() override;
+    bool startProcess(const QString& program, const QStringList& arguments) override;
+
+private:
+    std::deque<int> m_msgAnswers;
+    std::deque<QString> m_inputAnswers;
+    std::deque<QStringList> m_fileAnswers;
+    std::deque<QString> m_folderAnswers;
+    std::deque<double> m_rnd;
+    QRandomGenerator m_random{20240115u};
+};
