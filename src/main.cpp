@@ -21,8 +21,7 @@ int main(int argc, char* argv[]) {
     QtServices services;
     LockInstanceControl instances;
     const std::unique_ptr<FRename> window = Main(services, instances);
-    if (!window)
-        return 0;
+    if (!window) return 0;
     services.setDialogParent(window.get());
     return QApplication::exec();
 }

@@ -29,7 +29,8 @@ int heldButtons() {
 // The held modifier keys as the handlers count them: 1 Shift, 2 Ctrl, 4 Alt.
 int heldShift() {
     const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 // The system colour of button faces as a label's background.
@@ -93,12 +94,10 @@ void FRename::connectHandlers() {
     connect(StatusBar1, &PanelBar::panelDblClick, this, &FRename::StatusBar1_PanelDblClick);
     connect(StatusBar2, &PanelBar::mouseMoved, this,
             [this](int x, int y) { StatusBar2_MouseMove(heldButtons(), heldShift(), x, y); });
-    connect(StatusBar2Text, &TextBox::mousePressed, this, [this](Qt::MouseButton) {
-        StatusBar2Text_MouseDown(heldButtons(), heldShift(), 0, 0);
-    });
+    connect(StatusBar2Text, &TextBox::mousePressed, this,
+            [this](Qt::MouseButton) { StatusBar2Text_MouseDown(heldButtons(), heldShift(), 0, 0); });
     connect(StatusBar2Text, &TextBox::mouseReleased, this, [this](Qt::MouseButton button) {
-        if (button == Qt::LeftButton)
-            StatusBar2Text_Click();
+        if (button == Qt::LeftButton) StatusBar2Text_Click();
     });
     connect(StatusBar2Text, &TextBox::mouseMoved, this, [this](QPoint pos) {
         StatusBar2Text_MouseMove(heldButtons(), heldShift(), pxToTwips(pos.x()), pxToTwips(pos.y()));
@@ -157,14 +156,13 @@ void FRename::Form_Load() {
     // system generation always the program's folder below the data home.
     const QString defaultFolder = pv.DataFolder + QStringLiteral("/ReName");
     LDir->setCaption(SettingsStore::getSetting(QStringLiteral("DirDefault"), defaultFolder));
-    if (LDir->caption().isEmpty() || !QFileInfo::exists(LDir->caption()))
-        LDir->setCaption(defaultFolder);
-    if (pv.IsWin7OrAbove)
-        LDir->setCaption(pv.ProgramDataDir + u'/' + pv.AppFolderName);
+    if (LDir->caption().isEmpty() || !QFileInfo::exists(LDir->caption())) LDir->setCaption(defaultFolder);
+    if (pv.IsWin7OrAbove) LDir->setCaption(pv.ProgramDataDir + u'/' + pv.AppFolderName);
 
     // The saved default type seeds the extension box and two captions only; the filter box itself
     // ends showing "*.jpg".
-    CmbFileFilter->setEditText(SettingsStore::getSetting(QStringLiteral("FileTypeDefault"), QStringLiteral("*.JPG")));
+    CmbFileFilter->setEditText(
+        SettingsStore::getSetting(QStringLiteral("FileTypeDefault"), QStringLiteral("*.JPG")));
     const QString filter = CmbFileFilter->currentText();
     TNewExt->setText(filter);
     Label3->setCaption(QStringLiteral("注意：该目录下有") + filter + QStringLiteral("类文件共："));
@@ -194,24 +192,23 @@ void FRename::Form_Load() {
     MSFlexGrid1->setTextMatrix(0, ColPath, QStringLiteral("文件路径"));
     MSFlexGrid1->setTextMatrix(0, ColInfo, QStringLiteral("其他信息"));
 
-    if (QLineEdit* edit = CmbFileFilter->lineEdit())
-        edit->deselect();
+    if (QLineEdit* edit = CmbFileFilter->lineEdit()) edit->deselect();
     ChDelAllFiles->setText(QStringLiteral("从列表和硬盘中删除所有对应的") + filter + QStringLiteral("文件"));
     CmbFileFilter->setEditText(QStringLiteral("*.jpg"));
     IsLoading = false;
 }
 
 void FRename::Form_Unload(bool& Cancel) {
-    const int answer = services().msgBox(QStringLiteral("确定要退出程序？"),
-                                         vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
+    const int answer =
+        services().msgBox(QStringLiteral("确定要退出程序？"),
+                          vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
     if (answer != vb::Yes) {
         Cancel = true;
         return;
     }
     // Ends the program at once: nothing else runs and nothing is saved. (Without a running event
     // loop, as under a test driver, the accepted close is all there is to do.)
-    if (thread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
+    if (thread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void FRename::showEvent(QShowEvent* event) {

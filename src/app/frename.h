@@ -128,7 +128,6 @@ private:
 };
 
 // The placeholder of the preview panel while no file is listed.
-inline const QString PreviewPlaceholder =
-    QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览。");
+inline const QString PreviewPlaceholder = QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览。");
 // The default text of the hint line.
 inline const QString DefaultHint = QStringLiteral("QuilloraV1.0——操作提示。 ");

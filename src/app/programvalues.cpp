@@ -31,11 +31,9 @@ QString helpPagePath(const QString& programFolder, const QString& sourceDataFold
     const QString name = QStringLiteral("帮助.html");
     QStringList candidates{programFolder + u'/' + name,
                            QDir::cleanPath(programFolder + QStringLiteral("/../share/quillora/") + name)};
-    if (!sourceDataFolder.isEmpty())
-        candidates << sourceDataFolder + u'/' + name;
+    if (!sourceDataFolder.isEmpty()) candidates << sourceDataFolder + u'/' + name;
     for (const QString& candidate : candidates)
-        if (QFileInfo(candidate).isFile())
-            return candidate;
+        if (QFileInfo(candidate).isFile()) return candidate;
     return candidates.last();
 }
 

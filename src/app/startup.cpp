@@ -20,13 +20,12 @@ void LockInstanceControl::endOtherInstance() {
 
 std::unique_ptr<FRename> Main(Services& services, InstanceControl& instances, const StartupEnvironment& env) {
     if (instances.otherInstanceRunning()) {
-        const int answer = services.msgBox(QStringLiteral("QuilloraV1.0已在运行中或尚未成功关闭！\r\n"
-                                                          "是——正在运行中，放弃重复运行！\r\n"
-                                                          "否——尚未成功关闭，强制关闭(然后请重启程序)！"),
-                                           vb::YesNo | vb::Critical | vb::DefaultButton2,
-                                           QStringLiteral("消息"));
-        if (answer == vb::Yes)
-            return nullptr;
+        const int answer =
+            services.msgBox(QStringLiteral("QuilloraV1.0已在运行中或尚未成功关闭！\r\n"
+                                           "是——正在运行中，放弃重复运行！\r\n"
+                                           "否——尚未成功关闭，强制关闭(然后请重启程序)！"),
+                            vb::YesNo | vb::Critical | vb::DefaultButton2, QStringLiteral("消息"));
+        if (answer == vb::Yes) return nullptr;
         instances.endOtherInstance();
     }
     programValues() = settleProgramValues(env);

@@ -16,7 +16,8 @@ void FRename::ShowHint(const QString& text) {
 void FRename::StatusBar1_MouseMove(int /*Button*/, int /*Shift*/, double X, double Y) {
     // Fixed ranges that fall on the preview panels and on the page toggle; X strict, Y inclusive.
     if (X > 5050 && X < 10600 && Y >= 0 && Y <= 360)
-        ShowHint(QStringLiteral("此处显示文件列表中第一个文件名的处理/更名后的样式预览，供借鉴以选择合适的更名方式或参数。 "));
+        ShowHint(QStringLiteral(
+            "此处显示文件列表中第一个文件名的处理/更名后的样式预览，供借鉴以选择合适的更名方式或参数。 "));
     else if (X > 12355 && X < 12900 && Y >= 0 && Y <= 360)
         ShowHint(QStringLiteral("双击之，当列表获得焦点时，用于切换鼠标是按行滚动(默认)或翻页。 "));
     else
@@ -25,8 +26,7 @@ void FRename::StatusBar1_MouseMove(int /*Button*/, int /*Shift*/, double X, doub
 }
 
 void FRename::StatusBar1_PanelClick(int Panel) {
-    if (Panel == 1)
-        services().openUrl(QUrl(programValues().SiteUrl));
+    if (Panel == 1) services().openUrl(QUrl(programValues().SiteUrl));
 }
 
 void FRename::StatusBar1_PanelDblClick(int Panel) {
@@ -51,11 +51,9 @@ void FRename::StatusBar2Text_Click() {
 }
 
 void FRename::StatusBar2Text_MouseDown(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
-    if (Button == 1)
-        MSFlexGrid1->setFocus();
+    if (Button == 1) MSFlexGrid1->setFocus();
 }
 
 void FRename::StatusBar2Text_MouseMove(int Button, int /*Shift*/, double /*X*/, double /*Y*/) {
-    if (Button == 1)
-        MSFlexGrid1->setFocus();
+    if (Button == 1) MSFlexGrid1->setFocus();
 }

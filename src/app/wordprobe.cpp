@@ -3,8 +3,7 @@
 QString OfficeLabel(const QString& versionNumber) {
     bool ok = false;
     const int n = versionNumber.toInt(&ok);
-    if (!ok)
-        return QStringLiteral("没有安装 Microsoft Office");
+    if (!ok) return QStringLiteral("没有安装 Microsoft Office");
     switch (n) {
     case 9:
         return QStringLiteral("Office 2000");

@@ -18,8 +18,7 @@ void FRename::ChSame_Click() {
     if (ChSame->text() == overwrite) {
         const int answer = services().msgBox(QStringLiteral("确实需要覆盖同名文件？请谨慎使用！"),
                                              vb::OKCancel | vb::Information, QStringLiteral("警告"));
-        if (answer == vb::Cancel)
-            setTicked(ChSame, false);
+        if (answer == vb::Cancel) setTicked(ChSame, false);
         setControlTag(ChSame, QStringLiteral("f"));
     } else if (ChSame->text() == smart) {
         setControlTag(ChSame, QStringLiteral("g"));

@@ -18,8 +18,7 @@ namespace {
 // size, and the row is laid out again at once.
 void layOutCountLine(QWidget* label) {
     if (QWidget* parent = label->parentWidget())
-        if (QLayout* layout = parent->layout())
-            layout->activate();
+        if (QLayout* layout = parent->layout()) layout->activate();
 }
 
 } // namespace
@@ -32,8 +31,7 @@ void FRename::LFilesR_Change() {
     const QString caption = LFilesR->caption();
     const int tab = SSTab1->currentIndex();
 
-    if (tab == 5)
-        setTicked(ChNum, false);
+    if (tab == 5) setTicked(ChNum, false);
 
     // Steps up to the descending start test FileCount as the writer left it.
     if (caption.isEmpty() || FileCount == 0) {
@@ -50,8 +48,7 @@ void FRename::LFilesR_Change() {
         CmdFileExt->setEnabled(true);
         CmdUndo->setEnabled(false);
         ProgressBar1->setValue(0);
-        if (tab != 3 && tab != 7)
-            CmdAddNewFiles->setEnabled(false);
+        if (tab != 3 && tab != 7) CmdAddNewFiles->setEnabled(false);
         setPreviewText(PreviewPlaceholder);
     } else {
         ChckDown->setEnabled(true);
@@ -68,14 +65,11 @@ void FRename::LFilesR_Change() {
         TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
     }
 
-    if (caption == QStringLiteral("0"))
-        CmdReName->setEnabled(false);
-    if (!caption.isEmpty())
-        FileCount = int(NumberValue(caption));
+    if (caption == QStringLiteral("0")) CmdReName->setEnabled(false);
+    if (!caption.isEmpty()) FileCount = int(NumberValue(caption));
     if ((caption.isEmpty() || caption == QStringLiteral("0")) && (tab == 5 || tab == 10))
         CmdAddNewFiles->setEnabled(true);
-    if (FileCount == 0)
-        CmdReadFiles->setEnabled(true);
+    if (FileCount == 0) CmdReadFiles->setEnabled(true);
 
     layOutCountLine(LFilesR);
 }

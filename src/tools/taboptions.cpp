@@ -14,8 +14,7 @@
 namespace {
 
 void deselect(QComboBox* box) {
-    if (QLineEdit* edit = box->lineEdit())
-        edit->deselect();
+    if (QLineEdit* edit = box->lineEdit()) edit->deselect();
 }
 
 } // namespace
@@ -80,8 +79,7 @@ void FRename::ChPlaceTop_Click(int Index) {
                 }
             }
             CmbFileFilter_Change();
-            if (tab == 3 || tab == 7 || tab == 8 || tab == 9)
-                CmbFileFilter->setEnabled(false);
+            if (tab == 3 || tab == 7 || tab == 8 || tab == 9) CmbFileFilter->setEnabled(false);
             deselect(CmbFileFilter);
             CmdAddNewFiles->setEnabled(false);
             setTicked(ChPlaceTop[2], false);
@@ -91,17 +89,17 @@ void FRename::ChPlaceTop_Click(int Index) {
         break;
     case 2:
         if (on) {
-            const int answer = services().msgBox(QStringLiteral("本功能仅针对无扩展名的文件类型，无此需求请勿使用。\r\n"
-                                                                "请单击“浏览”指定主目录；确定=继续，取消=放弃"),
-                                                 vb::OKCancel | vb::Information, QStringLiteral("消息"));
+            const int answer =
+                services().msgBox(QStringLiteral("本功能仅针对无扩展名的文件类型，无此需求请勿使用。\r\n"
+                                                 "请单击“浏览”指定主目录；确定=继续，取消=放弃"),
+                                  vb::OKCancel | vb::Information, QStringLiteral("消息"));
             if (answer == vb::Cancel) {
                 setTicked(ChPlaceTop[2], false);
                 TNewExt->setEnabled(false);
                 TNewExt->setLocked(true);
                 return;
             }
-            if (FileCount != 0)
-                CmbFileFilter_Change();
+            if (FileCount != 0) CmbFileFilter_Change();
             TNewExt->setEnabled(true);
             TNewExt->setLocked(false);
             CmbFileFilter->setEnabled(false);
@@ -124,8 +122,7 @@ void FRename::ChPlaceTop_Click(int Index) {
             }
         } else {
             CmdFileExt->setEnabled(true);
-            if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1)
-                CmbFileFilter_Change();
+            if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1) CmbFileFilter_Change();
             TNewExt->setText(CmbFileFilter->currentText());
             TNewExt->setEnabled(false);
             TNewExt->setLocked(true);

@@ -60,12 +60,14 @@ private:
 
 void TestFRename::initTestCase() {
     QVERIFY(m_sandbox.isValid());
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         const QString dir = m_sandbox.path() + u'/' + QString::fromLatin1(name);
         QVERIFY(QDir().mkpath(dir));
         qputenv(name, QFile::encodeName(dir));
     }
-    QFile::setPermissions(m_sandbox.path() + u"/XDG_RUNTIME_DIR"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(m_sandbox.path() + u"/XDG_RUNTIME_DIR"_s,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     programValues() = settleProgramValues(StartupEnvironment::current());
 }
 
@@ -89,16 +91,14 @@ void TestFRename::singleInstance() {
     QFETCH(bool, runs);
 
     FakeServices services;
-    if (answer)
-        services.answerMsg(answer);
+    if (answer) services.answerMsg(answer);
     FakeInstances instances;
     instances.running = running;
 
     const std::unique_ptr<FRename> window = Main(services, instances);
     QCOMPARE(window != nullptr, runs);
     QCOMPARE(frenameWindows(), runs ? 1 : 0);
-    if (runs)
-        QVERIFY(window->isVisible());
+    if (runs) QVERIFY(window->isVisible());
     QCOMPARE(instances.ended, answer == vb::No ? 1 : 0);
     if (running) {
         QCOMPARE(services.msgCalls.size(), 1);
@@ -125,8 +125,7 @@ void TestFRename::stateAfterLoad_data() {
 void TestFRename::stateAfterLoad() {
     QFETCH(QString, savedType);
     QFETCH(QString, seededType);
-    if (!savedType.isNull())
-        SettingsStore::saveSetting(u"FileTypeDefault"_s, savedType);
+    if (!savedType.isNull()) SettingsStore::saveSetting(u"FileTypeDefault"_s, savedType);
     // A saved working folder that is gone is replaced; this system always starts in the program's
     // folder below the data home.
     SettingsStore::saveSetting(u"DirDefault"_s, u"/no/such/folder"_s);
@@ -158,7 +157,8 @@ void TestFRename::stateAfterLoad() {
     FileGrid* grid = w.MSFlexGrid1;
     QCOMPARE(grid->rows(), 16);
     QCOMPARE(grid->cols(), 6);
-    const QStringList header{u"原文件名"_s, u"原扩展名"_s, u"现文件名"_s, u"现扩展名"_s, u"文件路径"_s, u"其他信息"_s};
+    const QStringList header{u"原文件名"_s, u"原扩展名"_s, u"现文件名"_s,
+                             u"现扩展名"_s, u"文件路径"_s, u"其他信息"_s};
     const int widths[] = {2700, 800, 2700, 800, 4300, 1350};
     for (int c = 0; c < 6; ++c) {
         QCOMPARE(grid->textMatrix(0, c), header[c]);
@@ -205,7 +205,8 @@ void TestFRename::regionHints_data() {
     QTest::addColumn<double>("y");
     QTest::addColumn<QString>("hint");
 
-    const QString preview = u"此处显示文件列表中第一个文件名的处理/更名后的样式预览，供借鉴以选择合适的更名方式或参数。 "_s;
+    const QString preview =
+        u"此处显示文件列表中第一个文件名的处理/更名后的样式预览，供借鉴以选择合适的更名方式或参数。 "_s;
     const QString page = u"双击之，当列表获得焦点时，用于切换鼠标是按行滚动(默认)或翻页。 "_s;
     const QString bar1Default = u"QuilloraV1.0——操作提示"_s;
     const QString ad = u"网络资讯/网络广告位，诚招入驻。"_s;
@@ -248,8 +249,7 @@ void TestFRename::panelClicks() {
     // Only panel 1 opens the product page; double-clicks on panels 1 to 5 do nothing.
     for (int panel = 1; panel <= 7; ++panel) {
         emit bar->panelClick(panel);
-        if (panel <= 5)
-            emit bar->panelDblClick(panel);
+        if (panel <= 5) emit bar->panelDblClick(panel);
     }
     QCOMPARE(services.openedUrls, QList<QUrl>{QUrl(programValues().SiteUrl)});
     QVERIFY(services.openedUrls[0].isLocalFile());

@@ -32,16 +32,20 @@ void TestStartupRules::settleProgramValues_data() {
     QTest::addColumn<bool>("currentGeneration");
 
     const QStringList prefixes{u"/usr"_s, u"/opt"_s};
-    QTest::newRow("installed under /usr") << u"Win7OrAbove"_s << u"/usr/bin"_s << prefixes << u"@/Quillora"_s << true;
-    QTest::newRow("installed under /opt") << u"Win7OrAbove"_s << u"/opt/quillora/bin"_s << prefixes
-                                          << u"@/Quillora"_s << true;
-    QTest::newRow("build tree") << u"Win7OrAbove"_s << u"/home/u/build/src"_s << prefixes << u"/home/u/build/src"_s
-                                << true;
-    QTest::newRow("prefix only as text") << u"Win7OrAbove"_s << u"/usrx/bin"_s << prefixes << u"/usrx/bin"_s << true;
-    QTest::newRow("prefix in other case") << u"Win7OrAbove"_s << u"/USR/bin"_s << prefixes << u"/USR/bin"_s << true;
-    QTest::newRow("empty prefix never contains") << u"Win7OrAbove"_s << u"/home/u/app"_s << QStringList{QString()}
-                                                 << u"/home/u/app"_s << true;
-    QTest::newRow("older generation") << u"Windows XP"_s << u"/usr/bin"_s << prefixes << u"/usr/bin"_s << false;
+    QTest::newRow("installed under /usr")
+        << u"Win7OrAbove"_s << u"/usr/bin"_s << prefixes << u"@/Quillora"_s << true;
+    QTest::newRow("installed under /opt")
+        << u"Win7OrAbove"_s << u"/opt/quillora/bin"_s << prefixes << u"@/Quillora"_s << true;
+    QTest::newRow("build tree") << u"Win7OrAbove"_s << u"/home/u/build/src"_s << prefixes
+                                << u"/home/u/build/src"_s << true;
+    QTest::newRow("prefix only as text")
+        << u"Win7OrAbove"_s << u"/usrx/bin"_s << prefixes << u"/usrx/bin"_s << true;
+    QTest::newRow("prefix in other case")
+        << u"Win7OrAbove"_s << u"/USR/bin"_s << prefixes << u"/USR/bin"_s << true;
+    QTest::newRow("empty prefix never contains")
+        << u"Win7OrAbove"_s << u"/home/u/app"_s << QStringList{QString()} << u"/home/u/app"_s << true;
+    QTest::newRow("older generation")
+        << u"Windows XP"_s << u"/usr/bin"_s << prefixes << u"/usr/bin"_s << false;
 }
 
 void TestStartupRules::settleProgramValues() {
@@ -106,15 +110,20 @@ void TestStartupRules::wordProbe_data() {
     const QString none = u"没有安装 Microsoft Office"_s;
     const QString newer = u"高于 Office 2010版本"_s;
     QTest::newRow("never found") << QList<int>{} << QString() << u"1"_s << QString() << QString();
-    QTest::newRow("Word 2000") << QList<int>{9} << QString() << u"Office 2000"_s << u"Yes"_s << u"Office 2000"_s;
-    QTest::newRow("Word XP") << QList<int>{10} << QString() << u"Office XP 2002"_s << u"Yes"_s << u"Office XP 2002"_s;
-    QTest::newRow("Word 2003") << QList<int>{11} << QString() << u"Office 2003"_s << u"Yes"_s << u"Office 2003"_s;
-    QTest::newRow("13 is 2010") << QList<int>{13} << QString() << u"Office 2010"_s << u"Yes"_s << u"Office 2010"_s;
+    QTest::newRow("Word 2000") << QList<int>{9} << QString() << u"Office 2000"_s << u"Yes"_s
+                               << u"Office 2000"_s;
+    QTest::newRow("Word XP") << QList<int>{10} << QString() << u"Office XP 2002"_s << u"Yes"_s
+                             << u"Office XP 2002"_s;
+    QTest::newRow("Word 2003") << QList<int>{11} << QString() << u"Office 2003"_s << u"Yes"_s
+                               << u"Office 2003"_s;
+    QTest::newRow("13 is 2010") << QList<int>{13} << QString() << u"Office 2010"_s << u"Yes"_s
+                                << u"Office 2010"_s;
     QTest::newRow("14 is newer") << QList<int>{14} << QString() << newer << u"Yes"_s << newer;
     QTest::newRow("20 is newer") << QList<int>{20} << QString() << newer << u"Yes"_s << newer;
     QTest::newRow("highest wins") << QList<int>{11, 12} << QString() << u"Office 2007"_s << u"Yes"_s
                                   << u"Office 2007"_s;
-    QTest::newRow("gone since a run that found it") << QList<int>{} << u"Office 2007"_s << none << QString() << none;
+    QTest::newRow("gone since a run that found it")
+        << QList<int>{} << u"Office 2007"_s << none << QString() << none;
 }
 
 void TestStartupRules::wordProbe() {
@@ -128,12 +137,12 @@ void TestStartupRules::wordProbe() {
     for (int n : versions)
         keys << u"Software\\Microsoft\\Office\\%1.0\\Word"_s.arg(n);
     QMap<QString, QString> store;
-    if (!storedVersion.isNull())
-        store[u"WordVersion"_s] = storedVersion;
+    if (!storedVersion.isNull()) store[u"WordVersion"_s] = storedVersion;
 
-    const WordProbeResult r = probeWord([&](const QString& key) { return keys.contains(key); },
-                                        [&](const QString& key, const QString& def) { return store.value(key, def); },
-                                        [&](const QString& key, const QString& value) { store[key] = value; });
+    const WordProbeResult r =
+        probeWord([&](const QString& key) { return keys.contains(key); },
+                  [&](const QString& key, const QString& def) { return store.value(key, def); },
+                  [&](const QString& key, const QString& value) { store[key] = value; });
     QCOMPARE(r.OfficeVer, officeVer);
     QCOMPARE(r.WordInstalled, wordInstalled);
     QCOMPARE(store.value(u"WordVersion"_s), wordVersionAfter);

@@ -34,7 +34,8 @@ private slots:
         QTest::addColumn<QString>("tagAfter");
 
         QTest::newRow("overwrite, OK") << u"覆盖同名"_s << int(vb::OK) << true << u"覆盖同名"_s << u"f"_s;
-        QTest::newRow("overwrite, Cancel") << u"覆盖同名"_s << int(vb::Cancel) << false << u"同名智能更名"_s << u"f"_s;
+        QTest::newRow("overwrite, Cancel")
+            << u"覆盖同名"_s << int(vb::Cancel) << false << u"同名智能更名"_s << u"f"_s;
         QTest::newRow("smart") << u"同名智能更名"_s << 0 << true << u"同名智能更名"_s << u"g"_s;
     }
 
@@ -48,8 +49,7 @@ private slots:
         FakeServices services;
         FRename w(services);
         w.ChSame->setText(caption);
-        if (answer)
-            services.answerMsg(answer);
+        if (answer) services.answerMsg(answer);
         w.ChSame->setChecked(true);
 
         QCOMPARE(w.ChSame->isChecked(), tickedAfter);

@@ -41,29 +41,40 @@ void TestFileCount::initTestCase() {
 
 void TestFileCount::listCount_data() {
     QTest::addColumn<int>("tab");
-    QTest::addColumn<int>("countBefore");    // FileCount as the writer left it
-    QTest::addColumn<bool>("zeroPadding");   // ChNum ticked before the write
-    QTest::addColumn<bool>("descending");    // ChckDown ticked before the write
+    QTest::addColumn<int>("countBefore");  // FileCount as the writer left it
+    QTest::addColumn<bool>("zeroPadding"); // ChNum ticked before the write
+    QTest::addColumn<bool>("descending");  // ChckDown ticked before the write
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("countAfter");
-    QTest::addColumn<bool>("emptied");       // the empty-list branch ran
+    QTest::addColumn<bool>("emptied"); // the empty-list branch ran
     QTest::addColumn<bool>("addEnabled");
     QTest::addColumn<bool>("readEnabled");
     QTest::addColumn<bool>("renameEnabled");
-    QTest::addColumn<QString>("series");     // TSeries after; null = as before the write
+    QTest::addColumn<QString>("series"); // TSeries after; null = as before the write
 
     //                              tab cnt  pad    down   caption  after emptied add    read   rename series
-    QTest::newRow("empty on tab 5") << 5 << 3 << true << false << u""_s << 3 << true << true << false << false << u"1"_s;
-    QTest::newRow("empty on tab 3") << 3 << 3 << false << false << u""_s << 3 << true << true << false << false << QString();
-    QTest::newRow("empty on tab 7") << 7 << 3 << false << false << u""_s << 3 << true << true << false << false << QString();
-    QTest::newRow("empty on tab 0") << 0 << 3 << false << false << u""_s << 3 << true << false << false << false << QString();
-    QTest::newRow("zero on tab 5") << 5 << 0 << false << false << u"0"_s << 0 << true << true << true << false << QString();
-    QTest::newRow("zero on tab 10") << 10 << 0 << false << false << u"0"_s << 0 << true << true << true << false << QString();
-    QTest::newRow("zero on tab 1") << 1 << 0 << false << false << u"0"_s << 0 << true << false << true << false << QString();
-    QTest::newRow("12 descending") << 0 << 12 << false << true << u"12"_s << 12 << false << true << false << true << u"012"_s;
-    QTest::newRow("12 ascending") << 0 << 12 << false << false << u"12"_s << 12 << false << true << false << true << QString();
-    QTest::newRow("walk form") << 0 << 7 << false << false << u" 7"_s << 7 << false << true << false << true << QString();
-    QTest::newRow("caption wins") << 0 << 0 << false << false << u"5"_s << 5 << true << false << false << false << QString();
+    QTest::newRow("empty on tab 5") << 5 << 3 << true << false << u""_s << 3 << true << true << false << false
+                                    << u"1"_s;
+    QTest::newRow("empty on tab 3") << 3 << 3 << false << false << u""_s << 3 << true << true << false
+                                    << false << QString();
+    QTest::newRow("empty on tab 7") << 7 << 3 << false << false << u""_s << 3 << true << true << false
+                                    << false << QString();
+    QTest::newRow("empty on tab 0") << 0 << 3 << false << false << u""_s << 3 << true << false << false
+                                    << false << QString();
+    QTest::newRow("zero on tab 5") << 5 << 0 << false << false << u"0"_s << 0 << true << true << true << false
+                                   << QString();
+    QTest::newRow("zero on tab 10") << 10 << 0 << false << false << u"0"_s << 0 << true << true << true
+                                    << false << QString();
+    QTest::newRow("zero on tab 1") << 1 << 0 << false << false << u"0"_s << 0 << true << false << true
+                                   << false << QString();
+    QTest::newRow("12 descending") << 0 << 12 << false << true << u"12"_s << 12 << false << true << false
+                                   << true << u"012"_s;
+    QTest::newRow("12 ascending") << 0 << 12 << false << false << u"12"_s << 12 << false << true << false
+                                  << true << QString();
+    QTest::newRow("walk form") << 0 << 7 << false << false << u" 7"_s << 7 << false << true << false << true
+                               << QString();
+    QTest::newRow("caption wins") << 0 << 0 << false << false << u"5"_s << 5 << true << false << false
+                                  << false << QString();
 }
 
 void TestFileCount::listCount() {
@@ -83,15 +94,15 @@ void TestFileCount::listCount() {
     FRename w(services);
     w.show();
     w.SSTab1->setCurrentIndex(tab);
-    if (zeroPadding)
-        w.ChNum->setChecked(true);
+    if (zeroPadding) w.ChNum->setChecked(true);
     if (descending) {
         w.ChckDown->setChecked(true);
         w.TNoBits->setText(u"3"_s);
     }
     // A list in the renamed state with every button on, the read button off.
-    for (QWidget* b : std::initializer_list<QWidget*>{w.CmdReName, w.CmdRomoveSelectedFiles, w.CmdRefresh, w.CmdSnap,
-                                                      w.CmdUndo, w.CmdAddNewFiles, w.ChckDown, w.CmdFileExt})
+    for (QWidget* b :
+         std::initializer_list<QWidget*>{w.CmdReName, w.CmdRomoveSelectedFiles, w.CmdRefresh, w.CmdSnap,
+                                         w.CmdUndo, w.CmdAddNewFiles, w.ChckDown, w.CmdFileExt})
         b->setEnabled(true);
     w.CmdReadFiles->setEnabled(false);
     w.CmbFileFilter->setEnabled(false);
@@ -112,8 +123,7 @@ void TestFileCount::listCount() {
     QCOMPARE(w.CmdReadFiles->isEnabled(), readEnabled);
     QCOMPARE(w.CmdReName->isEnabled(), renameEnabled);
     QCOMPARE(w.TSeries->text(), series.isNull() ? seriesBefore : series);
-    if (tab == 5)
-        QVERIFY(!w.ChNum->isChecked());
+    if (tab == 5) QVERIFY(!w.ChNum->isChecked());
     // The empty-list branch ends the renamed state and re-arms the list controls; a count only
     // enables the removal and the descending box.
     QCOMPARE(w.CmdRomoveSelectedFiles->isEnabled(), !emptied);

@@ -7,8 +7,7 @@ double NumberValue(const QString& text) {
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
         ++i;
     const qsizetype start = i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
     bool digits = false;
     while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
         ++i;
@@ -21,8 +20,7 @@ double NumberValue(const QString& text) {
             digits = true;
         }
     }
-    if (!digits)
-        return 0;
+    if (!digits) return 0;
     return text.mid(start, i - start).toDouble();
 }
 
@@ -32,16 +30,14 @@ int DigitsOf(qint64 x) {
 
 QString NumberSeriesNormalForm(const QString& series, const QString& noBits) {
     const qint64 value = qint64(std::llround(NumberValue(series)));
-    if (noBits == QStringLiteral("0"))
-        return QString::number(value);
+    if (noBits == QStringLiteral("0")) return QString::number(value);
     const int width = int(std::lround(NumberValue(noBits)));
     return QStringLiteral("%1").arg(value, qMax(width, 0), 10, QChar(u'0'));
 }
 
 QString NumberSeriesSample(bool baseNameVariant, bool serialFirst, const QString& series,
                            const QString& newFileText, const QString& firstName, bool withPrefix) {
-    if (baseNameVariant)
-        return serialFirst ? series + u'_' + newFileText : newFileText + u'_' + series;
+    if (baseNameVariant) return serialFirst ? series + u'_' + newFileText : newFileText + u'_' + series;
     const QString prefix = withPrefix && newFileText != PrefixPlaceholder ? newFileText : QString();
     return serialFirst ? prefix + series + u'_' + firstName : prefix + firstName + u'_' + series;
 }

@@ -102,8 +102,7 @@ void FRename::ChckNewFileName_Click() {
         services().beep();
         return;
     }
-    if (on)
-        setTicked(ChNum, false);
+    if (on) setTicked(ChNum, false);
     setTicked(ChckBegin, false);
     setTicked(ChckDown, false);
     LStep->setCaption(QStringLiteral("1"));
@@ -171,8 +170,7 @@ void FRename::LStep_Change() {
     if (!ticked(ChckDown) && width < need) {
         UpDownNoBits->setMin(need);
         // A natural width stays natural.
-        if (width != 0)
-            TNoBits->setText(QString::number(need));
+        if (width != 0) TNoBits->setText(QString::number(need));
     }
     MSFlexGrid1_SelChange();
 }
@@ -180,7 +178,8 @@ void FRename::LStep_Change() {
 void FRename::TNewFile_Change() {
     if (ticked(ChNum)) {
         // The example of the zero replacement goes to the hint panel only.
-        StatusBar2->setPanelText(1, QStringLiteral("如123-0.txt改为123-") + TNewFile->text() + QStringLiteral(".txt"));
+        StatusBar2->setPanelText(1, QStringLiteral("如123-0.txt改为123-") + TNewFile->text() +
+                                        QStringLiteral(".txt"));
         return;
     }
     setPreviewText(NumberSeriesSample(ticked(ChckNewFileName), ticked(ChckBegin), TSeries->text(),
@@ -190,8 +189,7 @@ void FRename::TNewFile_Change() {
 
 void FRename::TNoBits_Change() {
     TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
-    if (TNoBits->text() == QStringLiteral("0"))
-        setTicked(ChNum, false);
+    if (TNoBits->text() == QStringLiteral("0")) setTicked(ChNum, false);
     MSFlexGrid1_SelChange();
 }
 
@@ -202,7 +200,8 @@ void FRename::TSeries_Change() {
     const bool baseName = ticked(ChckNewFileName);
     const QString first = MSFlexGrid1->textMatrix(1, ColOrgName);
     if (baseName || !first.isEmpty())
-        setPreviewText(NumberSeriesSample(baseName, ticked(ChckBegin), TSeries->text(), TNewFile->text(), first));
+        setPreviewText(
+            NumberSeriesSample(baseName, ticked(ChckBegin), TSeries->text(), TNewFile->text(), first));
     else
         setPreviewText(QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览"));
 

@@ -5,8 +5,7 @@
 #include "filelist/fileentry.h"
 
 void FRename::TNewExt_Change() {
-    if (IsLoading)
-        return;
+    if (IsLoading) return;
     const QString first = MSFlexGrid1->textMatrix(1, ColOrgName);
     const QString ext = TNewExt->text();
     // The box holds "*." and the extension: the sample is the first name with the new extension.
