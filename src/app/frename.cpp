@@ -130,6 +130,12 @@ void FRename::connectHandlers() {
     // Batch file tools.
     for (int i = 0; i < int(ChPlaceTop.size()); ++i)
         connect(ChPlaceTop[size_t(i)], &QCheckBox::toggled, this, [this, i] { ChPlaceTop_Click(i); });
+
+    connectFileListHandlers();
+    connectTabHandlers();
+    connectEngineHandlers();
+    connectModeHandlers();
+    connectHintHandlers();
 }
 
 void FRename::Form_Initialize() {

@@ -101,6 +101,26 @@ public:
     // ---- Batch file tools (src/tools) ---------------------------------------------------------
     void ChPlaceTop_Click(int Index);
 
+    // ---- Filter, list reset, working folder, dump (src/filelist: listreset.cpp, workingfolder.cpp,
+    //      filedump.cpp) --------------------------------------------------------------------------
+    // @section filter-folder
+
+    // ---- Reading the folder, walks, refresh (src/filelist: readfolder.cpp, folderwalks.cpp,
+    //      refresh.cpp) ----------------------------------------------------------------------------
+    // @section read-refresh
+
+    // ---- Tab switching and tab set-ups (src/app: tabswitch.cpp, tabsetup*.cpp) ------------------
+    // @section tabs
+
+    // ---- Rename command, per-row step, row preview (src/engine, src/modes/add_delete_replace) ---
+    // @section engine
+
+    // ---- Runs and handlers of the add, delete, replace, extension, swap tabs --------------------
+    // @section mode-runs
+
+    // ---- Hover hints (src/app/hoverhints.cpp) -----------------------------------------------------
+    // @section hints
+
     // ---- Small helpers the handlers share (src/app/frename.cpp) ---------------------------------
     // The text of panel 3 of StatusBar1, the new-name preview.
     QString PreviewText() const;
@@ -121,6 +141,12 @@ protected:
 
 private:
     void connectHandlers();
+    // Each subsystem wires its own controls (called by connectHandlers()).
+    void connectFileListHandlers();  // src/filelist/filelisthandlers.cpp
+    void connectTabHandlers();       // src/app/tabswitch.cpp
+    void connectEngineHandlers();    // src/engine/enginehandlers.cpp
+    void connectModeHandlers();      // src/modes/add_delete_replace/modehandlers.cpp
+    void connectHintHandlers();      // src/app/hoverhints.cpp
 
     Services& m_services;
     bool m_loaded = false;

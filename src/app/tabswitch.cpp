@@ -6,3 +6,5 @@
 // reset and pre-filled from the first listed file) comes with the tab-switching subsystem; until
 // then a tab change sets nothing up.
 void FRename::SSTab1_Click(int /*PreviousTab*/) {}
+
+void FRename::connectTabHandlers() {}

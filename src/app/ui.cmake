@@ -10,3 +10,4 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/startup.h
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
 )
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/hoverhints.cpp)

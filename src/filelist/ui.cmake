@@ -6,3 +6,4 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/workingfolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folderwalks.cpp
 )
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filelisthandlers.cpp)
