@@ -104,16 +104,23 @@ public:
     // ---- Filter, list reset, working folder, dump (src/filelist: listreset.cpp, workingfolder.cpp,
     //      filedump.cpp) --------------------------------------------------------------------------
     // @section filter-folder
+    void CmdBrowse_Click();
 
     // ---- Reading the folder, walks, refresh (src/filelist: readfolder.cpp, folderwalks.cpp,
     //      refresh.cpp) ----------------------------------------------------------------------------
     // @section read-refresh
+    void CmdReadFiles_Click();
+    void CmdRefresh_Click();
 
     // ---- Tab switching and tab set-ups (src/app: tabswitch.cpp, tabsetup*.cpp) ------------------
     // @section tabs
 
     // ---- Rename command, per-row step, row preview (src/engine, src/modes/add_delete_replace) ---
     // @section engine
+    void CmdReName_Click();
+    void CmdUndo_Click();   // undo comes with its own issue; a no-op until then
+    void UndoAll_Click();
+    void MSFlexGrid1_Click(); // the row buttons; completed with the grid interaction
 
     // ---- Runs and handlers of the add, delete, replace, extension, swap tabs --------------------
     // @section mode-runs

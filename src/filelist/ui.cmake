@@ -7,3 +7,4 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/folderwalks.cpp
 )
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filelisthandlers.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/readfolder.cpp ${CMAKE_CURRENT_LIST_DIR}/refresh.cpp ${CMAKE_CURRENT_LIST_DIR}/browse.cpp ${CMAKE_CURRENT_LIST_DIR}/gridinteraction.cpp)

@@ -1,0 +1,5 @@
+// The rename command.
+
+#include "app/frename.h"
+
+void FRename::CmdReName_Click() {}

@@ -1,0 +1,5 @@
+// Choosing the working folder.
+
+#include "app/frename.h"
+
+void FRename::CmdBrowse_Click() {}
