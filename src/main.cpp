@@ -12,6 +12,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora"));
+    // Dates and times (the status bar's clock panels) read as a Chinese user expects them.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 
     // Qt's own dialogs and context menus speak Chinese like the rest of the program.
     QTranslator qtTranslator;

@@ -74,6 +74,9 @@ FileGrid::FileGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Compact rows like a classic grid: text height plus a small margin (255 twips at 96 dpi).
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
     setDragEnabled(false);
     setDropIndicatorShown(false);
