@@ -1,4 +1,6 @@
 #include "app/frename.h"
+#include "app/hintfilter.h"
+#include "filelist/comboboxevents.h"
 
 #include "app/programvalues.h"
 #include "app/systemhelpers.h"
@@ -48,6 +50,17 @@ FRename::FRename(Services& services, QWidget* parent) : QWidget(parent), m_servi
     m_currentTab = SSTab1->currentIndex();
     connectHandlers();
     Form_Initialize();
+}
+
+FRename::~FRename() {
+    // The controls outlive this part of the object (QWidget deletes them later), and losing the
+    // focus while they go can emit signals or events. None may reach a handler any more.
+    qDeleteAll(findChildren<HintFilter*>());
+    qDeleteAll(findChildren<ComboBoxEvents*>());
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+        child->blockSignals(true);
+    }
 }
 
 bool FRename::ticked(const QCheckBox* box) {
@@ -136,6 +149,8 @@ void FRename::connectHandlers() {
     connectEngineHandlers();
     connectModeHandlers();
     connectHintHandlers();
+    connectGridHandlers();
+    connectUndoHandlers();
 }
 
 void FRename::Form_Initialize() {

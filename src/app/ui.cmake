@@ -11,3 +11,5 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
 )
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/hoverhints.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/hinttable.h ${CMAKE_CURRENT_LIST_DIR}/hinttable.cpp ${CMAKE_CURRENT_LIST_DIR}/hintfilter.h ${CMAKE_CURRENT_LIST_DIR}/hintfilter.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tabsetuphelpers.h ${CMAKE_CURRENT_LIST_DIR}/tabsetup_adr.cpp ${CMAKE_CURRENT_LIST_DIR}/tabsetup_audio_swap_number_ext.cpp ${CMAKE_CURRENT_LIST_DIR}/tabsetup_word_style_source_extract.cpp)

@@ -9,10 +9,13 @@ void FRename::ChSame_Click() {
     const QString overwrite = QStringLiteral("覆盖同名");
     const QString smart = QStringLiteral("同名智能更名");
     if (!ticked(ChSame)) {
-        if (ChSame->text() == overwrite)
+        if (ChSame->text() == overwrite) {
             ChSame->setText(smart);
-        else if (ChSame->text() == smart)
+            setControlTag(ChSame, QString());
+        } else if (ChSame->text() == smart) {
             ChSame->setText(overwrite);
+            setControlTag(ChSame, QString());
+        }
         return;
     }
     if (ChSame->text() == overwrite) {

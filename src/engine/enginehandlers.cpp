@@ -2,4 +2,10 @@
 
 #include "app/frename.h"
 
-void FRename::connectEngineHandlers() {}
+#include <QCheckBox>
+#include <QPushButton>
+
+void FRename::connectEngineHandlers() {
+    connect(CmdReName, &QPushButton::clicked, this, &FRename::CmdReName_Click);
+    connect(UndoAll, &QCheckBox::toggled, this, &FRename::UndoAll_Click, Qt::UniqueConnection);
+}

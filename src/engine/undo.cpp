@@ -1,12 +1,214 @@
-// Undo of the last run: the undo button and the "undo every rename" box. The undo itself comes
-// with its own subsystem step; until then the button does nothing.
+// Undo of the last run: the undo button, the "undo every rename" box and the double-click on a row
+// (which calls CmdUndo_Click on the grid's selection). A row counts as renamed while its current
+// pair differs from its original pair; undoing it renames the file from the current pair back to
+// the original pair, through the file-operations layer, which never replaces a file. A row whose
+// file cannot be renamed back keeps its current pair (it still names the file), turns red with the
+// reason and is not counted as undone, so the renamed state lasts until every row came back.
 
 #include "app/frename.h"
 
-#include <QCheckBox>
-#include <QPushButton>
+#include "filelist/fileentry.h"
+#include "platform/fileops.h"
 
-void FRename::CmdUndo_Click() {}
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString UndoAllTitle = QStringLiteral("消息——撤销所有更名");
+
+// What the progress bar shows for a share in percent: rounded up, so that it shows 0 only when
+// nothing is left to undo (the undo of selected rows reads a 0 as "everything undone").
+int barValue(double percent) {
+    return std::clamp(int(std::ceil(percent)), 0, 100);
+}
+
+// The number of a decimal text as the Tag holds it; anything else reads as 0.
+int tagNumber(const QString& tag) {
+    return tag.trimmed().toInt();
+}
+
+} // namespace
+
+bool FRename::UndoRow(int Row) {
+    const QString folder = MSFlexGrid1->textMatrix(Row, ColPath) + u'/';
+    const QString orgName = MSFlexGrid1->textMatrix(Row, ColOrgName);
+    const QString orgExt = MSFlexGrid1->textMatrix(Row, ColOrgExt);
+    const QString currentPath =
+        folder + MSFlexGrid1->textMatrix(Row, ColCurName) + MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1);
+    const int error = FileOps::renameFile(currentPath, folder + orgName + orgExt.mid(1));
+    if (error != FileOps::NoError) {
+        // The file still has its current name: the row keeps saying so.
+        MarkRowFailed(Row, error == FileOps::FileAlreadyExists ? QStringLiteral("撤销失败(同名)")
+                                                               : QStringLiteral("撤销失败"));
+        return false;
+    }
+    MSFlexGrid1->setTextMatrix(Row, ColCurName, orgName);
+    MSFlexGrid1->setTextMatrix(Row, ColCurExt, orgExt);
+    return true;
+}
+
+void FRename::CmdUndo_Click() {
+    if (!inRenamedState()) {
+        UndoClosingSteps();
+        return;
+    }
+    if (ticked(UndoAll))
+        UndoAllRows();
+    else
+        UndoSelectedRows();
+}
+
+void FRename::UndoAllRows() {
+    const bool audioTab = SSTab1->currentIndex() == 3;
+    CmdSnap->setEnabled(false);
+    setControlTag(CmdUndo, QStringLiteral("-1"));
+
+    // Last row first: the exact inverse of the run, which renamed row 1 first. A file of a later row
+    // may have taken the old name of an earlier row; it has given it back by the time that earlier
+    // row is undone.
+    int undone = 0;
+    int failed = 0;
+    const int lastCol = MSFlexGrid1->cols() - 1;
+    for (int i = RunBound; i >= 1; --i) {
+        const bool renamed =
+            MSFlexGrid1->textMatrix(i, ColCurName) != MSFlexGrid1->textMatrix(i, ColOrgName) ||
+            MSFlexGrid1->textMatrix(i, ColCurExt) != MSFlexGrid1->textMatrix(i, ColOrgExt);
+        bool back = true;
+        if (renamed) {
+            back = UndoRow(i);
+            if (back)
+                ++undone;
+            else
+                ++failed;
+        }
+        if (back) {
+            MSFlexGrid1->setRow(i);
+            MSFlexGrid1->setColSel(lastCol);
+            MSFlexGrid1->setCellBackColor(ColorWhite);
+            MSFlexGrid1->setTextMatrix(i, ColInfo, QString());
+            if (audioTab) MSFlexGrid1->setTextMatrix(i, ColClicked, QString());
+        }
+        // The share of the run still to undo; 0 after row 1.
+        if (RunBound > 0) ProgressBar1->setValue(barValue(double(i - 1) / RunBound * 100));
+    }
+
+    if (failed == 0) {
+        CompleteUndoClosing(true);
+        return;
+    }
+
+    // Some files could not get their names back: the renamed state goes on, with the red rows
+    // showing why, so that the undo can be repeated once the obstacle is gone.
+    SuccessCount = failed;
+    setControlTag(CmdUndo, QString::number(std::max(0, LastRunTotal - failed)));
+    if (LastRunTotal > 0) ProgressBar1->setValue(barValue(double(failed) / LastRunTotal * 100));
+    services().msgBox(
+        QStringLiteral("撤销完毕，已成功撤销") + QString::number(undone) + QStringLiteral("个，失败") +
+            QString::number(failed) +
+            QStringLiteral("个（已标红），因原文件名已被占用或文件正在使用中。排除后可再次撤销。"),
+        vb::OKOnly | vb::Exclamation, UndoAllTitle);
+    UndoClosingSteps();
+}
+
+void FRename::UndoSelectedRows() {
+    const bool audioTab = SSTab1->currentIndex() == 3;
+    const int first = MSFlexGrid1->row();
+    const int last = MSFlexGrid1->rowSel(); // above the first row: nothing to undo
+    const int lastCol = MSFlexGrid1->cols() - 1;
+    std::optional<double> progress; // the bar's exact value once this undo has set it
+    int failed = 0;
+
+    for (int i = first; i <= last; ++i) {
+        const bool renamed =
+            MSFlexGrid1->textMatrix(i, ColCurName) != MSFlexGrid1->textMatrix(i, ColOrgName) ||
+            MSFlexGrid1->textMatrix(i, ColCurExt) != MSFlexGrid1->textMatrix(i, ColOrgExt);
+        if (!renamed) {
+            services().beep();
+        } else if (!UndoRow(i)) {
+            // Not undone: the row stays red with its reason and keeps its current pair.
+            services().beep();
+            ++failed;
+            continue;
+        } else {
+            if (audioTab) MSFlexGrid1->setTextMatrix(i, ColClicked, QString());
+            const int tag = tagNumber(controlTag(CmdUndo)) + 1;
+            setControlTag(CmdUndo, QString::number(tag));
+            if (LastRunTotal > 0) {
+                // More rows than the run renamed can come back after a hand correction of a failed
+                // row; the bar then stays at 0.
+                progress = std::max(0.0, double(LastRunTotal - tag) / LastRunTotal * 100);
+                ProgressBar1->setValue(barValue(*progress));
+            }
+            --SuccessCount;
+        }
+        // White and without a reason, renamed or not: a failed row of the run loses its mark too,
+        // although its file is not touched.
+        MSFlexGrid1->setRow(i);
+        MSFlexGrid1->setColSel(lastCol);
+        MSFlexGrid1->setCellBackColor(ColorWhite);
+        MSFlexGrid1->setTextMatrix(i, ColInfo, QString());
+    }
+
+    const bool barAtZero = progress ? *progress <= 0 : ProgressBar1->value() == 0;
+    const bool everythingUndone =
+        barAtZero || SuccessCount <= 0 || controlTag(CmdUndo) == QString::number(RunBound);
+    if (failed == 0 && everythingUndone)
+        CompleteUndoClosing(false);
+    else
+        UndoClosingSteps();
+}
+
+void FRename::CompleteUndoClosing(bool AfterUndoAll) {
+    CmdSnap->setEnabled(false);
+    FileCount = 0;
+    setControlTag(CmdUndo, QStringLiteral("0"));
+    CmdRefresh->setEnabled(false);
+    UndoAll->setEnabled(false);
+    setTicked(UndoAll, false);
+    CmdUndo->setEnabled(false);
+    CmdReName->setEnabled(true);
+    MSFlexGrid1->setRow(1);
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    CmdRomoveSelectedFiles->setEnabled(true);
+    CmdAddNewFiles->setEnabled(true);
+    MSFlexGrid1->setOleDropMode(1);
+
+    const auto idleTexts = [this] {
+        MSFlexGrid1->setToolTip(QStringLiteral("在允许下双击当前行可删除当前行。允许下右键清空列表。"));
+        StatusBar2Text->setText(QStringLiteral("双击当前行则删除之。"));
+    };
+    if (AfterUndoAll) idleTexts();
+    services().msgBox(QStringLiteral("已全部撤销更名！"), vb::OKOnly | vb::Information, UndoAllTitle);
+    if (!AfterUndoAll) idleTexts();
+
+    // The list shows the disk again: the read refuses while the refresh button is enabled, and it
+    // was disabled above.
+    Refreshing = true;
+    MSFlexGrid1->setTopRow(1);
+    CmdReadFiles_Click();
+    Refreshing = false;
+    CmdRefresh->setEnabled(false);
+    CmdSnap->setEnabled(false);
+
+    IsBusy = false;
+    unsetCursor();
+    UndoClosingSteps();
+}
+
+void FRename::UndoClosingSteps() {
+    const int tab = SSTab1->currentIndex();
+    if (tab == 1 && MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty()) setTicked(ChDelAllFiles, false);
+    if (!enabledFlag(CmdRefresh)) TMod->setEnabled(false);
+    SSTab1->setEnabled(true);
+    FileCount = LFilesR->caption().trimmed().toInt();
+    if (tab == 7 || tab == 8) CmdRename2->setVisible(true);
+}
 
 // Ticked, the undo button is enabled; unticked, it is disabled when the current row has no
 // extension cell, and otherwise left as it is.
@@ -15,4 +217,11 @@ void FRename::UndoAll_Click() {
         CmdUndo->setEnabled(true);
     else if (MSFlexGrid1->textMatrix(MSFlexGrid1->row(), ColOrgExt).isEmpty())
         CmdUndo->setEnabled(false);
+}
+
+void FRename::connectUndoHandlers() {
+    connect(CmdUndo, &QPushButton::clicked, this, &FRename::CmdUndo_Click);
+    // The engine's wiring may connect the box as well; one connection runs the handler once.
+    connect(UndoAll, &QCheckBox::toggled, this, &FRename::UndoAll_Click, Qt::UniqueConnection);
+    connectManualCorrectionHandlers();
 }

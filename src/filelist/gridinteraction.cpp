@@ -1,7 +1,205 @@
-// Grid interaction: the row buttons follow the selection.
+// Grid interaction: the row buttons follow the selection; the grid's own mouse, keyboard, focus
+// and wheel handling; the wiring of the grid and of the list commands that add and remove rows.
 
 #include "app/frename.h"
 
-// Recomputes the enabled state of the row buttons from the selection; completed with the grid's
-// mouse and keyboard handling.
-void FRename::MSFlexGrid1_Click() {}
+#include "filelist/fileentry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The ordered-series mode: only there do the move buttons follow the selection.
+bool orderedSeriesMode(const FRename& w) {
+    const int tab = w.SSTab1->currentIndex();
+    return (tab == 5 && FRename::ticked(w.ChckNewFileName)) || tab == 10;
+}
+
+// The move-button table: the first matching line sets both buttons; a selection that matches no
+// line leaves them as they are. atLeastLast: the lines that test RowSel = N test RowSel >= N.
+void setMoveButtonsFromSelection(FRename& w, bool atLeastLast) {
+    const int n = w.FileCount;
+    const int row = w.MSFlexGrid1->row();
+    const int rowSel = w.MSFlexGrid1->rowSel();
+    const bool selAtLast = atLeastLast ? rowSel >= n : rowSel == n;
+    const auto set = [&w](bool up, bool down) {
+        w.CmdUp->setEnabled(up);
+        w.CmdDown->setEnabled(down);
+    };
+    if (row > n)
+        set(false, false);
+    else if (row == n)
+        set(true, false);
+    else if (selAtLast && row > 1)
+        set(true, false);
+    else if (rowSel < n && row > 1)
+        set(true, true);
+    else if (selAtLast && row == 1)
+        set(false, false);
+    else if (rowSel < n && row == 1)
+        set(false, true);
+}
+
+} // namespace
+
+// Recomputes the enabled state of the row buttons from the selection. Also the shared routine
+// that the tab set-up, the row preview, row removal and the double-click call. The row preview
+// calls it back on some tabs and it calls the row preview on tabs 3 and 8: a nested call returns
+// at once, so one action runs it once.
+void FRename::MSFlexGrid1_Click() {
+    if (GridClickRunning) return;
+    if (IsBusy) {
+        services().beep();
+        return;
+    }
+    const int tab = SSTab1->currentIndex();
+    if (tab == 10) {
+        CmdUp->setEnabled(false);
+        CmdDown->setEnabled(false);
+        return;
+    }
+    const bool renamed = inRenamedState();
+    if (tab == 3 && renamed) return;
+
+    GridClickRunning = true;
+    const bool ordered = orderedSeriesMode(*this);
+    const int row = MSFlexGrid1->row();
+    const int rowSel = MSFlexGrid1->rowSel();
+    if (MSFlexGrid1->holdsFile(1) && ordered) setMoveButtonsFromSelection(*this, false);
+    if (ordered && FileCount > 0) {
+        if (rowSel == FileCount) CmdDown->setEnabled(false);
+        if (row == 1) CmdUp->setEnabled(false);
+    }
+    if (renamed) {
+        if (row > RunBound)
+            CmdUndo->setEnabled(false);
+        else if (rowSel <= RunBound)
+            CmdUndo->setEnabled(true);
+    }
+    if (ordered && renamed) {
+        CmdUp->setEnabled(false);
+        CmdDown->setEnabled(false);
+    }
+    if (tab == 8 || tab == 3) MSFlexGrid1_SelChange();
+    GridClickRunning = false;
+}
+
+void FRename::MSFlexGrid1_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers /*Shift*/) {
+    if (Button == Qt::RightButton && !IsBusy) {
+        const int answer =
+            services().msgBox(QStringLiteral("的确要清空列表？"),
+                              vb::YesNo | vb::Exclamation | vb::DefaultButton2, QStringLiteral("消息"));
+        if (answer == vb::Yes) CmbFileFilter_Change();
+        return;
+    }
+
+    FileGrid* grid = MSFlexGrid1;
+    const bool filled = grid->holdsFile(1);
+    // A block selected upwards is turned round, so that Row is its top row; it spans every column.
+    if (filled && grid->rowSel() < grid->row()) {
+        const int top = grid->rowSel();
+        const int bottom = grid->row();
+        grid->setRow(top);
+        grid->setRowSel(bottom);
+        grid->setColSel(grid->cols() - 1);
+    }
+    // A block dragged into the filler rows ends at the last file.
+    if (grid->rowSel() >= FileCount && grid->row() <= FileCount) grid->setRowSel(FileCount);
+
+    const bool ordered = orderedSeriesMode(*this);
+    if (filled && ordered) {
+        CmdUp->setEnabled(true);
+        CmdDown->setEnabled(true);
+        if (grid->row() == 1) CmdUp->setEnabled(false);
+        if (grid->rowSel() == FileCount) CmdDown->setEnabled(false);
+    }
+    if (ordered && inRenamedState()) {
+        CmdUp->setEnabled(false);
+        CmdDown->setEnabled(false);
+    }
+    if (ordered && !inRenamedState()) {
+        setMoveButtonsFromSelection(*this, true);
+        MSFlexGrid1_Click();
+        GridClickDoneInRelease = true;
+    }
+}
+
+void FRename::MSFlexGrid1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) {
+    // Ctrl+A alone (the keypad flag aside) selects every file.
+    if (KeyCode != Qt::Key_A || (Shift & ~Qt::KeypadModifier) != Qt::ControlModifier) return;
+    if (SSTab1->currentIndex() == 8) {
+        services().beep();
+        return;
+    }
+    if (FileCount <= 0) return; // nothing to select: the header row is never part of a selection
+    MSFlexGrid1->setRow(1);
+    MSFlexGrid1->setRowSel(std::min(FileCount, MSFlexGrid1->rows() - 1));
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    CmdUp->setEnabled(false);
+    CmdDown->setEnabled(false);
+}
+
+void FRename::MSFlexGrid1_KeyUp(int KeyCode, Qt::KeyboardModifiers /*Shift*/) {
+    if (KeyCode == Qt::Key_Delete && !inRenamedState()) CmdRomoveSelectedFiles_Click();
+}
+
+void FRename::MSFlexGrid1_Validate() {
+    if (FileCount > 0) {
+        CmdRomoveSelectedFiles->setEnabled(true);
+    } else {
+        CmdRomoveSelectedFiles->setEnabled(false);
+        CmdReName->setEnabled(false);
+        if (!enabledFlag(CmdUndo)) CmdRefresh->setEnabled(false);
+    }
+    if (!MSFlexGrid1->holdsFile(1)) setPreviewText(PreviewPlaceholder);
+    if (SSTab1->currentIndex() == 3) ChchMP3_Click();
+}
+
+void FRename::MSFlexGrid1_GotFocus() {
+    MSFlexGrid1->setHandleWheel(true);
+}
+
+void FRename::MSFlexGrid1_LostFocus() {
+    MSFlexGrid1->setHandleWheel(false);
+}
+
+void FRename::GridWheelNotch(int Notches) {
+    const bool pageMode = StatusBar1->panelEnabled(6);
+    if (Notches > 0)
+        MSFlexGrid1->postKey(pageMode ? Qt::Key_PageUp : Qt::Key_Up);
+    else if (Notches < 0)
+        MSFlexGrid1->postKey(pageMode ? Qt::Key_PageDown : Qt::Key_Down);
+}
+
+void FRename::connectGridHandlers() {
+    FileGrid* grid = MSFlexGrid1;
+    // One release of the left button gives MouseUp, then Click.
+    connect(grid, &FileGrid::mouseUp, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+        GridClickDoneInRelease = false;
+        MSFlexGrid1_MouseUp(button, modifiers);
+    });
+    connect(grid, &FileGrid::click, this, [this] {
+        const bool done = GridClickDoneInRelease;
+        GridClickDoneInRelease = false;
+        if (!done) MSFlexGrid1_Click();
+    });
+    connect(grid, &FileGrid::dblClick, this, &FRename::MSFlexGrid1_DblClick);
+    connect(grid, &FileGrid::keyDown, this,
+            [this](int key, Qt::KeyboardModifiers modifiers) { MSFlexGrid1_KeyDown(key, modifiers); });
+    connect(grid, &FileGrid::keyUp, this,
+            [this](int key, Qt::KeyboardModifiers modifiers) { MSFlexGrid1_KeyUp(key, modifiers); });
+    connect(grid, &FileGrid::gotFocus, this, &FRename::MSFlexGrid1_GotFocus);
+    connect(grid, &FileGrid::lostFocus, this, [this] {
+        MSFlexGrid1_Validate();
+        MSFlexGrid1_LostFocus();
+    });
+    connect(grid, &FileGrid::wheelNotch, this, &FRename::GridWheelNotch);
+    connect(grid, &FileGrid::oleDragDrop, this, &FRename::MSFlexGrid1_OLEDragDrop);
+
+    connect(CmdRomoveSelectedFiles, &QPushButton::clicked, this, &FRename::CmdRomoveSelectedFiles_Click);
+    connect(CmdAddNewFiles, &QPushButton::clicked, this, &FRename::CmdAddNewFiles_Click);
+    connect(CmdFileExt, &QPushButton::clicked, this, &FRename::CmdFileExt_Click);
+}

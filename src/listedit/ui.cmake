@@ -1,1 +1,2 @@
 target_sources(quillora_ui PRIVATE)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rowremoval.cpp)

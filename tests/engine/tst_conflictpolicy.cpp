@@ -72,10 +72,12 @@ private slots:
         w.ChSame->setChecked(true);
         w.ChSame->setChecked(false);
         QCOMPARE(w.ChSame->text(), u"同名智能更名"_s);
+        QCOMPARE(controlTag(w.ChSame), QString()); // an unticked box carries no policy
         w.ChSame->setChecked(true);
         QCOMPARE(controlTag(w.ChSame), u"g"_s);
         w.ChSame->setChecked(false);
         QCOMPARE(w.ChSame->text(), u"覆盖同名"_s);
+        QCOMPARE(controlTag(w.ChSame), QString());
         QCOMPARE(services.msgCalls.size(), 1);
     }
 

@@ -1,1 +1,6 @@
 quillora_test(tst_conflictpolicy ui ${CMAKE_CURRENT_LIST_DIR}/tst_conflictpolicy.cpp)
+quillora_test(tst_renamestep ui ${CMAKE_CURRENT_LIST_DIR}/tst_renamestep.cpp)
+quillora_test(tst_renamecommand ui ${CMAKE_CURRENT_LIST_DIR}/tst_renamecommand.cpp)
+quillora_test(tst_undo ui ${CMAKE_CURRENT_LIST_DIR}/tst_undo.cpp ${CMAKE_CURRENT_LIST_DIR}/undofixture.h)
+quillora_test(tst_manualcorrection ui ${CMAKE_CURRENT_LIST_DIR}/tst_manualcorrection.cpp ${CMAKE_CURRENT_LIST_DIR}/undofixture.h)
+quillora_test(tst_runs ui ${CMAKE_CURRENT_LIST_DIR}/tst_runs.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)

@@ -1,0 +1,2 @@
+quillora_test(tst_rowpreview ui ${CMAKE_CURRENT_LIST_DIR}/tst_rowpreview.cpp)
+quillora_test(tst_modehandlers ui ${CMAKE_CURRENT_LIST_DIR}/tst_modehandlers.cpp)

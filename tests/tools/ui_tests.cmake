@@ -1,1 +1,2 @@
 quillora_test(tst_taboptions ui ${CMAKE_CURRENT_LIST_DIR}/tst_taboptions.cpp)
+quillora_test(tst_toolruns ui ${CMAKE_CURRENT_LIST_DIR}/tst_toolruns.cpp)

@@ -1,5 +1,366 @@
-// Wires the controls of this subsystem to their handlers.
+// The option and box handlers of the add, delete and replace tabs: each keeps its tab's controls
+// consistent, writes a quick preview of the first listed file into the preview panel and then
+// refreshes the preview of the selected row.
 
 #include "app/frename.h"
 
-void FRename::connectModeHandlers() {}
+#include "filelist/fileentry.h"
+#include "modes/number_series/numberseries.h"
+#include "platform/textcodec.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString AddRandomLabel = QStringLiteral("随机长度：");
+const QString AddPositionLabel = QStringLiteral("添加起始位：");
+const QString DeletePlaceholder = QStringLiteral("在此输入待删除的内容");
+
+// A box's number written back as the handlers normalise it: whole numbers without a fraction.
+QString numberText(double value) {
+    if (value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
+}
+
+bool chineseChar(char32_t c) {
+    return TextCodec::isDoubleByteChar(c);
+}
+
+QString firstName(const FRename& w) {
+    return w.MSFlexGrid1->textMatrix(1, ColOrgName);
+}
+
+// The add tab's quick preview of row 1: the text of TAdd at the end, or put in before the
+// character at the position in TAddStartNo (past the end: appended).
+QString addTextPreviewOfRow1(const FRename& w) {
+    if (w.FileCount == 0) return PreviewPlaceholder;
+    const QString name = firstName(w);
+    const QString text = w.TAdd->text();
+    if (FRename::ticked(w.ChchAddEnd)) return name + text;
+    const double value = NumberValue(w.TAddStartNo->text());
+    const qsizetype p = qsizetype(std::clamp(value, 1.0, double(name.size() + 1)));
+    return name.left(p - 1) + text + name.mid(p - 1);
+}
+
+// Row 1's name by the delete rule with these settings (a withheld range or an empty result shows
+// the name itself).
+QString deletePreviewOfRow1(const FRename& w, const DeleteSettings& settings) {
+    if (w.FileCount == 0) return PreviewPlaceholder;
+    const QString name = firstName(w);
+    const std::optional<QString> result = ComputeDeleteName(name, settings, true, chineseChar);
+    return result && !result->isEmpty() ? *result : name;
+}
+
+// Row 1's name by the replace rule with these settings (an empty result shows the name itself).
+QString replacePreviewOfRow1(const FRename& w, const ReplaceSettings& settings) {
+    if (w.FileCount == 0) return PreviewPlaceholder;
+    const QString name = firstName(w);
+    const QString result = ComputeReplaceName(name, settings);
+    return result.isEmpty() ? name : result;
+}
+
+// A start position box normalised: its value, at least 1 and at most the spinner's maximum.
+double normalStart(const QString& text, const UpDown* spinner) {
+    const double value = NumberValue(text);
+    if (value <= 0) return 1;
+    return std::min(value, double(std::max(spinner->max(), 1)));
+}
+
+// An end position box normalised against its start: "0" (no end) stays; a negative value becomes
+// 0, one above the spinner's maximum that maximum, one below the start the start.
+double normalEnd(const QString& text, double start, const UpDown* spinner) {
+    double value = NumberValue(text);
+    if (value == 0) return 0;
+    if (value < 0) return 0;
+    value = std::min(value, double(spinner->max()));
+    return std::max(value, start);
+}
+
+} // namespace
+
+// ---- Add tab ---------------------------------------------------------------------------------
+
+void FRename::CombAdd_Click() {
+    const int kind = CombAdd->currentIndex();
+    if (kind == AddText) {
+        TAdd->setEnabled(true);
+        for (QCheckBox* tool : {ChFold[0], ChPlaceTop[3], ChFold[6]})
+            tool->setEnabled(true);
+        TAddStartNo->setText(QStringLiteral("1"));
+        Label14->setCaption(Label14->caption().replace(AddRandomLabel, AddPositionLabel));
+    } else {
+        if (kind > AddLastWriteTime) {
+            TAddStartNo->setText(QStringLiteral("8"));
+            Label14->setCaption(Label14->caption().replace(AddPositionLabel, AddRandomLabel));
+        }
+        TAdd->setEnabled(false);
+        for (QCheckBox* tool : {ChFold[0], ChPlaceTop[3], ChFold[6]}) {
+            tool->setEnabled(false);
+            setTicked(tool, false);
+        }
+        if (kind >= AddDateIso && kind <= AddDateUsCompact)
+            TAdd->setText(AddDateText(kind, services().now().date()));
+    }
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChchAddEnd_Click() {
+    if (FileCount != 0) {
+        if (ticked(ChchAddEnd)) {
+            UpDownTAdd->setValue(1);
+            UpDownTAdd->setEnabled(false);
+            TAddStartNo->setText(QStringLiteral("1"));
+        } else {
+            UpDownTAdd->setEnabled(true);
+        }
+    }
+    setPreviewText(addTextPreviewOfRow1(*this));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TAdd_Change() {
+    setPreviewText(addTextPreviewOfRow1(*this));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TAdd_GotFocus() {
+    TAdd->selectAll();
+}
+
+void FRename::TAddStartNo_Change() {
+    // Fractions are kept; the position or length is at least 1 and at most the spinner's maximum.
+    const QString normal = numberText(normalStart(TAddStartNo->text(), UpDownTAdd));
+    if (TAddStartNo->text() != normal) {
+        TAddStartNo->setText(normal); // runs this handler again, which previews
+        return;
+    }
+    setPreviewText(addTextPreviewOfRow1(*this));
+    MSFlexGrid1_SelChange();
+}
+
+// ---- Delete tab ------------------------------------------------------------------------------
+
+void FRename::ChchTDeleteAll_Click() {
+    if (FileCount == 0) {
+        TDelete->setText(DeletePlaceholder);
+        setPreviewText(PreviewPlaceholder);
+    } else if (ticked(ChchTDeleteAll)) {
+        TDeleteStartNo->setText(QStringLiteral("1"));
+        UpDownTDelete->setValue(1);
+        UpDownTDelete->setEnabled(false);
+        TDeleteEndNo->setText(QStringLiteral("0"));
+        UpDownTDelete2->setEnabled(false);
+        const QString name = firstName(*this);
+        TDelete->setText(name.size() > 2 && !TDelete->text().isEmpty() ? name.left(name.size() - 1)
+                                                                       : DeletePlaceholder);
+        DeleteSettings settings = DeleteSettingsFromControls();
+        settings.special = false;
+        settings.deleteAll = true;
+        setPreviewText(deletePreviewOfRow1(*this, settings));
+    } else {
+        UpDownTDelete->setEnabled(true);
+        UpDownTDelete2->setEnabled(true);
+        DeleteSettings settings = DeleteSettingsFromControls();
+        settings.special = false;
+        settings.deleteAll = false;
+        setPreviewText(deletePreviewOfRow1(*this, settings));
+    }
+    if (PreviewText().isEmpty()) setPreviewText(firstName(*this));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChSpe_Click() {
+    CombDel->setCurrentIndex(0);
+    if (ticked(ChSpe)) {
+        // Untick before disabling: an untick's own handler may enable the box again.
+        setTicked(ChFold[1], false);
+        ChFold[1]->setEnabled(false);
+        setTicked(ChULCase[0], false);
+        ChULCase[0]->setEnabled(false);
+        ChchTDeleteAll->setEnabled(false);
+        setTicked(ChchTDeleteAll, false);
+        TDelete->setEnabled(false);
+        UpDownTDelete->setEnabled(false);
+        UpDownTDelete2->setEnabled(false);
+        CombDel->setEnabled(true);
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{ChFold[1], ChULCase[0], ChchTDeleteAll, TDelete,
+                                                          UpDownTDelete, UpDownTDelete2})
+            w->setEnabled(true);
+        CombDel->setEnabled(false);
+    }
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::CombDel_Click() {
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChULCase_Click(int Index) {
+    if (Index == 0)
+        TDeleteStartNo_Change();
+    else
+        TReplaceEndNo_Change();
+    MSFlexGrid1_SelChange();
+    if (Index == 0) ChULCase[0]->setEnabled(true);
+}
+
+void FRename::TDelete_Change() {
+    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TDelete_GotFocus() {
+    TDelete->selectAll();
+}
+
+void FRename::TDeleteStartNo_Change() {
+    const double start = normalStart(TDeleteStartNo->text(), UpDownTDelete);
+    const QString normal = numberText(start);
+    if (TDeleteStartNo->text() != normal) {
+        TDeleteStartNo->setText(normal); // runs this handler again
+        return;
+    }
+    UpDownTDelete2->setMin(int(start));
+    if (TDeleteEndNo->text() != QStringLiteral("0")) {
+        if (NumberValue(TDeleteEndNo->text()) < start) {
+            UpDownTDelete2->setValue(int(start));
+            TDeleteEndNo->setText(normal);
+        }
+    } else {
+        UpDownTDelete2->setValue(UpDownTDelete2->min());
+    }
+    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TDeleteEndNo_Change() {
+    const double start = NumberValue(TDeleteStartNo->text());
+    const QString normal = numberText(normalEnd(TDeleteEndNo->text(), start, UpDownTDelete2));
+    if (TDeleteEndNo->text() != normal) {
+        TDeleteEndNo->setText(normal); // runs this handler again
+        return;
+    }
+    if (normal != QStringLiteral("0")) {
+        setTicked(ChULCase[0], false); // its handler enables the box; disabled right after
+        ChULCase[0]->setEnabled(false);
+    } else {
+        ChULCase[0]->setEnabled(true);
+    }
+    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+    MSFlexGrid1_SelChange();
+}
+
+// ---- Replace tab -----------------------------------------------------------------------------
+
+void FRename::ChckTReplaceAll_Click() {
+    if (FileCount != 0) {
+        const QString name = firstName(*this);
+        if (ticked(ChckTReplaceAll)) {
+            UpDownTReplace->setValue(1);
+            UpDownTReplace->setEnabled(false);
+            TReplaceEndNo->setText(QStringLiteral("0"));
+            UpDownTReplace2->setValue(1);
+            UpDownTReplace2->setEnabled(false);
+            ReplaceSettings settings = ReplaceSettingsFromControls();
+            settings.replaceAll = true;
+            setPreviewText(ComputeReplaceName(name, settings));
+        } else {
+            UpDownTReplace->setEnabled(true);
+            UpDownTReplace2->setEnabled(true);
+            ReplaceSettings settings = ReplaceSettingsFromControls();
+            settings.replaceAll = false;
+            // A range that covers the whole name, or more, shows the name unchanged.
+            if (!settings.end || qint64(*settings.end) - settings.start + 1 < name.size())
+                setPreviewText(ComputeReplaceName(name, settings));
+            else
+                setPreviewText(name);
+        }
+    } else {
+        setPreviewText(PreviewPlaceholder);
+    }
+    if (PreviewText().isEmpty()) setPreviewText(firstName(*this));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TReplace_Change() {
+    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TReplace_GotFocus() {
+    TReplace->selectAll();
+}
+
+void FRename::TReplaceNew_Change() {
+    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TReplaceStartNo_Change() {
+    const double start = normalStart(TReplaceStartNo->text(), UpDownTReplace);
+    const QString normal = numberText(start);
+    if (TReplaceStartNo->text() != normal) {
+        TReplaceStartNo->setText(normal); // runs this handler again
+        return;
+    }
+    UpDownTReplace2->setMin(int(start));
+    if (TReplaceEndNo->text() != QStringLiteral("0")) {
+        if (NumberValue(TReplaceEndNo->text()) < start) {
+            UpDownTReplace2->setValue(int(start));
+            TReplaceEndNo->setText(normal);
+        }
+    } else {
+        UpDownTReplace2->setValue(UpDownTReplace2->min());
+    }
+    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TReplaceEndNo_Change() {
+    const double start = NumberValue(TReplaceStartNo->text());
+    const QString normal = numberText(normalEnd(TReplaceEndNo->text(), start, UpDownTReplace2));
+    if (TReplaceEndNo->text() != normal) {
+        TReplaceEndNo->setText(normal); // runs this handler again
+        return;
+    }
+    if (normal != QStringLiteral("0")) {
+        setTicked(ChULCase[1], false);
+        ChULCase[1]->setEnabled(false);
+    } else {
+        ChULCase[1]->setEnabled(true);
+    }
+    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+    MSFlexGrid1_SelChange();
+}
+
+// ---- Wiring ----------------------------------------------------------------------------------
+
+void FRename::connectModeHandlers() {
+    connect(CombAdd, &QComboBox::currentIndexChanged, this, &FRename::CombAdd_Click);
+    connect(ChchAddEnd, &QCheckBox::toggled, this, &FRename::ChchAddEnd_Click);
+    connect(TAdd, &QLineEdit::textChanged, this, &FRename::TAdd_Change);
+    connect(TAdd, &TextBox::gotFocus, this, &FRename::TAdd_GotFocus);
+    connect(TAddStartNo, &QLineEdit::textChanged, this, &FRename::TAddStartNo_Change);
+
+    connect(ChchTDeleteAll, &QCheckBox::toggled, this, &FRename::ChchTDeleteAll_Click);
+    connect(ChSpe, &QCheckBox::toggled, this, &FRename::ChSpe_Click);
+    connect(CombDel, &QComboBox::currentIndexChanged, this, &FRename::CombDel_Click);
+    connect(TDelete, &QLineEdit::textChanged, this, &FRename::TDelete_Change);
+    connect(TDelete, &TextBox::gotFocus, this, &FRename::TDelete_GotFocus);
+    connect(TDeleteStartNo, &QLineEdit::textChanged, this, &FRename::TDeleteStartNo_Change);
+    connect(TDeleteEndNo, &QLineEdit::textChanged, this, &FRename::TDeleteEndNo_Change);
+
+    for (int i = 0; i < int(ChULCase.size()); ++i)
+        connect(ChULCase[size_t(i)], &QCheckBox::toggled, this, [this, i] { ChULCase_Click(i); });
+
+    connect(ChckTReplaceAll, &QCheckBox::toggled, this, &FRename::ChckTReplaceAll_Click);
+    connect(TReplace, &QLineEdit::textChanged, this, &FRename::TReplace_Change);
+    connect(TReplace, &TextBox::gotFocus, this, &FRename::TReplace_GotFocus);
+    connect(TReplaceNew, &QLineEdit::textChanged, this, &FRename::TReplaceNew_Change);
+    connect(TReplaceStartNo, &QLineEdit::textChanged, this, &FRename::TReplaceStartNo_Change);
+    connect(TReplaceEndNo, &QLineEdit::textChanged, this, &FRename::TReplaceEndNo_Change);
+}

@@ -1,8 +1,129 @@
-// The preview of the selected row, shared by the simple modes.
+// The preview of the selected row, shared by the simple modes: the new name that the current tab's
+// rule gives the selected row, shown in the preview panel. During a run and in the renamed state it
+// only keeps the manual-correction box on the selected row's current name.
 
 #include "app/frename.h"
 
-// Refreshes the preview panel with the selected row's new name under the current tab's rule. The
-// rules and the preview come with the add, delete and replace modes; until then the panel keeps
-// what the caller wrote into it.
-void FRename::MSFlexGrid1_SelChange() {}
+#include "filelist/fileentry.h"
+#include "platform/textcodec.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+const QString NoPreviewNotice = QStringLiteral("本功能下不提供预览！");
+
+// Characters start .. start + length - 1 (1-based) of text; a start past the end gives "", a piece
+// running past the end stops there. A start below 1 or a negative length is no piece at all.
+std::optional<QString> piece(const QString& text, int start, int length) {
+    if (start < 1 || length < 0) return std::nullopt;
+    if (start > text.size()) return QString();
+    return text.mid(start - 1, length);
+}
+
+// The swap of two position ranges, the piece between them taken with middleLength characters.
+std::optional<QString> swapRanges(const QString& name, int s1, int e1, int s2, int e2, int middleLength) {
+    const auto head = piece(name, 1, s1 - 1);
+    const auto second = piece(name, s2, e2 - s2 + 1);
+    const auto middle = piece(name, e1 + 1, middleLength);
+    const auto first = piece(name, s1, e1 - s1 + 1);
+    if (!head || !second || !middle || !first) return std::nullopt;
+    const QString tail = e2 < name.size() ? name.mid(std::max(e2, 0)) : QString();
+    return *head + *second + *middle + *first + tail;
+}
+
+} // namespace
+
+void FRename::MSFlexGrid1_SelChange() {
+    if (RowPreviewRunning) return; // reached again through MSFlexGrid1_Click: one pass is enough
+    RowPreviewRunning = true;
+    const int row = MSFlexGrid1->row();
+
+    // The correction box follows the selected row; writing it runs no handler.
+    const auto refreshCorrectionBox = [this, row] {
+        const QSignalBlocker quiet(TMod);
+        TMod->setText(MSFlexGrid1->holdsFile(row) ? MSFlexGrid1->textMatrix(row, ColCurName)
+                                                  : QStringLiteral("我的新文件名"));
+    };
+
+    const int tab = SSTab1->currentIndex();
+    if (inRenamedState() || IsBusy) {
+        refreshCorrectionBox();
+    } else if (tab == 7 || tab == 8 || tab == 9 ||
+               (tab == 0 && (ticked(ChPlaceTop[3]) || ticked(ChFold[6]) || ticked(ChFold[0])))) {
+        setPreviewText(NoPreviewNotice);
+    } else {
+        FileCount = LFilesR->caption().trimmed().toInt();
+        QString preview = PreviewPlaceholder;
+        if (!MSFlexGrid1->holdsFile(row)) {
+            setPreviewText(preview);
+            RowPreviewRunning = false;
+            return;
+        }
+        const QString name = MSFlexGrid1->textMatrix(row, ColOrgName);
+        const bool undoOff = !enabledFlag(CmdUndo);
+        if (MSFlexGrid1->holdsFile(1)) {
+            switch (tab) {
+            case 0:
+                if (undoOff && FileCount != 0) {
+                    const QString oldPath = MSFlexGrid1->textMatrix(row, ColPath) + u'/' + name +
+                                            MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1);
+                    if (const auto added =
+                            ComputeAddName(name, oldPath, AddSettingsFromControls(), AddSourcesForRules()))
+                        preview = *added;
+                }
+                break;
+            case 1:
+                if (undoOff && FileCount != 0) {
+                    const auto deleted =
+                        ComputeDeleteName(name, DeleteSettingsFromControls(), true,
+                                          [](char32_t c) { return TextCodec::isDoubleByteChar(c); });
+                    if (deleted) preview = deleted->isEmpty() ? name : *deleted;
+                }
+                break;
+            case 2:
+                if (undoOff && FileCount != 0) {
+                    const QString replaced = ComputeReplaceName(name, ReplaceSettingsFromControls());
+                    preview = replaced.isEmpty() ? name : replaced;
+                }
+                break;
+            case 3:
+                // The audio preview comes with the audio mode's tag readers; until then the
+                // placeholder stays.
+                break;
+            case 4:
+                if (undoOff) {
+                    const SwapSettings swap = SwapSettingsFromControls();
+                    if (swap.tokenMode) {
+                        // An empty token or none found from the search start: the name unchanged.
+                        preview = ComputeSwapName(name, swap).value_or(name);
+                    } else if (FileCount != 0) {
+                        auto swapped = ComputeSwapName(name, swap);
+                        // A failed swap is tried once more with two more characters between the
+                        // ranges, unless the first range starts the name.
+                        if (!swapped && swap.s1 != 1)
+                            swapped =
+                                swapRanges(name, swap.s1, swap.e1, swap.s2, swap.e2, swap.s2 - swap.e1 + 1);
+                        if (swapped) preview = *swapped;
+                    }
+                }
+                break;
+            case 5:
+                // The number-series and zero-padding previews come with the number-series mode;
+                // until then the placeholder stays.
+                break;
+            default: // the extension and extract tabs have no rule of their own here
+                break;
+            }
+        }
+        if (tab == 5 && !ticked(ChNum)) MSFlexGrid1_Click();
+        if (!UndoAll->isHidden() && ticked(UndoAll)) CmdUndo->setEnabled(true);
+        refreshCorrectionBox();
+        setPreviewText(preview);
+    }
+    RowPreviewRunning = false;
+}

@@ -1,0 +1,126 @@
+// The machinery every rename run shares: the rename of one row with the name-conflict policy, the
+// failure mark, the overwrite question before a run, the path-length question and the progress at
+// the end of each row.
+
+#include "app/frename.h"
+
+#include "filelist/fileentry.h"
+#include "platform/fileops.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace {
+
+// How often a run lets the window paint, at most.
+constexpr qint64 PaintIntervalMs = 50;
+
+QElapsedTimer& paintClock() {
+    static QElapsedTimer clock;
+    return clock;
+}
+
+} // namespace
+
+std::optional<QString> FRename::RenameRowOnDisk(int Row, const QString& NewName, const QString& NewExt,
+                                                ConflictTrigger Trigger) {
+    const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
+    const QString oldName =
+        MSFlexGrid1->textMatrix(Row, ColOrgName) + MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
+    const QString newName = NewName + NewExt;
+
+    // The new name is checked whole: a name holding a separator never moves the file elsewhere.
+    // A rename onto the file's own name succeeds here without touching the disk, so it never
+    // reaches the policy below.
+    int error = FileOps::renameInFolder(folder, oldName, newName);
+    QString finalName = NewName;
+    if (error != FileOps::NoError) {
+        const bool covered =
+            ticked(ChSame) &&
+            (Trigger == ConflictTrigger::AnyError ||
+             (Trigger == ConflictTrigger::TargetExists && error == FileOps::FileAlreadyExists));
+        if (!covered) {
+            MarkRowFailed(Row, QStringLiteral("失败(同名)"));
+            return std::nullopt;
+        }
+        if (controlTag(ChSame) == QLatin1String("f")) {
+            // Overwrite: one atomic replace, and only of a different regular file; when it fails
+            // both files are as they were.
+            if (FileOps::isLegalFileName(newName))
+                error = FileOps::replaceFile(folder + u'/' + oldName, folder + u'/' + newName);
+        } else {
+            finalName = NewName + QStringLiteral("_同名") + QString::number(SameNameCounter);
+            error = FileOps::renameInFolder(folder, oldName, finalName + NewExt);
+            if (error == FileOps::NoError) ++SameNameCounter;
+        }
+        if (error != FileOps::NoError) {
+            MarkRowFailed(Row, QStringLiteral("失败"));
+            return std::nullopt;
+        }
+    }
+    MSFlexGrid1->setTextMatrix(Row, ColCurName, finalName);
+    ++SuccessCount;
+    return finalName;
+}
+
+void FRename::MarkRowFailed(int Row, const QString& Reason) {
+    MSFlexGrid1->setRow(Row);
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    MSFlexGrid1->setCellBackColor(ColorFailed);
+    MSFlexGrid1->setTextMatrix(Row, ColInfo, Reason);
+}
+
+bool FRename::ConfirmOverwriteRun() {
+    if (ticked(ChSame) && controlTag(ChSame) == QLatin1String("f")) {
+        const int answer = services().msgBox(
+            QStringLiteral("确实要覆盖同名文件？\r\n终止=放弃本次操作，\r\n重试=撤销覆盖同名并继续"),
+            vb::AbortRetryIgnore | vb::Exclamation | vb::DefaultButton1, QStringLiteral("警告"));
+        if (answer == vb::Abort) {
+            unsetCursor();
+            setEnabled(true);
+            SSTab1->setEnabled(true);
+            IsBusy = false;
+            setTicked(ChSame, false);
+            RunAborted = true;
+            return false;
+        }
+        if (answer == vb::Retry) {
+            setTicked(ChSame, false);
+            return true;
+        }
+    }
+    ChSame->setEnabled(false);
+    return true;
+}
+
+bool FRename::PathLengthGuard(int /*Row*/, int Length, const QString& FirstLine) {
+    if (Length <= 258) return true;
+    const int answer = services().msgBox(
+        FirstLine + QStringLiteral("\r\n放弃重命名或忽略请选“是”，继续更名选“否”。"),
+        vb::YesNo | vb::Exclamation | vb::DefaultButton1, QStringLiteral("消息提醒——文件名太长"));
+    return answer == vb::No;
+}
+
+void FRename::AdvanceRunProgress(int Row) {
+    if (ProcCount > 0) ProgressBar1->setValue(int(double(Row) / ProcCount * 100));
+    MSFlexGrid1->setRow(Row);
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    if (Row > 1 && (Row - 1) % 15 == 0) {
+        if (ProcCount - Row > 15)
+            MSFlexGrid1->setTopRow(Row);
+        else
+            MSFlexGrid1->setTopRow(MSFlexGrid1->topRow() + (ProcCount - Row) + 1);
+    }
+    // The window is disabled during a run: let it paint now and then so that the progress shows,
+    // and take no user input.
+    QElapsedTimer& clock = paintClock();
+    if (Row == 1 || !clock.isValid()) {
+        clock.start();
+    } else if (clock.elapsed() >= PaintIntervalMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        clock.restart();
+    }
+}

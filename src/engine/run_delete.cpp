@@ -1,0 +1,29 @@
+// The delete run of the rename command (tab 1).
+
+#include "app/frename.h"
+
+#include "filelist/fileentry.h"
+#include "platform/textcodec.h"
+
+#include <QCheckBox>
+
+bool FRename::DeleteRun() {
+    SameNameCounter = 1;
+    if (!ConfirmOverwriteRun()) return false;
+
+    // The window is disabled during the run, so the tab's parameters cannot change between rows.
+    const DeleteSettings settings = DeleteSettingsFromControls();
+    const IsDoubleByteChar chinese = [](char32_t c) { return TextCodec::isDoubleByteChar(c); };
+    for (int row = 1; row <= ProcCount; ++row) {
+        const QString name = MSFlexGrid1->textMatrix(row, ColOrgName);
+        const QString newName = ComputeDeleteName(name, settings, false, chinese).value_or(QString());
+        if (newName.isEmpty())
+            MarkRowFailed(row, QStringLiteral("失败(文件名不能为空)"));
+        else if (newName != name) // an unchanged name is passed over: no rename, no mark, not counted
+            RenameRowOnDisk(row, newName, MSFlexGrid1->textMatrix(row, ColCurExt).mid(1),
+                            ConflictTrigger::TargetExists);
+        AdvanceRunProgress(row);
+    }
+    ChSame->setEnabled(true);
+    return true;
+}

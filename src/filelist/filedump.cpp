@@ -1,0 +1,103 @@
+// The file-name dump: the names of the working folder's files of the filter's type, written into
+// "文件名列表.txt" in that folder before the read lists them.
+
+#include "app/frename.h"
+
+#include "filelist/folderlisting.h"
+#include "modes/number_series/numberseries.h"
+#include "platform/fileops.h"
+#include "platform/textcodec.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+const QString DumpFileName = QStringLiteral("文件名列表.txt");
+
+// A path inside folder ("/" gets no second separator).
+QString pathIn(const QString& folder, const QString& name) {
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+// The hourglass that the read put up.
+void removeHourglass() {
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+void FRename::ChFileNameDat_Click() {
+    if (ticked(ChFileNameDat) && inRenamedState()) {
+        setTicked(ChFileNameDat, false);
+        services().beep();
+    } else if (ticked(ChPlaceTop[1])) {
+        // The include-subfolders read never dumps.
+        setTicked(ChFileNameDat, false);
+        services().beep();
+    } else if (ticked(ChFileNameDat)) {
+        setTicked(ChchAddEnd, false);
+        setTicked(ChPlaceTop[3], false);
+    }
+}
+
+bool FRename::DumpFileNames() {
+    if (!ticked(ChFileNameDat)) return true;
+
+    const QString folder = LDir->caption();
+    const QString target = pathIn(folder, DumpFileName);
+    const FolderFiles files = FolderListing::listFiles(folder, CmbFileFilter->currentText());
+
+    // The count of names and a full progress bar while the list is written; the window paints and
+    // takes no input meanwhile.
+    if (!files.names.isEmpty()) {
+        LFiles->setCaption(QString::number(files.names.size()));
+        ProgressBar1->setValue(100);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // The whole list replaces the file in one step: a failure leaves any earlier list as it was.
+    const int error = files.ok ? FileOps::rewriteFile(target, TextCodec::encodeLines(files.names))
+                               : int(FileOps::PathNotFound);
+    if (error != FileOps::NoError) {
+        setTicked(ChFileNameDat, false);
+        LFiles->setCaption(QString());
+        ProgressBar1->setValue(0);
+        services().msgBox(QStringLiteral("无法在该目录下保存文件名列表：") + QStringLiteral("\r\n") + target +
+                              QStringLiteral("\r\n") + QStringLiteral("请检查该目录是否存在并且可以写入。"),
+                          vb::OKOnly | vb::Critical, QStringLiteral("错误"));
+        removeHourglass();
+        IsBusy = false;
+        return false;
+    }
+
+    const int answer =
+        services().msgBox(QStringLiteral("该文件下指定文件类型的文件名全部被提取保存在：") +
+                              QStringLiteral("\r\n") + pathIn(folder, QStringLiteral("文件名列表.txt中")) +
+                              QStringLiteral("\r\n") + QStringLiteral("要打开该文件夹并查看结果吗？ ") +
+                              QStringLiteral("\r\n") + QStringLiteral("“取消”则为继续执行“添加”更名操作。"),
+                          vb::YesNoCancel | vb::Information, QStringLiteral("消息"));
+
+    setTicked(ChFileNameDat, false);
+    LFiles->setCaption(QString());
+    ProgressBar1->setValue(0);
+
+    if (answer == vb::Yes) {
+        services().openUrl(QUrl::fromLocalFile(folder));
+        services().openUrl(QUrl::fromLocalFile(target));
+        removeHourglass();
+        IsBusy = false;
+        return false;
+    }
+    if (answer == vb::No) {
+        removeHourglass();
+        IsBusy = false;
+        if (NumberValue(LFilesR->caption()) != 0) CmdRomoveSelectedFiles->setEnabled(true);
+        return false;
+    }
+    return true; // Cancel: the read goes on and lists the folder
+}

@@ -1,0 +1,162 @@
+// The swap tab's token variant and position ranges: the token option, the token search from the
+// start position LExStartNo, the keep-token box, the rules that keep the two position ranges in
+// order, and the samples of the first listed file that each change writes into the preview panel.
+
+#include "app/frename.h"
+
+#include "app/tabsetuphelpers.h"
+#include "filelist/fileentry.h"
+#include "modes/number_series/numberseries.h"
+#include "modes/swap_ext_audio/swaprule.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+
+int boxValue(const QLineEdit* box) {
+    return int(NumberValue(box->text()));
+}
+
+} // namespace
+
+void FRename::OptExchangeToken_Click() {
+    // The position spinners are off in the token variant; the ranges go back to 1-1 and 2-2.
+    const std::pair<UpDown*, int> spinners[] = {
+        {UpDownBeginEx, 1}, {UpDownEndEx, 1}, {UpDownExBegin, 2}, {UpDownExEnd, 2}};
+    for (const auto& [spinner, value] : spinners) {
+        spinner->setEnabled(false);
+        spinner->setMin(value);
+        spinner->setValue(value);
+    }
+    TEx1StartNo->setText(QStringLiteral("1"));
+    TEx1EndNo->setText(QStringLiteral("1"));
+    TEx2StartNo->setText(QStringLiteral("2"));
+    TEx2EndNo->setText(QStringLiteral("2"));
+    LExStartNo->setCaption(QStringLiteral("1"));
+    UpDownLExSN->setValue(1);
+    UpDownLExSN->setEnabled(true);
+    ChckTokenReserved->setEnabled(true);
+    setTicked(ChckTokenReserved, true);
+    TExToken->setLocked(false);
+    OptExchangeToken->setText(QStringLiteral("指定对调标记："));
+
+    // A default token: the first name without its first character.
+    const QString name = MSFlexGrid1->textMatrix(1, ColOrgName);
+    if (name.isEmpty())
+        TExToken->setText(QStringLiteral("_"));
+    else if (TExToken->text().isEmpty() || TExToken->text() == QStringLiteral("_"))
+        TExToken->setText(name.size() > 2 ? name.mid(1) : QStringLiteral("_"));
+    TabSetup::selectAllText(TExToken);
+    TabSetup::trySetFocus(TExToken, IsLoading);
+    TExToken_Change();
+}
+
+void FRename::TExToken_Change() {
+    const QString token = TExToken->text();
+    if (FileCount == 0) {
+        setPreviewText(PreviewPlaceholder);
+    } else if (!token.isEmpty()) {
+        const QString name = MSFlexGrid1->textMatrix(1, ColOrgName);
+        // The first occurrence from the start position; none from there: from the beginning.
+        const int start = int(NumberValue(LExStartNo->caption()));
+        qsizetype at = start >= 1 ? name.indexOf(token, start - 1, Qt::CaseSensitive) : -1;
+        if (at < 0) {
+            at = name.indexOf(token, 0, Qt::CaseSensitive);
+            LExStartNo->setCaption(QStringLiteral("1"));
+        }
+        const int p = int(at) + 1;                                             // 0: not found
+        const int q = int(name.lastIndexOf(token, -1, Qt::CaseSensitive)) + 1; // 0: not found
+
+        // The start can be stepped up to the last occurrence while there is more than one.
+        if (q != p) {
+            UpDownLExSN->setEnabled(true);
+            UpDownLExSN->setMax(q);
+        } else if (LExStartNo->caption() != QStringLiteral("1")) {
+            UpDownLExSN->setMax(q);
+        } else {
+            UpDownLExSN->setEnabled(false);
+            LExStartNo->setCaption(QStringLiteral("1"));
+            UpDownLExSN->setValue(1);
+        }
+
+        if (p > 0) {
+            SwapSettings settings;
+            settings.tokenMode = true;
+            settings.token = token;
+            settings.keepToken = ticked(ChckTokenReserved);
+            settings.searchStart = p;
+            setPreviewText(ComputeSwapName(name, settings).value_or(name));
+        } else {
+            setPreviewText(name);
+        }
+    }
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::ChckTokenReserved_Click() {
+    TExToken_Change();
+}
+
+void FRename::LExStartNo_Change() {
+    TExToken_Change();
+}
+
+// The rules keep 1 <= s1 <= e1 < s2 <= e2: a correction writes a box, which runs that box's rule
+// at once, nested; lowering a number never moves another box (the spinners' minima stop it).
+
+void FRename::TEx1StartNo_Change() {
+    const int s1 = boxValue(TEx1StartNo);
+    UpDownEndEx->setMin(s1);
+    if (boxValue(TEx1EndNo) <= s1) {
+        TEx1EndNo->setText(TEx1StartNo->text());
+        UpDownEndEx->setValue(boxValue(TEx1EndNo));
+    }
+    SwapRangesSample();
+    MSFlexGrid1_SelChange();
+}
+
+void FRename::TEx1EndNo_Change() {
+    const int e1 = boxValue(TEx1EndNo);
+    UpDownExBegin->setMin(e1);
+    if (boxValue(TEx2StartNo) <= e1) {
+        TEx2StartNo->setText(QString::number(e1 + 1));
+        const int s2 = boxValue(TEx2StartNo);
+        UpDownExBegin->setMin(s2);
+        UpDownExBegin->setValue(s2);
+    }
+    SwapRangesSample();
+}
+
+void FRename::TEx2StartNo_Change() {
+    const int e1 = boxValue(TEx1EndNo);
+    if (boxValue(TEx2StartNo) == e1) TEx2StartNo->setText(QString::number(e1 + 1));
+    const int s2 = boxValue(TEx2StartNo);
+    UpDownExEnd->setMin(s2);
+    if (boxValue(TEx2EndNo) <= s2) {
+        TEx2EndNo->setText(TEx2StartNo->text());
+        UpDownExEnd->setValue(boxValue(TEx2EndNo));
+    }
+    SwapRangesSample();
+}
+
+void FRename::TEx2EndNo_Change() {
+    SwapRangesSample();
+}
+
+void FRename::SwapRangesSample() {
+    if (FileCount == 0) {
+        setPreviewText(PreviewPlaceholder);
+        return;
+    }
+    SwapSettings settings;
+    settings.tokenMode = false;
+    settings.s1 = boxValue(TEx1StartNo);
+    settings.e1 = boxValue(TEx1EndNo);
+    settings.s2 = boxValue(TEx2StartNo);
+    settings.e2 = boxValue(TEx2EndNo);
+    // Ranges out of order give no sample; the panel keeps what it shows.
+    if (const std::optional<QString> sample =
+            ComputeSwapName(MSFlexGrid1->textMatrix(1, ColOrgName), settings))
+        setPreviewText(*sample);
+}

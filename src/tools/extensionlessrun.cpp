@@ -1,0 +1,49 @@
+// The extension-less files run: every listed file without an extension gets the extension of the
+// new-extension box (TNewExt holds "*." and the extension). The rename never replaces a file: with
+// README.txt beside README, README keeps its name and its row says "更名失败".
+
+#include "app/frename.h"
+
+#include "filelist/fileentry.h"
+#include "platform/fileops.h"
+#include "tools/toolrunprogress.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+void FRename::ExtensionlessRun() {
+    setEnabled(false);
+    FileCount = LFilesR->caption().trimmed().toInt();
+    ProcCount = FileCount;
+
+    const QString newExt = TNewExt->text();
+    // "*." and at least one character; anything else would leave the name as it is.
+    const bool extUsable = newExt.startsWith(QStringLiteral("*.")) && newExt.size() > 2;
+    for (int i = 1; i <= ProcCount; ++i) {
+        ProgressBar1->setValue(i * 100 / ProcCount);
+        // Only a row without an extension is one of this tool's files; the old path of any other
+        // row would name a different file.
+        int error = FileOps::FileNotFound;
+        if (extUsable && MSFlexGrid1->textMatrix(i, ColOrgExt).isEmpty()) {
+            const QString oldPath =
+                MSFlexGrid1->textMatrix(i, ColPath) + u'/' + MSFlexGrid1->textMatrix(i, ColOrgName);
+            error = FileOps::renameFile(oldPath, oldPath + newExt.mid(1));
+        }
+        if (error != FileOps::NoError) {
+            MSFlexGrid1->setTextMatrix(i, ColInfo, QStringLiteral("更名失败"));
+        } else {
+            MSFlexGrid1->setTextMatrix(i, ColOrgExt, newExt);
+            MSFlexGrid1->setTextMatrix(i, ColCurExt, newExt);
+        }
+        AdvanceToolRunRow(MSFlexGrid1, i);
+    }
+
+    setEnabled(true);
+    services().msgBox(QStringLiteral("处理结束"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    setTicked(ChPlaceTop[2], false);
+    CmdAddNewFiles->setEnabled(true);
+    MSFlexGrid1->setTopRow(1);
+    MSFlexGrid1->setRow(1);
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+}

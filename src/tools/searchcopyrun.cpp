@@ -1,0 +1,80 @@
+// The gather tool's run: every listed file (found in the working folder tree) is copied into the
+// output folder. A copy never overwrites: when the file's own name is taken there, the copy is
+// named name + "_副本" + n + extension with the run's counter n, and a numbered name that is taken
+// as well moves on to the next number. A copy cut short leaves no partial file (the
+// file-operations layer removes it). Nothing is renamed and the list stays as it is.
+
+#include "app/frename.h"
+
+#include "filelist/fileentry.h"
+#include "platform/fileops.h"
+#include "tools/toolrunprogress.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+
+void FRename::SearchCopyRun() {
+    FileCount = LFilesR->caption().trimmed().toInt();
+    ProcCount = FileCount;
+
+    int n = 1;
+    setEnabled(false);
+    // The caption is "输出文件夹：" and the folder, ending with a separator. Without an absolute folder
+    // there is nowhere to copy to (a relative name would land in the program's current folder).
+    QString output = Label2[2]->caption().mid(6);
+    const bool outputUsable = QDir::isAbsolutePath(output);
+    if (!output.endsWith(u'/')) output += u'/';
+
+    bool cancelled = false;
+    for (int i = 1; i <= ProcCount && !cancelled; ++i) {
+        ProgressBar1->setValue(i * 100 / ProcCount);
+        const QString name = MSFlexGrid1->textMatrix(i, ColOrgName);
+        const QString ext = MSFlexGrid1->textMatrix(i, ColOrgExt).mid(1);
+        const QString source = MSFlexGrid1->textMatrix(i, ColPath) + u'/' + name + ext;
+
+        QString target = output + name + ext;
+        bool numbered = false;
+        while (outputUsable) {
+            const int error = FileOps::copyFile(source, target);
+            if (error == FileOps::FileAlreadyExists) {
+                // Taken: the numbered name, or the next number when that one is taken too.
+                if (numbered) ++n;
+                numbered = true;
+                target = output + name + QStringLiteral("_副本") + QString::number(n) + ext;
+                continue;
+            }
+            if (error == FileOps::DiskFull) {
+                const int answer = services().msgBox(QStringLiteral("磁盘空间已满，请释放或清理空间后重试！"),
+                                                     vb::RetryCancel | vb::Information | vb::DefaultButton1,
+                                                     QStringLiteral("消息"));
+                if (answer == vb::Retry) continue; // the same destination name again
+                cancelled = true;
+                break;
+            }
+            // Done, or failed for another reason (not reported; the row counts as done).
+            if (numbered) ++n;
+            break;
+        }
+        if (cancelled) break;
+        AdvanceToolRunRow(MSFlexGrid1, i);
+    }
+
+    if (!cancelled) {
+        setEnabled(true);
+        const int answer =
+            services().msgBox(QStringLiteral("处理结束!要打开输出文件件吗？"),
+                              vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
+        if (answer == vb::Yes) services().openUrl(QUrl::fromLocalFile(output));
+    }
+
+    setEnabled(true);
+    setTicked(ChPlaceTop[4], false);
+    CmdAddNewFiles->setEnabled(true);
+    MSFlexGrid1->setTopRow(1);
+    MSFlexGrid1->setRow(1);
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    ProgressBar1->setValue(0);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// Small helpers of the rename-engine tests: a sandboxed HOME, a folder of files whose names and
+// contents can be written and snapshotted, and a grid filled directly with the files' rows.
+
+#include "app/frename.h"
+#include "app/programvalues.h"
+#include "filelist/fileentry.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace runfixture {
+
+// Points HOME and the XDG folders into sandbox and settles the program values there.
+inline bool sandboxHome(const QTemporaryDir& sandbox) {
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
+        if (!QDir().mkpath(dir)) return false;
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, QFile::encodeName(dir));
+    }
+    programValues() = settleProgramValues(StartupEnvironment::current());
+    return true;
+}
+
+// Every file below folder, by relative path, with its contents; a folder is listed as "name/".
+using Snapshot = QMap<QString, QByteArray>;
+
+inline Snapshot snapshot(const QString& folder) {
+    Snapshot out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    const QDir base(folder);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString rel = base.relativeFilePath(path);
+        if (info.isDir()) {
+            out.insert(rel + u'/', QByteArray());
+        } else {
+            QFile f(path);
+            out.insert(rel, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+        }
+    }
+    return out;
+}
+
+// Creates the files "name=contents" (a name ending in "/" is a folder) in folder.
+inline void makeFiles(const QString& folder, const QStringList& specs) {
+    for (const QString& spec : specs) {
+        if (spec.endsWith(u'/')) {
+            QDir().mkpath(folder + u'/' + spec);
+            continue;
+        }
+        const qsizetype eq = spec.indexOf(u'=');
+        const QString name = eq < 0 ? spec : spec.left(eq);
+        QFile f(folder + u'/' + name);
+        if (f.open(QIODevice::WriteOnly)) f.write(eq < 0 ? QByteArray() : spec.mid(eq + 1).toUtf8());
+    }
+}
+
+// The snapshot a list of "name=contents" specs describes.
+inline Snapshot expected(const QStringList& specs) {
+    Snapshot out;
+    for (const QString& spec : specs) {
+        if (spec.endsWith(u'/')) {
+            out.insert(spec, QByteArray());
+            continue;
+        }
+        const qsizetype eq = spec.indexOf(u'=');
+        out.insert(eq < 0 ? spec : spec.left(eq), eq < 0 ? QByteArray() : spec.mid(eq + 1).toUtf8());
+    }
+    return out;
+}
+
+// The row of a file as a folder read lists it: the name split at its last dot.
+inline FileEntry entryFor(const QString& folder, const QString& fileName) {
+    FileEntry e;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString name = dot < 0 ? fileName : fileName.left(dot);
+    const QString ext = dot < 0 ? QString() : u'*' + fileName.mid(dot);
+    e[ColOrgName] = name;
+    e[ColOrgExt] = ext;
+    e[ColCurName] = name;
+    e[ColCurExt] = ext;
+    e[ColPath] = folder;
+    return e;
+}
+
+// Fills the grid with one row per file name (at least 15 rows, blank filler rows below) and sets
+// the count label and ProcCount.
+inline void fillList(FRename& w, const QString& folder, const QStringList& fileNames) {
+    std::vector<FileEntry> rows;
+    for (const QString& name : fileNames)
+        rows.push_back(entryFor(folder, name));
+    while (rows.size() < 15)
+        rows.emplace_back();
+    w.MSFlexGrid1->list().resetRows(std::move(rows));
+    w.LFilesR->setCaption(QString::number(fileNames.size()));
+    w.FileCount = int(fileNames.size());
+    w.ProcCount = int(fileNames.size());
+}
+
+// Arms the conflict policy: 'f' overwrite (confirming the warning), 'g' smart, anything else none.
+template <class Services> inline void armPolicy(FRename& w, Services& services, char policy) {
+    if (policy == 'f') {
+        w.ChSame->setText(QStringLiteral("覆盖同名"));
+        services.answerMsg(vb::OK);
+        w.ChSame->setChecked(true);
+    } else if (policy == 'g') {
+        w.ChSame->setText(QStringLiteral("同名智能更名"));
+        w.ChSame->setChecked(true);
+    }
+}
+
+} // namespace runfixture

@@ -1,0 +1,355 @@
+// Undo of a kept run: of every row (last row first, the inverse of the run) and of the selected
+// rows (also the double-click's way in). A file that cannot get its name back is never replaced
+// onto another file: its row keeps the name the file has, turns red with the reason, and the run
+// stays undoable. Each test compares the whole folder tree with what it must be.
+#include "undofixture.h"
+
+#include "fakeservices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace undofixture;
+
+struct RunRow {
+    QString file;    // listed file name
+    QString newName; // its new name after the run; empty: failed in the run
+    QString newExt;  // "*." form
+};
+Q_DECLARE_METATYPE(RunRow)
+
+class TestUndo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(sandboxHome(m_sandbox)); }
+
+    void undoEveryRow_data();
+    void undoEveryRow();
+    void blockedRow_data();
+    void blockedRow();
+    void selectedRows();
+    void undoAllBoxWithoutExtension();
+    void afterRealRun();
+    void lastRowOfALongRun();
+
+private:
+    // A window on the replace tab listing `rows` of folder, after a kept run that renamed them.
+    void setUpRun(FRename& w, const QString& folder, const QList<RunRow>& rows);
+    // The closing of a complete undo: message, idle buttons and the folder read again.
+    void verifyCompleteUndo(FRename& w, FakeServices& services, const QString& folder);
+
+    QTemporaryDir m_sandbox;
+};
+
+void TestUndo::setUpRun(FRename& w, const QString& folder, const QList<RunRow>& rows) {
+    w.show();
+    w.LDir->setCaption(folder);
+    w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    w.SSTab1->setCurrentIndex(2);
+    QList<std::pair<QString, QString>> files;
+    for (const RunRow& r : rows)
+        files.append({folder, r.file});
+    fillGrid(w, files);
+    int renamed = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        QVERIFY2(applyRun(w, i + 1, rows[i].newName, rows[i].newExt), qPrintable(rows[i].file));
+        if (!rows[i].newName.isEmpty()) ++renamed;
+    }
+    enterRenamedState(w, int(rows.size()), renamed);
+}
+
+void TestUndo::verifyCompleteUndo(FRename& w, FakeServices& services, const QString& folder) {
+    const int done = int(services.msgPrompts().indexOf(u"已全部撤销更名！"_s));
+    QVERIFY2(done >= 0, qPrintable(services.msgPrompts().join(u" | "_s)));
+    QCOMPARE(services.msgCalls[done].title, u"消息——撤销所有更名"_s);
+    QCOMPARE(services.msgCalls[done].style, vb::OKOnly | vb::Information);
+    QCOMPARE(services.msgPrompts().count(u"已全部撤销更名！"_s), 1);
+    // The folder is really read again after the message.
+    QVERIFY2(
+        services.msgPrompts().indexOf(u"刷新完毕！"_s) == done + 1,
+        qPrintable(services.msgPrompts().join(u" | "_s) + u" beeps "_s + QString::number(services.beeps)));
+    QVERIFY(!w.inRenamedState());
+    QVERIFY(!w.CmdUndo->isEnabled() && !w.UndoAll->isEnabled() && !w.UndoAll->isChecked());
+    QVERIFY(!w.CmdSnap->isEnabled() && !w.TMod->isEnabled());
+    QVERIFY(w.CmdReName->isEnabled() && w.SSTab1->isEnabled());
+    QCOMPARE(controlTag(w.CmdUndo), u"0"_s);
+    QVERIFY(!w.Refreshing && !w.IsBusy);
+    // The list shows the disk: every row white, pairs equal, the count from the read.
+    const QStringList onDisk =
+        QDir(folder).entryList({u"*.jpg"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QCOMPARE(w.LFilesR->caption(), QString::number(onDisk.size()));
+    for (int i = 1; i <= int(onDisk.size()); ++i) {
+        QCOMPARE(w.MSFlexGrid1->textMatrix(i, ColOrgName) + w.MSFlexGrid1->textMatrix(i, ColOrgExt).mid(1),
+                 onDisk[i - 1]);
+        QCOMPARE(w.MSFlexGrid1->textMatrix(i, ColCurName), w.MSFlexGrid1->textMatrix(i, ColOrgName));
+        QCOMPARE(w.MSFlexGrid1->list().backColor(i, ColOrgName), ColorWhite);
+    }
+}
+
+void TestUndo::undoEveryRow_data() {
+    QTest::addColumn<QList<RunRow>>("rows");
+    QTest::addColumn<QStringList>("others"); // files not in the list
+
+    // Row 1's new name is row 2's old name: the run renamed b→c first, then a→b. Undoing row 1
+    // first would find b taken; the inverse order gives every file its name back.
+    QTest::newRow("new names are later rows' old names") << QList<RunRow>{{u"b.jpg"_s, u"c"_s, u"*.jpg"_s},
+                                                                          {u"a.jpg"_s, u"b"_s, u"*.jpg"_s},
+                                                                          {u"x.jpg"_s, QString(), QString()},
+                                                                          {u"c0.jpg"_s, u"a"_s, u"*.jpg"_s}}
+                                                         << QStringList{u"notes.txt"_s, u"sub/b.jpg"_s};
+    QTest::newRow("extensions and a case-only change")
+        << QList<RunRow>{{u"p.jpg"_s, u"p"_s, u"*.png"_s},
+                         {u"Q.jpg"_s, u"q"_s, u"*.jpg"_s},
+                         {u"照片 1.jpg"_s, u"照片 2"_s, u"*.jpg"_s}}
+        << QStringList{u"p.png.bak"_s};
+}
+
+// Undo of every row after a run restores every file under its old name with its own contents,
+// clears the marks of the run's failed rows, says "已全部撤销更名！" once and reads the folder again.
+void TestUndo::undoEveryRow() {
+    QFETCH(QList<RunRow>, rows);
+    QFETCH(QStringList, others);
+    QTemporaryDir dir;
+    QStringList names;
+    for (const RunRow& r : rows)
+        names << r.file;
+    QVERIFY(makeFiles(dir.path(), names + others));
+    const Snapshot before = snapshot(dir.path());
+
+    FakeServices services;
+    FRename w(services);
+    setUpRun(w, dir.path(), rows);
+    QVERIFY(snapshot(dir.path()) != before);
+    services.clearRecords();
+
+    w.UndoAll->setChecked(true);
+    QVERIFY(w.CmdUndo->isEnabled());
+    w.CmdUndo->click();
+
+    QCOMPARE(snapshot(dir.path()), before);
+    verifyCompleteUndo(w, services, dir.path());
+    QCOMPARE(w.ProgressBar1->value(), 0);
+}
+
+void TestUndo::blockedRow_data() {
+    QTest::addColumn<bool>("undoAll");
+    QTest::newRow("undo of every row") << true;
+    QTest::newRow("undo of the selected rows") << false;
+}
+
+// A file created under a renamed row's old name blocks that row's undo: both files stay as they
+// are, the row keeps its current name, turns red with the reason and does not count as undone,
+// the other rows come back, and the renamed state goes on. Once the obstacle is gone, the undo
+// finishes the job.
+void TestUndo::blockedRow() {
+    QFETCH(bool, undoAll);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"c.jpg"_s, u"keep.txt"_s}));
+
+    FakeServices services;
+    FRename w(services);
+    setUpRun(w, dir.path(), {{u"a.jpg"_s, u"b"_s, u"*.jpg"_s}, {u"c.jpg"_s, u"d"_s, u"*.jpg"_s}});
+    // A new file made meanwhile under row 1's old name, told apart by its contents.
+    {
+        QFile f(dir.filePath(u"a.jpg"_s));
+        QVERIFY(f.open(QIODevice::NewOnly));
+        f.write("made meanwhile");
+    }
+    Snapshot expected = snapshot(dir.path());
+    expected.remove(u"d.jpg"_s);
+    expected.insert(u"c.jpg"_s, contentsOf(u"c.jpg"_s));
+    services.clearRecords();
+
+    if (undoAll) {
+        w.UndoAll->setChecked(true);
+    } else {
+        w.MSFlexGrid1->setRow(1);
+        w.MSFlexGrid1->setRowSel(2);
+    }
+    w.CmdUndo_Click();
+
+    QCOMPARE(snapshot(dir.path()), expected);
+    FileGrid* g = w.MSFlexGrid1;
+    QCOMPARE(g->textMatrix(1, ColCurName), u"b"_s);
+    QCOMPARE(g->textMatrix(1, ColInfo), u"撤销失败(同名)"_s);
+    QCOMPARE(g->list().backColor(1, ColPath), ColorFailed);
+    QCOMPARE(g->textMatrix(2, ColCurName), u"c"_s);
+    QCOMPARE(g->list().backColor(2, ColPath), ColorWhite);
+    QVERIFY(w.inRenamedState());
+    QVERIFY(w.CmdUndo->isEnabled());
+    QCOMPARE(w.SuccessCount, 1);
+    QVERIFY(!services.msgPrompts().contains(u"已全部撤销更名！"_s));
+    QVERIFY(!services.msgPrompts().contains(u"刷新完毕！"_s));
+    if (undoAll) {
+        QCOMPARE(services.msgCalls.size(), 1);
+        QCOMPARE(services.msgCalls[0].title, u"消息——撤销所有更名"_s);
+        QVERIFY2(services.msgCalls[0].prompt.contains(u"失败1个"_s), qPrintable(services.msgCalls[0].prompt));
+        QVERIFY(services.msgCalls[0].prompt.contains(u"已成功撤销1个"_s));
+    } else {
+        QVERIFY(services.msgCalls.isEmpty());
+        QCOMPARE(services.beeps, 1);
+        QCOMPARE(controlTag(w.CmdUndo), u"1"_s);
+    }
+
+    // The newcomer goes away; the undo now brings row 1 back and ends the renamed state.
+    QVERIFY(FileOps::renameFile(dir.filePath(u"a.jpg"_s), dir.filePath(u"a.txt"_s)) == FileOps::NoError);
+    expected.remove(u"a.jpg"_s);
+    expected.insert(u"a.txt"_s, "made meanwhile");
+    expected.remove(u"b.jpg"_s);
+    expected.insert(u"a.jpg"_s, contentsOf(u"a.jpg"_s));
+    services.clearRecords();
+    if (!undoAll) w.MSFlexGrid1->setRow(1);
+    w.CmdUndo_Click();
+    QCOMPARE(snapshot(dir.path()), expected);
+    verifyCompleteUndo(w, services, dir.path());
+}
+
+// Undo of the selected rows, then of the last renamed row by itself (as a double-click on it does).
+void TestUndo::selectedRows() {
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"1.jpg"_s, u"2.jpg"_s, u"3.jpg"_s, u"4.jpg"_s, u"other.jpg"_s}));
+    const Snapshot before = snapshot(dir.path());
+
+    FakeServices services;
+    FRename w(services);
+    setUpRun(w, dir.path(),
+             {{u"1.jpg"_s, u"one"_s, u"*.jpg"_s},
+              {u"2.jpg"_s, QString(), QString()},
+              {u"3.jpg"_s, u"three"_s, u"*.jpg"_s},
+              {u"4.jpg"_s, u"four"_s, u"*.jpg"_s}});
+    const Snapshot renamed = snapshot(dir.path());
+    FileGrid* g = w.MSFlexGrid1;
+    services.clearRecords();
+
+    // A selection dragged upwards undoes nothing.
+    g->setRow(3);
+    g->setRowSel(1);
+    w.CmdUndo_Click();
+    QCOMPARE(snapshot(dir.path()), renamed);
+    QCOMPARE(services.beeps, 0);
+
+    // Rows 1 to 3: two files come back, the failed row 2 beeps; all three end white and clear.
+    g->setRow(1);
+    g->setRowSel(3);
+    w.CmdUndo_Click();
+    Snapshot expected = renamed;
+    expected.remove(u"one.jpg"_s);
+    expected.remove(u"three.jpg"_s);
+    expected.insert(u"1.jpg"_s, contentsOf(u"1.jpg"_s));
+    expected.insert(u"3.jpg"_s, contentsOf(u"3.jpg"_s));
+    QCOMPARE(snapshot(dir.path()), expected);
+    QCOMPARE(services.beeps, 1);
+    for (int row = 1; row <= 3; ++row) {
+        QCOMPARE(g->list().backColor(row, ColOrgName), ColorWhite);
+        QCOMPARE(g->textMatrix(row, ColInfo), QString());
+        QCOMPARE(g->textMatrix(row, ColCurName), g->textMatrix(row, ColOrgName));
+    }
+    QCOMPARE(controlTag(w.CmdUndo), u"2"_s);
+    QCOMPARE(w.SuccessCount, 1);
+    QCOMPARE(w.ProgressBar1->value(), 34); // (3 - 2) / 3 of the run still renamed, rounded up
+    QVERIFY(w.inRenamedState());
+    QVERIFY(services.msgCalls.isEmpty());
+
+    // The last renamed row: everything is undone.
+    g->setRow(4);
+    w.CmdUndo_Click();
+    QCOMPARE(snapshot(dir.path()), before);
+    verifyCompleteUndo(w, services, dir.path());
+
+    // Outside the renamed state the button changes no file.
+    services.clearRecords();
+    w.CmdUndo_Click();
+    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(services.msgCalls.isEmpty());
+}
+
+// Unticking the undo-all box over a blank row disables the undo button; over a file row it stays.
+void TestUndo::undoAllBoxWithoutExtension() {
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s}));
+    FakeServices services;
+    FRename w(services);
+    setUpRun(w, dir.path(), {{u"a.jpg"_s, u"b"_s, u"*.jpg"_s}});
+    w.UndoAll->setChecked(true);
+    w.MSFlexGrid1->setRow(1);
+    w.UndoAll->setChecked(false);
+    QVERIFY(w.CmdUndo->isEnabled());
+    w.UndoAll->setChecked(true);
+    w.MSFlexGrid1->setRow(5);
+    w.UndoAll->setChecked(false);
+    QVERIFY(!w.CmdUndo->isEnabled());
+}
+
+// A real add run kept by answering No, in which row 2's file took the name row 1's file had before
+// the run: undo of every row gives each file its own name back.
+void TestUndo::afterRealRun() {
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"ax.jpg"_s, u"a.jpg"_s, u"c.jpg"_s, u"c.txt"_s}));
+    const Snapshot before = snapshot(dir.path());
+
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    w.SSTab1->setCurrentIndex(0);
+    // The run's order: ax→axx frees "ax" for a→ax.
+    fillGrid(w, {{dir.path(), u"ax.jpg"_s}, {dir.path(), u"a.jpg"_s}, {dir.path(), u"c.jpg"_s}});
+    w.ChchAddEnd->setChecked(true);
+    w.TAdd->setText(u"x"_s);
+    w.CmdReName->setEnabled(true);
+    services.clearRecords();
+    services.answerMsg(vb::No); // keep the run: the renamed state
+    w.CmdReName_Click();
+    QCOMPARE(snapshot(dir.path()).keys(), (QStringList{u"ax.jpg"_s, u"axx.jpg"_s, u"c.txt"_s, u"cx.jpg"_s}));
+    QVERIFY(w.inRenamedState());
+    QCOMPARE(w.SuccessCount, 3);
+
+    w.UndoAll->setChecked(true);
+    services.clearRecords();
+    w.CmdUndo->click();
+    QCOMPARE(snapshot(dir.path()), before);
+    verifyCompleteUndo(w, services, dir.path());
+}
+
+// With less than one percent of a long run left to undo, the run is not taken for undone: a click on
+// a row that is back already beeps and keeps the renamed state; the last row ends it.
+void TestUndo::lastRowOfALongRun() {
+    QTemporaryDir dir;
+    QStringList names;
+    QList<RunRow> rows;
+    for (int i = 1; i <= 150; ++i) {
+        names << QString::number(i) + u".jpg"_s;
+        rows.append({names.last(), u"n"_s + QString::number(i), u"*.jpg"_s});
+    }
+    QVERIFY(makeFiles(dir.path(), names));
+    const Snapshot before = snapshot(dir.path());
+    FakeServices services;
+    FRename w(services);
+    setUpRun(w, dir.path(), rows);
+    services.clearRecords();
+
+    w.MSFlexGrid1->setRow(1);
+    w.MSFlexGrid1->setRowSel(149);
+    w.CmdUndo_Click();
+    QCOMPARE(w.SuccessCount, 1);
+    w.MSFlexGrid1->setRow(1);
+    w.CmdUndo_Click(); // back already: a beep
+    QCOMPARE(services.beeps, 1);
+    QVERIFY(w.inRenamedState());
+    QVERIFY(services.msgCalls.isEmpty());
+
+    w.MSFlexGrid1->setRow(150);
+    w.CmdUndo_Click();
+    QCOMPARE(snapshot(dir.path()), before);
+    verifyCompleteUndo(w, services, dir.path());
+}
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"

@@ -1,0 +1,127 @@
+#pragma once
+// Helpers of the undo, manual-correction and tool-run tests: a sandboxed HOME, folders of files
+// with distinct contents, a snapshot of a folder tree (names and contents), the grid filled with
+// rows of given files, and a list put into the renamed state of a kept run.
+
+#include "app/frename.h"
+#include "app/programvalues.h"
+#include "filelist/fileentry.h"
+#include "filelist/folderlisting.h"
+#include "platform/fileops.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace undofixture {
+
+inline bool sandboxHome(const QTemporaryDir& sandbox) {
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
+        if (!QDir().mkpath(dir)) return false;
+        qputenv(name, QFile::encodeName(dir));
+    }
+    programValues() = settleProgramValues(StartupEnvironment::current());
+    return true;
+}
+
+// Every entry below folder by relative path: files with their contents, folders as "name/".
+using Snapshot = QMap<QString, QByteArray>;
+
+inline Snapshot snapshot(const QString& folder) {
+    Snapshot out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    const QDir base(folder);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = base.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            out.insert(rel + u'/', QByteArray());
+        } else {
+            QFile f(path);
+            out.insert(rel, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+        }
+    }
+    return out;
+}
+
+// The contents each test file is created with: its relative path, so that a moved file is known.
+inline QByteArray contentsOf(const QString& relPath) {
+    return "contents of " + relPath.toUtf8();
+}
+
+// Creates the files (relative paths; a path ending in "/" is a folder) with contentsOf contents.
+inline bool makeFiles(const QString& folder, const QStringList& relPaths) {
+    for (const QString& rel : relPaths) {
+        const QString path = folder + u'/' + rel;
+        if (rel.endsWith(u'/')) {
+            if (!QDir().mkpath(path)) return false;
+            continue;
+        }
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (!f.open(QIODevice::NewOnly) || f.write(contentsOf(rel)) < 0) return false;
+    }
+    return true;
+}
+
+// The grid holds one row per file (folder, file name) in this order, then blank rows up to 15;
+// the count label and FileCount follow.
+inline void fillGrid(FRename& w, const QList<std::pair<QString, QString>>& files) {
+    std::vector<FileEntry> rows;
+    for (const auto& [folder, name] : files)
+        rows.push_back(FolderListing::listedEntry(folder, name));
+    while (rows.size() < 15)
+        rows.emplace_back();
+    w.MSFlexGrid1->list().resetRows(std::move(rows));
+    w.FileCount = int(files.size());
+    w.LFilesR->setCaption(QString::number(files.size()));
+    w.MSFlexGrid1->setRow(1);
+    w.MSFlexGrid1->setColSel(w.MSFlexGrid1->cols() - 1);
+}
+
+// One row of a run: its file gets NewName + NewExt ("*." form) on disk, as the run would rename it,
+// and the row's current pair says so. Empty NewName: the row failed in the run (red, reason).
+inline bool applyRun(FRename& w, int row, const QString& newName, const QString& newExt) {
+    FileGrid* g = w.MSFlexGrid1;
+    if (newName.isEmpty()) {
+        g->list().setRowsBackColor(row, row, ColorFailed);
+        g->setTextMatrix(row, ColInfo, QStringLiteral("失败(同名)"));
+        return true;
+    }
+    const QString folder = g->textMatrix(row, ColPath) + u'/';
+    const int error =
+        FileOps::renameFile(folder + g->textMatrix(row, ColOrgName) + g->textMatrix(row, ColOrgExt).mid(1),
+                            folder + newName + newExt.mid(1));
+    if (error != FileOps::NoError) return false;
+    g->setTextMatrix(row, ColCurName, newName);
+    g->setTextMatrix(row, ColCurExt, newExt);
+    return true;
+}
+
+// The state a kept run leaves: rows 1..runRows belong to the run, `renamed` of them were renamed.
+inline void enterRenamedState(FRename& w, int runRows, int renamed) {
+    w.CmdRefresh->setEnabled(true);
+    w.CmdUndo->setEnabled(true);
+    w.UndoAll->setEnabled(true);
+    w.TMod->setEnabled(true);
+    w.CmdReName->setEnabled(false);
+    w.CmdSnap->setEnabled(true);
+    w.SSTab1->setEnabled(false);
+    w.RunBound = runRows;
+    w.SuccessCount = renamed;
+    w.LastRunTotal = renamed;
+    setControlTag(w.CmdUndo, QStringLiteral("0"));
+    w.ProgressBar1->setValue(100);
+    w.MSFlexGrid1->setRow(1);
+    w.MSFlexGrid1->setColSel(w.MSFlexGrid1->cols() - 1);
+}
+
+} // namespace undofixture
