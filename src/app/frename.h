@@ -346,7 +346,9 @@ public:
     // The length limits of the name boxes and position spinners from LongestPath, the length of
     // the longest full path just taken into the list (TAdd, TNewFile and ten spinner maxima).
     // LongestPath 0 (nothing taken in) leaves TAdd and the spinners as they are.
-    void SetLengthLimits(int LongestPath);
+    // The typing limits and spinner maxima that follow from the longest full path taken in. The
+    // add and the drop keep the list's limits when they took nothing in; the read always sets them.
+    void SetLengthLimits(int LongestPath, bool evenWhenNothingTaken = false);
 
     // ---- Undo and manual correction; copy, extension-less and delete-by-type tools
     //      (src/engine: undo.cpp, manualcorrection.cpp; src/tools) -------------------------------

@@ -147,7 +147,7 @@ void finishAdd(FRename& w, int longestPath) {
 
 } // namespace
 
-void FRename::SetLengthLimits(int LongestPath) {
+void FRename::SetLengthLimits(int LongestPath, bool evenWhenNothingTaken) {
     const int filterLength = int(CmbFileFilter->currentText().size());
     const int folderLength = int(LDir->caption().size());
     // A text box refuses a negative limit and keeps the one it has.
@@ -155,7 +155,7 @@ void FRename::SetLengthLimits(int LongestPath) {
         if (chars >= 0) box->setMaxChars(chars);
     };
     limitBox(TNewFile, 258 - folderLength - filterLength);
-    if (LongestPath <= 0) return; // nothing taken in: the limits of the list stay
+    if (LongestPath <= 0 && !evenWhenNothingTaken) return; // nothing taken in: the limits stay
     const int L = LongestPath;
     limitBox(TAdd, 258 - L);
     UpDownLExSN->setMax(L - filterLength);

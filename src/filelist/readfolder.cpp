@@ -273,26 +273,8 @@ void FRename::FinishPlainRead(int LongestPath) {
         ChckDown->setEnabled(false);
     }
 
-    // Length limits from the longest full path L, the folder's length D and the filter's F. A
-    // negative text length is not applied: the box keeps its previous limit.
-    const int L = LongestPath;
-    const int D = int(LDir->caption().size());
-    const int F = int(filter.size());
-    const auto setMaxChars = [](TextBox* box, int n) {
-        if (n >= 0) box->setMaxChars(n);
-    };
-    setMaxChars(TAdd, 258 - L);
-    setMaxChars(TNewFile, 258 - D - F);
-    UpDownLExSN->setMax(L - F);
-    UpDownTAdd->setMax(L - 2);
-    UpDownTDelete->setMax(L - 3);
-    UpDownTDelete2->setMax(L - 2);
-    UpDownTReplace->setMax(L - 3);
-    UpDownTReplace2->setMax(L - 2);
-    UpDownBeginEx->setMax(L - 4);
-    UpDownEndEx->setMax(L - 3);
-    UpDownExBegin->setMax(L - 2);
-    UpDownExEnd->setMax(L - 1);
+    // Length limits from the longest full path.
+    SetLengthLimits(LongestPath, true);
 
     int tab = SSTab1->currentIndex();
     if (FileCount > 0) {
@@ -305,7 +287,7 @@ void FRename::FinishPlainRead(int LongestPath) {
     LFiles->setCaption(QString::number(FileCount));
     LFilesR->setCaption(QString::number(FileCount));
 
-    if (L > 255) {
+    if (LongestPath > 255) {
         services().msgBox(QStringLiteral("存在文件名长度超过255个字符限制的文件，\r\n"
                                          "在随后使用添加或系列编号更名方式时，\r\n"
                                          "某些过长文件名的超限部分文字将被系统自动截掉或被忽略，特此提醒!"),
