@@ -151,6 +151,7 @@ void FRename::connectHandlers() {
     connectHintHandlers();
     connectGridHandlers();
     connectUndoHandlers();
+    connectToolBoxHandlers();
 }
 
 void FRename::Form_Initialize() {

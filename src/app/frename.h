@@ -390,6 +390,11 @@ public:
     // connectUndoHandlers).
     void connectManualCorrectionHandlers();
 
+    // ---- Tool boxes of the add and delete tabs (src/tools/toolboxes.cpp) ------------------------
+    void ChFold_Click(int Index);
+    void ChDelAllFiles_Click();
+    void ChDelFold_Click();
+
     // ---- Hover hints (src/app/hoverhints.cpp) -----------------------------------------------------
     // @section hints
     // One event filter (HintFilter) reports the pointer over the controls of the hint table
@@ -434,6 +439,7 @@ private:
     void connectHintHandlers();      // src/app/hoverhints.cpp
     void connectGridHandlers();      // src/filelist/gridinteraction.cpp
     void connectUndoHandlers();      // src/engine/undo.cpp
+    void connectToolBoxHandlers();   // src/tools/toolboxes.cpp
 
     Services& m_services;
     bool m_loaded = false;

@@ -57,6 +57,12 @@ void FRename::CmdReName_Click() {
         setEnabled(true);
         return;
     }
+    // The audio, number-series and extract runs are not part of this program yet: the command
+    // refuses there instead of entering the renamed state with nothing renamed.
+    if (tab == 3 || tab == 5 || tab == 10) {
+        services().beep();
+        return;
+    }
 
     // Set-up.
     setCursor(Qt::WaitCursor);

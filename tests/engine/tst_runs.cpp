@@ -77,8 +77,8 @@ Setup addKind(int kind, const QString& start, bool atEnd, QList<double> draws = 
 Setup checksum(const QString& tag, bool keepName, bool prefixToo = false) {
     return [=](FRename& w) {
         w.CombAdd->setCurrentIndex(AddText);
+        w.ChFold[6]->setChecked(true); // ticking the checksum box unticks the prefix box
         if (prefixToo) w.ChPlaceTop[3]->setChecked(true);
-        w.ChFold[6]->setChecked(true);
         setControlTag(w.ChFold[6], tag);
         w.ChDelOri->setChecked(keepName);
     };

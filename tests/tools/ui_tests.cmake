@@ -1,2 +1,3 @@
 quillora_test(tst_taboptions ui ${CMAKE_CURRENT_LIST_DIR}/tst_taboptions.cpp)
 quillora_test(tst_toolruns ui ${CMAKE_CURRENT_LIST_DIR}/tst_toolruns.cpp)
+quillora_test(tst_toolboxes ui ${CMAKE_CURRENT_LIST_DIR}/tst_toolboxes.cpp)
