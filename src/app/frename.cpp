@@ -152,6 +152,7 @@ void FRename::connectHandlers() {
     connectGridHandlers();
     connectUndoHandlers();
     connectToolBoxHandlers();
+    connectParamBoxHandlers();
 }
 
 void FRename::Form_Initialize() {

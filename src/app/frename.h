@@ -390,6 +390,10 @@ public:
     // connectUndoHandlers).
     void connectManualCorrectionHandlers();
 
+    // ---- Parameter boxes of the add, delete and replace tabs (src/modes/add_delete_replace:
+    //      paramboxes_*.cpp) ----------------------------------------------------------------------
+    // @section param-boxes
+
     // ---- Tool boxes of the add and delete tabs (src/tools/toolboxes.cpp) ------------------------
     void ChFold_Click(int Index);
     void ChDelAllFiles_Click();
@@ -440,6 +444,7 @@ private:
     void connectGridHandlers();      // src/filelist/gridinteraction.cpp
     void connectUndoHandlers();      // src/engine/undo.cpp
     void connectToolBoxHandlers();   // src/tools/toolboxes.cpp
+    void connectParamBoxHandlers();  // src/modes/add_delete_replace/paramboxes.cpp
 
     Services& m_services;
     bool m_loaded = false;
