@@ -345,10 +345,9 @@ public:
     void CmdFileExt_Click();
     // The length limits of the name boxes and position spinners from LongestPath, the length of
     // the longest full path just taken into the list (TAdd, TNewFile and ten spinner maxima).
-    // LongestPath 0 (nothing taken in) leaves TAdd and the spinners as they are.
-    // The typing limits and spinner maxima that follow from the longest full path taken in. The
-    // add and the drop keep the list's limits when they took nothing in; the read always sets them.
-    void SetLengthLimits(int LongestPath, bool evenWhenNothingTaken = false);
+    // LongestPath 0 (nothing taken in) leaves TAdd and the spinners as they are; a negative limit
+    // is never applied.
+    void SetLengthLimits(int LongestPath);
 
     // ---- Undo and manual correction; copy, extension-less and delete-by-type tools
     //      (src/engine: undo.cpp, manualcorrection.cpp; src/tools) -------------------------------
@@ -393,6 +392,29 @@ public:
     // ---- Parameter boxes of the add, delete and replace tabs (src/modes/add_delete_replace:
     //      paramboxes_*.cpp) ----------------------------------------------------------------------
     // @section param-boxes
+    // The focus-leave checks of the three name boxes (wired to TextBox::validate): a forbidden
+    // character or an empty text keeps the focus in the box, with the message the case needs.
+    void TAdd_Validate(bool& Cancel);
+    void TDelete_Validate(bool& Cancel);
+    void TReplace_Validate(bool& Cancel);
+    // Double-clicks and the focus select the whole text of the name boxes.
+    void TAdd_DblClick();
+    void TDelete_DblClick();
+    void TReplace_DblClick();
+    void TReplaceNew_GotFocus();
+    void TReplaceNew_DblClick();
+    // The spinners beside the position boxes: each copies its value into its box (which runs the
+    // box's change handler) and beeps at a limit; the end spinners also handle "0" (no end).
+    void UpDownTAdd_DownClick();
+    void UpDownTAdd_UpClick();
+    void UpDownTDelete_DownClick();
+    void UpDownTDelete_UpClick();
+    void UpDownTDelete2_DownClick();
+    void UpDownTDelete2_UpClick();
+    void UpDownTReplace_DownClick();
+    void UpDownTReplace_UpClick();
+    void UpDownTReplace2_DownClick();
+    void UpDownTReplace2_UpClick();
 
     // ---- Tool boxes of the add and delete tabs (src/tools/toolboxes.cpp) ------------------------
     void ChFold_Click(int Index);

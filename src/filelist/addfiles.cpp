@@ -147,7 +147,7 @@ void finishAdd(FRename& w, int longestPath) {
 
 } // namespace
 
-void FRename::SetLengthLimits(int LongestPath, bool evenWhenNothingTaken) {
+void FRename::SetLengthLimits(int LongestPath) {
     const int filterLength = int(CmbFileFilter->currentText().size());
     const int folderLength = int(LDir->caption().size());
     // A text box refuses a negative limit and keeps the one it has.
@@ -155,19 +155,22 @@ void FRename::SetLengthLimits(int LongestPath, bool evenWhenNothingTaken) {
         if (chars >= 0) box->setMaxChars(chars);
     };
     limitBox(TNewFile, 258 - folderLength - filterLength);
-    if (LongestPath <= 0 && !evenWhenNothingTaken) return; // nothing taken in: the limits stay
+    if (LongestPath <= 0) return; // nothing taken in: the limits of the list stay
     const int L = LongestPath;
     limitBox(TAdd, 258 - L);
-    UpDownLExSN->setMax(L - filterLength);
-    UpDownTAdd->setMax(L - 2);
-    UpDownTDelete->setMax(L - 3);
-    UpDownTDelete2->setMax(L - 2);
-    UpDownTReplace->setMax(L - 3);
-    UpDownTReplace2->setMax(L - 2);
-    UpDownBeginEx->setMax(L - 4);
-    UpDownEndEx->setMax(L - 3);
-    UpDownExBegin->setMax(L - 2);
-    UpDownExEnd->setMax(L - 1);
+    const auto limitSpinner = [](UpDown* spinner, int max) {
+        if (max >= 0) spinner->setMax(max);
+    };
+    limitSpinner(UpDownLExSN, L - filterLength);
+    limitSpinner(UpDownTAdd, L - 2);
+    limitSpinner(UpDownTDelete, L - 3);
+    limitSpinner(UpDownTDelete2, L - 2);
+    limitSpinner(UpDownTReplace, L - 3);
+    limitSpinner(UpDownTReplace2, L - 2);
+    limitSpinner(UpDownBeginEx, L - 4);
+    limitSpinner(UpDownEndEx, L - 3);
+    limitSpinner(UpDownExBegin, L - 2);
+    limitSpinner(UpDownExEnd, L - 1);
 }
 
 void FRename::CmdAddNewFiles_Click() {

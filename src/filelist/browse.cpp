@@ -70,10 +70,12 @@ void FRename::CmdBrowse_Click() {
                            "取消——我的系统正常，使用默认方式，以后不再出现本提示"),
             vb::YesNoCancel | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) {
-            // The program's own chooser; whichever way it closes, its folder becomes the working
-            // folder (through LDir_Change and its guards). The grid is left alone.
+            // The program's own chooser; on OK its folder becomes the working folder (through
+            // LDir_Change and its guards), Cancel or the close box keep the working folder. The
+            // grid is left alone.
             FDir chooser(programValues().DataFolder, QDir::currentPath(), this);
-            LDir->setCaption(chooser.execChoose());
+            const QString chosen = chooser.execChoose();
+            if (!chosen.isEmpty()) LDir->setCaption(chosen);
             return;
         }
         if (answer == vb::Cancel)

@@ -88,8 +88,8 @@ FDir::FDir(const QString& dataFolder, const QString& startFolder, QWidget* paren
 }
 
 QString FDir::execChoose() {
-    exec();
-    return chosenFolder();
+    // Only OK applies the chosen folder; Cancel and the close box change nothing.
+    return exec() == QDialog::Accepted ? chosenFolder() : QString();
 }
 
 QString FDir::chosenFolder() const {

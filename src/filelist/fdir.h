@@ -19,7 +19,7 @@ public:
     // (the process's current folder).
     FDir(const QString& dataFolder, const QString& startFolder, QWidget* parent = nullptr);
 
-    // Shows the dialog modally and returns the label's caption when it closes.
+    // Shows the dialog modally; returns the label's caption when it closes with OK, else "".
     QString execChoose();
     // The label's caption: the folder chosen so far.
     QString chosenFolder() const;

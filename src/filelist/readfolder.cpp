@@ -274,7 +274,7 @@ void FRename::FinishPlainRead(int LongestPath) {
     }
 
     // Length limits from the longest full path.
-    SetLengthLimits(LongestPath, true);
+    SetLengthLimits(LongestPath);
 
     int tab = SSTab1->currentIndex();
     if (FileCount > 0) {

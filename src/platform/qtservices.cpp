@@ -166,7 +166,7 @@ QDateTime QtServices::now() {
 }
 
 double QtServices::rnd() {
-    return QRandomGenerator::global()->generateDouble();
+    return m_random.generateDouble();
 }
 
 bool QtServices::startProcess(const QString& program, const QStringList& arguments) {

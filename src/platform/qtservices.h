@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QStringList>
 
 class QWidget;
@@ -34,4 +35,6 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
+    // One generator for the whole run, seeded once at start-up, like the runtime's Rnd.
+    QRandomGenerator m_random{QRandomGenerator::global()->generate()};
 };

@@ -331,8 +331,8 @@ void TestRuns::addRun_data() {
                                      QFileDevice::FileModificationTime));
                addKind(AddLastWriteTime, u"1"_s, false)(w);
            })
-        << '-' << QList<int>{} << QStringList{u"2013-03-17 04：30：15 abc.jpg=A"_s} << QStringList{u""_s}
-        << QStringList{u"2013-03-17 04：30：15 abc"_s} << 1 << none << true;
+        << '-' << QList<int>{} << QStringList{u"2013-03-17 4：30：15 abc.jpg=A"_s} << QStringList{u""_s}
+        << QStringList{u"2013-03-17 4：30：15 abc"_s} << 1 << none << true;
     QTest::newRow("file gone since the read")
         << QStringList{u"other.jpg=O"_s} << QStringList{u"gone.jpg"_s} << addText(u"a"_s, u"1"_s) << '-'
         << QList<int>{} << QStringList{u"other.jpg=O"_s} << QStringList{SameName} << QStringList{u"gone"_s}

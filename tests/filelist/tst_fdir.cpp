@@ -30,8 +30,8 @@ class TstFDir : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void closingAtOnceGivesDataFolder_data();
-    void closingAtOnceGivesDataFolder();
+    void closingAtOnce_data();
+    void closingAtOnce();
     void lastClickedFolderIsTheResult();
     void failedDriveChangeKeepsLists();
 
@@ -45,15 +45,17 @@ void TstFDir::init() {
         QVERIFY(QDir(m_start.path()).mkpath(QString::fromLatin1(sub)));
 }
 
-void TstFDir::closingAtOnceGivesDataFolder_data() {
+void TstFDir::closingAtOnce_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("OK") << "CmdOK";
-    QTest::newRow("Cancel") << "CmdCancel";
-    QTest::newRow("close box") << "";
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("OK") << "CmdOK" << true;
+    QTest::newRow("Cancel") << "CmdCancel" << false;
+    QTest::newRow("close box") << "" << false;
 }
 
-void TstFDir::closingAtOnceGivesDataFolder() {
+void TstFDir::closingAtOnce() {
     QFETCH(QString, how);
+    QFETCH(bool, applied);
     FDir dlg(m_data.path(), m_start.path());
     QCOMPARE(dlg.windowTitle(), QStringLiteral("指定目录"));
     QCOMPARE(dlg.findChild<QPushButton*>("CmdOK")->text(), QStringLiteral("确  定"));
@@ -64,7 +66,9 @@ void TstFDir::closingAtOnceGivesDataFolder() {
         else
             QTest::mouseClick(dlg.findChild<QPushButton*>(how), Qt::LeftButton);
     });
-    QCOMPARE(dlg.execChoose(), m_data.path());
+    // Only OK applies the folder; Cancel and the close box choose nothing.
+    QCOMPARE(dlg.execChoose(), applied ? m_data.path() : QString());
+    QCOMPARE(dlg.chosenFolder(), m_data.path());
     QVERIFY(!dlg.isVisible());
 }
 
@@ -81,7 +85,9 @@ void TstFDir::lastClickedFolderIsTheResult() {
 
     QString afterFirst, afterOpen, listedAfterOpen;
     QTimer::singleShot(0, &dlg, [&] {
-        const auto closeAnyway = qScopeGuard([&] { dlg.reject(); });
+        const auto closeAnyway = qScopeGuard([&] {
+            if (dlg.isVisible()) dlg.reject();
+        });
         QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, centreOf(dir1, entryFor(dir1, beta)));
         afterFirst = label->caption();
         // Opening alpha by double-click lists its subfolders; the label keeps the clicked path.
@@ -94,7 +100,7 @@ void TstFDir::lastClickedFolderIsTheResult() {
         afterOpen = label->caption();
         QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {},
                           centreOf(dir1, entryFor(dir1, alpha + "/inner")));
-        QTest::mouseClick(dlg.findChild<QPushButton*>("CmdCancel"), Qt::LeftButton);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
     });
     QCOMPARE(dlg.execChoose(), alpha + "/inner");
     QCOMPARE(afterFirst, beta);

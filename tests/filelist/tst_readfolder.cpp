@@ -264,15 +264,18 @@ void TestReadFolder::limits() {
 
     const int L = files > 0 ? D + 1 + longest : 0;
     const int F = 5;
-    QCOMPARE(w->TAdd->maxChars(), 258 - L >= 0 ? 258 - L : 77);
+    // An empty list keeps the limits it had; a negative limit is never applied.
+    QCOMPARE(w->TAdd->maxChars(), L > 0 && 258 - L >= 0 ? 258 - L : 77);
     QCOMPARE(w->TNewFile->maxChars(), 258 - D - F);
     const QList<std::pair<UpDown*, int>> spinners{{w->UpDownTAdd, L - 2},      {w->UpDownTDelete, L - 3},
                                                   {w->UpDownTDelete2, L - 2},  {w->UpDownTReplace, L - 3},
                                                   {w->UpDownTReplace2, L - 2}, {w->UpDownLExSN, L - F},
                                                   {w->UpDownBeginEx, L - 4},   {w->UpDownEndEx, L - 3},
                                                   {w->UpDownExBegin, L - 2},   {w->UpDownExEnd, L - 1}};
-    for (const auto& [spinner, max] : spinners)
-        QCOMPARE(spinner->max(), max);
+    for (const auto& [spinner, max] : spinners) {
+        if (L > 0 && max >= 0) QCOMPARE(spinner->max(), max);
+        else QVERIFY(spinner->max() >= 0);
+    }
     QCOMPARE(w->UpDownNoBits->min(), DigitsOf(files) - 1);
     QCOMPARE(w->UpDownNoStart->max(), 32767 - files);
     QCOMPARE(w->UpDownNoStartLargeChange->max(), 32767 - files);

@@ -205,9 +205,9 @@ void TstAddRule::lastWriteTime_data() {
 
     const QTimeZone utc = QTimeZone::utc();
     QTest::newRow("carried past midnight, full-width colons")
-        << QDateTime(QDate(2013, 3, 16), QTime(20, 30, 15), utc) << 8 << false << "2013-03-17 04：30：15 abc";
+        << QDateTime(QDate(2013, 3, 16), QTime(20, 30, 15), utc) << 8 << false << "2013-03-17 4：30：15 abc";
     QTest::newRow("after the name") << QDateTime(QDate(2013, 3, 16), QTime(20, 30, 15), utc) << 8 << true
-                                    << "abc 2013-03-17 04：30：15";
+                                    << "abc 2013-03-17 4：30：15";
     QTest::newRow("carried back across midnight")
         << QDateTime(QDate(2013, 3, 17), QTime(2, 0, 0), utc) << -5 << false << "2013-03-16 21：00：00 abc";
     QTest::newRow("local midnight gives the date alone")
@@ -255,7 +255,7 @@ void TstAddRule::lastWriteTimeFromDisk() {
     sources.zone = QTimeZone(8 * 3600);
     const AddSettings settings{AddLastWriteTime, QString(), 1, true};
     QCOMPARE(ComputeAddName("abc", path, settings, sources).value_or("<none>"),
-             QString("abc 2013-03-17 04：30：15"));
+             QString("abc 2013-03-17 4：30：15"));
 
     // A file whose time cannot be read gives no name, never the time of some other file.
     QCOMPARE(ComputeAddName("gone", dir.filePath("gone.jpg"), settings, sources), std::nullopt);

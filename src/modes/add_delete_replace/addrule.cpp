@@ -121,6 +121,6 @@ QString LastWriteTimeText(const QDateTime& time, const QTimeZone& zone) {
     const QTime t = local.time();
     QString text = local.date().toString(QStringLiteral("yyyy-MM-dd"));
     if (t.hour() != 0 || t.minute() != 0 || t.second() != 0)
-        text += QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss"));
+        text += QLatin1Char(' ') + t.toString(QStringLiteral("H:mm:ss"));
     return text.replace(QLatin1Char(':'), QChar(0xFF1A));
 }
