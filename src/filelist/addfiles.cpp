@@ -151,9 +151,9 @@ void FRename::SetLengthLimits(int LongestPath) {
     const int filterLength = int(CmbFileFilter->currentText().size());
     const int folderLength = int(LDir->caption().size());
     // A text box refuses a negative limit and keeps the one it has.
-    const auto limitBox = [](TextBox* box, int chars) {
-        if (chars >= 0) box->setMaxChars(chars);
-    };
+    // A computed length of 0 or less leaves no room to compare against: the box gets no limit
+    // (never a negative one).
+    const auto limitBox = [](TextBox* box, int chars) { box->setMaxChars(std::max(chars, 0)); };
     limitBox(TNewFile, 258 - folderLength - filterLength);
     if (LongestPath <= 0) return; // nothing taken in: the limits of the list stay
     const int L = LongestPath;

@@ -265,7 +265,7 @@ void TestReadFolder::limits() {
     const int L = files > 0 ? D + 1 + longest : 0;
     const int F = 5;
     // An empty list keeps the limits it had; a negative limit is never applied.
-    QCOMPARE(w->TAdd->maxChars(), L > 0 && 258 - L >= 0 ? 258 - L : 77);
+    QCOMPARE(w->TAdd->maxChars(), L > 0 ? std::max(258 - L, 0) : 77);
     QCOMPARE(w->TNewFile->maxChars(), 258 - D - F);
     const QList<std::pair<UpDown*, int>> spinners{{w->UpDownTAdd, L - 2},      {w->UpDownTDelete, L - 3},
                                                   {w->UpDownTDelete2, L - 2},  {w->UpDownTReplace, L - 3},

@@ -336,9 +336,10 @@ void TestModeHandlers::replaceAllUntick_data() {
     // Find "b", replace with "XY".
     QTest::newRow("first occurrence from 3") << u"abcabc"_s << u"3"_s << u"0"_s << u"abcaXYc"_s;
     QTest::newRow("range") << u"abcdef"_s << u"2"_s << u"3"_s << u"aXYdef"_s;
-    // A range as long as the name or longer shows the name unchanged.
-    QTest::newRow("range over the whole name") << u"abcdef"_s << u"1"_s << u"6"_s << u"abcdef"_s;
-    QTest::newRow("range past the end") << u"abcdef"_s << u"2"_s << u"10"_s << u"abcdef"_s;
+    // A range replaces even the whole name; only a one-character name is shown unchanged.
+    QTest::newRow("range over the whole name") << u"abcdef"_s << u"1"_s << u"6"_s << u"XY"_s;
+    QTest::newRow("range past the end") << u"abcdef"_s << u"2"_s << u"10"_s << u"aXY"_s;
+    QTest::newRow("range on one character") << u"a"_s << u"1"_s << u"1"_s << u"a"_s;
 }
 
 void TestModeHandlers::replaceAllUntick() {

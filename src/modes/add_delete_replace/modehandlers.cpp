@@ -46,37 +46,56 @@ QString addTextPreviewOfRow1(const FRename& w) {
 }
 
 // Row 1's name by the delete rule with these settings (a withheld range or an empty result shows
-// the name itself).
-QString deletePreviewOfRow1(const FRename& w, const DeleteSettings& settings) {
+// the name itself). The class deletion of ChSpe is not shown here.
+QString deletePreviewOfRow1(const FRename& w, DeleteSettings settings) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
+    settings.special = false;
     const std::optional<QString> result = ComputeDeleteName(name, settings, true, chineseChar);
     return result && !result->isEmpty() ? *result : name;
 }
 
 // Row 1's name by the replace rule with these settings (an empty result shows the name itself).
+// A position range is shown only on names of two or more characters; a one-character name stays.
 QString replacePreviewOfRow1(const FRename& w, const ReplaceSettings& settings) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
+    if (!settings.replaceAll && settings.end && !(qint64(settings.start) - *settings.end + 1 < name.size()))
+        return name;
     const QString result = ComputeReplaceName(name, settings);
     return result.isEmpty() ? name : result;
 }
 
-// A start position box normalised: its value, at least 1 and at most the spinner's maximum.
+// A start position box normalised: its value, at least 1 and at most the spinner's maximum. A
+// maximum below 1 (as a list without files would give) cannot hold any position: the box settles on 1
+// instead of alternating between 1 and that maximum.
 double normalStart(const QString& text, const UpDown* spinner) {
     const double value = NumberValue(text);
     if (value <= 0) return 1;
     return std::min(value, double(std::max(spinner->max(), 1)));
 }
 
+// The start of the delete and replace tabs: as above, and a maximum below 1 is lifted to 150.
+double normalRangeStart(const QString& text, UpDown* spinner) {
+    if (NumberValue(text) > 0 && spinner->max() <= 0) {
+        spinner->setMax(150);
+        return 1;
+    }
+    return normalStart(text, spinner);
+}
+
 // An end position box normalised against its start: "0" (no end) stays; a negative value becomes
-// 0, one above the spinner's maximum that maximum, one below the start the start.
+// 0, one above the spinner's maximum that maximum, one below the start the start. The answer is
+// final (normalising it again gives itself), so the box settles in one nested write: an end that
+// no position satisfies (the maximum below 1 or below the start) becomes 0, no end.
 double normalEnd(const QString& text, double start, const UpDown* spinner) {
     double value = NumberValue(text);
-    if (value == 0) return 0;
-    if (value < 0) return 0;
-    value = std::min(value, double(spinner->max()));
-    return std::max(value, start);
+    if (value <= 0) return 0;
+    const double max = spinner->max();
+    value = std::min(value, max);
+    if (value < 1) return 0;
+    if (value < start) return start <= max ? start : 0;
+    return value;
 }
 
 } // namespace
@@ -218,7 +237,7 @@ void FRename::TDelete_GotFocus() {
 }
 
 void FRename::TDeleteStartNo_Change() {
-    const double start = normalStart(TDeleteStartNo->text(), UpDownTDelete);
+    const double start = normalRangeStart(TDeleteStartNo->text(), UpDownTDelete);
     const QString normal = numberText(start);
     if (TDeleteStartNo->text() != normal) {
         TDeleteStartNo->setText(normal); // runs this handler again
@@ -248,7 +267,9 @@ void FRename::TDeleteEndNo_Change() {
         setTicked(ChULCase[0], false); // its handler enables the box; disabled right after
         ChULCase[0]->setEnabled(false);
     } else {
+        // No end: the case box is usable again; the panel keeps the last preview.
         ChULCase[0]->setEnabled(true);
+        return;
     }
     setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
     MSFlexGrid1_SelChange();
@@ -258,7 +279,6 @@ void FRename::TDeleteEndNo_Change() {
 
 void FRename::ChckTReplaceAll_Click() {
     if (FileCount != 0) {
-        const QString name = firstName(*this);
         if (ticked(ChckTReplaceAll)) {
             UpDownTReplace->setValue(1);
             UpDownTReplace->setEnabled(false);
@@ -267,17 +287,13 @@ void FRename::ChckTReplaceAll_Click() {
             UpDownTReplace2->setEnabled(false);
             ReplaceSettings settings = ReplaceSettingsFromControls();
             settings.replaceAll = true;
-            setPreviewText(ComputeReplaceName(name, settings));
+            setPreviewText(replacePreviewOfRow1(*this, settings));
         } else {
             UpDownTReplace->setEnabled(true);
             UpDownTReplace2->setEnabled(true);
             ReplaceSettings settings = ReplaceSettingsFromControls();
             settings.replaceAll = false;
-            // A range that covers the whole name, or more, shows the name unchanged.
-            if (!settings.end || qint64(*settings.end) - settings.start + 1 < name.size())
-                setPreviewText(ComputeReplaceName(name, settings));
-            else
-                setPreviewText(name);
+            setPreviewText(replacePreviewOfRow1(*this, settings));
         }
     } else {
         setPreviewText(PreviewPlaceholder);
@@ -301,7 +317,7 @@ void FRename::TReplaceNew_Change() {
 }
 
 void FRename::TReplaceStartNo_Change() {
-    const double start = normalStart(TReplaceStartNo->text(), UpDownTReplace);
+    const double start = normalRangeStart(TReplaceStartNo->text(), UpDownTReplace);
     const QString normal = numberText(start);
     if (TReplaceStartNo->text() != normal) {
         TReplaceStartNo->setText(normal); // runs this handler again
@@ -331,7 +347,9 @@ void FRename::TReplaceEndNo_Change() {
         setTicked(ChULCase[1], false);
         ChULCase[1]->setEnabled(false);
     } else {
+        // No end: the case box is usable again; the panel keeps the last preview.
         ChULCase[1]->setEnabled(true);
+        return;
     }
     setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
     MSFlexGrid1_SelChange();

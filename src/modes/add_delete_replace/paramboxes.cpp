@@ -1,5 +1,256 @@
 // The parameter boxes of the add, delete and replace tabs: typing rules, checks and spinners.
+// The change handlers of the boxes (normalising, clamping, coupling, row-1 preview) live in
+// modehandlers.cpp; this file wires the typing rules, the focus-leave checks and the spinners.
 
 #include "app/frename.h"
 
-void FRename::connectParamBoxHandlers() {}
+#include "filelist/fileentry.h"
+#include "modes/number_series/numberseries.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <algorithm>
+
+namespace {
+
+const QString ErrorTitle = QStringLiteral("错误");
+const QString ForbiddenMessage = QStringLiteral("含有禁用字符如/\\:*?\"<>|等，请检查更正！");
+const QString AddPlaceholder = QStringLiteral("在此输入待添加的内容");
+const QString DeletePlaceholder = QStringLiteral("在此输入待删除的内容");
+const QString ReplacePlaceholder = QStringLiteral("在此输入待替换的内容");
+
+bool hasForbiddenChar(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return TextBox::isForbiddenNameChar(c); });
+}
+
+// Ctrl+V (with whatever other modifiers) locks the box with a beep, so the paste does nothing;
+// any other key going down unlocks it before the key takes effect. ctrlVBeeps: the beeps of one
+// Ctrl+V (the find box also beeps for the character typed while it is locked).
+void lockAgainstCtrlV(FRename* w, TextBox* box, int ctrlVBeeps) {
+    box->keyPressHook = [w, box, ctrlVBeeps](QKeyEvent* event) {
+        if (event->key() == Qt::Key_V && (event->modifiers() & Qt::ControlModifier)) {
+            box->setLocked(true);
+            for (int i = 0; i < ctrlVBeeps; ++i)
+                w->services().beep();
+            return true;
+        }
+        box->setLocked(false);
+        return false;
+    };
+}
+
+// The length of the first listed file's name (0 with no file listed).
+int firstNameLength(const FRename& w) {
+    if (w.FileCount == 0) return 0;
+    return int(w.MSFlexGrid1->textMatrix(1, ColOrgName).size());
+}
+
+bool isNoEnd(const TextBox* box) {
+    return box->text() == QStringLiteral("0");
+}
+
+} // namespace
+
+// ---- Focus-leave checks ----------------------------------------------------------------------
+
+void FRename::TAdd_Validate(bool& Cancel) {
+    const QString text = TAdd->text();
+    if (!text.isEmpty() && !hasForbiddenChar(text)) return;
+    Cancel = true;
+    if (text.isEmpty()) {
+        services().msgBox(QStringLiteral("老大，您行行好吧，不要让我做无用功哟！\r\n必须指定待添加内容。"),
+                          vb::OKOnly | vb::Critical, ErrorTitle);
+        TAdd->setText(AddPlaceholder);
+    } else {
+        services().msgBox(ForbiddenMessage, vb::OKOnly | vb::Critical, ErrorTitle);
+    }
+    TAdd->selectAll();
+    TAdd->setFocus();
+}
+
+void FRename::TDelete_Validate(bool& Cancel) {
+    const QString text = TDelete->text();
+    if (!text.isEmpty() && !hasForbiddenChar(text)) return;
+    Cancel = true;
+    if (text.isEmpty()) {
+        // Deleting every occurrence needs a text; the other rules fall back to the placeholder.
+        if (ticked(ChchTDeleteAll))
+            services().msgBox(QStringLiteral("老大，您行行好，别让我做无用功！\r\n必须指定待删除内容。"),
+                              vb::OKOnly | vb::Critical, ErrorTitle);
+        TDelete->setText(DeletePlaceholder);
+    } else {
+        services().msgBox(ForbiddenMessage, vb::OKOnly | vb::Critical, ErrorTitle);
+    }
+    TDelete->selectAll();
+    TDelete->setFocus();
+}
+
+void FRename::TReplace_Validate(bool& Cancel) {
+    const QString text = TReplace->text();
+    if (!text.isEmpty() && !hasForbiddenChar(text)) return;
+    Cancel = true;
+    if (text.isEmpty()) {
+        // Only a position range ignores the find text.
+        if (ticked(ChckTReplaceAll) || isNoEnd(TReplaceEndNo))
+            services().msgBox(QStringLiteral("老大，您行行好，别让我做无用功！\r\n必须指定待替换内容。"),
+                              vb::OKOnly | vb::Critical, ErrorTitle);
+        TReplace->setText(ReplacePlaceholder);
+    } else {
+        services().msgBox(ForbiddenMessage, vb::OKOnly | vb::Critical, ErrorTitle);
+    }
+    TReplace->selectAll();
+    TReplace->setFocus();
+}
+
+// ---- Selection -------------------------------------------------------------------------------
+
+void FRename::TAdd_DblClick() {
+    TAdd->selectAll();
+}
+
+void FRename::TDelete_DblClick() {
+    TDelete->selectAll();
+}
+
+void FRename::TReplace_DblClick() {
+    TReplace->selectAll();
+}
+
+void FRename::TReplaceNew_GotFocus() {
+    TReplaceNew->selectAll();
+}
+
+void FRename::TReplaceNew_DblClick() {
+    TReplaceNew->selectAll();
+}
+
+// ---- Spinners --------------------------------------------------------------------------------
+
+void FRename::UpDownTAdd_DownClick() {
+    TAddStartNo->setText(QString::number(UpDownTAdd->value()));
+    if (UpDownTAdd->value() == UpDownTAdd->min()) services().beep();
+}
+
+void FRename::UpDownTAdd_UpClick() {
+    const int value = UpDownTAdd->value();
+    TAddStartNo->setText(QString::number(value));
+    if (value > firstNameLength(*this)) services().beep();
+    if (value == UpDownTAdd->max()) services().beep();
+}
+
+void FRename::UpDownTDelete_DownClick() {
+    TDeleteStartNo->setText(QString::number(UpDownTDelete->value()));
+    if (UpDownTDelete->value() == UpDownTDelete->min()) services().beep();
+}
+
+void FRename::UpDownTDelete_UpClick() {
+    const int value = UpDownTDelete->value();
+    TDeleteStartNo->setText(QString::number(value));
+    if (value >= firstNameLength(*this) || value == UpDownTDelete->max()) services().beep();
+}
+
+void FRename::UpDownTDelete2_DownClick() {
+    if (NumberValue(TDeleteStartNo->text()) == NumberValue(TDeleteEndNo->text())) {
+        // A step down from a one-character range means "no end".
+        services().beep();
+        TDeleteEndNo->setText(QStringLiteral("0"));
+        UpDownTDelete2->setMin(0);
+        UpDownTDelete2->setValue(0);
+    } else if (NumberValue(TDeleteEndNo->text()) == 0) {
+        services().beep();
+    } else {
+        TDeleteEndNo->setText(QString::number(UpDownTDelete2->value()));
+    }
+    if (UpDownTDelete2->value() == UpDownTDelete2->min()) services().beep();
+}
+
+void FRename::UpDownTDelete2_UpClick() {
+    if (!isNoEnd(TDeleteEndNo)) {
+        TDeleteEndNo->setText(QString::number(UpDownTDelete2->value()));
+    } else {
+        // A step up from "no end" starts the range at the start position.
+        TDeleteEndNo->setText(TDeleteStartNo->text());
+        const int start = int(NumberValue(TDeleteStartNo->text()));
+        UpDownTDelete2->setMin(start);
+        UpDownTDelete2->setValue(start);
+    }
+    const int value = UpDownTDelete2->value();
+    if (value >= firstNameLength(*this) || value == UpDownTDelete2->max()) services().beep();
+}
+
+void FRename::UpDownTReplace_DownClick() {
+    TReplaceStartNo->setText(QString::number(UpDownTReplace->value()));
+    if (UpDownTReplace->value() == UpDownTReplace->min()) services().beep();
+}
+
+void FRename::UpDownTReplace_UpClick() {
+    TReplaceStartNo->setText(QString::number(UpDownTReplace->value()));
+    // Past the name's last character, not onto it, as the box reads after its own handler.
+    if (NumberValue(TReplaceStartNo->text()) > firstNameLength(*this) ||
+        UpDownTReplace->value() == UpDownTReplace->max())
+        services().beep();
+}
+
+void FRename::UpDownTReplace2_DownClick() {
+    if (NumberValue(TReplaceStartNo->text()) == NumberValue(TReplaceEndNo->text())) {
+        services().beep();
+        TReplaceEndNo->setText(QStringLiteral("0"));
+        UpDownTReplace2->setMin(0);
+        UpDownTReplace2->setValue(0);
+    } else if (NumberValue(TReplaceEndNo->text()) == 0) {
+        services().beep();
+    } else {
+        TReplaceEndNo->setText(QString::number(UpDownTReplace2->value()));
+    }
+    if (UpDownTReplace2->value() == UpDownTReplace2->min()) services().beep();
+}
+
+void FRename::UpDownTReplace2_UpClick() {
+    if (!isNoEnd(TReplaceEndNo)) {
+        TReplaceEndNo->setText(QString::number(UpDownTReplace2->value()));
+    } else {
+        TReplaceEndNo->setText(TReplaceStartNo->text());
+        const int start = int(NumberValue(TReplaceStartNo->text()));
+        UpDownTReplace2->setMin(start);
+        UpDownTReplace2->setValue(start);
+    }
+    const int value = UpDownTReplace2->value();
+    if (value >= firstNameLength(*this) || value == UpDownTReplace2->max()) services().beep();
+}
+
+// ---- Wiring ----------------------------------------------------------------------------------
+
+void FRename::connectParamBoxHandlers() {
+    // Boxes whose text becomes part of a name: the nine forbidden characters are refused as they
+    // are typed, Ctrl+V is locked out; pasting from the context menu stays possible and the
+    // focus-leave checks catch what it brings.
+    for (TextBox* box : {TAdd, TDelete, TReplace, TReplaceNew})
+        box->setKeyFilter(TextBox::FileNameChars);
+    lockAgainstCtrlV(this, TAdd, 1);
+    lockAgainstCtrlV(this, TDelete, 1);
+    lockAgainstCtrlV(this, TReplace, 2);
+    lockAgainstCtrlV(this, TReplaceNew, 1);
+    for (TextBox* box : {TDeleteStartNo, TDeleteEndNo, TReplaceStartNo, TReplaceEndNo})
+        box->setKeyFilter(TextBox::Digits);
+
+    connect(TAdd, &TextBox::validate, this, [this](bool* cancel) { TAdd_Validate(*cancel); });
+    connect(TDelete, &TextBox::validate, this, [this](bool* cancel) { TDelete_Validate(*cancel); });
+    connect(TReplace, &TextBox::validate, this, [this](bool* cancel) { TReplace_Validate(*cancel); });
+
+    connect(TAdd, &TextBox::doubleClicked, this, &FRename::TAdd_DblClick);
+    connect(TDelete, &TextBox::doubleClicked, this, &FRename::TDelete_DblClick);
+    connect(TReplace, &TextBox::doubleClicked, this, &FRename::TReplace_DblClick);
+    connect(TReplaceNew, &TextBox::gotFocus, this, &FRename::TReplaceNew_GotFocus);
+    connect(TReplaceNew, &TextBox::doubleClicked, this, &FRename::TReplaceNew_DblClick);
+
+    connect(UpDownTAdd, &UpDown::downClick, this, &FRename::UpDownTAdd_DownClick);
+    connect(UpDownTAdd, &UpDown::upClick, this, &FRename::UpDownTAdd_UpClick);
+    connect(UpDownTDelete, &UpDown::downClick, this, &FRename::UpDownTDelete_DownClick);
+    connect(UpDownTDelete, &UpDown::upClick, this, &FRename::UpDownTDelete_UpClick);
+    connect(UpDownTDelete2, &UpDown::downClick, this, &FRename::UpDownTDelete2_DownClick);
+    connect(UpDownTDelete2, &UpDown::upClick, this, &FRename::UpDownTDelete2_UpClick);
+    connect(UpDownTReplace, &UpDown::downClick, this, &FRename::UpDownTReplace_DownClick);
+    connect(UpDownTReplace, &UpDown::upClick, this, &FRename::UpDownTReplace_UpClick);
+    connect(UpDownTReplace2, &UpDown::downClick, this, &FRename::UpDownTReplace2_DownClick);
+    connect(UpDownTReplace2, &UpDown::upClick, this, &FRename::UpDownTReplace2_UpClick);
+}
