@@ -106,20 +106,27 @@ bool FRename::PathLengthGuard(int /*Row*/, int Length, const QString& FirstLine)
 
 void FRename::AdvanceRunProgress(int Row) {
     if (ProcCount > 0) ProgressBar1->setValue(int(double(Row) / ProcCount * 100));
-    MSFlexGrid1->setRow(Row);
-    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    // The window is disabled during a run and paints only now and then: the current row follows
+    // the run where it can be seen (the first row, each paint, the last row) and is not moved row
+    // by row in between, where every move would re-select in the view and rewrite the correction
+    // box for nothing.
+    QElapsedTimer& clock = paintClock();
+    const bool first = Row == 1 || !clock.isValid();
+    const bool paintNow = !first && clock.elapsed() >= PaintIntervalMs;
+    if (first || paintNow || Row >= ProcCount) {
+        MSFlexGrid1->setRow(Row);
+        MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    }
     if (Row > 1 && (Row - 1) % 15 == 0) {
         if (ProcCount - Row > 15)
             MSFlexGrid1->setTopRow(Row);
         else
             MSFlexGrid1->setTopRow(MSFlexGrid1->topRow() + (ProcCount - Row) + 1);
     }
-    // The window is disabled during a run: let it paint now and then so that the progress shows,
-    // and take no user input.
-    QElapsedTimer& clock = paintClock();
-    if (Row == 1 || !clock.isValid()) {
+    // Let the window paint now and then so that the progress shows, and take no user input.
+    if (first) {
         clock.start();
-    } else if (clock.elapsed() >= PaintIntervalMs) {
+    } else if (paintNow) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         clock.restart();
     }

@@ -75,6 +75,7 @@ void FRename::UndoAllRows() {
     int undone = 0;
     int failed = 0;
     const int lastCol = MSFlexGrid1->cols() - 1;
+    int moveTo = 0;
     for (int i = RunBound; i >= 1; --i) {
         const bool renamed =
             MSFlexGrid1->textMatrix(i, ColCurName) != MSFlexGrid1->textMatrix(i, ColOrgName) ||
@@ -88,14 +89,24 @@ void FRename::UndoAllRows() {
                 ++failed;
         }
         if (back) {
-            MSFlexGrid1->setRow(i);
-            MSFlexGrid1->setColSel(lastCol);
-            MSFlexGrid1->setCellBackColor(ColorWhite);
+            // Whitened in the list directly: moving the current row onto every row would re-select
+            // in the view and rewrite the correction box once per row. The row is moved once, below.
+            MSFlexGrid1->list().setRowsBackColor(i, i, ColorWhite);
             MSFlexGrid1->setTextMatrix(i, ColInfo, QString());
             if (audioTab) MSFlexGrid1->setTextMatrix(i, ColClicked, QString());
+            moveTo = i;
+        } else {
+            moveTo = 0; // the failure mark has made this row the current one
         }
         // The share of the run still to undo; 0 after row 1.
         if (RunBound > 0) ProgressBar1->setValue(barValue(double(i - 1) / RunBound * 100));
+    }
+    if (moveTo > 0) {
+        // Where the row-by-row walk would have left the current row, with the correction box
+        // showing that row's name as it now is.
+        MSFlexGrid1->setRow(moveTo);
+        MSFlexGrid1->setColSel(lastCol);
+        MSFlexGrid1_SelChange();
     }
 
     if (failed == 0) {

@@ -1,0 +1,9 @@
+# The benchmark executable. It drives the real window with the test doubles, so it needs the
+# tests' support library; tests/bench builds it for the smoke run, bench/run for the full table.
+add_executable(quillora_bench
+  ${PROJECT_SOURCE_DIR}/bench/benchcases.h
+  ${PROJECT_SOURCE_DIR}/bench/benchcases.cpp
+  ${PROJECT_SOURCE_DIR}/bench/benchmain.cpp
+)
+target_link_libraries(quillora_bench PRIVATE quillora_ui quillora_testsupport Qt6::Test)
+set_target_properties(quillora_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -1,0 +1,24 @@
+#pragma once
+// One measured step of the benchmark, run in a process of its own so that its peak memory is its
+// own: either the program's handler as the user triggers it (window offscreen, answers scripted) or
+// the plain system calls that do the same work.
+
+#include <QString>
+#include <QStringList>
+
+namespace bench {
+
+// The text the add run puts in front of every listed name.
+inline const QString AddedText = QStringLiteral("新版_");
+
+// Peak and current resident memory of this process in KiB (VmHWM, VmRSS).
+long peakResidentKiB();
+long residentKiB();
+
+// Runs the step named by args ("read", "read-base", "rename", "rename-base", "undo", "undo-base",
+// "checksum <MD5|Sha1>", "sum-base <md5sum|sha1sum>", "preview", "memory") on folder, where
+// expected files match "*.jpg". Prints one line "RESULT <seconds> <peak KiB> <extra>" and returns 0,
+// or prints "FAILED <why>" and returns 1.
+int runStep(const QString& step, const QString& folder, int expected, const QStringList& more);
+
+} // namespace bench
