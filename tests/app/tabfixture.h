@@ -6,10 +6,9 @@
 #include "app/programvalues.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
+#include "testfixture.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,19 +17,9 @@
 
 namespace TabFixture {
 
-// Points HOME and the XDG folders into the sandbox and settles the program values there.
+// HOME and the XDG folders, XDG_RUNTIME_DIR too, in the sandbox.
 inline bool sandboxHome(const QTemporaryDir& sandbox) {
-    if (!sandbox.isValid()) return false;
-    for (const char* name :
-         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
-        if (!QDir().mkpath(dir)) return false;
-        qputenv(name, QFile::encodeName(dir));
-    }
-    QFile::setPermissions(sandbox.path() + QStringLiteral("/XDG_RUNTIME_DIR"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    programValues() = settleProgramValues(StartupEnvironment::current());
-    return true;
+    return testfixture::sandboxHome(sandbox, testfixture::RuntimeDir::Sandboxed);
 }
 
 // A loaded window (tab 7, filter "*.jpg", empty list) over its own test double.

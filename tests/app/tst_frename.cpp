@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "fakeservices.h"
 #include "platform/settingsstore.h"
+#include "testfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,16 +60,7 @@ private:
 };
 
 void TestFRename::initTestCase() {
-    QVERIFY(m_sandbox.isValid());
-    for (const char* name :
-         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString dir = m_sandbox.path() + u'/' + QString::fromLatin1(name);
-        QVERIFY(QDir().mkpath(dir));
-        qputenv(name, QFile::encodeName(dir));
-    }
-    QFile::setPermissions(m_sandbox.path() + u"/XDG_RUNTIME_DIR"_s,
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    programValues() = settleProgramValues(StartupEnvironment::current());
+    QVERIFY(testfixture::sandboxHome(m_sandbox, testfixture::RuntimeDir::Sandboxed));
 }
 
 void TestFRename::init() {

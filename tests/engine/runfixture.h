@@ -5,51 +5,24 @@
 #include "app/frename.h"
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
+#include "testfixture.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace runfixture {
 
-// Points HOME and the XDG folders into sandbox and settles the program values there.
+// HOME and the XDG folders, XDG_RUNTIME_DIR too, in the sandbox.
 inline bool sandboxHome(const QTemporaryDir& sandbox) {
-    for (const char* name :
-         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
-        if (!QDir().mkpath(dir)) return false;
-        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(name, QFile::encodeName(dir));
-    }
-    programValues() = settleProgramValues(StartupEnvironment::current());
-    return true;
+    return testfixture::sandboxHome(sandbox, testfixture::RuntimeDir::Sandboxed);
 }
 
 // Every file below folder, by relative path, with its contents; a folder is listed as "name/".
-using Snapshot = QMap<QString, QByteArray>;
-
-inline Snapshot snapshot(const QString& folder) {
-    Snapshot out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    const QDir base(folder);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString rel = base.relativeFilePath(path);
-        if (info.isDir()) {
-            out.insert(rel + u'/', QByteArray());
-        } else {
-            QFile f(path);
-            out.insert(rel, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
-        }
-    }
-    return out;
-}
+using testfixture::Snapshot;
+using testfixture::snapshot;
 
 // Creates the files "name=contents" (a name ending in "/" is a folder) in folder.
 inline void makeFiles(const QString& folder, const QStringList& specs) {

@@ -8,12 +8,9 @@
 #include "filelist/fileentry.h"
 #include "filelist/folderlisting.h"
 #include "platform/fileops.h"
+#include "testfixture.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,36 +18,11 @@
 
 namespace undofixture {
 
-inline bool sandboxHome(const QTemporaryDir& sandbox) {
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
-        if (!QDir().mkpath(dir)) return false;
-        qputenv(name, QFile::encodeName(dir));
-    }
-    programValues() = settleProgramValues(StartupEnvironment::current());
-    return true;
-}
+using testfixture::sandboxHome;
 
 // Every entry below folder by relative path: files with their contents, folders as "name/".
-using Snapshot = QMap<QString, QByteArray>;
-
-inline Snapshot snapshot(const QString& folder) {
-    Snapshot out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    const QDir base(folder);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = base.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            out.insert(rel + u'/', QByteArray());
-        } else {
-            QFile f(path);
-            out.insert(rel, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
-        }
-    }
-    return out;
-}
+using testfixture::Snapshot;
+using testfixture::snapshot;
 
 // The contents each test file is created with: its relative path, so that a moved file is known.
 inline QByteArray contentsOf(const QString& relPath) {
@@ -59,17 +31,7 @@ inline QByteArray contentsOf(const QString& relPath) {
 
 // Creates the files (relative paths; a path ending in "/" is a folder) with contentsOf contents.
 inline bool makeFiles(const QString& folder, const QStringList& relPaths) {
-    for (const QString& rel : relPaths) {
-        const QString path = folder + u'/' + rel;
-        if (rel.endsWith(u'/')) {
-            if (!QDir().mkpath(path)) return false;
-            continue;
-        }
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        if (!f.open(QIODevice::NewOnly) || f.write(contentsOf(rel)) < 0) return false;
-    }
-    return true;
+    return testfixture::makeFiles(folder, relPaths, contentsOf);
 }
 
 // The grid holds one row per file (folder, file name) in this order, then blank rows up to 15;

@@ -8,12 +8,9 @@
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
 #include "filelist/folderlisting.h"
+#include "testfixture.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,48 +20,13 @@
 
 namespace gridfixture {
 
-// Points HOME and the XDG folders into the sandbox, so that settings and the data folder stay there.
+// HOME and the XDG folders, XDG_RUNTIME_DIR too, in the sandbox.
 inline bool sandboxHome(const QTemporaryDir& sandbox) {
-    if (!sandbox.isValid()) return false;
-    for (const char* name :
-         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
-        if (!QDir().mkpath(dir)) return false;
-        qputenv(name, QFile::encodeName(dir));
-    }
-    QFile::setPermissions(sandbox.path() + QStringLiteral("/XDG_RUNTIME_DIR"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    programValues() = settleProgramValues(StartupEnvironment::current());
-    return true;
+    return testfixture::sandboxHome(sandbox, testfixture::RuntimeDir::Sandboxed);
 }
 
-// Creates the files (paths relative to root, "/" for subfolders) with their own path as content.
-inline bool makeFiles(const QString& root, const QStringList& relativePaths) {
-    for (const QString& rel : relativePaths) {
-        const QString path = root + u'/' + rel;
-        if (!QDir().mkpath(QFileInfo(path).path())) return false;
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-        f.write(rel.toUtf8());
-    }
-    return true;
-}
-
-// Every file and folder below root, files with their content.
-inline QMap<QString, QByteArray> snapshot(const QString& root) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (QFileInfo(path).isDir())
-            entries.insert(path, QByteArray("<folder>"));
-        else
-            entries.insert(path, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
-    }
-    return entries;
-}
+using testfixture::makeFiles;
+using testfixture::snapshot;
 
 // Names like "f03.txt" for 1..count.
 inline QStringList numberedNames(int count, const QString& extension = QStringLiteral("txt")) {

@@ -5,14 +5,10 @@
 #include "app/frename.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
+#include "testfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QMap>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,43 +18,16 @@
 
 namespace readfixture {
 
-// Points HOME and the XDG folders into the sandbox, so that settings and the data folder stay there.
+// HOME and the XDG folders, XDG_RUNTIME_DIR too, in the sandbox.
 inline bool sandboxHome(const QTemporaryDir& sandbox) {
-    if (!sandbox.isValid()) return false;
-    for (const char* name :
-         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
-        if (!QDir().mkpath(dir)) return false;
-        qputenv(name, QFile::encodeName(dir));
-    }
-    QFile::setPermissions(sandbox.path() + QStringLiteral("/XDG_RUNTIME_DIR"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    programValues() = settleProgramValues(StartupEnvironment::current());
-    return true;
+    return testfixture::sandboxHome(sandbox, testfixture::RuntimeDir::Sandboxed);
 }
 
-// Creates the files (paths relative to root, "/" for subfolders) with their own path as content.
-inline bool makeFiles(const QString& root, const QStringList& relativePaths) {
-    for (const QString& rel : relativePaths) {
-        const QString path = root + u'/' + rel;
-        if (!QDir().mkpath(QFileInfo(path).path())) return false;
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-        f.write(rel.toUtf8());
-    }
-    return true;
-}
+using testfixture::makeFiles;
 
 // Every file below root with its content: what a read must leave exactly as it was.
-inline QMap<QString, QByteArray> snapshot(const QString& root) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        files.insert(path, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
-    }
-    return files;
+inline testfixture::Snapshot snapshot(const QString& root) {
+    return testfixture::snapshot(root, testfixture::Folders::Excluded);
 }
 
 // The file rows of the grid as "name|ext|current name|current ext|folder|info", rows 1 on, up to

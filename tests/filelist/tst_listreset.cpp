@@ -6,6 +6,7 @@
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
 #include "platform/settingsstore.h"
+#include "testfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,13 +110,7 @@ private:
 };
 
 void TestListReset::initTestCase() {
-    QVERIFY(m_sandbox.isValid());
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const QString dir = m_sandbox.path() + u'/' + QString::fromLatin1(name);
-        QVERIFY(QDir().mkpath(dir));
-        qputenv(name, QFile::encodeName(dir));
-    }
-    programValues() = settleProgramValues(StartupEnvironment::current());
+    QVERIFY(testfixture::sandboxHome(m_sandbox));
 }
 
 void TestListReset::init() {

@@ -381,7 +381,7 @@ void TestReadFolder::fileNameDumpFirst() {
     }
     // The dump adds its list and changes nothing else.
     auto after = snapshot(dir.path());
-    QVERIFY(after.remove(dir.path() + u"/文件名列表.txt"_s) == 1);
+    QVERIFY(after.remove(u"文件名列表.txt"_s) == 1);
     QCOMPARE(after, before);
 }
 

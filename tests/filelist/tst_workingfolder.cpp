@@ -8,6 +8,7 @@
 #include "filelist/fdir.h"
 #include "filelist/fileentry.h"
 #include "platform/settingsstore.h"
+#include "testfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,13 +96,7 @@ private:
 };
 
 void TestWorkingFolder::initTestCase() {
-    QVERIFY(m_sandbox.isValid());
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        const QString dir = m_sandbox.path() + u'/' + QString::fromLatin1(name);
-        QVERIFY(QDir().mkpath(dir));
-        qputenv(name, QFile::encodeName(dir));
-    }
-    programValues() = settleProgramValues(StartupEnvironment::current());
+    QVERIFY(testfixture::sandboxHome(m_sandbox));
     m_data = m_sandbox.path() + u"/程序"_s;
     programValues().DataFolder = m_data;
     m_appData = programValues().ProgramDataDir + u"/Quillora"_s;

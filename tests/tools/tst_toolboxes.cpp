@@ -3,6 +3,7 @@
 #include "app/frename.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
+#include "testfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,15 +28,7 @@ class TestToolBoxes : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_sandbox.isValid());
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-            const QString dir = m_sandbox.path() + u'/' + QString::fromLatin1(name);
-            QVERIFY(QDir().mkpath(dir));
-            qputenv(name, QFile::encodeName(dir));
-        }
-        programValues() = settleProgramValues(StartupEnvironment::current());
-    }
+    void initTestCase() { QVERIFY(testfixture::sandboxHome(m_sandbox)); }
 
     void deleteSwitch_data() {
         QTest::addColumn<bool>("listed");

@@ -1,0 +1,66 @@
+#include "testfixture.h"
+
+#include "app/programvalues.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testfixture {
+
+bool sandboxHome(const QTemporaryDir& sandbox, RuntimeDir runtime) {
+    if (!sandbox.isValid()) return false;
+    QList<const char*> names{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    if (runtime == RuntimeDir::Sandboxed) names << "XDG_RUNTIME_DIR";
+    for (const char* name : names) {
+        const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
+        if (!QDir().mkpath(dir)) return false;
+        qputenv(name, QFile::encodeName(dir));
+    }
+    if (runtime == RuntimeDir::Sandboxed)
+        QFile::setPermissions(sandbox.path() + QStringLiteral("/XDG_RUNTIME_DIR"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    programValues() = settleProgramValues(StartupEnvironment::current());
+    return true;
+}
+
+QByteArray pathAsContents(const QString& relPath) {
+    return relPath.toUtf8();
+}
+
+bool makeFiles(const QString& root, const QStringList& relPaths,
+               const std::function<QByteArray(const QString&)>& contentsOf) {
+    for (const QString& rel : relPaths) {
+        const QString path = root + u'/' + rel;
+        if (rel.endsWith(u'/')) {
+            if (!QDir().mkpath(path)) return false;
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(path).path())) return false;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(contentsOf(rel)) < 0) return false;
+    }
+    return true;
+}
+
+Snapshot snapshot(const QString& root, Folders folders) {
+    Snapshot out;
+    const QDir::Filters kinds = folders == Folders::Included ? QDir::AllEntries : QDir::Files;
+    QDirIterator it(root, kinds | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = base.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            out.insert(rel + u'/', QByteArray());
+        } else {
+            QFile f(path);
+            out.insert(rel, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+        }
+    }
+    return out;
+}
+
+} // namespace testfixture
