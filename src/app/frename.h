@@ -265,9 +265,9 @@ public:
     ReplaceSettings ReplaceSettingsFromControls() const;
     SwapSettings SwapSettingsFromControls() const;
     void CmdReName_Click();
-    void CmdUndo_Click();   // undo comes with its own issue; a no-op until then
+    void CmdUndo_Click();   // undo of the last run (src/engine/undo.cpp)
     void UndoAll_Click();
-    void MSFlexGrid1_Click(); // the row buttons; completed with the grid interaction
+    void MSFlexGrid1_Click(); // the row buttons (src/filelist/gridinteraction.cpp)
 
     // ---- Runs and handlers of the add, delete, replace, extension, swap tabs --------------------
     // @section mode-runs
