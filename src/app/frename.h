@@ -112,6 +112,8 @@ public:
     // ---- Filter, list reset, working folder, dump (src/filelist: listreset.cpp, workingfolder.cpp,
     //      filedump.cpp) --------------------------------------------------------------------------
     // @section filter-folder
+    // Empties the grid to its header and fifteen blank rows (the list reset and the sample pick).
+    void EmptyListToHeader();
     void CmdBrowse_Click();
     // The filter box (src/filelist/listreset.cpp). The list reset itself is CmbFileFilter_Change.
     void CmbFileFilter_Click();

@@ -6,24 +6,12 @@
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
+#include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTabWidget>
 
-namespace {
-
-// How often a run lets the window paint, at most.
-constexpr qint64 PaintIntervalMs = 50;
-
-QElapsedTimer& paintClock() {
-    static QElapsedTimer clock;
-    return clock;
-}
-
-} // namespace
 
 std::optional<QString> FRename::RenameRowOnDisk(int Row, const QString& NewName, const QString& NewExt,
                                                 ConflictTrigger Trigger) {
@@ -110,10 +98,8 @@ void FRename::AdvanceRunProgress(int Row) {
     // the run where it can be seen (the first row, each paint, the last row) and is not moved row
     // by row in between, where every move would re-select in the view and rewrite the correction
     // box for nothing.
-    QElapsedTimer& clock = paintClock();
-    const bool first = Row == 1 || !clock.isValid();
-    const bool paintNow = !first && clock.elapsed() >= PaintIntervalMs;
-    if (first || paintNow || Row >= ProcCount) {
+    const bool first = Row == 1;
+    if (first || PaintDueDuringToolRun() || Row >= ProcCount) {
         MSFlexGrid1->setRow(Row);
         MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
     }
@@ -124,10 +110,5 @@ void FRename::AdvanceRunProgress(int Row) {
             MSFlexGrid1->setTopRow(MSFlexGrid1->topRow() + (ProcCount - Row) + 1);
     }
     // Let the window paint now and then so that the progress shows, and take no user input.
-    if (first) {
-        clock.start();
-    } else if (paintNow) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        clock.restart();
-    }
+    PaintDuringToolRun(first);
 }

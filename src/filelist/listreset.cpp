@@ -49,14 +49,7 @@ void FRename::CmbFileFilter_Change() {
 
     if (MSFlexGrid1->holdsFile(1) || !FilterResetDone) {
         // Header row and fifteen filler rows.
-        MSFlexGrid1->setRows(1);
-        MSFlexGrid1->setRows(16);
-        MSFlexGrid1->setTextMatrix(0, ColOrgName, QStringLiteral("原文件名"));
-        MSFlexGrid1->setTextMatrix(0, ColOrgExt, QStringLiteral("原扩展名"));
-        MSFlexGrid1->setTextMatrix(0, ColPath, QStringLiteral("文件路径"));
-        MSFlexGrid1->setTextMatrix(0, ColInfo, QStringLiteral("其他信息"));
-        MSFlexGrid1->setRow(1);
-        MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+        EmptyListToHeader();
 
         // Disabling the refresh button ends the renamed state.
         CmdRefresh->setEnabled(false);
@@ -204,4 +197,16 @@ void FRename::CmdDefault_Click() {
     services().msgBox(QStringLiteral("已成功将") + f + QStringLiteral("设为默认文件类型！"),
                       vb::OKOnly | vb::Information, QStringLiteral("QuilloraV1.0——默认类型"));
     CmdReadFiles->setFocus();
+}
+
+// The grid back to its header and fifteen blank rows, row 1 selected across all columns.
+void FRename::EmptyListToHeader() {
+    MSFlexGrid1->setRows(1);
+    MSFlexGrid1->setRows(16);
+    MSFlexGrid1->setTextMatrix(0, ColOrgName, QStringLiteral("原文件名"));
+    MSFlexGrid1->setTextMatrix(0, ColOrgExt, QStringLiteral("原扩展名"));
+    MSFlexGrid1->setTextMatrix(0, ColPath, QStringLiteral("文件路径"));
+    MSFlexGrid1->setTextMatrix(0, ColInfo, QStringLiteral("其他信息"));
+    MSFlexGrid1->setRow(1);
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
 }

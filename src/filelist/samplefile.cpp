@@ -81,14 +81,7 @@ void FRename::CmdFileExt_Click() {
 
         // The list emptied by this handler too: the header and 15 blank rows, no count.
         FileCount = 0;
-        MSFlexGrid1->setRows(1);
-        MSFlexGrid1->setRows(16);
-        MSFlexGrid1->setTextMatrix(0, ColOrgName, QStringLiteral("原文件名"));
-        MSFlexGrid1->setTextMatrix(0, ColOrgExt, QStringLiteral("原扩展名"));
-        MSFlexGrid1->setTextMatrix(0, ColPath, QStringLiteral("文件路径"));
-        MSFlexGrid1->setTextMatrix(0, ColInfo, QStringLiteral("其他信息"));
-        MSFlexGrid1->setRow(1);
-        MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+        EmptyListToHeader();
         LFiles->setCaption(QString());
         LFilesR->setCaption(QString());
         CmdReadFiles->setFocus();

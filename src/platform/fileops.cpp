@@ -81,25 +81,28 @@ int fileDeviceError(int err) {
 
 } // namespace
 
+bool isForbiddenNameChar(QChar c) {
+    switch (c.unicode()) {
+    case u'\\':
+    case u'/':
+    case u':':
+    case u'*':
+    case u'?':
+    case u'"':
+    case u'<':
+    case u'>':
+    case u'|':
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isLegalFileName(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
     for (const QChar c : name) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) return false;
-        switch (u) {
-        case u'\\':
-        case u'/':
-        case u':':
-        case u'*':
-        case u'?':
-        case u'"':
-        case u'<':
-        case u'>':
-        case u'|':
-            return false;
-        default:
-            break;
-        }
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || isForbiddenNameChar(c)) return false;
     }
     if (!name.isValidUtf16()) return false;
     return name.toUtf8().size() <= 255;

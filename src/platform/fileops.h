@@ -39,6 +39,8 @@ enum Error : int {
 // no control character (U+0000–U+001F, U+007F–U+009F), no broken UTF-16 and at most 255 bytes
 // in UTF-8.
 bool isLegalFileName(const QString& name);
+// One of the nine characters no file name may hold: \ / : * ? " < > |
+bool isForbiddenNameChar(QChar c);
 
 // The error number for an errno value, by the table above.
 int errorFromErrno(int errnoValue);

@@ -1,4 +1,5 @@
 #include "platform/textbox.h"
+#include "platform/fileops.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,20 +44,7 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 }
 
 bool TextBox::isForbiddenNameChar(QChar c) {
-    switch (c.unicode()) {
-    case u'\\':
-    case u'/':
-    case u':':
-    case u'*':
-    case u'?':
-    case u'"':
-    case u'<':
-    case u'>':
-    case u'|':
-        return true;
-    default:
-        return false;
-    }
+    return FileOps::isForbiddenNameChar(c);
 }
 
 bool TextBox::refuses(KeyFilter filter, QChar c) {

@@ -16,6 +16,11 @@ QElapsedTimer& paintClock() {
 
 } // namespace
 
+bool PaintDueDuringToolRun() {
+    const QElapsedTimer& clock = paintClock();
+    return clock.isValid() && clock.elapsed() >= PaintIntervalMs;
+}
+
 void PaintDuringToolRun(bool restart) {
     QElapsedTimer& clock = paintClock();
     if (restart || !clock.isValid()) {

@@ -9,4 +9,7 @@ class FileGrid;
 void AdvanceToolRunRow(FileGrid* grid, int Row);
 
 // Lets the disabled window paint when 50 ms have passed since the last time; no user input.
+// restart (or a first call) starts the clock instead. The rename runs share this clock.
 void PaintDuringToolRun(bool restart = false);
+// Whether the next PaintDuringToolRun() will paint (the clock runs and 50 ms have passed).
+bool PaintDueDuringToolRun();
