@@ -1,6 +1,8 @@
 #include "benchcases.h"
 
 #include "app/frename.h"
+#include "engine/enginepart.h"
+#include "filelist/filelistpart.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
 
@@ -103,7 +105,7 @@ void chooseFolder(FRename& w, const QString& folder) {
 }
 
 void readFolder(FRename& w) {
-    w.CmdReadFiles_Click();
+    w.fileList().CmdReadFiles_Click();
     QApplication::processEvents();
 }
 
@@ -165,7 +167,7 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
         setControlTag(w->ChFold[6], more.value(0));
         QApplication::processEvents();
         t.start();
-        w->CmdReName_Click();
+        w->engine().CmdReName_Click();
         QApplication::processEvents();
         const double s = secondsOf(t);
         if (w->SuccessCount != expected) return failed(u"renamed %1 of %2"_s.arg(w->SuccessCount).arg(expected));
@@ -175,7 +177,7 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
     addRun(*w, services);
     if (step == u"rename") {
         t.start();
-        w->CmdReName_Click();
+        w->engine().CmdReName_Click();
         QApplication::processEvents();
         const double s = secondsOf(t);
         if (w->SuccessCount != expected || !w->inRenamedState())
@@ -183,13 +185,13 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
         return report(s, peakResidentKiB(), 0);
     }
     if (step == u"undo") {
-        w->CmdReName_Click();
+        w->engine().CmdReName_Click();
         QApplication::processEvents();
         if (w->SuccessCount != expected || !w->inRenamedState())
             return failed(u"renamed %1 of %2"_s.arg(w->SuccessCount).arg(expected));
         t.start();
         w->UndoAll->setChecked(true);
-        w->CmdUndo_Click();
+        w->engine().CmdUndo_Click();
         QApplication::processEvents();
         const double s = secondsOf(t);
         if (w->inRenamedState()) return failed(u"still renamed after undoing all"_s);

@@ -2,6 +2,16 @@
 #include "app/hintfilter.h"
 #include "filelist/comboboxevents.h"
 
+#include "engine/enginepart.h"
+#include "filelist/filelistpart.h"
+#include "listedit/listeditpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/number_series/numberseriespart.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
+#include "sources/sourcespart.h"
+#include "tools/toolspart.h"
+
 #include "app/programvalues.h"
 #include "app/systemhelpers.h"
 #include "app/wordprobe.h"
@@ -48,6 +58,15 @@ void setButtonFaceBackground(QWidget* w) {
 FRename::FRename(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setupUi(this);
     m_currentTab = SSTab1->currentIndex();
+    m_fileList = std::make_unique<FileListPart>(*this);
+    m_engine = std::make_unique<EnginePart>(*this);
+    m_addDeleteReplace = std::make_unique<AddDeleteReplacePart>(*this);
+    m_numberSeries = std::make_unique<NumberSeriesPart>(*this);
+    m_swapExtAudio = std::make_unique<SwapExtAudioPart>(*this);
+    m_wordStyleRegexPinyin = std::make_unique<WordStyleRegexPinyinPart>(*this);
+    m_listEdit = std::make_unique<ListEditPart>(*this);
+    m_sources = std::make_unique<SourcesPart>(*this);
+    m_tools = std::make_unique<ToolsPart>(*this);
     connectHandlers();
     Form_Initialize();
 }
@@ -63,15 +82,15 @@ FRename::~FRename() {
     }
 }
 
-bool FRename::ticked(const QCheckBox* box) {
+bool ticked(const QCheckBox* box) {
     return box->checkState() != Qt::Unchecked;
 }
 
-void FRename::setTicked(QCheckBox* box, bool on) {
+void setTicked(QCheckBox* box, bool on) {
     box->setChecked(on);
 }
 
-bool FRename::enabledFlag(const QWidget* w) {
+bool enabledFlag(const QWidget* w) {
     return !w->testAttribute(Qt::WA_ForceDisabled);
 }
 
@@ -116,43 +135,19 @@ void FRename::connectHandlers() {
         StatusBar2Text_MouseMove(heldButtons(), heldShift(), pxToTwips(pos.x()), pxToTwips(pos.y()));
     });
 
-    // File list.
-    connect(LDir, &CaptionLabel::captionChanged, this, &FRename::LDir_Change);
-    connect(LFiles, &CaptionLabel::captionChanged, this, &FRename::LFiles_Change);
-    connect(LFilesR, &CaptionLabel::captionChanged, this, &FRename::LFilesR_Change);
-    connect(CmbFileFilter, &QComboBox::editTextChanged, this, &FRename::CmbFileFilter_Change);
-    connect(MSFlexGrid1, &FileGrid::selChange, this, &FRename::MSFlexGrid1_SelChange);
+    // Every subsystem wires its own controls.
+    fileList().connectControls();
+    engine().connectControls();
+    addDeleteReplace().connectControls();
+    numberSeries().connectControls();
+    swapExtAudio().connectControls();
+    wordStyleRegexPinyin().connectControls();
+    listEdit().connectControls();
+    sources().connectControls();
+    tools().connectControls();
 
-    // Rename engine.
-    connect(ChSame, &QCheckBox::toggled, this, &FRename::ChSame_Click);
-
-    // Number-series tab.
-    connect(ChNum, &QCheckBox::toggled, this, &FRename::ChNum_Click);
-    connect(ChckBegin, &QCheckBox::toggled, this, &FRename::ChckBegin_Click);
-    connect(ChckDown, &QCheckBox::toggled, this, &FRename::ChckDown_Click);
-    connect(ChckNewFileName, &QCheckBox::toggled, this, &FRename::ChckNewFileName_Click);
-    connect(ChTxt, &QCheckBox::toggled, this, &FRename::ChTxt_Click);
-    connect(LStep, &CaptionLabel::captionChanged, this, &FRename::LStep_Change);
-    connect(TNewFile, &QLineEdit::textChanged, this, &FRename::TNewFile_Change);
-    connect(TNoBits, &QLineEdit::textChanged, this, &FRename::TNoBits_Change);
-    connect(TSeries, &QLineEdit::textChanged, this, &FRename::TSeries_Change);
-
-    // Extension tab.
-    connect(TNewExt, &QLineEdit::textChanged, this, &FRename::TNewExt_Change);
-
-    // Batch file tools.
-    for (int i = 0; i < int(ChPlaceTop.size()); ++i)
-        connect(ChPlaceTop[size_t(i)], &QCheckBox::toggled, this, [this, i] { ChPlaceTop_Click(i); });
-
-    connectFileListHandlers();
-    connectTabHandlers();
-    connectEngineHandlers();
-    connectModeHandlers();
+    // The hover hints watch every control of the hint table.
     connectHintHandlers();
-    connectGridHandlers();
-    connectUndoHandlers();
-    connectToolBoxHandlers();
-    connectParamBoxHandlers();
 }
 
 void FRename::Form_Initialize() {
@@ -199,7 +194,6 @@ void FRename::Form_Load() {
     }
     setControlTag(CmdUndo, QStringLiteral("0"));
     CmbFileFilter->setEnabled(false);
-    FilterResetDone = false;
     TabSyncCall = false;
 
     // The grid: row 1 selected across all columns, the column widths and the header row.

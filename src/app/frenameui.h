@@ -47,6 +47,14 @@ inline void setControlTag(QObject* control, const QString& tag) {
     control->setProperty("Tag", tag);
 }
 
+// The check box is ticked.
+bool ticked(const QCheckBox* box);
+// Ticks or unticks the box; its click handler runs when the value changes.
+void setTicked(QCheckBox* box, bool on);
+// A control's own Enabled flag, as set by setEnabled(); unlike isEnabled() it does not follow a
+// disabled parent (the window or the tab strip).
+bool enabledFlag(const QWidget* w);
+
 struct FRenameUi {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
@@ -261,3 +269,8 @@ struct FRenameUi {
     QButtonGroup* sourceOptions = nullptr;
     QButtonGroup* extractOptions = nullptr;
 };
+
+// The placeholder of the preview panel while no file is listed.
+inline const QString PreviewPlaceholder = QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览。");
+// The default text of the hint line.
+inline const QString DefaultHint = QStringLiteral("QuilloraV1.0——操作提示。 ");

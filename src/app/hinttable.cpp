@@ -4,6 +4,7 @@
 
 #include "app/frename.h"
 #include "app/programvalues.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -178,7 +179,7 @@ std::map<QString, HintSpec> buildTable() {
         b.capturing(u"TEx2EndNo"_s, u"第二对调终止位，不能小于第二对调起始位，不应大于文件名长度。"_s);
     secondEnd.after = [](FRename& w) {
         if (w.FileCount != 0)
-            w.TEx1StartNo_Change(); // the rule for the first start, the row-1 and row previews
+            w.swapExtAudio().TEx1StartNo_Change(); // the rule for the first start, the row-1 and row previews
         else
             w.setPreviewText(PreviewPlaceholder);
     };
@@ -191,8 +192,8 @@ std::map<QString, HintSpec> buildTable() {
     // or the text put before every name.
     HintSpec& newFile = b.add(u"TNewFile"_s, HintKind::HeldShows, QString(), DefaultHint);
     newFile.textOf = [](const FRename& w) -> QString {
-        if (FRename::ticked(w.ChNum)) return u"如123-0.txt改为123-"_s + w.TNewFile->text() + u".txt"_s;
-        if (FRename::ticked(w.ChckNewFileName))
+        if (ticked(w.ChNum)) return u"如123-0.txt改为123-"_s + w.TNewFile->text() + u".txt"_s;
+        if (ticked(w.ChckNewFileName))
             return u"禁用字符如|*/\\:?<>\"，如确实不需此基准只想保留纯数字系列，请先更名后再执行删除此基准的操作。"_s;
         return u"禁用字符如|*/\\:?<>\"，在此输入的内容将附加到文件名首，20字符以内，等效于“添加”操作，如不需要请保持不变或留空。"_s;
     };
@@ -202,7 +203,7 @@ std::map<QString, HintSpec> buildTable() {
     // The step label explains the digit-run number while zero-padding mode is on.
     HintSpec& step = b.labelStrict(u"LStep"_s, QString());
     step.textOf = [](const FRename& w) -> QString {
-        return FRename::ticked(w.ChNum)
+        return ticked(w.ChNum)
                    ? u"作用于文件名中的第几个数字，应根据文件名中存在的最大数字个数来确定合适值，过大则默认为最后一个数字。"_s
                    : u"系列变化增量/步长默认为1(建议勿改动)，应根据列表中文件数来确定合适的值，最大编号不能超限32767。"_s;
     };

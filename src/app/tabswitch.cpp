@@ -7,6 +7,12 @@
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
+#include "filelist/filelistpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/number_series/numberseriespart.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
+#include "sources/sourcespart.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,7 +53,7 @@ void FRename::SSTab1_Click(int /*PreviousTab*/) {
     setTicked(ChSame, false);
     setTicked(ChFold[6], false);
     // Empties the list, except while the window loads or a list handler holds IsBusy.
-    CmbFileFilter_Change();
+    fileList().CmbFileFilter_Change();
     ChSame->setEnabled(onTab({1, 2, 6}));
     setTicked(ChPlaceTop[4], false);
     setTicked(ChPlaceTop[3], false);
@@ -68,40 +74,40 @@ void FRename::SSTab1_Click(int /*PreviousTab*/) {
     switch (tab()) {
     case 0:
         RenameMode = ModeAdd;
-        SetUpTab0();
+        addDeleteReplace().SetUpTab0();
         break;
     case 1:
         RenameMode = ModeDelete;
-        SetUpTab1();
+        addDeleteReplace().SetUpTab1();
         break;
     case 2:
-        SetUpTab2();
+        addDeleteReplace().SetUpTab2();
         break;
     case 3:
         RenameMode = ModeAudio;
-        SetUpTab3();
+        swapExtAudio().SetUpTab3();
         break;
     case 4:
         RenameMode = ModeSwap;
-        SetUpTab4();
+        swapExtAudio().SetUpTab4();
         break;
     case 5:
-        SetUpTab5();
+        numberSeries().SetUpTab5();
         break;
     case 6:
-        SetUpTab6();
+        swapExtAudio().SetUpTab6();
         break;
     case 7:
-        SetUpTab7();
+        wordStyleRegexPinyin().SetUpTab7();
         break;
     case 8:
-        SetUpTab8();
+        wordStyleRegexPinyin().SetUpTab8();
         break;
     case 9:
-        SetUpTab9();
+        sources().SetUpTab9();
         break;
     case 10:
-        SetUpTab10();
+        sources().SetUpTab10();
         break;
     default:
         break;
@@ -117,7 +123,7 @@ void FRename::SSTab1_Click(int /*PreviousTab*/) {
     setControlTag(CmdUndo, QStringLiteral("0"));
     // The move buttons serve the number series and the extract tab only.
     if (onTab({5, 10}) && !MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty()) {
-        MSFlexGrid1_Click();
+        fileList().MSFlexGrid1_Click();
     } else {
         CmdUp->setEnabled(false);
         CmdDown->setEnabled(false);
@@ -141,45 +147,4 @@ void FRename::SSTab1_Click(int /*PreviousTab*/) {
     if (tab() != 3) MSFlexGrid1->setOleDropMode(1);
     ChNew->setEnabled(false);
     setTicked(ChNew, false);
-}
-
-void FRename::connectTabHandlers() {
-    // Audio tab.
-    connect(ChchMP3, &QCheckBox::toggled, this, &FRename::ChchMP3_Click);
-    connect(ChchMP3Default, &QCheckBox::toggled, this, &FRename::ChchMP3Default_Click);
-
-    // Swap tab.
-    connect(OptExchangeToken, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) OptExchangeToken_Click();
-    });
-    connect(TExToken, &QLineEdit::textChanged, this, &FRename::TExToken_Change);
-    connect(ChckTokenReserved, &QCheckBox::toggled, this, &FRename::ChckTokenReserved_Click);
-    connect(LExStartNo, &CaptionLabel::captionChanged, this, &FRename::LExStartNo_Change);
-    connect(TEx1StartNo, &QLineEdit::textChanged, this, &FRename::TEx1StartNo_Change);
-    connect(TEx1EndNo, &QLineEdit::textChanged, this, &FRename::TEx1EndNo_Change);
-    connect(TEx2StartNo, &QLineEdit::textChanged, this, &FRename::TEx2StartNo_Change);
-    connect(TEx2EndNo, &QLineEdit::textChanged, this, &FRename::TEx2EndNo_Change);
-
-    // Word wildcard tab.
-    connect(TReplace2, &QLineEdit::textChanged, this, &FRename::TReplace2_Change);
-    connect(TReplaceNew2, &QLineEdit::textChanged, this, &FRename::TReplaceNew2_Change);
-    connect(ChFtoJ, &QCheckBox::toggled, this, &FRename::ChFtoJ_Click);
-    connect(ChFJ, &QCheckBox::toggled, this, &FRename::ChFJ_Click);
-    connect(ChJtoF, &QCheckBox::toggled, this, &FRename::ChJtoF_Click);
-
-    // Style and regex tab.
-    for (int i = 0; i < int(OptFStyle.size()); ++i)
-        connect(OptFStyle[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) OptFStyle_Click(i);
-        });
-    for (int i = 0; i < int(ChBJ.size()); ++i)
-        connect(ChBJ[size_t(i)], &QCheckBox::toggled, this, [this, i] { ChBJ_Click(i); });
-    connect(ChHanToPY, &QCheckBox::toggled, this, &FRename::ChHanToPY_Click);
-    connect(ChRex, &QCheckBox::toggled, this, &FRename::ChRex_Click);
-    connect(TS, &QLineEdit::textChanged, this, &FRename::TS_Change);
-
-    // Name-source tab.
-    connect(OptTxt, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) OptTxt_Click();
-    });
 }

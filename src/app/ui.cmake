@@ -5,6 +5,9 @@ target_sources(quillora_ui PRIVATE
 target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frename.h
   ${CMAKE_CURRENT_LIST_DIR}/frename.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/formstate.h
+  ${CMAKE_CURRENT_LIST_DIR}/partbase.h
+  ${CMAKE_CURRENT_LIST_DIR}/partbase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/statusbars.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tabswitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.h
@@ -12,4 +15,4 @@ target_sources(quillora_ui PRIVATE
 )
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/hoverhints.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/hinttable.h ${CMAKE_CURRENT_LIST_DIR}/hinttable.cpp ${CMAKE_CURRENT_LIST_DIR}/hintfilter.h ${CMAKE_CURRENT_LIST_DIR}/hintfilter.cpp)
-target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tabsetuphelpers.h ${CMAKE_CURRENT_LIST_DIR}/tabsetup_adr.cpp ${CMAKE_CURRENT_LIST_DIR}/tabsetup_audio_swap_number_ext.cpp ${CMAKE_CURRENT_LIST_DIR}/tabsetup_word_style_source_extract.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tabsetuphelpers.h)

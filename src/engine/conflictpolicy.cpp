@@ -1,11 +1,11 @@
 // The name-conflict policy box ChSame: overwrite an existing file (Tag "f") or rename with the
 // suffix "_同名" and a counter (Tag "g"); each untick switches between the two.
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include <QCheckBox>
 
-void FRename::ChSame_Click() {
+void EnginePart::ChSame_Click() {
     const QString overwrite = QStringLiteral("覆盖同名");
     const QString smart = QStringLiteral("同名智能更名");
     if (!ticked(ChSame)) {

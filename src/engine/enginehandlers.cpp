@@ -1,11 +1,13 @@
 // Wires the controls of this subsystem to their handlers.
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
-void FRename::connectEngineHandlers() {
-    connect(CmdReName, &QPushButton::clicked, this, &FRename::CmdReName_Click);
-    connect(UndoAll, &QCheckBox::toggled, this, &FRename::UndoAll_Click, Qt::UniqueConnection);
+void EnginePart::connectControls() {
+    connect(ChSame, &QCheckBox::toggled, this, &EnginePart::ChSame_Click);
+    connect(CmdReName, &QPushButton::clicked, this, &EnginePart::CmdReName_Click);
+    connect(UndoAll, &QCheckBox::toggled, this, &EnginePart::UndoAll_Click, Qt::UniqueConnection);
+    connectUndoHandlers();
 }

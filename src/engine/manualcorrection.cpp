@@ -2,7 +2,7 @@
 // and presses Ctrl+Q; the row's file gets that name with its current extension. The rename goes
 // through the file-operations layer and never replaces a file of that name.
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
@@ -23,15 +23,15 @@ constexpr int KeyQ = 81;
 
 } // namespace
 
-void FRename::TMod_DblClick() {
+void EnginePart::TMod_DblClick() {
     TMod->selectAll();
 }
 
-void FRename::TMod_GotFocus() {
+void EnginePart::TMod_GotFocus() {
     TMod->selectAll();
 }
 
-void FRename::TMod_Validate(bool& Cancel) {
+void EnginePart::TMod_Validate(bool& Cancel) {
     const QString text = TMod->text();
     bool forbidden = false;
     for (const QChar c : text)
@@ -52,7 +52,7 @@ void FRename::TMod_Validate(bool& Cancel) {
     TMod->setFocus();
 }
 
-void FRename::TMod_KeyUp(int KeyCode, int Shift) {
+void EnginePart::TMod_KeyUp(int KeyCode, int Shift) {
     const int row = MSFlexGrid1->row();
     const bool rowHoldsFile = MSFlexGrid1->holdsFile(row);
     if (!rowHoldsFile) {
@@ -82,13 +82,13 @@ void FRename::TMod_KeyUp(int KeyCode, int Shift) {
     }
 }
 
-void FRename::connectManualCorrectionHandlers() {
+void EnginePart::connectManualCorrectionHandlers() {
     // The nine characters no file name may hold are refused as they are typed, and Ctrl+V pastes
     // nothing (both with a beep); the context menu's paste is off as well.
     TMod->setKeyFilter(TextBox::FileNameChars);
     TMod->setPasteAllowed(false);
-    connect(TMod, &TextBox::gotFocus, this, &FRename::TMod_GotFocus);
-    connect(TMod, &TextBox::doubleClicked, this, &FRename::TMod_DblClick);
+    connect(TMod, &TextBox::gotFocus, this, &EnginePart::TMod_GotFocus);
+    connect(TMod, &TextBox::doubleClicked, this, &EnginePart::TMod_DblClick);
     connect(TMod, &TextBox::keyReleased, this,
             [this](int key, Qt::KeyboardModifiers modifiers) { TMod_KeyUp(key, shiftBits(modifiers)); });
     connect(TMod, &TextBox::validate, this, [this](bool* cancel) { TMod_Validate(*cancel); });

@@ -2,7 +2,10 @@
 // interface lock, the hand-over to the run of the current tab or mode, and the closing step with
 // its refresh-or-keep question.
 
+#include "engine/enginepart.h"
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
+#include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/settingsstore.h"
@@ -23,7 +26,7 @@ int countOf(const QString& caption) {
 
 } // namespace
 
-void FRename::CmdReName_Click() {
+void EnginePart::CmdReName_Click() {
     const int tab = SSTab1->currentIndex();
 
     // Dispatch: refusals and the tools that run before anything is locked.
@@ -45,16 +48,16 @@ void FRename::CmdReName_Click() {
     ProcCount = FileCount;
     // The two tools of the extension tab run before the busy test and end the command on their own.
     if (tab == 6 && ticked(ChPlaceTop[4])) {
-        SearchCopyRun();
+        tools().SearchCopyRun();
         return;
     }
     if (tab == 6 && ticked(ChPlaceTop[2])) {
-        ExtensionlessRun();
+        tools().ExtensionlessRun();
         return;
     }
     if (IsBusy) {
         services().beep();
-        setEnabled(true);
+        window().setEnabled(true);
         return;
     }
     // The audio, number-series and extract runs are not part of this program yet: the command
@@ -65,8 +68,8 @@ void FRename::CmdReName_Click() {
     }
 
     // Set-up.
-    setCursor(Qt::WaitCursor);
-    setEnabled(false);
+    window().setCursor(Qt::WaitCursor);
+    window().setEnabled(false);
     FileCount = countOf(LFilesR->caption());
     ProcCount = FileCount;
     SuccessCount = 0;
@@ -74,7 +77,7 @@ void FRename::CmdReName_Click() {
     RunAborted = false;
     SettingsStore::saveSetting(QStringLiteral("DirDefault"), LDir->caption());
     if (tab == 1 && ticked(ChDelAllFiles)) {
-        DeleteByTypeRun(); // ends the command on its own and restores the interface
+        tools().DeleteByTypeRun(); // ends the command on its own and restores the interface
         return;
     }
 
@@ -137,7 +140,7 @@ void FRename::CmdReName_Click() {
     FinishRenameRun();
 }
 
-void FRename::FinishRenameRun() {
+void EnginePart::FinishRenameRun() {
     const int tab = SSTab1->currentIndex();
     bool refresh = false;
     // A list without files: its first row holds none. (A first file without an extension has an
@@ -174,7 +177,7 @@ void FRename::FinishRenameRun() {
         IsBusy = false;
         Refreshing = true;
         MSFlexGrid1->setTopRow(1);
-        CmdReadFiles_Click();
+        fileList().CmdReadFiles_Click();
         Refreshing = false;
         CmdRefresh->setEnabled(false);
         CmdSnap->setEnabled(false);
@@ -219,15 +222,15 @@ void FRename::FinishRenameRun() {
         }
     }
 
-    if (TMod->isEnabledTo(this)) TMod->setFocus();
+    if (TMod->isEnabledTo(&window())) TMod->setFocus();
     SSTab1->setEnabled(!enabledFlag(CmdRefresh));
     LastRunTotal = tab == 5 && ticked(ChNum) ? ProcCount : SuccessCount;
     RestoreAfterRun();
 }
 
-void FRename::RestoreAfterRun() {
+void EnginePart::RestoreAfterRun() {
     const int tab = SSTab1->currentIndex();
-    unsetCursor();
+    window().unsetCursor();
     MSFlexGrid1->setRow(1);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
     IsBusy = false;
@@ -247,7 +250,7 @@ void FRename::RestoreAfterRun() {
     ShowHint(hint);
 
     MSFlexGrid1->setTopRow(1);
-    setEnabled(true);
+    window().setEnabled(true);
     if (enabledFlag(CmdUndo)) TMod->setFocus();
     if (enabledFlag(CmdRefresh)) SSTab1->setEnabled(false);
 }

@@ -2,6 +2,7 @@
 // failure mark, the overwrite question before a run, the path-length question and the progress at
 // the end of each row.
 
+#include "engine/enginepart.h"
 #include "app/frename.h"
 
 #include "filelist/fileentry.h"
@@ -13,7 +14,7 @@
 #include <QTabWidget>
 
 
-std::optional<QString> FRename::RenameRowOnDisk(int Row, const QString& NewName, const QString& NewExt,
+std::optional<QString> EnginePart::RenameRowOnDisk(int Row, const QString& NewName, const QString& NewExt,
                                                 ConflictTrigger Trigger) {
     const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
     const QString oldName =
@@ -54,21 +55,21 @@ std::optional<QString> FRename::RenameRowOnDisk(int Row, const QString& NewName,
     return finalName;
 }
 
-void FRename::MarkRowFailed(int Row, const QString& Reason) {
+void EnginePart::MarkRowFailed(int Row, const QString& Reason) {
     MSFlexGrid1->setRow(Row);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
     MSFlexGrid1->setCellBackColor(ColorFailed);
     MSFlexGrid1->setTextMatrix(Row, ColInfo, Reason);
 }
 
-bool FRename::ConfirmOverwriteRun() {
+bool EnginePart::ConfirmOverwriteRun() {
     if (ticked(ChSame) && controlTag(ChSame) == QLatin1String("f")) {
         const int answer = services().msgBox(
             QStringLiteral("确实要覆盖同名文件？\r\n终止=放弃本次操作，\r\n重试=撤销覆盖同名并继续"),
             vb::AbortRetryIgnore | vb::Exclamation | vb::DefaultButton1, QStringLiteral("警告"));
         if (answer == vb::Abort) {
-            unsetCursor();
-            setEnabled(true);
+            window().unsetCursor();
+            window().setEnabled(true);
             SSTab1->setEnabled(true);
             IsBusy = false;
             setTicked(ChSame, false);
@@ -84,7 +85,7 @@ bool FRename::ConfirmOverwriteRun() {
     return true;
 }
 
-bool FRename::PathLengthGuard(int /*Row*/, int Length, const QString& FirstLine) {
+bool EnginePart::PathLengthGuard(int /*Row*/, int Length, const QString& FirstLine) {
     if (Length <= 258) return true;
     const int answer = services().msgBox(
         FirstLine + QStringLiteral("\r\n放弃重命名或忽略请选“是”，继续更名选“否”。"),
@@ -92,7 +93,7 @@ bool FRename::PathLengthGuard(int /*Row*/, int Length, const QString& FirstLine)
     return answer == vb::No;
 }
 
-void FRename::AdvanceRunProgress(int Row) {
+void EnginePart::AdvanceRunProgress(int Row) {
     if (ProcCount > 0) ProgressBar1->setValue(int(double(Row) / ProcCount * 100));
     // The window is disabled during a run and paints only now and then: the current row follows
     // the run where it can be seen (the first row, each paint, the last row) and is not moved row

@@ -2,7 +2,7 @@
 // from the controls at every call. The row preview and the runs read them through these, so both
 // always apply the same rule to a row.
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,7 @@ std::optional<int> endPosition(const QString& text) {
 
 } // namespace
 
-AddSettings FRename::AddSettingsFromControls() const {
+AddSettings EnginePart::AddSettingsFromControls() const {
     AddSettings s;
     s.kind = CombAdd->currentIndex();
     s.text = TAdd->text();
@@ -42,13 +42,13 @@ AddSettings FRename::AddSettingsFromControls() const {
     return s;
 }
 
-AddSources FRename::AddSourcesForRules() {
+AddSources EnginePart::AddSourcesForRules() {
     AddSources sources;
     sources.random = [this] { return services().rnd(); };
     return sources; // the last-write time is read from the file system, in the system's zone
 }
 
-DeleteSettings FRename::DeleteSettingsFromControls() const {
+DeleteSettings EnginePart::DeleteSettingsFromControls() const {
     DeleteSettings s;
     s.special = ticked(ChSpe);
     s.deleteClass = CombDel->currentIndex();
@@ -60,7 +60,7 @@ DeleteSettings FRename::DeleteSettingsFromControls() const {
     return s;
 }
 
-ReplaceSettings FRename::ReplaceSettingsFromControls() const {
+ReplaceSettings EnginePart::ReplaceSettingsFromControls() const {
     ReplaceSettings s;
     s.findText = TReplace->text();
     s.replacement = TReplaceNew->text();
@@ -71,7 +71,7 @@ ReplaceSettings FRename::ReplaceSettingsFromControls() const {
     return s;
 }
 
-SwapSettings FRename::SwapSettingsFromControls() const {
+SwapSettings EnginePart::SwapSettingsFromControls() const {
     SwapSettings s;
     s.tokenMode = OptExchangeToken->isChecked();
     s.token = TExToken->text();

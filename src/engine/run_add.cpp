@@ -1,7 +1,7 @@
 // The add run of the rename command (tab 0) and the two tools of the add tab that take over its
 // rows: checksum names and the folder-name prefix.
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 #include "tools/hashfile.h"
@@ -16,7 +16,7 @@ const QString FailedSameName = QStringLiteral("失败(同名)");
 
 } // namespace
 
-bool FRename::AddRun() {
+bool EnginePart::AddRun() {
     // The prefix question is asked once, before the first row, and holds for the whole run.
     bool folderNameOnly = true;
     if (ticked(ChPlaceTop[3]))
@@ -62,7 +62,7 @@ bool FRename::AddRun() {
     return true;
 }
 
-void FRename::ChecksumNameRowStep(int Row) {
+void EnginePart::ChecksumNameRowStep(int Row) {
     const QString name = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString ext = MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
     const QString oldPath = MSFlexGrid1->textMatrix(Row, ColPath) + u'/' + name + ext;
@@ -77,7 +77,7 @@ void FRename::ChecksumNameRowStep(int Row) {
     RenameRowOnDisk(Row, newName, ext, ConflictTrigger::NoPolicy);
 }
 
-void FRename::FolderPrefixRowStep(int Row, bool FolderNameOnly) {
+void EnginePart::FolderPrefixRowStep(int Row, bool FolderNameOnly) {
     const QString name = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString ext = MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
     const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);

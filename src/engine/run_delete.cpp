@@ -1,13 +1,13 @@
 // The delete run of the rename command (tab 1).
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/textcodec.h"
 
 #include <QCheckBox>
 
-bool FRename::DeleteRun() {
+bool EnginePart::DeleteRun() {
     SameNameCounter = 1;
     if (!ConfirmOverwriteRun()) return false;
 

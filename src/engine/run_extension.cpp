@@ -1,13 +1,13 @@
 // The extension run of the rename command (tab 6): every listed file gets the extension of TNewExt.
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 #include "modes/swap_ext_audio/extensionrule.h"
 
 #include <QCheckBox>
 
-bool FRename::ExtensionRun() {
+bool EnginePart::ExtensionRun() {
     // TNewExt stays disabled until the tab is set up again.
     TNewExt->setEnabled(false);
     SameNameCounter = 1;

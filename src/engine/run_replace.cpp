@@ -1,6 +1,6 @@
 // The replace run of the rename command (tab 2).
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-bool FRename::ReplaceRun() {
+bool EnginePart::ReplaceRun() {
     SameNameCounter = 1;
     if (!ConfirmOverwriteRun()) return false;
 

@@ -1,7 +1,7 @@
 // The source-match run of the rename command (tab 9): each file takes the name that the import
 // wrote into its row's current-name cell.
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 
@@ -17,7 +17,7 @@ bool pathTaken(const QString& path) {
 
 } // namespace
 
-bool FRename::SourceMatchRun() {
+bool EnginePart::SourceMatchRun() {
     const bool retryDuplicates = services().msgBox(QStringLiteral("要开通重名文件重新更名功能吗？"),
                                                    vb::YesNo | vb::Information | vb::DefaultButton2,
                                                    QStringLiteral("消息")) == vb::Yes;

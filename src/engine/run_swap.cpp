@@ -1,10 +1,10 @@
 // The swap run of the rename command (tab 4).
 
-#include "app/frename.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 
-bool FRename::SwapRun() {
+bool EnginePart::SwapRun() {
     // The run always swaps around the first occurrence of the token; LExStartNo only moves the
     // preview.
     SwapSettings settings = SwapSettingsFromControls();

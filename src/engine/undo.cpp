@@ -5,7 +5,10 @@
 // file cannot be renamed back keeps its current pair (it still names the file), turns red with the
 // reason and is not counted as undone, so the renamed state lasts until every row came back.
 
+#include "engine/enginepart.h"
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
@@ -35,7 +38,7 @@ int tagNumber(const QString& tag) {
 
 } // namespace
 
-bool FRename::UndoRow(int Row) {
+bool EnginePart::UndoRow(int Row) {
     const QString folder = MSFlexGrid1->textMatrix(Row, ColPath) + u'/';
     const QString orgName = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString orgExt = MSFlexGrid1->textMatrix(Row, ColOrgExt);
@@ -53,7 +56,7 @@ bool FRename::UndoRow(int Row) {
     return true;
 }
 
-void FRename::CmdUndo_Click() {
+void EnginePart::CmdUndo_Click() {
     if (!inRenamedState()) {
         UndoClosingSteps();
         return;
@@ -64,7 +67,7 @@ void FRename::CmdUndo_Click() {
         UndoSelectedRows();
 }
 
-void FRename::UndoAllRows() {
+void EnginePart::UndoAllRows() {
     const bool audioTab = SSTab1->currentIndex() == 3;
     CmdSnap->setEnabled(false);
     setControlTag(CmdUndo, QStringLiteral("-1"));
@@ -106,7 +109,7 @@ void FRename::UndoAllRows() {
         // showing that row's name as it now is.
         MSFlexGrid1->setRow(moveTo);
         MSFlexGrid1->setColSel(lastCol);
-        MSFlexGrid1_SelChange();
+        addDeleteReplace().MSFlexGrid1_SelChange();
     }
 
     if (failed == 0) {
@@ -127,7 +130,7 @@ void FRename::UndoAllRows() {
     UndoClosingSteps();
 }
 
-void FRename::UndoSelectedRows() {
+void EnginePart::UndoSelectedRows() {
     const bool audioTab = SSTab1->currentIndex() == 3;
     const int first = MSFlexGrid1->row();
     const int last = MSFlexGrid1->rowSel(); // above the first row: nothing to undo
@@ -175,7 +178,7 @@ void FRename::UndoSelectedRows() {
         UndoClosingSteps();
 }
 
-void FRename::CompleteUndoClosing(bool AfterUndoAll) {
+void EnginePart::CompleteUndoClosing(bool AfterUndoAll) {
     CmdSnap->setEnabled(false);
     FileCount = 0;
     setControlTag(CmdUndo, QStringLiteral("0"));
@@ -202,17 +205,17 @@ void FRename::CompleteUndoClosing(bool AfterUndoAll) {
     // was disabled above.
     Refreshing = true;
     MSFlexGrid1->setTopRow(1);
-    CmdReadFiles_Click();
+    fileList().CmdReadFiles_Click();
     Refreshing = false;
     CmdRefresh->setEnabled(false);
     CmdSnap->setEnabled(false);
 
     IsBusy = false;
-    unsetCursor();
+    window().unsetCursor();
     UndoClosingSteps();
 }
 
-void FRename::UndoClosingSteps() {
+void EnginePart::UndoClosingSteps() {
     const int tab = SSTab1->currentIndex();
     if (tab == 1 && MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty()) setTicked(ChDelAllFiles, false);
     if (!enabledFlag(CmdRefresh)) TMod->setEnabled(false);
@@ -223,16 +226,16 @@ void FRename::UndoClosingSteps() {
 
 // Ticked, the undo button is enabled; unticked, it is disabled when the current row has no
 // extension cell, and otherwise left as it is.
-void FRename::UndoAll_Click() {
+void EnginePart::UndoAll_Click() {
     if (ticked(UndoAll))
         CmdUndo->setEnabled(true);
     else if (MSFlexGrid1->textMatrix(MSFlexGrid1->row(), ColOrgExt).isEmpty())
         CmdUndo->setEnabled(false);
 }
 
-void FRename::connectUndoHandlers() {
-    connect(CmdUndo, &QPushButton::clicked, this, &FRename::CmdUndo_Click);
+void EnginePart::connectUndoHandlers() {
+    connect(CmdUndo, &QPushButton::clicked, this, &EnginePart::CmdUndo_Click);
     // The engine's wiring may connect the box as well; one connection runs the handler once.
-    connect(UndoAll, &QCheckBox::toggled, this, &FRename::UndoAll_Click, Qt::UniqueConnection);
+    connect(UndoAll, &QCheckBox::toggled, this, &EnginePart::UndoAll_Click, Qt::UniqueConnection);
     connectManualCorrectionHandlers();
 }

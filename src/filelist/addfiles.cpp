@@ -4,7 +4,8 @@
 
 #include "filelist/addfiles.h"
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
 #include "filelist/folderlisting.h"
@@ -76,7 +77,7 @@ bool systemFolder(const QString& folder) {
 
 // Appends the rows below the last file in one block. While the list holds 15 files or fewer each
 // new row takes the place of a blank filler row, so the grid keeps its 16 rows until then.
-void appendRows(FRename& w, std::vector<FileEntry> entries) {
+void appendRows(FileListPart& w, std::vector<FileEntry> entries) {
     if (entries.empty()) return;
     FileGrid* grid = w.MSFlexGrid1;
     const int before = w.FileCount;
@@ -104,7 +105,7 @@ int lastFileRow(const FileGrid* grid) {
 
 // The closing steps of the add, also after a cancel: limits, selection, drop mode, blank rows,
 // preview and the buttons that follow the list.
-void finishAdd(FRename& w, int longestPath) {
+void finishAdd(FileListPart& w, int longestPath) {
     FileGrid* grid = w.MSFlexGrid1;
     const int tab = w.SSTab1->currentIndex();
     w.SetLengthLimits(longestPath);
@@ -121,7 +122,7 @@ void finishAdd(FRename& w, int longestPath) {
         if (grid->rows() < 16) grid->setRows(16);
     }
 
-    if (tab != 7 && tab != 8 && w.FileCount > 0) w.MSFlexGrid1_SelChange();
+    if (tab != 7 && tab != 8 && w.FileCount > 0) w.addDeleteReplace().MSFlexGrid1_SelChange();
 
     // Blank rows at the end: a short list keeps 16 rows; a long one up to ten blank rows.
     if (grid->rows() > 16 && w.FileCount < 15) grid->setRows(std::max(16, lastFileRow(grid) + 1));
@@ -147,7 +148,7 @@ void finishAdd(FRename& w, int longestPath) {
 
 } // namespace
 
-void FRename::SetLengthLimits(int LongestPath) {
+void FileListPart::SetLengthLimits(int LongestPath) {
     const int filterLength = int(CmbFileFilter->currentText().size());
     const int folderLength = int(LDir->caption().size());
     // A text box refuses a negative limit and keeps the one it has.
@@ -173,7 +174,7 @@ void FRename::SetLengthLimits(int LongestPath) {
     limitSpinner(UpDownExEnd, L - 1);
 }
 
-void FRename::CmdAddNewFiles_Click() {
+void FileListPart::CmdAddNewFiles_Click() {
     const int tab = SSTab1->currentIndex();
     if (IsBusy || (tab == 5 && ticked(ChTxt))) {
         services().beep();

@@ -1,6 +1,7 @@
 // Choosing the working folder: the browse command, the folder dialog and the program's own folder
 // chooser offered in its place.
 
+#include "filelist/filelistpart.h"
 #include "app/frename.h"
 
 #include "app/programvalues.h"
@@ -29,7 +30,7 @@ QString withTrailingSeparator(const QString& folder) {
 
 } // namespace
 
-QString FRename::ChooseFolderDialog(const QString& Prompt, const QString& StartFolder, bool /*NewStyle*/) {
+QString FileListPart::ChooseFolderDialog(const QString& Prompt, const QString& StartFolder, bool /*NewStyle*/) {
     // (The platform's folder dialog lists file-system folders only and always lets the user create
     // a folder, so both styles look the same here.)
     const QString start = StartFolder.isEmpty() ? QString() : withTrailingSeparator(StartFolder);
@@ -40,7 +41,7 @@ QString FRename::ChooseFolderDialog(const QString& Prompt, const QString& StartF
     return result;
 }
 
-void FRename::CmdBrowse_Click() {
+void FileListPart::CmdBrowse_Click() {
     if (IsBusy || (inRenamedState() && !ticked(ChTxt))) {
         services().beep();
         return;
@@ -57,7 +58,7 @@ void FRename::CmdBrowse_Click() {
         setTicked(UndoAll, false);
         if (!ticked(ChTxt)) {
             TabSyncCall = true;
-            SSTab1_Click(SSTab1->currentIndex());
+            window().SSTab1_Click(SSTab1->currentIndex());
             TabSyncCall = false;
         }
         if (QLineEdit* edit = CmbFileFilter->lineEdit()) edit->deselect();
@@ -73,7 +74,7 @@ void FRename::CmdBrowse_Click() {
             // The program's own chooser; on OK its folder becomes the working folder (through
             // LDir_Change and its guards), Cancel or the close box keep the working folder. The
             // grid is left alone.
-            FDir chooser(programValues().DataFolder, QDir::currentPath(), this);
+            FDir chooser(programValues().DataFolder, QDir::currentPath(), &window());
             const QString chosen = chooser.execChoose();
             if (!chosen.isEmpty()) LDir->setCaption(chosen);
             return;

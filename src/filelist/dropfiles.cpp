@@ -2,7 +2,7 @@
 // listed ones, each in its own folder; folders and files listed already are skipped silently.
 // The filler rows stay, so every appended file adds a grid row.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "filelist/addfiles.h"
 #include "filelist/fileentry.h"
@@ -25,7 +25,7 @@ bool hasShortExtension(const QString& fileName) {
 
 } // namespace
 
-void FRename::MSFlexGrid1_OLEDragDrop(const QStringList& Paths) {
+void FileListPart::MSFlexGrid1_OLEDragDrop(const QStringList& Paths) {
     FileGrid* grid = MSFlexGrid1;
     QSet<QString> listed = AddFiles::listedPaths(grid->list(), FileCount);
     std::vector<FileEntry> rows;

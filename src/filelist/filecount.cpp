@@ -1,7 +1,7 @@
 // The count line: how many files of the type the working folder holds (LFiles) and how many the
 // list holds (LFilesR, the authoritative copy of FileCount).
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "modes/number_series/numberseries.h"
 
@@ -23,11 +23,11 @@ void layOutCountLine(QWidget* label) {
 
 } // namespace
 
-void FRename::LFiles_Change() {
+void FileListPart::LFiles_Change() {
     layOutCountLine(LFiles);
 }
 
-void FRename::LFilesR_Change() {
+void FileListPart::LFilesR_Change() {
     const QString caption = LFilesR->caption();
     const int tab = SSTab1->currentIndex();
 

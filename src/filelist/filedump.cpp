@@ -1,7 +1,7 @@
 // The file-name dump: the names of the working folder's files of the filter's type, written into
 // "文件名列表.txt" in that folder before the read lists them.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
@@ -31,7 +31,7 @@ void removeHourglass() {
 
 } // namespace
 
-void FRename::ChFileNameDat_Click() {
+void FileListPart::ChFileNameDat_Click() {
     if (ticked(ChFileNameDat) && inRenamedState()) {
         setTicked(ChFileNameDat, false);
         services().beep();
@@ -45,7 +45,7 @@ void FRename::ChFileNameDat_Click() {
     }
 }
 
-bool FRename::DumpFileNames() {
+bool FileListPart::DumpFileNames() {
     if (!ticked(ChFileNameDat)) return true;
 
     const QString folder = LDir->caption();

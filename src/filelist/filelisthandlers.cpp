@@ -1,6 +1,6 @@
 // Wires the controls of this subsystem to their handlers.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "filelist/comboboxevents.h"
 
@@ -8,8 +8,11 @@
 #include <QComboBox>
 #include <QPushButton>
 
-void FRename::connectFileListHandlers() {
-    // (The filter text's changes run CmbFileFilter_Change, wired with the window's own controls.)
+void FileListPart::connectControls() {
+    connect(LDir, &CaptionLabel::captionChanged, this, &FileListPart::LDir_Change);
+    connect(LFiles, &CaptionLabel::captionChanged, this, &FileListPart::LFiles_Change);
+    connect(LFilesR, &CaptionLabel::captionChanged, this, &FileListPart::LFilesR_Change);
+    connect(CmbFileFilter, &QComboBox::editTextChanged, this, &FileListPart::CmbFileFilter_Change);
     connect(CmbFileFilter, &QComboBox::activated, this, [this] { CmbFileFilter_Click(); });
     auto* filterEvents = new ComboBoxEvents(CmbFileFilter);
     filterEvents->gotFocus = [this] { CmbFileFilter_GotFocus(); };
@@ -23,4 +26,5 @@ void FRename::connectFileListHandlers() {
     connect(CmdReadFiles, &QPushButton::clicked, this, [this] { CmdReadFiles_Click(); });
     connect(CmdRefresh, &QPushButton::clicked, this, [this] { CmdRefresh_Click(); });
     connect(ChFileNameDat, &QCheckBox::toggled, this, [this] { ChFileNameDat_Click(); });
+    connectGridHandlers();
 }

@@ -10,7 +10,7 @@
 // not once per file: every write runs LFilesR_Change, and per file that is 100,000 runs of the
 // count handler for nothing, since only the final count stays.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "filelist/folderlisting.h"
 
@@ -40,7 +40,7 @@ void placeRows(FileGrid* grid, int firstRow, std::vector<FileEntry> entries) {
 // (paint events only, so no click reaches a handler during the walk).
 class WalkRowSink {
 public:
-    WalkRowSink(FRename& window, bool showCount) : m_w(window), m_showCount(showCount) {}
+    WalkRowSink(FileListPart& window, bool showCount) : m_w(window), m_showCount(showCount) {}
 
     FolderListing::Progress progress() {
         return [this](const std::vector<FileEntry>& rowsSoFar) {
@@ -71,7 +71,7 @@ private:
         if (m_showCount) m_w.LFilesR->setCaption(QLatin1Char(' ') + QString::number(m_w.FileCount));
     }
 
-    FRename& m_w;
+    FileListPart& m_w;
     bool m_showCount;
     size_t m_taken = 0;
 };
@@ -90,7 +90,7 @@ struct BusyPointer {
 // files of the filter's type (every file under "*.*") from the whole tree and leaves the count
 // caption to its caller; otherwise it takes the files without an extension, from the subfolders
 // too only while "包含子文件夹" is ticked, and shows the running count.
-void FRename::ScanFolderFiles(const QString& folder) {
+void FileListPart::ScanFolderFiles(const QString& folder) {
     const BusyPointer busy;
     const bool copyTool = ticked(ChPlaceTop[4]);
     WalkRowSink sink(*this, !copyTool);
@@ -104,7 +104,7 @@ void FRename::ScanFolderFiles(const QString& folder) {
 // is taken when its extension ("*" + the name's last "." and what follows) equals the filter
 // ignoring case, or any extension under "*.*"; names without a "." never. Lists nothing unless
 // WalkMode is 1.
-void FRename::WalkSubFolders(const QString& folder) {
+void FileListPart::WalkSubFolders(const QString& folder) {
     if (WalkMode != 1) return;
     const BusyPointer busy;
     WalkRowSink sink(*this, true);

@@ -1,7 +1,10 @@
 // Grid interaction: the row buttons follow the selection; the grid's own mouse, keyboard, focus
 // and wheel handling; the wiring of the grid and of the list commands that add and remove rows.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
+#include "listedit/listeditpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "filelist/fileentry.h"
 
@@ -13,14 +16,14 @@
 namespace {
 
 // The ordered-series mode: only there do the move buttons follow the selection.
-bool orderedSeriesMode(const FRename& w) {
+bool orderedSeriesMode(const FileListPart& w) {
     const int tab = w.SSTab1->currentIndex();
-    return (tab == 5 && FRename::ticked(w.ChckNewFileName)) || tab == 10;
+    return (tab == 5 && ticked(w.ChckNewFileName)) || tab == 10;
 }
 
 // The move-button table: the first matching line sets both buttons; a selection that matches no
 // line leaves them as they are. atLeastLast: the lines that test RowSel = N test RowSel >= N.
-void setMoveButtonsFromSelection(FRename& w, bool atLeastLast) {
+void setMoveButtonsFromSelection(FileListPart& w, bool atLeastLast) {
     const int n = w.FileCount;
     const int row = w.MSFlexGrid1->row();
     const int rowSel = w.MSFlexGrid1->rowSel();
@@ -49,7 +52,7 @@ void setMoveButtonsFromSelection(FRename& w, bool atLeastLast) {
 // that the tab set-up, the row preview, row removal and the double-click call. The row preview
 // calls it back on some tabs and it calls the row preview on tabs 3 and 8: a nested call returns
 // at once, so one action runs it once.
-void FRename::MSFlexGrid1_Click() {
+void FileListPart::MSFlexGrid1_Click() {
     if (GridClickRunning) return;
     if (IsBusy) {
         services().beep();
@@ -83,11 +86,11 @@ void FRename::MSFlexGrid1_Click() {
         CmdUp->setEnabled(false);
         CmdDown->setEnabled(false);
     }
-    if (tab == 8 || tab == 3) MSFlexGrid1_SelChange();
+    if (tab == 8 || tab == 3) addDeleteReplace().MSFlexGrid1_SelChange();
     GridClickRunning = false;
 }
 
-void FRename::MSFlexGrid1_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers /*Shift*/) {
+void FileListPart::MSFlexGrid1_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers /*Shift*/) {
     if (Button == Qt::RightButton && !IsBusy) {
         const int answer =
             services().msgBox(QStringLiteral("的确要清空列表？"),
@@ -127,7 +130,7 @@ void FRename::MSFlexGrid1_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers 
     }
 }
 
-void FRename::MSFlexGrid1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) {
+void FileListPart::MSFlexGrid1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) {
     // Ctrl+A alone (the keypad flag aside) selects every file.
     if (KeyCode != Qt::Key_A || (Shift & ~Qt::KeypadModifier) != Qt::ControlModifier) return;
     if (SSTab1->currentIndex() == 8) {
@@ -142,11 +145,11 @@ void FRename::MSFlexGrid1_KeyDown(int KeyCode, Qt::KeyboardModifiers Shift) {
     CmdDown->setEnabled(false);
 }
 
-void FRename::MSFlexGrid1_KeyUp(int KeyCode, Qt::KeyboardModifiers /*Shift*/) {
-    if (KeyCode == Qt::Key_Delete && !inRenamedState()) CmdRomoveSelectedFiles_Click();
+void FileListPart::MSFlexGrid1_KeyUp(int KeyCode, Qt::KeyboardModifiers /*Shift*/) {
+    if (KeyCode == Qt::Key_Delete && !inRenamedState()) listEdit().CmdRomoveSelectedFiles_Click();
 }
 
-void FRename::MSFlexGrid1_Validate() {
+void FileListPart::MSFlexGrid1_Validate() {
     if (FileCount > 0) {
         CmdRomoveSelectedFiles->setEnabled(true);
     } else {
@@ -155,18 +158,18 @@ void FRename::MSFlexGrid1_Validate() {
         if (!enabledFlag(CmdUndo)) CmdRefresh->setEnabled(false);
     }
     if (!MSFlexGrid1->holdsFile(1)) setPreviewText(PreviewPlaceholder);
-    if (SSTab1->currentIndex() == 3) ChchMP3_Click();
+    if (SSTab1->currentIndex() == 3) swapExtAudio().ChchMP3_Click();
 }
 
-void FRename::MSFlexGrid1_GotFocus() {
+void FileListPart::MSFlexGrid1_GotFocus() {
     MSFlexGrid1->setHandleWheel(true);
 }
 
-void FRename::MSFlexGrid1_LostFocus() {
+void FileListPart::MSFlexGrid1_LostFocus() {
     MSFlexGrid1->setHandleWheel(false);
 }
 
-void FRename::GridWheelNotch(int Notches) {
+void FileListPart::GridWheelNotch(int Notches) {
     const bool pageMode = StatusBar1->panelEnabled(6);
     if (Notches > 0)
         MSFlexGrid1->postKey(pageMode ? Qt::Key_PageUp : Qt::Key_Up);
@@ -174,7 +177,7 @@ void FRename::GridWheelNotch(int Notches) {
         MSFlexGrid1->postKey(pageMode ? Qt::Key_PageDown : Qt::Key_Down);
 }
 
-void FRename::connectGridHandlers() {
+void FileListPart::connectGridHandlers() {
     FileGrid* grid = MSFlexGrid1;
     // One release of the left button gives MouseUp, then Click.
     connect(grid, &FileGrid::mouseUp, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
@@ -186,20 +189,18 @@ void FRename::connectGridHandlers() {
         GridClickDoneInRelease = false;
         if (!done) MSFlexGrid1_Click();
     });
-    connect(grid, &FileGrid::dblClick, this, &FRename::MSFlexGrid1_DblClick);
     connect(grid, &FileGrid::keyDown, this,
             [this](int key, Qt::KeyboardModifiers modifiers) { MSFlexGrid1_KeyDown(key, modifiers); });
     connect(grid, &FileGrid::keyUp, this,
             [this](int key, Qt::KeyboardModifiers modifiers) { MSFlexGrid1_KeyUp(key, modifiers); });
-    connect(grid, &FileGrid::gotFocus, this, &FRename::MSFlexGrid1_GotFocus);
+    connect(grid, &FileGrid::gotFocus, this, &FileListPart::MSFlexGrid1_GotFocus);
     connect(grid, &FileGrid::lostFocus, this, [this] {
         MSFlexGrid1_Validate();
         MSFlexGrid1_LostFocus();
     });
-    connect(grid, &FileGrid::wheelNotch, this, &FRename::GridWheelNotch);
-    connect(grid, &FileGrid::oleDragDrop, this, &FRename::MSFlexGrid1_OLEDragDrop);
+    connect(grid, &FileGrid::wheelNotch, this, &FileListPart::GridWheelNotch);
+    connect(grid, &FileGrid::oleDragDrop, this, &FileListPart::MSFlexGrid1_OLEDragDrop);
 
-    connect(CmdRomoveSelectedFiles, &QPushButton::clicked, this, &FRename::CmdRomoveSelectedFiles_Click);
-    connect(CmdAddNewFiles, &QPushButton::clicked, this, &FRename::CmdAddNewFiles_Click);
-    connect(CmdFileExt, &QPushButton::clicked, this, &FRename::CmdFileExt_Click);
+    connect(CmdAddNewFiles, &QPushButton::clicked, this, &FileListPart::CmdAddNewFiles_Click);
+    connect(CmdFileExt, &QPushButton::clicked, this, &FileListPart::CmdFileExt_Click);
 }

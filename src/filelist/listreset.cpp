@@ -1,7 +1,7 @@
 // The file-type filter box and the list reset. Every change of the filter text resets the list;
 // several subsystems also call the reset directly to empty the list.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/settingsstore.h"
@@ -39,7 +39,7 @@ void caretAfterPrefix(QComboBox* box) {
 
 } // namespace
 
-void FRename::CmbFileFilter_Change() {
+void FileListPart::CmbFileFilter_Change() {
     if (IsLoading || IsBusy) return;
     const QString f = CmbFileFilter->currentText();
 
@@ -101,7 +101,7 @@ void FRename::CmbFileFilter_Change() {
     }
 }
 
-void FRename::CmbFileFilter_Click() {
+void FileListPart::CmbFileFilter_Click() {
     if (IsBusy) {
         services().beep();
         return;
@@ -110,13 +110,13 @@ void FRename::CmbFileFilter_Click() {
     CmbFileFilter_Change();
 }
 
-void FRename::CmbFileFilter_GotFocus() {
+void FileListPart::CmbFileFilter_GotFocus() {
     FilterResetDone = false;
     ShowHint(FilterHint);
     if (CmbFileFilter->currentText().contains(QStringLiteral("*."))) selectExtension(CmbFileFilter);
 }
 
-void FRename::CmbFileFilter_KeyDown(int KeyCode, int Shift) {
+void FileListPart::CmbFileFilter_KeyDown(int KeyCode, int Shift) {
     // Nothing is pasted into the filter: Ctrl+V (and the other paste key, Shift+Insert) lock the
     // box for this key; any other key unlocks it.
     const bool paste = (KeyCode == Qt::Key_V && (Shift & 2)) || (KeyCode == Qt::Key_Insert && Shift == 1);
@@ -124,7 +124,7 @@ void FRename::CmbFileFilter_KeyDown(int KeyCode, int Shift) {
     if (paste) services().beep();
 }
 
-void FRename::CmbFileFilter_KeyPress(int& KeyAscii) {
+void FileListPart::CmbFileFilter_KeyPress(int& KeyAscii) {
     static const QString refused = QStringLiteral("~`!@#$%^&()-+={ }[]|\\:;'\"<>?,/.");
     constexpr int Backspace = 8;
     const int length = int(CmbFileFilter->currentText().size());
@@ -151,7 +151,7 @@ void FRename::CmbFileFilter_KeyPress(int& KeyAscii) {
     setControlTag(CmbFileFilter, QStringLiteral("1"));
 }
 
-void FRename::CmbFileFilter_Validate(bool& Cancel) {
+void FileListPart::CmbFileFilter_Validate(bool& Cancel) {
     const QString f = CmbFileFilter->currentText();
     QString message;
     bool resetText = true;
@@ -183,7 +183,7 @@ void FRename::CmbFileFilter_Validate(bool& Cancel) {
         caretAfterPrefix(CmbFileFilter);
 }
 
-void FRename::CmbFileFilter_LostFocus() {
+void FileListPart::CmbFileFilter_LostFocus() {
     FilterResetDone = false;
     bool cancel = false; // a failing check reports and takes the focus back; nothing to cancel here
     CmbFileFilter_Validate(cancel);
@@ -191,7 +191,7 @@ void FRename::CmbFileFilter_LostFocus() {
     caretAfterPrefix(CmbFileFilter);
 }
 
-void FRename::CmdDefault_Click() {
+void FileListPart::CmdDefault_Click() {
     const QString f = CmbFileFilter->currentText();
     SettingsStore::saveSetting(QStringLiteral("FileTypeDefault"), f);
     services().msgBox(QStringLiteral("已成功将") + f + QStringLiteral("设为默认文件类型！"),
@@ -200,7 +200,7 @@ void FRename::CmdDefault_Click() {
 }
 
 // The grid back to its header and fifteen blank rows, row 1 selected across all columns.
-void FRename::EmptyListToHeader() {
+void FileListPart::EmptyListToHeader() {
     MSFlexGrid1->setRows(1);
     MSFlexGrid1->setRows(16);
     MSFlexGrid1->setTextMatrix(0, ColOrgName, QStringLiteral("原文件名"));

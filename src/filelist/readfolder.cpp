@@ -2,7 +2,9 @@
 // reading the folder again: the refresh and the rename run's closing question call it after they
 // have left the renamed state, and so does the undo of a whole run.
 
+#include "filelist/filelistpart.h"
 #include "app/frename.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
@@ -54,7 +56,7 @@ bool isFixedFilterTab(int tab) {
 
 } // namespace
 
-void FRename::CmdReadFiles_Click() {
+void FileListPart::CmdReadFiles_Click() {
     // Refused in the renamed state, while a batch runs, and while the number tab creates text
     // files. A caller that wants the folder read again (refresh, rename, undo of a whole run)
     // leaves the renamed state first.
@@ -75,14 +77,14 @@ void FRename::CmdReadFiles_Click() {
 // The tab-6 tools: the files without an extension, or the files of the filter's type gathered from
 // the folder tree for the search-and-copy tool. The list reset that ticking the tool ran left an
 // empty list; the scan fills it.
-void FRename::ReadByToolWalk() {
+void FileListPart::ReadByToolWalk() {
     const bool noExtensionTool = ticked(ChPlaceTop[2]);
-    setEnabled(false);
+    window().setEnabled(false);
     WalkMode = 1;
     ScanFolderFiles(LDir->caption());
     services().msgBox(FileCount != 0 ? WalkLoaded : WalkNothingFound, vb::OKOnly | vb::Information,
                       MessageTitle);
-    setEnabled(true);
+    window().setEnabled(true);
 
     if (noExtensionTool) {
         if (FileCount != 0) {
@@ -103,9 +105,9 @@ void FRename::ReadByToolWalk() {
 }
 
 // "包含子文件夹": the files of the filter's type in the working folder and all its subfolders.
-void FRename::ReadWithSubfolders() {
+void FileListPart::ReadWithSubfolders() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setEnabled(false);
+    window().setEnabled(false);
     FileCount = 0;
     WalkTab = SSTab1->currentIndex();
     WalkMode = 1;
@@ -136,8 +138,8 @@ void FRename::ReadWithSubfolders() {
         CmdRomoveSelectedFiles->setEnabled(true);
     }
     setTicked(ChPlaceTop[1], false);
-    setEnabled(true);
-    MSFlexGrid1_SelChange();
+    window().setEnabled(true);
+    addDeleteReplace().MSFlexGrid1_SelChange();
     selectRow(MSFlexGrid1, 1);
     MSFlexGrid1->setTopRow(1);
 
@@ -161,7 +163,7 @@ void FRename::ReadWithSubfolders() {
 // The plain read: the working folder's files that match the filter, sorted by name ignoring case.
 // IsBusy is held from here to the end of the finishing steps (except around the list reset), so
 // that the handlers that test it keep out, and the list is written into the grid in one block.
-void FRename::ReadPlain() {
+void FileListPart::ReadPlain() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     IsBusy = true;
 
@@ -193,8 +195,8 @@ void FRename::ReadPlain() {
     // read-only, hidden or system attributes to clear on this system.
     const QString folder = LDir->caption();
     const QString filter = CmbFileFilter->currentText();
-    const QString savedTitle = windowTitle();
-    setControlTag(this, savedTitle);
+    const QString savedTitle = window().windowTitle();
+    setControlTag(&window(), savedTitle);
     FileCount = 0;
     int longestPath = 0;
     const FolderFiles listing = FolderListing::listFiles(folder, filter);
@@ -204,7 +206,7 @@ void FRename::ReadPlain() {
     // repainted at most every 50 ms (paint events only: no input reaches a handler meanwhile).
     const auto showProgress = [&](int done) {
         ProgressBar1->setValue(int(qint64(done) * 100 / total));
-        setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') + QString::number(done) +
+        window().setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') + QString::number(done) +
                        QLatin1Char('/') + QString::number(total));
     };
     std::vector<FileEntry> rows;
@@ -241,14 +243,14 @@ void FRename::ReadPlain() {
     LFiles->setCaption(QString::number(FileCount));
     LFilesR->setCaption(QString::number(FileCount));
     ProgressBar1->setValue(0);
-    setWindowTitle(savedTitle);
+    window().setWindowTitle(savedTitle);
     selectRow(MSFlexGrid1, 1);
     SSTab1->setEnabled(true);
 
     FinishPlainRead(longestPath);
 }
 
-void FRename::FinishPlainRead(int LongestPath) {
+void FileListPart::FinishPlainRead(int LongestPath) {
     QApplication::restoreOverrideCursor();
     const QString filter = CmbFileFilter->currentText();
     TNewExt->setText(filter);
@@ -299,7 +301,7 @@ void FRename::FinishPlainRead(int LongestPath) {
     setControlTag(CmdUndo, QStringLiteral("0"));
     ReReading = true;
     TabSyncCall = true;
-    SSTab1_Click(SSTab1->currentIndex());
+    window().SSTab1_Click(SSTab1->currentIndex());
     ReReading = false;
     TabSyncCall = false;
     selectRow(MSFlexGrid1, 1);
@@ -317,7 +319,7 @@ void FRename::FinishPlainRead(int LongestPath) {
     if (tab == 10) CmdAddNewFiles->setEnabled(false);
 
     IsBusy = false;
-    if (tab == 3 || tab == 8) MSFlexGrid1_SelChange();
+    if (tab == 3 || tab == 8) addDeleteReplace().MSFlexGrid1_SelChange();
 
     QString message;
     if (Refreshing)

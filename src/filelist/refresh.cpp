@@ -1,7 +1,7 @@
 // Refreshing the list after a run: leaves the renamed state and, in file mode, reads the working
 // folder again so that the list shows the files under their new names.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "modes/number_series/numberseries.h"
 
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <vector>
 
-void FRename::CmdRefresh_Click() {
+void FileListPart::CmdRefresh_Click() {
     IsBusy = false; // a folder-mode run leaves it set until now
     TMod->setEnabled(false);
     setTicked(ChPlaceTop[3], false);

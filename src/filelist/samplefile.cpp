@@ -1,6 +1,7 @@
 // Picking a sample file: its folder becomes the working folder and its extension the filter; the
 // list is emptied and the read button takes the focus, the next step being to read that folder.
 
+#include "filelist/filelistpart.h"
 #include "app/frename.h"
 
 #include "app/programvalues.h"
@@ -32,7 +33,7 @@ void deselectFilter(QComboBox* box) {
 
 } // namespace
 
-void FRename::CmdFileExt_Click() {
+void FileListPart::CmdFileExt_Click() {
     const int tab = SSTab1->currentIndex();
     if (inRenamedState() || IsBusy || (tab == 5 && ticked(ChTxt))) {
         services().beep();
@@ -53,7 +54,7 @@ void FRename::CmdFileExt_Click() {
         request.filter = QStringLiteral("所有文件(*.*)|*.*");
 
     TabSyncCall = true;
-    SSTab1_Click(tab);
+    window().SSTab1_Click(tab);
     TabSyncCall = false;
     deselectFilter(CmbFileFilter);
 

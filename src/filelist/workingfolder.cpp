@@ -1,19 +1,19 @@
 // The working folder: the caption of LDir.
 
-#include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "app/programvalues.h"
 #include "platform/envfolders.h"
 
 #include <QCheckBox>
 
-bool FRename::inTextFileState() const {
+bool FileListPart::inTextFileState() const {
     return inRenamedState() && ticked(ChTxt);
 }
 
 // Run by every write of LDir's caption, also by its own writes (nested). The caption never names a
 // system folder or an install prefix, and never ends with a separator (the root "/" aside).
-void FRename::LDir_Change() {
+void FileListPart::LDir_Change() {
     if (IsLoading) return;
     if (inTextFileState()) return;
 

@@ -1,7 +1,9 @@
 // Taking rows out of the list: the remove command (also the grid's Delete key) and the row
 // double-click. The files themselves stay on disk; only the list changes.
 
-#include "app/frename.h"
+#include "listedit/listeditpart.h"
+#include "engine/enginepart.h"
+#include "filelist/filelistpart.h"
 
 #include "filelist/fileentry.h"
 
@@ -9,7 +11,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-void FRename::RemoveListRows(int FirstRow, int LastRow) {
+void ListEditPart::RemoveListRows(int FirstRow, int LastRow) {
     FirstRow = std::max(FirstRow, 1);
     LastRow = std::min({LastRow, FileCount, MSFlexGrid1->rows() - 1});
     if (FirstRow > LastRow) return;
@@ -22,7 +24,7 @@ void FRename::RemoveListRows(int FirstRow, int LastRow) {
     FileCount = remaining;
 }
 
-void FRename::CmdRomoveSelectedFiles_Click() {
+void ListEditPart::CmdRomoveSelectedFiles_Click() {
     if (inRenamedState() || IsBusy) {
         services().beep();
         return;
@@ -46,10 +48,10 @@ void FRename::CmdRomoveSelectedFiles_Click() {
         grid->setColSel(grid->cols() - 1);
     }
     if (grid->rowSel() >= FileCount && FileCount >= grid->row()) grid->setRowSel(FileCount);
-    MSFlexGrid1_Click();
+    fileList().MSFlexGrid1_Click();
 }
 
-void FRename::MSFlexGrid1_DblClick() {
+void ListEditPart::MSFlexGrid1_DblClick() {
     if (IsBusy) {
         services().beep();
         return;
@@ -58,7 +60,7 @@ void FRename::MSFlexGrid1_DblClick() {
     const bool renamed = inRenamedState();
     if ((renamed && (tab == 7 || tab == 8 || tab == 9)) || tab == 10) {
         services().beep();
-        if (tab == 10) MSFlexGrid1_Click();
+        if (tab == 10) fileList().MSFlexGrid1_Click();
         return;
     }
     if (FileCount > 0) {
@@ -68,10 +70,15 @@ void FRename::MSFlexGrid1_DblClick() {
             if (row <= FileCount && MSFlexGrid1->holdsFile(row)) RemoveListRows(row, row);
             LFilesR->setCaption(QString::number(FileCount));
         } else if (RenameMode != ModeAudio) {
-            CmdUndo_Click();
+            engine().CmdUndo_Click();
         }
         // The swap of the artist and title parts after an audio run comes with the list editing
         // of the audio tab.
     }
-    MSFlexGrid1_Click();
+    fileList().MSFlexGrid1_Click();
+}
+
+void ListEditPart::connectControls() {
+    connect(MSFlexGrid1, &FileGrid::dblClick, this, &ListEditPart::MSFlexGrid1_DblClick);
+    connect(CmdRomoveSelectedFiles, &QPushButton::clicked, this, &ListEditPart::CmdRomoveSelectedFiles_Click);
 }

@@ -4,6 +4,7 @@
 // once per deleted file; rows of files that could not be deleted, and rows of other types, stay
 // in their order.
 
+#include "tools/toolspart.h"
 #include "app/frename.h"
 
 #include "filelist/fileentry.h"
@@ -28,13 +29,13 @@ constexpr int MinGridRows = 16;
 
 } // namespace
 
-void FRename::DeleteByTypeRun() {
+void ToolsPart::DeleteByTypeRun() {
     if (CmdReName->text() != DeleteCaption) {
         // Not confirmed: nothing is deleted.
         services().beep();
         setTicked(ChDelAllFiles, false);
-        unsetCursor();
-        setEnabled(true);
+        window().unsetCursor();
+        window().setEnabled(true);
         return;
     }
 
@@ -90,6 +91,6 @@ void FRename::DeleteByTypeRun() {
     CmdReName->setEnabled(true);
     SSTab1->setEnabled(true);
     setTicked(ChDelAllFiles, false);
-    unsetCursor();
-    setEnabled(true);
+    window().unsetCursor();
+    window().setEnabled(true);
 }

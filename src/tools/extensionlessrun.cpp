@@ -2,6 +2,7 @@
 // new-extension box (TNewExt holds "*." and the extension). The rename never replaces a file: with
 // README.txt beside README, README keeps its name and its row says "更名失败".
 
+#include "tools/toolspart.h"
 #include "app/frename.h"
 
 #include "filelist/fileentry.h"
@@ -12,8 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-void FRename::ExtensionlessRun() {
-    setEnabled(false);
+void ToolsPart::ExtensionlessRun() {
+    window().setEnabled(false);
     FileCount = LFilesR->caption().trimmed().toInt();
     ProcCount = FileCount;
 
@@ -39,7 +40,7 @@ void FRename::ExtensionlessRun() {
         AdvanceToolRunRow(MSFlexGrid1, i);
     }
 
-    setEnabled(true);
+    window().setEnabled(true);
     services().msgBox(QStringLiteral("处理结束"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
     setTicked(ChPlaceTop[2], false);
     CmdAddNewFiles->setEnabled(true);

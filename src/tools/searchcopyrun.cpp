@@ -4,6 +4,7 @@
 // as well moves on to the next number. A copy cut short leaves no partial file (the
 // file-operations layer removes it). Nothing is renamed and the list stays as it is.
 
+#include "tools/toolspart.h"
 #include "app/frename.h"
 
 #include "filelist/fileentry.h"
@@ -16,12 +17,12 @@
 #include <QPushButton>
 #include <QUrl>
 
-void FRename::SearchCopyRun() {
+void ToolsPart::SearchCopyRun() {
     FileCount = LFilesR->caption().trimmed().toInt();
     ProcCount = FileCount;
 
     int n = 1;
-    setEnabled(false);
+    window().setEnabled(false);
     // The caption is "输出文件夹：" and the folder, ending with a separator. Without an absolute folder
     // there is nowhere to copy to (a relative name would land in the program's current folder).
     QString output = Label2[2]->caption().mid(6);
@@ -63,14 +64,14 @@ void FRename::SearchCopyRun() {
     }
 
     if (!cancelled) {
-        setEnabled(true);
+        window().setEnabled(true);
         const int answer =
             services().msgBox(QStringLiteral("处理结束!要打开输出文件件吗？"),
                               vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) services().openUrl(QUrl::fromLocalFile(output));
     }
 
-    setEnabled(true);
+    window().setEnabled(true);
     setTicked(ChPlaceTop[4], false);
     CmdAddNewFiles->setEnabled(true);
     MSFlexGrid1->setTopRow(1);

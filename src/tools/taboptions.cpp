@@ -1,7 +1,10 @@
 // The tool options ChPlaceTop(0..4): keep on top, include subfolders, files without an
 // extension, the folder-name prefix and the gather tool.
 
+#include "tools/toolspart.h"
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/fileentry.h"
 
@@ -19,7 +22,7 @@ void deselect(QComboBox* box) {
 
 } // namespace
 
-void FRename::ChPlaceTop_Click(int Index) {
+void ToolsPart::ChPlaceTop_Click(int Index) {
     // In the renamed state the gather and subfolder options cannot be switched on.
     if (inRenamedState() && ticked(ChPlaceTop[4])) {
         setTicked(ChPlaceTop[4], false);
@@ -45,7 +48,7 @@ void FRename::ChPlaceTop_Click(int Index) {
                 setTicked(ChPlaceTop[4], false);
                 Label2[2]->setVisible(false);
             } else if (FileCount != 0) {
-                CmbFileFilter_Change();
+                fileList().CmbFileFilter_Change();
             }
         } else {
             CmdReadFiles->setEnabled(true);
@@ -58,12 +61,12 @@ void FRename::ChPlaceTop_Click(int Index) {
     switch (Index) {
     case 0: {
         // Keeps the window above all others while ticked, without moving or resizing it.
-        const bool visible = isVisible();
-        const QRect frame = geometry();
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        const bool visible = window().isVisible();
+        const QRect frame = window().geometry();
+        window().setWindowFlag(Qt::WindowStaysOnTopHint, on);
         if (visible) {
-            setGeometry(frame);
-            show();
+            window().setGeometry(frame);
+            window().show();
         }
         break;
     }
@@ -78,7 +81,7 @@ void FRename::ChPlaceTop_Click(int Index) {
                     return;
                 }
             }
-            CmbFileFilter_Change();
+            fileList().CmbFileFilter_Change();
             if (tab == 3 || tab == 7 || tab == 8 || tab == 9) CmbFileFilter->setEnabled(false);
             deselect(CmbFileFilter);
             CmdAddNewFiles->setEnabled(false);
@@ -99,7 +102,7 @@ void FRename::ChPlaceTop_Click(int Index) {
                 TNewExt->setLocked(true);
                 return;
             }
-            if (FileCount != 0) CmbFileFilter_Change();
+            if (FileCount != 0) fileList().CmbFileFilter_Change();
             TNewExt->setEnabled(true);
             TNewExt->setLocked(false);
             CmbFileFilter->setEnabled(false);
@@ -107,10 +110,10 @@ void FRename::ChPlaceTop_Click(int Index) {
             CmdFileExt->setEnabled(false);
             setTicked(ChPlaceTop[4], false);
 
-            setEnabled(false);
+            window().setEnabled(false);
             WalkMode = 1;
-            ScanFolderFiles(LDir->caption());
-            setEnabled(true);
+            fileList().ScanFolderFiles(LDir->caption());
+            window().setEnabled(true);
 
             if (FileCount != 0) {
                 CmdReName->setEnabled(true);
@@ -122,7 +125,7 @@ void FRename::ChPlaceTop_Click(int Index) {
             }
         } else {
             CmdFileExt->setEnabled(true);
-            if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1) CmbFileFilter_Change();
+            if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1) fileList().CmbFileFilter_Change();
             TNewExt->setText(CmbFileFilter->currentText());
             TNewExt->setEnabled(false);
             TNewExt->setLocked(true);
@@ -141,7 +144,7 @@ void FRename::ChPlaceTop_Click(int Index) {
             ChchAddEnd->setEnabled(true);
             UpDownTAdd->setEnabled(true);
         }
-        MSFlexGrid1_SelChange();
+        addDeleteReplace().MSFlexGrid1_SelChange();
         break;
     default:
         break;

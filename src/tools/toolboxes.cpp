@@ -1,7 +1,7 @@
 // The tool boxes of the add and delete tabs: the folder-mode boxes "改文件夹", the checksum box
 // ChFold(6), the delete-by-type switch ChDelAllFiles and the mark-by-size box ChDelFold.
 
-#include "app/frename.h"
+#include "tools/toolspart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +13,7 @@ const QString Sha1Caption = QStringLiteral("在文件尾添加Sha1校验码");
 const QString RenameCaption = QStringLiteral("更名(&R)");
 } // namespace
 
-void FRename::ChFold_Click(int Index) {
+void ToolsPart::ChFold_Click(int Index) {
     QCheckBox* box = ChFold[size_t(Index)];
     // No tool may be armed while the last run can still be undone.
     if (inRenamedState() && ticked(box)) {
@@ -47,7 +47,7 @@ void FRename::ChFold_Click(int Index) {
     }
 }
 
-void FRename::ChDelAllFiles_Click() {
+void ToolsPart::ChDelAllFiles_Click() {
     if (inRenamedState() && ticked(ChDelAllFiles)) {
         setTicked(ChDelAllFiles, false);
         services().beep();
@@ -78,7 +78,7 @@ void FRename::ChDelAllFiles_Click() {
     if (ticked(ChDelAllFiles)) setTicked(ChDelFold, false);
 }
 
-void FRename::ChDelFold_Click() {
+void ToolsPart::ChDelFold_Click() {
     if (inRenamedState() && ticked(ChDelFold)) {
         setTicked(ChDelFold, false);
         services().beep();
@@ -91,11 +91,13 @@ void FRename::ChDelFold_Click() {
     services().beep();
 }
 
-void FRename::connectToolBoxHandlers() {
+void ToolsPart::connectControls() {
+    for (int i = 0; i < int(ChPlaceTop.size()); ++i)
+        connect(ChPlaceTop[size_t(i)], &QCheckBox::toggled, this, [this, i] { ChPlaceTop_Click(i); });
     for (int i = 0; i < int(ChFold.size()); ++i) {
         if (ChFold[size_t(i)])
             connect(ChFold[size_t(i)], &QCheckBox::toggled, this, [this, i] { ChFold_Click(i); });
     }
-    connect(ChDelAllFiles, &QCheckBox::toggled, this, &FRename::ChDelAllFiles_Click);
-    connect(ChDelFold, &QCheckBox::toggled, this, &FRename::ChDelFold_Click);
+    connect(ChDelAllFiles, &QCheckBox::toggled, this, &ToolsPart::ChDelAllFiles_Click);
+    connect(ChDelFold, &QCheckBox::toggled, this, &ToolsPart::ChDelFold_Click);
 }

@@ -1,6 +1,7 @@
 // The main window's start-up and lifecycle: the single-instance question, the state Form_Load
 // leaves, the exit question, and the two status bars.
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
 #include "app/programvalues.h"
 #include "app/startup.h"
 #include "fakeservices.h"
@@ -132,7 +133,7 @@ void TestFRename::stateAfterLoad() {
     QVERIFY(w.SSTab1->isEnabled());
     QCOMPARE(w.RenameMode, int(ModeStart));
     QCOMPARE(w.WalkMode, 1);
-    QVERIFY(!w.IsLoading && !w.IsBusy && !w.FilterResetDone && !w.TabSyncCall);
+    QVERIFY(!w.IsLoading && !w.IsBusy && !w.fileList().FilterResetDone && !w.TabSyncCall);
     QCOMPARE(w.LDir->caption(), programValues().ProgramDataDir + u"/Quillora"_s);
     QVERIFY(QFileInfo(programValues().DataFolder + u"/ReName"_s).isDir());
 
@@ -246,7 +247,7 @@ void TestFRename::panelClicks() {
     QCOMPARE(services.openedUrls, QList<QUrl>{QUrl(programValues().SiteUrl)});
     QVERIFY(services.openedUrls[0].isLocalFile());
     QVERIFY(QFileInfo::exists(services.openedUrls[0].toLocalFile()));
-    QVERIFY(!bar->panelEnabled(6) && !bar->panelEnabled(7) && !FRename::ticked(w.ChPlaceTop[0]));
+    QVERIFY(!bar->panelEnabled(6) && !bar->panelEnabled(7) && !ticked(w.ChPlaceTop[0]));
 
     // Page mode toggles with each double-click on panel 6.
     emit bar->panelDblClick(6);

@@ -572,20 +572,20 @@ void TestHoverHints::stepsBesideTheHint() {
     const QPoint read = centreOf(w.CmdReadFiles);
     sendEnter(w.CmdReadFiles, read);
     sendMove(w.CmdReadFiles, read);
-    QVERIFY(!FRename::enabledFlag(w.CmdDown));
+    QVERIFY(!enabledFlag(w.CmdDown));
     w.FileCount = 3;
     sendMove(w.CmdReadFiles, read);
-    QVERIFY(FRename::enabledFlag(w.CmdDown));
+    QVERIFY(enabledFlag(w.CmdDown));
     w.CmdDown->setEnabled(false);
     sendLeave(w.CmdReadFiles, read);
-    QVERIFY(FRename::enabledFlag(w.CmdDown));
+    QVERIFY(enabledFlag(w.CmdDown));
     QCOMPARE(win.panel(), DefaultHint);
     // On another tab it does not.
     w.SSTab1->setCurrentIndex(9);
     w.CmdReadFiles->setEnabled(true);
     w.CmdDown->setEnabled(false);
     sendEnter(w.CmdReadFiles, read);
-    QVERIFY(!FRename::enabledFlag(w.CmdDown));
+    QVERIFY(!enabledFlag(w.CmdDown));
     w.FileCount = 0;
 
     // The token box puts the pointer back to the arrow.

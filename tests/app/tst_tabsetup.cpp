@@ -1,6 +1,7 @@
 // The set-ups of the eleven tabs: pre-fills and samples from the first listed file after a folder
 // read, the extension warning, the audio tab's filter, the style and Word tabs' options, and the
 // handlers of the swap, Word, style and source tabs that the set-ups set off.
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "tabfixture.h"
 
 #include <QCheckBox>
@@ -123,7 +124,7 @@ void TestTabSetup::numberWidth() {
     QCOMPARE(w->TNoBits->text(), u"0"_s);
     QCOMPARE(w->TSeries->text(), u"1"_s);
     QCOMPARE(w->LStep->caption(), u"1"_s);
-    QVERIFY(FRename::ticked(w->ChckNewFileName));
+    QVERIFY(ticked(w->ChckNewFileName));
     for (UpDown* spinner : {w->UpDownNoStart, w->UpDownNoStartLargeChange, w->UpDownStep, w->UpDownLargeStep})
         QCOMPARE(spinner->value(), 1);
 }
@@ -154,7 +155,7 @@ void TestTabSetup::extensionWarning() {
     chooseTab(*w.w, 6);
     listFiles(*w.w, {u"photo"_s});
     if (extChanged) w->MSFlexGrid1->setTextMatrix(1, ColCurExt, u"*.png"_s);
-    FRename::setTicked(w->ChPlaceTop[2], false);
+    setTicked(w->ChPlaceTop[2], false);
     if (answer) w.services.answerMsg(answer);
     w->Refreshing = refreshing;
     setUpAfterRead(*w.w);
@@ -167,13 +168,13 @@ void TestTabSetup::extensionWarning() {
         QCOMPARE(w.services.msgCalls[0].title, u"警告"_s);
         QCOMPARE(w.services.msgCalls[0].style, vb::OKCancel | vb::Exclamation | vb::DefaultButton2);
     }
-    QCOMPARE(FRename::enabledFlag(w->TNewExt), boxOpen);
+    QCOMPARE(enabledFlag(w->TNewExt), boxOpen);
     QCOMPARE(w->TNewExt->locked(), !boxOpen);
     if (boxOpen) QCOMPARE(w->TNewExt->selectedText(), u"jpg"_s);
-    QCOMPARE(FRename::enabledFlag(w->ChPlaceTop[2]), noExtEnabled);
-    QVERIFY(!FRename::ticked(w->ChPlaceTop[2]));
+    QCOMPARE(enabledFlag(w->ChPlaceTop[2]), noExtEnabled);
+    QVERIFY(!ticked(w->ChPlaceTop[2]));
     // Whatever the answer, the listed files can be renamed.
-    QVERIFY(FRename::enabledFlag(w->CmdReName));
+    QVERIFY(enabledFlag(w->CmdReName));
     QCOMPARE(w->PreviewText(), u"photo.jpg"_s);
 }
 
@@ -207,13 +208,13 @@ void TestTabSetup::audioFilter() {
     w->IsBusy = false;
 
     QCOMPARE(w->CmbFileFilter->currentText(), filterAfter);
-    QVERIFY(!FRename::enabledFlag(w->CmbFileFilter));
-    QCOMPARE(FRename::enabledFlag(w->CmdAddNewFiles), addEnabled);
+    QVERIFY(!enabledFlag(w->CmbFileFilter));
+    QCOMPARE(enabledFlag(w->CmdAddNewFiles), addEnabled);
     QCOMPARE(w->MSFlexGrid1->cols(), 7);
     QCOMPARE(w->MSFlexGrid1->oleDropMode(), 0);
     QCOMPARE(w->PreviewText(), u"曲名乙-歌手甲"_s);
-    QVERIFY(!FRename::ticked(w->ChchMP3));
-    QVERIFY(FRename::ticked(w->ChchMP3Default));
+    QVERIFY(!ticked(w->ChchMP3));
+    QVERIFY(ticked(w->ChchMP3Default));
     // A filter that changes resets the list.
     QCOMPARE(w->MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty(), !renamedState);
 }
@@ -235,12 +236,12 @@ void TestTabSetup::styleTab() {
     Window w;
     chooseTab(*w.w, 8);
     w->OptFStyle[1]->setChecked(true);
-    FRename::setTicked(w->ChBJ[3], true);
-    FRename::setTicked(w->ChBJ[4], true);
+    setTicked(w->ChBJ[3], true);
+    setTicked(w->ChBJ[4], true);
     QCOMPARE(w->CmbFileFilter->currentText(), u"*.Txt"_s);
-    QVERIFY(!FRename::enabledFlag(w->CmbFileFilter));
+    QVERIFY(!enabledFlag(w->CmbFileFilter));
     QCOMPARE(w->OptFStyle[0]->text(), u"段落首字母大写"_s);
-    FRename::setTicked(w->ChRex, true);
+    setTicked(w->ChRex, true);
     w->TS->setText(u"\\d+"_s);
     listFiles(*w.w, {u"abc"_s});
 
@@ -251,19 +252,19 @@ void TestTabSetup::styleTab() {
 
     QString ticks;
     for (QCheckBox* box : w->ChBJ)
-        ticks += FRename::ticked(box) ? u'1' : u'0';
+        ticks += ticked(box) ? u'1' : u'0';
     QCOMPARE(ticks, conversions);
     QVERIFY(w->OptFStyle[5]->isChecked());
-    QCOMPARE(FRename::ticked(w->ChRex), regexKept);
+    QCOMPARE(ticked(w->ChRex), regexKept);
     QCOMPARE(w->Frame6->isVisibleTo(w.w.get()), regexKept);
     QCOMPARE(w->Frame8->isVisibleTo(w.w.get()), !regexKept);
     QVERIFY(w->TS->text().isEmpty() && w->TR->text().isEmpty());
     QCOMPARE(w->TS->locked(), !regexKept);
     QCOMPARE(controlTag(w->CmdRex), u"0"_s);
-    QVERIFY(!FRename::enabledFlag(w->CmdRex));
+    QVERIFY(!enabledFlag(w->CmdRex));
     QCOMPARE(w->OptFStyle[0]->text(), regexKept ? u"段落首字母大写"_s : u"文件名首字母大写"_s);
     // The common tail gives the filter box back on this tab either way.
-    QVERIFY(FRename::enabledFlag(w->CmbFileFilter));
+    QVERIFY(enabledFlag(w->CmbFileFilter));
 }
 
 void TestTabSetup::wordTab() {
@@ -271,10 +272,10 @@ void TestTabSetup::wordTab() {
     chooseTab(*w.w, 0);
     w->SSTab1->setCurrentIndex(7);
     // Plain conversion first (boxes locked), then the Word conversion, then an expression.
-    FRename::setTicked(w->ChJtoF, true);
+    setTicked(w->ChJtoF, true);
     QVERIFY(w->TReplace2->locked());
-    FRename::setTicked(w->ChFtoJ, true);
-    QVERIFY(!FRename::ticked(w->ChJtoF));
+    setTicked(w->ChFtoJ, true);
+    QVERIFY(!ticked(w->ChJtoF));
     QCOMPARE(w->ChJtoF->text(), u"繁→简"_s);
     QVERIFY(!w->TReplace2->locked());
     QCOMPARE(w->ChFtoJ->text(), u"繁→简"_s);
@@ -285,15 +286,15 @@ void TestTabSetup::wordTab() {
     w->FrmFind->setVisible(false);
 
     chooseTab(*w.w, 7);
-    QVERIFY(!FRename::ticked(w->ChFtoJ) && !FRename::ticked(w->ChFJ) && !FRename::ticked(w->ChJtoF));
+    QVERIFY(!ticked(w->ChFtoJ) && !ticked(w->ChFJ) && !ticked(w->ChJtoF));
     // Each untick reverses the direction a box names.
     QCOMPARE(w->ChFtoJ->text(), u"简→繁"_s);
     QCOMPARE(w->ChJtoF->text(), u"繁→简"_s);
     QCOMPARE(w->ChFJ->text(), u"繁→简"_s);
     QVERIFY(w->TReplace2->text().isEmpty() && w->TReplaceNew2->text().isEmpty());
-    QVERIFY(!w->WildcardOK);
-    QVERIFY(!FRename::enabledFlag(w->CmdTPFPre));
-    QVERIFY(FRename::enabledFlag(w->CmdTPFHelp));
+    QVERIFY(!w->wordStyleRegexPinyin().WildcardOK);
+    QVERIFY(!enabledFlag(w->CmdTPFPre));
+    QVERIFY(enabledFlag(w->CmdTPFHelp));
     QCOMPARE(w->CmdTPFPre->text(), u"试预览"_s);
     QVERIFY(w->FrmFind->isVisibleTo(w.w.get()) && !w->FrmRep->isVisibleTo(w.w.get()));
 }
@@ -326,21 +327,21 @@ void TestTabSetup::wildcardBoxes() {
     w->CmdTPFPre->setText(u"全预览"_s);
     w->TReplace2->setText(find);
     w->TReplaceNew2->setText(replace);
-    QCOMPARE(w->WildcardOK, wildcard);
-    QCOMPARE(FRename::enabledFlag(w->CmdTPFPre), previewEnabled);
+    QCOMPARE(w->wordStyleRegexPinyin().WildcardOK, wildcard);
+    QCOMPARE(enabledFlag(w->CmdTPFPre), previewEnabled);
     QCOMPARE(w->CmdTPFPre->text(), u"试预览"_s);
 
     // Plain script conversion empties and locks both boxes and needs no expression.
-    FRename::setTicked(w->ChJtoF, true);
+    setTicked(w->ChJtoF, true);
     QVERIFY(w->TReplace2->text().isEmpty() && w->TReplaceNew2->text().isEmpty());
     QVERIFY(w->TReplace2->locked() && w->TReplaceNew2->locked());
-    QVERIFY(!w->WildcardOK);
-    QVERIFY(FRename::enabledFlag(w->CmdTPFPre));
-    QVERIFY(!FRename::enabledFlag(w->CmdTPFHelp));
-    FRename::setTicked(w->ChJtoF, false);
+    QVERIFY(!w->wordStyleRegexPinyin().WildcardOK);
+    QVERIFY(enabledFlag(w->CmdTPFPre));
+    QVERIFY(!enabledFlag(w->CmdTPFHelp));
+    setTicked(w->ChJtoF, false);
     QVERIFY(!w->TReplace2->locked());
-    QVERIFY(!FRename::enabledFlag(w->CmdTPFPre));
-    QVERIFY(FRename::enabledFlag(w->CmdTPFHelp));
+    QVERIFY(!enabledFlag(w->CmdTPFPre));
+    QVERIFY(enabledFlag(w->CmdTPFHelp));
 }
 
 void TestTabSetup::styleModes() {
@@ -353,44 +354,44 @@ void TestTabSetup::styleModes() {
     // Chinese numerals to digits: no width or script conversion, the numeral preview allowed.
     w->OptFStyle[6]->setChecked(true);
     for (int i = 0; i <= 3; ++i)
-        QVERIFY(!FRename::enabledFlag(w->ChBJ[size_t(i)]) && !FRename::ticked(w->ChBJ[size_t(i)]));
+        QVERIFY(!enabledFlag(w->ChBJ[size_t(i)]) && !ticked(w->ChBJ[size_t(i)]));
     QVERIFY(!w->ChRen->isVisibleTo(w.w.get()));
-    QVERIFY(FRename::enabledFlag(w->CmdRex));
-    QVERIFY(FRename::enabledFlag(w->CmdRename2));
+    QVERIFY(enabledFlag(w->CmdRex));
+    QVERIFY(enabledFlag(w->CmdRename2));
     w->OptFStyle[5]->setChecked(true);
-    QVERIFY(FRename::ticked(w->ChBJ[2]) && FRename::enabledFlag(w->ChBJ[2]));
+    QVERIFY(ticked(w->ChBJ[2]) && enabledFlag(w->ChBJ[2]));
     QVERIFY(w->ChRen->isVisibleTo(w.w.get()));
     // Half and full width exclude each other.
-    FRename::setTicked(w->ChBJ[0], true);
-    FRename::setTicked(w->ChBJ[1], true);
-    QVERIFY(!FRename::ticked(w->ChBJ[0]));
+    setTicked(w->ChBJ[0], true);
+    setTicked(w->ChBJ[1], true);
+    QVERIFY(!ticked(w->ChBJ[0]));
 
     // Regular expressions: their frame instead of the styles, the pattern boxes open.
-    FRename::setTicked(w->ChRnd[0], true);
-    FRename::setTicked(w->ChRex, true);
-    QVERIFY(!FRename::ticked(w->ChRnd[0]));
+    setTicked(w->ChRnd[0], true);
+    setTicked(w->ChRex, true);
+    QVERIFY(!ticked(w->ChRnd[0]));
     QVERIFY(w->Frame6->isVisibleTo(w.w.get()) && !w->Frame8->isVisibleTo(w.w.get()));
     QVERIFY(!w->TS->locked() && !w->TR->locked());
-    QVERIFY(!FRename::enabledFlag(w->CmdRex));
+    QVERIFY(!enabledFlag(w->CmdRex));
     w->TS->setText(u"\\d"_s);
-    QVERIFY(FRename::enabledFlag(w->CmdRex));
+    QVERIFY(enabledFlag(w->CmdRex));
     w->TS->setText(QString());
-    QVERIFY(!FRename::enabledFlag(w->CmdRex));
+    QVERIFY(!enabledFlag(w->CmdRex));
 
     // Pinyin takes the place of both; leaving it shows the regular-expression frame again.
-    FRename::setTicked(w->ChHanToPY, true);
-    QVERIFY(!FRename::ticked(w->ChRex));
+    setTicked(w->ChHanToPY, true);
+    QVERIFY(!ticked(w->ChRex));
     QVERIFY(w->FrmHtoPy->isVisibleTo(w.w.get()));
     QVERIFY(!w->Frame6->isVisibleTo(w.w.get()) && !w->Frame8->isVisibleTo(w.w.get()));
     QCOMPARE(w->CmbSeparator->currentIndex(), 0);
-    FRename::setTicked(w->ChRex, true);
-    QVERIFY(!FRename::ticked(w->ChHanToPY));
+    setTicked(w->ChRex, true);
+    QVERIFY(!ticked(w->ChHanToPY));
     QVERIFY(w->Frame6->isVisibleTo(w.w.get()) && !w->FrmHtoPy->isVisibleTo(w.w.get()));
 
     // While a batch runs the regex box refuses with a beep.
     w->IsBusy = true;
     const int beeps = w.services.beeps;
-    FRename::setTicked(w->ChRex, false);
+    setTicked(w->ChRex, false);
     QCOMPARE(w.services.beeps, beeps + 1);
     QVERIFY(w->Frame6->isVisibleTo(w.w.get()));
     w->IsBusy = false;
@@ -406,7 +407,7 @@ void TestTabSetup::swapTokenSearch() {
     w->TExToken->setText(u"_"_s);
     QCOMPARE(w->PreviewText(), u"b_c_a"_s);
     // Two occurrences: the start can be stepped up to the last one.
-    QVERIFY(FRename::enabledFlag(w->UpDownLExSN));
+    QVERIFY(enabledFlag(w->UpDownLExSN));
     QCOMPARE(w->UpDownLExSN->max(), 4);
     w->LExStartNo->setCaption(u"3"_s);
     QCOMPARE(w->PreviewText(), u"c_a_b"_s);
@@ -414,13 +415,13 @@ void TestTabSetup::swapTokenSearch() {
     w->LExStartNo->setCaption(u"5"_s);
     QCOMPARE(w->LExStartNo->caption(), u"1"_s);
     QCOMPARE(w->PreviewText(), u"b_c_a"_s);
-    FRename::setTicked(w->ChckTokenReserved, false);
+    setTicked(w->ChckTokenReserved, false);
     QCOMPARE(w->PreviewText(), u"b_ca"_s);
     // A token that does not occur leaves the name as it is.
-    FRename::setTicked(w->ChckTokenReserved, true);
+    setTicked(w->ChckTokenReserved, true);
     w->TExToken->setText(u"z"_s);
     QCOMPARE(w->PreviewText(), u"a_b_c"_s);
-    QVERIFY(!FRename::enabledFlag(w->UpDownLExSN));
+    QVERIFY(!enabledFlag(w->UpDownLExSN));
 }
 
 void TestTabSetup::swapRanges() {
@@ -455,10 +456,10 @@ void TestTabSetup::swapRanges() {
                              w->TEx2EndNo->text()};
     QCOMPARE(ranges, (QStringList{u"1"_s, u"1"_s, u"2"_s, u"2"_s}));
     for (UpDown* spinner : {w->UpDownBeginEx, w->UpDownEndEx, w->UpDownExBegin, w->UpDownExEnd})
-        QVERIFY(!FRename::enabledFlag(spinner));
+        QVERIFY(!enabledFlag(spinner));
     QCOMPARE(w->UpDownExBegin->min(), 2);
     QVERIFY(!w->TExToken->locked());
-    QVERIFY(FRename::ticked(w->ChckTokenReserved) && FRename::enabledFlag(w->ChckTokenReserved));
+    QVERIFY(ticked(w->ChckTokenReserved) && enabledFlag(w->ChckTokenReserved));
 }
 
 void TestTabSetup::textSource() {
@@ -471,15 +472,15 @@ void TestTabSetup::textSource() {
     w->LFSource->setCaption(u"/data/names.xls"_s);
     w->CmdInPut->setEnabled(true);
     w->CmdRecover->setEnabled(true);
-    FRename::setTicked(w->ChNew, true);
-    FRename::setTicked(w->ChFtoJ2, true);
+    setTicked(w->ChNew, true);
+    setTicked(w->ChFtoJ2, true);
     w->ChFtoJ2->setEnabled(false);
 
     w->OptTxt->setChecked(true);
     QCOMPARE(w->LFSource->caption(), u"未指定，切记须指定文件名来源"_s);
-    QVERIFY(!FRename::enabledFlag(w->CmdInPut) && !FRename::enabledFlag(w->CmdRecover));
-    QVERIFY(!FRename::ticked(w->ChNew) && !FRename::ticked(w->ChFtoJ2));
-    QVERIFY(FRename::enabledFlag(w->ChFtoJ2));
+    QVERIFY(!enabledFlag(w->CmdInPut) && !enabledFlag(w->CmdRecover));
+    QVERIFY(!ticked(w->ChNew) && !ticked(w->ChFtoJ2));
+    QVERIFY(enabledFlag(w->ChFtoJ2));
 }
 
 QTEST_MAIN(TestTabSetup)

@@ -89,40 +89,40 @@ void TestTabSwitch::eachTab() {
     QCOMPARE(w->CmdRename2->isVisibleTo(w.w.get()), wordRename);
     QCOMPARE(w->CmdReName->isVisibleTo(w.w.get()), !wordRename);
     QCOMPARE(w->CmdReName->text(), u"更名(&R)"_s);
-    QCOMPARE(FRename::enabledFlag(w->ChSame), sameEnabled);
-    QVERIFY(!FRename::ticked(w->ChSame));
-    QCOMPARE(FRename::enabledFlag(w->CmdAddNewFiles), addEnabled);
-    QCOMPARE(FRename::enabledFlag(w->CmbFileFilter), filterEnabled);
+    QCOMPARE(enabledFlag(w->ChSame), sameEnabled);
+    QVERIFY(!ticked(w->ChSame));
+    QCOMPARE(enabledFlag(w->CmdAddNewFiles), addEnabled);
+    QCOMPARE(enabledFlag(w->CmbFileFilter), filterEnabled);
     QCOMPARE(w->MSFlexGrid1->cols(), cols);
     QCOMPARE(w->MSFlexGrid1->rows(), 16);
     QCOMPARE(w->MSFlexGrid1->oleDropMode(), dropMode);
     QCOMPARE(shownText(*w.w, control), text);
     if (!preview.isNull()) QCOMPARE(w->PreviewText(), preview);
     // Nothing to rename or move in an empty list.
-    QVERIFY(!FRename::enabledFlag(w->CmdReName));
-    QVERIFY(!FRename::enabledFlag(w->CmdUp) && !FRename::enabledFlag(w->CmdDown));
+    QVERIFY(!enabledFlag(w->CmdReName));
+    QVERIFY(!enabledFlag(w->CmdUp) && !enabledFlag(w->CmdDown));
     QCOMPARE(controlTag(w->CmdUndo), u"0"_s);
     QCOMPARE(w->Label7->caption(), u"个供批量自动更名！"_s);
-    QVERIFY(!FRename::enabledFlag(w->ChNew));
+    QVERIFY(!enabledFlag(w->ChNew));
     // No tab asks anything while the list is empty.
     QVERIFY(w.services.msgCalls.isEmpty());
 
     // Tab-specific states the set-ups leave on an empty list.
-    if (tab == 6) QVERIFY(!FRename::enabledFlag(w->TNewExt) && w->TNewExt->locked());
+    if (tab == 6) QVERIFY(!enabledFlag(w->TNewExt) && w->TNewExt->locked());
     if (tab == 7) {
         QVERIFY(w->FrmFind->isVisibleTo(w.w.get()) && !w->FrmRep->isVisibleTo(w.w.get()));
-        QVERIFY(!FRename::enabledFlag(w->CmdTPFPre));
+        QVERIFY(!enabledFlag(w->CmdTPFPre));
         QCOMPARE(w->CmdTPFPre->text(), u"试预览"_s);
     }
     if (tab == 8) {
         QVERIFY(w->OptFStyle[5]->isChecked());
-        QVERIFY(FRename::ticked(w->ChBJ[2]));
+        QVERIFY(ticked(w->ChBJ[2]));
         QCOMPARE(controlTag(w->CmdRex), u"0"_s);
     }
     if (tab == 9) {
         QVERIFY(w->OptTxt->isChecked());
         for (QWidget* b : {w->CmdAssign, w->CmdInPut, w->CmdRecover})
-            QVERIFY(!FRename::enabledFlag(b));
+            QVERIFY(!enabledFlag(b));
     }
 }
 
@@ -148,7 +148,7 @@ void TestTabSwitch::listReset() {
 
     Window w;
     chooseTab(*w.w, 2);
-    FRename::setTicked(w->ChHanToPY, true);
+    setTicked(w->ChHanToPY, true);
     listFiles(*w.w, {u"abc"_s, u"abd"_s, u"abe"_s});
 
     w->IsBusy = busy;
@@ -164,8 +164,8 @@ void TestTabSwitch::listReset() {
     // The find box is pre-filled from the first file only while the list stays.
     QCOMPARE(w->TReplace->text(), emptied ? u"在此输入待替换的内容"_s : u"ab"_s);
     QCOMPARE(w->PreviewText(), emptied ? PreviewPlaceholder : u"在此输入替换成的新内容c"_s);
-    QCOMPARE(FRename::ticked(w->ChHanToPY), pinyinKept);
-    QCOMPARE(FRename::enabledFlag(w->CmdReName), !emptied);
+    QCOMPARE(ticked(w->ChHanToPY), pinyinKept);
+    QCOMPARE(enabledFlag(w->CmdReName), !emptied);
 }
 
 void TestTabSwitch::otherToolsSwitchedOff() {
@@ -173,41 +173,41 @@ void TestTabSwitch::otherToolsSwitchedOff() {
     chooseTab(*w.w, 1);
     // The overwrite policy, the special delete with a class chosen, the new box of the source tab.
     w.services.answerMsg(vb::OK);
-    FRename::setTicked(w->ChSame, true);
+    setTicked(w->ChSame, true);
     QCOMPARE(controlTag(w->ChSame), u"f"_s);
-    FRename::setTicked(w->ChSpe, true);
+    setTicked(w->ChSpe, true);
     w->CombDel->setCurrentIndex(3);
     w->ChNew->setEnabled(true);
-    FRename::setTicked(w->ChNew, true);
+    setTicked(w->ChNew, true);
     w->TMod->setEnabled(true);
     w->CmdTPFPre->setEnabled(true);
     setControlTag(w->CmdUndo, u"4"_s);
 
     chooseTab(*w.w, 3);
-    QVERIFY(!FRename::ticked(w->ChSame));
+    QVERIFY(!ticked(w->ChSame));
     // Unticking the policy box offers the other policy next time.
     QCOMPARE(w->ChSame->text(), u"同名智能更名"_s);
-    QVERIFY(!FRename::ticked(w->ChSpe));
+    QVERIFY(!ticked(w->ChSpe));
     QCOMPARE(w->CombDel->currentIndex(), 0);
-    QVERIFY(!FRename::ticked(w->ChNew) && !FRename::enabledFlag(w->ChNew));
-    QVERIFY(!FRename::enabledFlag(w->TMod));
-    QVERIFY(!FRename::enabledFlag(w->CmdTPFPre));
+    QVERIFY(!ticked(w->ChNew) && !enabledFlag(w->ChNew));
+    QVERIFY(!enabledFlag(w->TMod));
+    QVERIFY(!enabledFlag(w->CmdTPFPre));
     QCOMPARE(controlTag(w->CmdUndo), u"0"_s);
     QCOMPARE(w->MSFlexGrid1->cols(), 7);
 
     // The tools of the add tab and the subfolder option, switched on, go off with the next change.
     chooseTab(*w.w, 0);
-    FRename::setTicked(w->ChPlaceTop[3], true);
-    FRename::setTicked(w->ChFold[6], true);
-    FRename::setTicked(w->ChPlaceTop[0], true); // keep on top is not a tool of a tab
+    setTicked(w->ChPlaceTop[3], true);
+    setTicked(w->ChFold[6], true);
+    setTicked(w->ChPlaceTop[0], true); // keep on top is not a tool of a tab
     w->ChPlaceTop[2]->setEnabled(false);
     chooseTab(*w.w, 4);
-    QVERIFY(!FRename::ticked(w->ChPlaceTop[3]));
-    QVERIFY(!FRename::ticked(w->ChFold[6]));
-    QVERIFY(FRename::ticked(w->ChPlaceTop[0]));
-    QVERIFY(FRename::enabledFlag(w->ChPlaceTop[1]) && FRename::enabledFlag(w->ChPlaceTop[2]));
+    QVERIFY(!ticked(w->ChPlaceTop[3]));
+    QVERIFY(!ticked(w->ChFold[6]));
+    QVERIFY(ticked(w->ChPlaceTop[0]));
+    QVERIFY(enabledFlag(w->ChPlaceTop[1]) && enabledFlag(w->ChPlaceTop[2]));
     for (int i = 0; i <= 4; ++i)
-        QVERIFY(!FRename::ticked(w->ChFold[size_t(i)]));
+        QVERIFY(!ticked(w->ChFold[size_t(i)]));
     // Back from tab 3, the seventh column is gone and files may be dropped again.
     QCOMPARE(w->MSFlexGrid1->cols(), 6);
     QCOMPARE(w->MSFlexGrid1->oleDropMode(), 1);
@@ -215,7 +215,7 @@ void TestTabSwitch::otherToolsSwitchedOff() {
     QCOMPARE(w->MSFlexGrid1->row(), 1);
     QCOMPARE(w->MSFlexGrid1->rowSel(), 1);
     QCOMPARE(w->MSFlexGrid1->colSel(), 5);
-    FRename::setTicked(w->ChPlaceTop[0], false);
+    setTicked(w->ChPlaceTop[0], false);
 }
 
 void TestTabSwitch::buttonsWithFilesListed_data() {
@@ -243,11 +243,11 @@ void TestTabSwitch::buttonsWithFilesListed() {
     w.services.answerMsg(vb::Cancel); // the extension tab's warning
     setUpAfterRead(*w.w);
 
-    QCOMPARE(FRename::enabledFlag(w->CmdReName), renameEnabled);
-    QCOMPARE(FRename::enabledFlag(w->CmdAddNewFiles), addEnabled);
-    QVERIFY(FRename::enabledFlag(w->CmdRomoveSelectedFiles));
+    QCOMPARE(enabledFlag(w->CmdReName), renameEnabled);
+    QCOMPARE(enabledFlag(w->CmdAddNewFiles), addEnabled);
+    QVERIFY(enabledFlag(w->CmdRomoveSelectedFiles));
     // The move buttons serve the number series and the extract tab only.
-    if (tab != 5 && tab != 10) QVERIFY(!FRename::enabledFlag(w->CmdUp) && !FRename::enabledFlag(w->CmdDown));
+    if (tab != 5 && tab != 10) QVERIFY(!enabledFlag(w->CmdUp) && !enabledFlag(w->CmdDown));
     // The list stays as read.
     QCOMPARE(w->FileCount, 2);
     QCOMPARE(w->MSFlexGrid1->textMatrix(2, ColOrgName), u"fghij"_s);

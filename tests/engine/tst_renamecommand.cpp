@@ -1,6 +1,7 @@
 // The rename command's frame: the refusals before anything is locked, the hand-over to a run, the
 // closing question (refresh now or keep the run undoable) and the state each answer leaves, and
 // the overwrite question's Abort. Every case that can rename checks the whole folder afterwards.
+#include "engine/enginepart.h"
 #include "fakeservices.h"
 #include "runfixture.h"
 
@@ -84,35 +85,35 @@ void TestRenameCommand::keepPath() {
     w.show();
     w.SSTab1->setCurrentIndex(tab);
     fillList(w, u"/nowhere"_s, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
-    FRename::setTicked(w.UndoAll, false);
+    setTicked(w.UndoAll, false);
     lockAsAfterRun(w, renamed);
     services.clearRecords();
     services.answerMsg(vb::No);
 
-    w.FinishRenameRun();
+    w.engine().FinishRenameRun();
 
     QCOMPARE(services.msgCalls.size(), 1);
     QCOMPARE(services.msgCalls[0].title, RefreshTitle);
     QCOMPARE(services.msgCalls[0].style, vb::YesNo | vb::Exclamation | vb::DefaultButton2);
     // Both states: the window usable, nothing busy.
     QVERIFY(!w.IsBusy);
-    QVERIFY(FRename::enabledFlag(&w));
+    QVERIFY(enabledFlag(&w));
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(w.LastRunTotal, renamed);
     QCOMPARE(w.MSFlexGrid1->toolTip(), tip);
     QCOMPARE(w.MSFlexGrid1->row(), 1);
     // The renamed state: refresh and undo on, the tab strip and the rename button off.
     QCOMPARE(w.inRenamedState(), renamedState);
-    QCOMPARE(FRename::enabledFlag(w.SSTab1), !renamedState);
-    QCOMPARE(FRename::enabledFlag(w.CmdReName), !renamedState);
-    QCOMPARE(FRename::enabledFlag(w.CmdUndo), renamedState);
-    QCOMPARE(FRename::enabledFlag(w.UndoAll), renamedState);
-    QCOMPARE(FRename::enabledFlag(w.CmdSnap), renamedState);
+    QCOMPARE(enabledFlag(w.SSTab1), !renamedState);
+    QCOMPARE(enabledFlag(w.CmdReName), !renamedState);
+    QCOMPARE(enabledFlag(w.CmdUndo), renamedState);
+    QCOMPARE(enabledFlag(w.UndoAll), renamedState);
+    QCOMPARE(enabledFlag(w.CmdSnap), renamedState);
     QCOMPARE(w.MSFlexGrid1->oleDropMode(), renamedState ? 0 : 1);
-    QVERIFY(FRename::enabledFlag(w.TMod));
+    QVERIFY(enabledFlag(w.TMod));
     if (renamedState) {
         QCOMPARE(w.RunBound, 3);
-        QVERIFY(!FRename::enabledFlag(w.CmdAddNewFiles));
+        QVERIFY(!enabledFlag(w.CmdAddNewFiles));
     }
 }
 
@@ -135,17 +136,17 @@ void TestRenameCommand::refreshPath() {
     services.clearRecords();
     services.answerMsg(vb::Yes);
 
-    w.FinishRenameRun();
+    w.engine().FinishRenameRun();
 
     QCOMPARE(services.msgCalls.value(0).title, RefreshTitle);
     QCOMPARE(w.CmbFileFilter->currentText(), u"*.txt"_s);
     QVERIFY(!w.IsBusy);
     QVERIFY(!w.Refreshing);
     QVERIFY(!w.inRenamedState());
-    QVERIFY(FRename::enabledFlag(w.SSTab1));
-    QVERIFY(FRename::enabledFlag(&w));
-    QVERIFY(!FRename::enabledFlag(w.CmdUndo));
-    QVERIFY(!FRename::enabledFlag(w.UndoAll));
+    QVERIFY(enabledFlag(w.SSTab1));
+    QVERIFY(enabledFlag(&w));
+    QVERIFY(!enabledFlag(w.CmdUndo));
+    QVERIFY(!enabledFlag(w.UndoAll));
     QVERIFY(!w.UndoAll->isChecked());
     QCOMPARE(w.ProgressBar1->value(), 0);
     QCOMPARE(snapshot(dir.path()), expected({u"a.txt=A"_s, u"b.txt=B"_s, u"c.jpg=C"_s}));
@@ -176,7 +177,7 @@ void TestRenameCommand::noQuestion() {
     lockAsAfterRun(w, int(files.size()));
     services.clearRecords();
 
-    w.FinishRenameRun();
+    w.engine().FinishRenameRun();
 
     QVERIFY(!services.msgCalls.isEmpty());
     QCOMPARE(services.msgCalls[0].prompt, u"更名完毕！"_s);
@@ -225,7 +226,7 @@ void TestRenameCommand::questionText() {
     lockAsAfterRun(w, 1);
     services.clearRecords();
     services.answerMsg(vb::No);
-    w.FinishRenameRun();
+    w.engine().FinishRenameRun();
     QCOMPARE(services.msgCalls.value(0).prompt, text);
 }
 
@@ -271,11 +272,11 @@ void TestRenameCommand::refusals() {
     fillList(w, dir.path(), {u"a_b.txt"_s, u"c.txt"_s});
     services.clearRecords();
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     QCOMPARE(services.beeps, beeps);
     QCOMPARE(services.msgPrompts(), message.isEmpty() ? QStringList() : QStringList{message});
-    QVERIFY(FRename::enabledFlag(&w));
+    QVERIFY(enabledFlag(&w));
     QCOMPARE(w.IsBusy, kind == u"busy");
     QCOMPARE(snapshot(dir.path()), expected({u"a_b.txt=A"_s, u"c.txt=C"_s}));
 }
@@ -310,9 +311,9 @@ void TestRenameCommand::swapRunThenKeep() {
     QCOMPARE(w.SuccessCount, 2);
     QCOMPARE(w.LastRunTotal, 2);
     QVERIFY(w.inRenamedState());
-    QVERIFY(!FRename::enabledFlag(w.SSTab1));
+    QVERIFY(!enabledFlag(w.SSTab1));
     QVERIFY(!w.IsBusy);
-    QVERIFY(FRename::enabledFlag(&w));
+    QVERIFY(enabledFlag(&w));
     QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColCurName), u"cd_ab"_s);
     QCOMPARE(w.MSFlexGrid1->textMatrix(3, ColCurName), u"a_b"_s); // too short for the token: untouched
 }
@@ -332,19 +333,19 @@ void TestRenameCommand::overwriteAbortChangesNothing() {
     fillList(w, dir.path(), {u"ab.txt"_s, u"xb.txt"_s});
     w.TReplace->setText(u"b"_s);
     w.TReplaceNew->setText(QString());
-    FRename::setTicked(w.ChckTReplaceAll, true);
+    setTicked(w.ChckTReplaceAll, true);
     armPolicy(w, services, 'f');
     w.CmdReName->setEnabled(true);
     services.clearRecords();
     services.answerMsg(vb::Abort);
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     QCOMPARE(snapshot(dir.path()), expected(files));
     QCOMPARE(services.msgCalls.size(), 1); // the overwrite question only
     QVERIFY(!w.IsBusy);
-    QVERIFY(FRename::enabledFlag(&w));
-    QVERIFY(FRename::enabledFlag(w.SSTab1));
+    QVERIFY(enabledFlag(&w));
+    QVERIFY(enabledFlag(w.SSTab1));
     QVERIFY(!w.ChSame->isChecked());
     QVERIFY(!w.inRenamedState());
     QCOMPARE(w.SuccessCount, 0);
@@ -366,19 +367,19 @@ void TestRenameCommand::ownNamesUnderOverwrite() {
     fillList(w, dir.path(), {u"a.txt"_s, u"b.txt"_s});
     w.TReplace->setText(u"zzz"_s);
     w.TReplaceNew->setText(u"a"_s);
-    FRename::setTicked(w.ChckTReplaceAll, true);
+    setTicked(w.ChckTReplaceAll, true);
     armPolicy(w, services, 'f');
     w.CmdReName->setEnabled(true);
     services.clearRecords();
     services.answerMsgs({vb::Ignore, vb::OK});
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     QCOMPARE(snapshot(dir.path()), expected(files));
     QCOMPARE(w.SuccessCount, 2);
     QCOMPARE(services.msgCalls.value(1).prompt, u"更名完毕！"_s);
     QVERIFY(!w.IsBusy);
-    QVERIFY(FRename::enabledFlag(&w));
+    QVERIFY(enabledFlag(&w));
 }
 
 QTEST_MAIN(TestRenameCommand)

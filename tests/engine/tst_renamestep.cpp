@@ -1,6 +1,7 @@
 // The per-row machinery of the runs: the rename of one row with the name-conflict policy, the
 // failure mark, the overwrite question, the path-length question and the progress with its
 // scrolling. Every case that renames checks the whole folder afterwards: names and contents.
+#include "engine/enginepart.h"
 #include "fakeservices.h"
 #include "runfixture.h"
 
@@ -12,9 +13,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace runfixture;
-using Trigger = FRename::ConflictTrigger;
+using Trigger = EnginePart::ConflictTrigger;
 
-Q_DECLARE_METATYPE(FRename::ConflictTrigger)
+Q_DECLARE_METATYPE(EnginePart::ConflictTrigger)
 
 class TestRenameStep : public QObject {
     Q_OBJECT
@@ -128,9 +129,9 @@ void TestRenameStep::renameRow() {
     fillList(w, dir.path(), {listed, u"other.txt"_s});
     armPolicy(w, services, policy);
     w.SuccessCount = 0;
-    w.SameNameCounter = 1;
+    w.engine().SameNameCounter = 1;
 
-    const std::optional<QString> result = w.RenameRowOnDisk(1, newName, newExt, trigger);
+    const std::optional<QString> result = w.engine().RenameRowOnDisk(1, newName, newExt, trigger);
 
     QCOMPARE(snapshot(dir.path()), expected(after));
     QCOMPARE(result.has_value(), reason.isEmpty());
@@ -138,7 +139,7 @@ void TestRenameStep::renameRow() {
     QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColCurName), finalName);
     QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColInfo), reason);
     QCOMPARE(w.SuccessCount, reason.isEmpty() ? 1 : 0);
-    QCOMPARE(w.SameNameCounter, counterAfter);
+    QCOMPARE(w.engine().SameNameCounter, counterAfter);
     // A failed row is red in every column; a renamed row and the row below stay white.
     for (int col = 0; col < w.MSFlexGrid1->cols(); ++col) {
         QCOMPARE(w.MSFlexGrid1->list().backColor(1, col), reason.isEmpty() ? ColorWhite : ColorFailed);
@@ -158,9 +159,9 @@ void TestRenameStep::smartSuffixCountsAcrossRows() {
     fillList(w, dir.path(), {u"p.txt"_s, u"q.txt"_s, u"r.txt"_s});
     armPolicy(w, services, 'g');
     w.SuccessCount = 0;
-    w.SameNameCounter = 1;
+    w.engine().SameNameCounter = 1;
     for (int row = 1; row <= 3; ++row)
-        QVERIFY(w.RenameRowOnDisk(row, u"x"_s, u".txt"_s, Trigger::TargetExists));
+        QVERIFY(w.engine().RenameRowOnDisk(row, u"x"_s, u".txt"_s, Trigger::TargetExists));
     QCOMPARE(snapshot(dir.path()), expected({u"x.txt=X"_s, u"x_同名1.txt=1"_s, u"x_同名2.txt=2"_s,
                                              u"x_同名3.txt=3"_s, u"keep.txt=K"_s}));
     QCOMPARE(w.MSFlexGrid1->textMatrix(3, ColCurName), u"x_同名3"_s);
@@ -196,18 +197,18 @@ void TestRenameStep::confirmOverwrite() {
     w.IsBusy = true;
     w.setEnabled(false);
     w.SSTab1->setEnabled(false);
-    w.RunAborted = false;
+    w.engine().RunAborted = false;
     if (answer) services.answerMsg(answer);
 
-    QCOMPARE(w.ConfirmOverwriteRun(), goOn);
+    QCOMPARE(w.engine().ConfirmOverwriteRun(), goOn);
 
     QCOMPARE(w.ChSame->isChecked(), tickedAfter);
-    QCOMPARE(FRename::enabledFlag(w.ChSame), enabledAfter);
-    QCOMPARE(w.RunAborted, !goOn);
+    QCOMPARE(enabledFlag(w.ChSame), enabledAfter);
+    QCOMPARE(w.engine().RunAborted, !goOn);
     // Abort gives the window back at once; otherwise the run goes on locked.
     QCOMPARE(w.IsBusy, goOn);
-    QCOMPARE(FRename::enabledFlag(&w), !goOn);
-    QCOMPARE(FRename::enabledFlag(w.SSTab1), !goOn);
+    QCOMPARE(enabledFlag(&w), !goOn);
+    QCOMPARE(enabledFlag(w.SSTab1), !goOn);
     if (answer) {
         QCOMPARE(services.msgCalls.size(), 1);
         QCOMPARE(services.msgCalls[0].prompt,
@@ -240,7 +241,7 @@ void TestRenameStep::pathLengthGuard() {
     FRename w(services);
     if (answer) services.answerMsg(answer);
     const QString first = u"新文件名总长度超出260个字符的限制！超出部分将被截掉，"_s;
-    QCOMPARE(w.PathLengthGuard(1, length, first), rename);
+    QCOMPARE(w.engine().PathLengthGuard(1, length, first), rename);
     if (length <= 258) {
         QVERIFY(services.msgCalls.isEmpty());
         return;
@@ -275,7 +276,7 @@ void TestRenameStep::progressScrolls() {
 
     QList<int> seen;
     for (int row = 1; row <= count; ++row) {
-        w.AdvanceRunProgress(row);
+        w.engine().AdvanceRunProgress(row);
         if (row == 1) QCOMPARE(w.MSFlexGrid1->row(), 1);
         if (row > 1 && (row - 1) % 15 == 0) seen << w.MSFlexGrid1->topRow();
     }

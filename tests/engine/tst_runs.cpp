@@ -2,6 +2,7 @@
 // the grid, sets the tab's controls, runs the run as the command does (IsBusy set, counters reset)
 // and then compares the whole folder (names and contents), every listed row's outcome, the count
 // of renamed rows and the questions asked.
+#include "engine/enginepart.h"
 #include <QCheckBox> // before the fixture, whose helpers use it
 
 #include "fakeservices.h"
@@ -20,7 +21,7 @@ using namespace Qt::StringLiterals;
 using namespace runfixture;
 
 using Setup = std::function<void(FRename&)>;
-using Run = bool (FRename::*)();
+using Run = bool (EnginePart::*)();
 Q_DECLARE_METATYPE(Setup)
 
 namespace {
@@ -174,19 +175,19 @@ private slots:
     }
 
     void addRun_data();
-    void addRun() { check(&FRename::AddRun); }
+    void addRun() { check(&EnginePart::AddRun); }
     void checksumAndPrefix_data();
-    void checksumAndPrefix() { check(&FRename::AddRun); }
+    void checksumAndPrefix() { check(&EnginePart::AddRun); }
     void deleteRun_data();
-    void deleteRun() { check(&FRename::DeleteRun); }
+    void deleteRun() { check(&EnginePart::DeleteRun); }
     void replaceRun_data();
-    void replaceRun() { check(&FRename::ReplaceRun); }
+    void replaceRun() { check(&EnginePart::ReplaceRun); }
     void extensionRun_data();
-    void extensionRun() { check(&FRename::ExtensionRun); }
+    void extensionRun() { check(&EnginePart::ExtensionRun); }
     void swapRun_data();
-    void swapRun() { check(&FRename::SwapRun); }
+    void swapRun() { check(&EnginePart::SwapRun); }
     void sourceMatchRun_data();
-    void sourceMatchRun() { check(&FRename::SourceMatchRun); }
+    void sourceMatchRun() { check(&EnginePart::SourceMatchRun); }
 
     void throughTheCommand_data();
     void throughTheCommand();
@@ -252,9 +253,9 @@ void TestRuns::check(Run run) {
     // As the rename command starts a run.
     w.IsBusy = true;
     w.SuccessCount = 0;
-    w.SameNameCounter = 1;
-    w.RunAborted = false;
-    QCOMPARE((w.*run)(), goesOn);
+    w.engine().SameNameCounter = 1;
+    w.engine().RunAborted = false;
+    QCOMPARE((w.engine().*run)(), goesOn);
 
     QCOMPARE(snapshot(folder), expected(after));
     for (int i = 0; i < listed.size(); ++i) {
@@ -268,16 +269,16 @@ void TestRuns::check(Run run) {
     QCOMPARE(services.msgPrompts(), prompts);
     QCOMPARE(services.pendingMsgAnswers(), 0);
 
-    if (run == &FRename::AddRun) QVERIFY(!w.ChFold[6]->isChecked());
-    if (run == &FRename::ExtensionRun) {
-        QVERIFY(!FRename::enabledFlag(w.TNewExt));
+    if (run == &EnginePart::AddRun) QVERIFY(!w.ChFold[6]->isChecked());
+    if (run == &EnginePart::ExtensionRun) {
+        QVERIFY(!enabledFlag(w.TNewExt));
         for (int i = 0; i < listed.size(); ++i)
             QCOMPARE(w.MSFlexGrid1->textMatrix(i + 1, ColCurExt),
                      reasons[i].isEmpty() ? w.TNewExt->text() : entryFor(folder, listed[i])[ColOrgExt]);
     }
-    if (run == &FRename::DeleteRun || run == &FRename::ReplaceRun || run == &FRename::ExtensionRun) {
+    if (run == &EnginePart::DeleteRun || run == &EnginePart::ReplaceRun || run == &EnginePart::ExtensionRun) {
         // Enabled again after the loop; unticked after Abort or Retry.
-        QVERIFY(FRename::enabledFlag(w.ChSame));
+        QVERIFY(enabledFlag(w.ChSame));
         if (answers.contains(vb::Abort) || answers.contains(vb::Retry)) QVERIFY(!w.ChSame->isChecked());
     }
 }
@@ -726,7 +727,7 @@ void TestRuns::throughTheCommand() {
     services.clearRecords();
     for (int answer : answers)
         services.answerMsg(answer);
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     QCOMPARE(snapshot(dir.path()), expected(after));
     QCOMPARE(w.SuccessCount, int(listed.size()));
@@ -758,7 +759,7 @@ void TestRuns::prefixPassesOverRootFiles() {
         services.answerMsg(answer);
         w.IsBusy = true;
         w.SuccessCount = 0;
-        QVERIFY(w.AddRun());
+        QVERIFY(w.engine().AddRun());
         QCOMPARE(w.SuccessCount, 0);
         QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColInfo), QString());
         QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColCurName), u"x"_s);
@@ -816,7 +817,7 @@ void TestRuns::lengthQuestion() {
     if (answer) services.answerMsg(answer);
     w.IsBusy = true;
     w.SuccessCount = 0;
-    QVERIFY(addRun ? w.AddRun() : w.ReplaceRun());
+    QVERIFY(addRun ? w.engine().AddRun() : w.engine().ReplaceRun());
 
     const QString newName = addRun ? u"AA photo.jpg"_s : u"abcdef.jpg"_s;
     QCOMPARE(snapshot(folder), expected({(renamed ? newName : oldName) + u"=P"_s, u"other.txt=O"_s}));

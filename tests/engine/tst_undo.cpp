@@ -2,6 +2,7 @@
 // rows (also the double-click's way in). A file that cannot get its name back is never replaced
 // onto another file: its row keeps the name the file has, turns red with the reason, and the run
 // stays undoable. Each test compares the whole folder tree with what it must be.
+#include "engine/enginepart.h"
 #include "undofixture.h"
 
 #include "fakeservices.h"
@@ -172,7 +173,7 @@ void TestUndo::blockedRow() {
         w.MSFlexGrid1->setRow(1);
         w.MSFlexGrid1->setRowSel(2);
     }
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
 
     QCOMPARE(snapshot(dir.path()), expected);
     FileGrid* g = w.MSFlexGrid1;
@@ -205,7 +206,7 @@ void TestUndo::blockedRow() {
     expected.insert(u"a.jpg"_s, contentsOf(u"a.jpg"_s));
     services.clearRecords();
     if (!undoAll) w.MSFlexGrid1->setRow(1);
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
     QCOMPARE(snapshot(dir.path()), expected);
     verifyCompleteUndo(w, services, dir.path());
 }
@@ -230,14 +231,14 @@ void TestUndo::selectedRows() {
     // A selection dragged upwards undoes nothing.
     g->setRow(3);
     g->setRowSel(1);
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
     QCOMPARE(snapshot(dir.path()), renamed);
     QCOMPARE(services.beeps, 0);
 
     // Rows 1 to 3: two files come back, the failed row 2 beeps; all three end white and clear.
     g->setRow(1);
     g->setRowSel(3);
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
     Snapshot expected = renamed;
     expected.remove(u"one.jpg"_s);
     expected.remove(u"three.jpg"_s);
@@ -258,13 +259,13 @@ void TestUndo::selectedRows() {
 
     // The last renamed row: everything is undone.
     g->setRow(4);
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
     QCOMPARE(snapshot(dir.path()), before);
     verifyCompleteUndo(w, services, dir.path());
 
     // Outside the renamed state the button changes no file.
     services.clearRecords();
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
     QCOMPARE(snapshot(dir.path()), before);
     QVERIFY(services.msgCalls.isEmpty());
 }
@@ -306,7 +307,7 @@ void TestUndo::afterRealRun() {
     w.CmdReName->setEnabled(true);
     services.clearRecords();
     services.answerMsg(vb::No); // keep the run: the renamed state
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
     QCOMPARE(snapshot(dir.path()).keys(), (QStringList{u"ax.jpg"_s, u"axx.jpg"_s, u"c.txt"_s, u"cx.jpg"_s}));
     QVERIFY(w.inRenamedState());
     QCOMPARE(w.SuccessCount, 3);
@@ -337,16 +338,16 @@ void TestUndo::lastRowOfALongRun() {
 
     w.MSFlexGrid1->setRow(1);
     w.MSFlexGrid1->setRowSel(149);
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
     QCOMPARE(w.SuccessCount, 1);
     w.MSFlexGrid1->setRow(1);
-    w.CmdUndo_Click(); // back already: a beep
+    w.engine().CmdUndo_Click(); // back already: a beep
     QCOMPARE(services.beeps, 1);
     QVERIFY(w.inRenamedState());
     QVERIFY(services.msgCalls.isEmpty());
 
     w.MSFlexGrid1->setRow(150);
-    w.CmdUndo_Click();
+    w.engine().CmdUndo_Click();
     QCOMPARE(snapshot(dir.path()), before);
     verifyCompleteUndo(w, services, dir.path());
 }

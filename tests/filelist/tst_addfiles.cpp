@@ -2,6 +2,7 @@
 // folders refused, filler rows used up, limits and buttons after), dropping (each file with its
 // own folder, folders and long extensions skipped, filler rows kept) and picking a sample file
 // (working folder and filter from it, the list emptied).
+#include "filelist/filelistpart.h"
 #include "gridfixture.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ void TestAddFiles::addFiles() {
     services.answerFiles(answer);
     const QStringList before = listedPaths(*w);
 
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
 
     QCOMPARE(services.fileRequests.size(), 1);
     const FileDialogRequest& request = services.fileRequests[0];
@@ -119,8 +120,8 @@ void TestAddFiles::addFiles() {
     QCOMPARE(w->MSFlexGrid1->row(), 1);
     QCOMPARE(w->MSFlexGrid1->colSel(), w->MSFlexGrid1->cols() - 1);
     QVERIFY(!w->IsBusy);
-    QVERIFY(FRename::enabledFlag(w->CmdRomoveSelectedFiles));
-    QVERIFY(!FRename::enabledFlag(w->TMod));
+    QVERIFY(enabledFlag(w->CmdRomoveSelectedFiles));
+    QVERIFY(!enabledFlag(w->TMod));
     QCOMPARE(w->MSFlexGrid1->oleDropMode(), 1);
     if (!appended.isEmpty()) {
         // An appended row: name, "*." + extension twice, its own folder, nothing else.
@@ -178,7 +179,7 @@ void TestAddFiles::addRefusesSystemFolders() {
     for (int b : buttons)
         services.answerMsg(b);
 
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
 
     QCOMPARE(services.msgPrompts(), prompts);
     if (prompts[0] == SystemRetry) {
@@ -193,7 +194,7 @@ void TestAddFiles::addRefusesSystemFolders() {
     for (const QString& path : listedPaths(*w))
         QVERIFY2(path.startsWith(m_sandbox.path()), qPrintable(path));
     QVERIFY(!w->IsBusy);
-    QVERIFY(!FRename::enabledFlag(w->TMod));
+    QVERIFY(!enabledFlag(w->TMod));
 }
 
 // A file without a "." cannot be listed by the add: alone it appends nothing; among several the
@@ -203,7 +204,7 @@ void TestAddFiles::addNameWithoutDot() {
     auto w = openWindow(services, 0);
     QVERIFY(w);
     services.answerFiles({m_list + u"/README"_s});
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(services.msgPrompts(),
              QStringList{u"获取文件类型失败！\r\n异常的文件名已引起系统错误，请重试。"_s});
     QCOMPARE(services.msgCalls[0].title, u"出错了"_s);
@@ -213,7 +214,7 @@ void TestAddFiles::addNameWithoutDot() {
 
     services.clearRecords();
     services.answerFiles({m_list + u"/f01.txt"_s, m_list + u"/README"_s, m_list + u"/f02.txt"_s});
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(services.msgPrompts(),
              QStringList{u"获取文件类型失败！\r\n文件名异常已引起系统错误，请重试。"_s});
     QCOMPARE(listedPaths(*w), QStringList{m_list + u"/f01.txt"_s});
@@ -227,12 +228,12 @@ void TestAddFiles::addRefusedWhileBusy() {
     auto w = openWindow(services, 5);
     QVERIFY(w);
     w->IsBusy = true;
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(services.beeps, 1);
     w->IsBusy = false;
-    FRename::setTicked(w->ChTxt, true);
+    setTicked(w->ChTxt, true);
     services.answerFiles({m_other + u"/a1.jpg"_s});
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(services.beeps, 2);
     QVERIFY(services.fileRequests.isEmpty());
     QCOMPARE(fileRowCount(*w), 0);
@@ -249,7 +250,7 @@ void TestAddFiles::addSetsLengthLimits() {
     const int F = int(w->CmbFileFilter->currentText().size());
     const int D = int(w->LDir->caption().size());
     services.answerFiles({path});
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(w->TAdd->maxChars(), 258 - L);
     QCOMPARE(w->TNewFile->maxChars(), 258 - D - F);
     QCOMPARE(w->UpDownLExSN->max(), L - F);
@@ -259,9 +260,9 @@ void TestAddFiles::addSetsLengthLimits() {
     QCOMPARE(w->UpDownExEnd->max(), L - 1);
 
     // Cancelled, then a file listed already: nothing taken in.
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     services.answerFiles({path, path});
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(w->TAdd->maxChars(), 258 - L);
     QCOMPARE(w->UpDownTAdd->max(), L - 2);
     QCOMPARE(w->UpDownExEnd->max(), L - 1);
@@ -282,17 +283,17 @@ void TestAddFiles::addRepairsLeadingBlankRows() {
     g->list().resetRows(std::move(rows));
     w->FileCount = 2;
     w->LFilesR->setCaption(u"2"_s);
-    w->CmdAddNewFiles_Click(); // cancelled
+    w->fileList().CmdAddNewFiles_Click(); // cancelled
     QCOMPARE(listedPaths(*w), (QStringList{m_list + u"/f01.txt"_s, m_list + u"/f02.txt"_s}));
     QCOMPARE(g->rows(), 16);
 
     fillList(*w, m_list, {u".htaccess"_s, u"f01.txt"_s});
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(listedNames(*w), (QStringList{u".htaccess"_s, u"f01.txt"_s}));
 
     g->list().resetRows(std::vector<FileEntry>(15));
     w->FileCount = 3;
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
     QCOMPARE(g->rows(), 16);
     QCOMPARE(fileRowCount(*w), 0);
     QVERIFY(!w->IsBusy);
@@ -329,15 +330,15 @@ void TestAddFiles::addOnTabs() {
     w->CmdReName->setVisible(tab != 10);
     w->CmdRename2->setVisible(tab == 10);
     services.answerFiles({m_other + u'/' + file});
-    w->CmdAddNewFiles_Click();
+    w->fileList().CmdAddNewFiles_Click();
 
     QCOMPARE(services.fileRequests.size(), 1);
     QCOMPARE(services.fileRequests[0].filter, filter);
     QCOMPARE(fileRowCount(*w), 1);
     QCOMPARE(w->MSFlexGrid1->oleDropMode(), dropMode);
-    QCOMPARE(FRename::enabledFlag(w->CmbFileFilter), filterBoxEnabled);
-    QCOMPARE(FRename::enabledFlag(w->CmdAssign), assign);
-    QCOMPARE(FRename::enabledFlag(w->CmdReName), rename);
+    QCOMPARE(enabledFlag(w->CmbFileFilter), filterBoxEnabled);
+    QCOMPARE(enabledFlag(w->CmdAssign), assign);
+    QCOMPARE(enabledFlag(w->CmdReName), rename);
     if (tab == 10) {
         QVERIFY(!w->CmdReName->isHidden());
         QVERIFY(w->CmdRename2->isHidden());
@@ -384,7 +385,7 @@ void TestAddFiles::dropFiles() {
     QCOMPARE(w->LFilesR->caption(), u"6"_s);
     QCOMPARE(grid->rows(), 16 + 4);
     QCOMPARE(grid->row(), 6);
-    QVERIFY(FRename::enabledFlag(w->CmdRomoveSelectedFiles));
+    QVERIFY(enabledFlag(w->CmdRomoveSelectedFiles));
     QVERIFY(services.msgCalls.isEmpty());
     const int L = int((m_other + u"/x.abcdef"_s).size());
     QCOMPARE(w->TAdd->maxChars(), 258 - L);
@@ -409,7 +410,7 @@ void TestAddFiles::dropInRenamedState() {
     dropOnGrid(w->MSFlexGrid1, {m_other + u"/a2.jpg"_s});
     QCOMPARE(w->FileCount, 4);
     QCOMPARE(w->MSFlexGrid1->row(), 4);
-    QVERIFY(!FRename::enabledFlag(w->CmdUndo));
+    QVERIFY(!enabledFlag(w->CmdUndo));
 }
 
 // The sample's folder becomes the working folder and its extension, letter case kept, the
@@ -421,7 +422,7 @@ void TestAddFiles::samplePick() {
     QVERIFY(w);
     fillList(*w, m_list, numberedNames(5));
     w->UndoAll->setEnabled(true);
-    FRename::setTicked(w->UndoAll, true);
+    setTicked(w->UndoAll, true);
     setControlTag(w->CmdUndo, u"3"_s);
     services.answerFiles({m_other + u"/相册/IMG_0001.JPG"_s});
 
@@ -441,11 +442,11 @@ void TestAddFiles::samplePick() {
     QCOMPARE(w->LFiles->caption(), QString());
     QCOMPARE(w->LFilesR->caption(), QString());
     QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->CmdReadFiles));
-    QVERIFY(!FRename::enabledFlag(w->CmdRomoveSelectedFiles));
+    QVERIFY(!enabledFlag(w->CmdRomoveSelectedFiles));
     QCOMPARE(w->PreviewText(), PreviewPlaceholder);
     QCOMPARE(controlTag(w->CmdUndo), u"0"_s);
-    QVERIFY(!FRename::ticked(w->UndoAll));
-    QVERIFY(!FRename::enabledFlag(w->TMod));
+    QVERIFY(!ticked(w->UndoAll));
+    QVERIFY(!enabledFlag(w->TMod));
     QVERIFY(!w->IsBusy);
     QVERIFY(services.msgCalls.isEmpty());
     QCOMPARE(snapshot(m_sandbox.path()), disk);
@@ -487,7 +488,7 @@ void TestAddFiles::sampleRefusals() {
     fillList(*w, m_list, numberedNames(3));
     if (state == u"renamed"_s) w->CmdRefresh->setEnabled(true);
     if (state == u"text files"_s) {
-        FRename::setTicked(w->ChTxt, true);
+        setTicked(w->ChTxt, true);
         fillList(*w, m_list, numberedNames(3));
     }
     const QString folder = w->LDir->caption();
@@ -497,7 +498,7 @@ void TestAddFiles::sampleRefusals() {
     services.clearRecords();
     w->setPreviewText(u"样例"_s);
 
-    w->CmdFileExt_Click();
+    w->fileList().CmdFileExt_Click();
 
     QCOMPARE(services.fileRequests.size(), asked ? 1 : 0);
     QCOMPARE(services.beeps, asked ? 0 : 1);

@@ -3,6 +3,7 @@
 // question with its three answers, and a list file that cannot be written reported with the list
 // and every other file left as they were.
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
@@ -182,7 +183,7 @@ void TestFileDump::answers() {
     const QStringList listBefore = gridNames(w);
     services.answerMsg(answer);
 
-    const bool result = w.DumpFileNames();
+    const bool result = w.fileList().DumpFileNames();
 
     QCOMPARE(result, goesOn);
     // The names of the folder's own files of the type, in listing order, UTF-8, CR LF.
@@ -216,7 +217,7 @@ void TestFileDump::answers() {
     } else {
         QVERIFY(services.openedUrls.isEmpty());
     }
-    if (answer == vb::No) QVERIFY(FRename::enabledFlag(w.CmdRomoveSelectedFiles));
+    if (answer == vb::No) QVERIFY(enabledFlag(w.CmdRomoveSelectedFiles));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
@@ -230,7 +231,7 @@ void TestFileDump::emptyFolder() {
     prepare(w, folder);
     services.answerMsg(vb::No);
 
-    QVERIFY(!w.DumpFileNames());
+    QVERIFY(!w.fileList().DumpFileNames());
 
     QFile list(folder + u'/' + ListName);
     QVERIFY(list.open(QIODevice::ReadOnly));
@@ -265,7 +266,7 @@ void TestFileDump::notWritten() {
     const QStringList listBefore = gridNames(w);
     w.CmdRomoveSelectedFiles->setEnabled(false);
 
-    QVERIFY(!w.DumpFileNames());
+    QVERIFY(!w.fileList().DumpFileNames());
 
     QCOMPARE(services.msgCalls.size(), 1);
     QCOMPARE(services.msgCalls[0].title, u"错误"_s);
@@ -277,7 +278,7 @@ void TestFileDump::notWritten() {
     QCOMPARE(gridNames(w), listBefore);
     QCOMPARE(w.LFilesR->caption(), u"2"_s);
     QCOMPARE(w.LFiles->caption(), QString());
-    QVERIFY(!FRename::enabledFlag(w.CmdRomoveSelectedFiles));
+    QVERIFY(!enabledFlag(w.CmdRomoveSelectedFiles));
     QVERIFY(services.openedUrls.isEmpty());
 }
 
@@ -291,7 +292,7 @@ void TestFileDump::optionOff() {
     prepare(w, folder);
     w.ChFileNameDat->setChecked(false);
 
-    QVERIFY(w.DumpFileNames());
+    QVERIFY(w.fileList().DumpFileNames());
 
     QVERIFY(services.msgCalls.isEmpty());
     QVERIFY(!QFile::exists(folder + u'/' + ListName));

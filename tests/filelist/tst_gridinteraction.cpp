@@ -2,6 +2,8 @@
 // and the remove button take rows out of the list in one block (never below 16 grid rows, the
 // files untouched on disk), the double-click removal, the clear-list question of a right click
 // and the mouse wheel by line or by page.
+#include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "filelist/filelistpart.h"
 #include "gridfixture.h"
 
 #include <QApplication>
@@ -81,7 +83,7 @@ void TestGridInteraction::moveButtons() {
     FakeServices services;
     auto w = openWindow(services, tab);
     QVERIFY(w);
-    if (tab == 5) FRename::setTicked(w->ChckNewFileName, ordered);
+    if (tab == 5) setTicked(w->ChckNewFileName, ordered);
     fillList(*w, m_folder, numberedNames(5));
     w->CmdUp->setEnabled(upBefore);
     w->CmdDown->setEnabled(downBefore);
@@ -94,8 +96,8 @@ void TestGridInteraction::moveButtons() {
     QCOMPARE(grid->row(), row);
     QCOMPARE(grid->rowSel(), rowSel);
     if (gesture.size() > 1 && gesture[1] < gesture[0] && ordered) QCOMPARE(grid->colSel(), grid->cols() - 1);
-    QCOMPARE(FRename::enabledFlag(w->CmdUp), up);
-    QCOMPARE(FRename::enabledFlag(w->CmdDown), down);
+    QCOMPARE(enabledFlag(w->CmdUp), up);
+    QCOMPARE(enabledFlag(w->CmdDown), down);
     QCOMPARE(services.beeps, 0);
 }
 
@@ -112,11 +114,11 @@ void TestGridInteraction::undoFollowsRunRows() {
 
     FileGrid* grid = w->MSFlexGrid1;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 5));
-    QVERIFY(!FRename::enabledFlag(w->CmdUndo));
+    QVERIFY(!enabledFlag(w->CmdUndo));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowPoint(grid, 2));
-    QVERIFY(FRename::enabledFlag(w->CmdUndo));
+    QVERIFY(enabledFlag(w->CmdUndo));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(grid, 4));
-    QVERIFY(FRename::enabledFlag(w->CmdUndo)); // a block that runs past the run leaves undo as it is
+    QVERIFY(enabledFlag(w->CmdUndo)); // a block that runs past the run leaves undo as it is
 }
 
 // One release of the mouse runs the row-button routine once: while busy it beeps once, not once
@@ -125,7 +127,7 @@ void TestGridInteraction::oneClickPerRelease() {
     FakeServices services;
     auto w = openWindow(services, 5);
     QVERIFY(w);
-    FRename::setTicked(w->ChckNewFileName, true);
+    setTicked(w->ChckNewFileName, true);
     fillList(*w, m_folder, numberedNames(5));
     FileGrid* grid = w->MSFlexGrid1;
     grid->setRow(2);
@@ -143,9 +145,9 @@ void TestGridInteraction::oneClickPerRelease() {
     w->IsBusy = false;
     w->SSTab1->setCurrentIndex(8);
     fillList(*w, m_folder, numberedNames(5));
-    w->MSFlexGrid1_Click();
-    QVERIFY(!w->GridClickRunning);
-    QVERIFY(!w->RowPreviewRunning);
+    w->fileList().MSFlexGrid1_Click();
+    QVERIFY(!w->fileList().GridClickRunning);
+    QVERIFY(!w->addDeleteReplace().RowPreviewRunning);
 }
 
 void TestGridInteraction::selectAll_data() {
@@ -187,8 +189,8 @@ void TestGridInteraction::selectAll() {
     QCOMPARE(grid->rowSel(), selects ? files : 3);
     QCOMPARE(grid->col(), 2); // the start column stays
     QCOMPARE(grid->colSel(), selects ? grid->cols() - 1 : 2);
-    QCOMPARE(FRename::enabledFlag(w->CmdUp), !selects);
-    QCOMPARE(FRename::enabledFlag(w->CmdDown), !selects);
+    QCOMPARE(enabledFlag(w->CmdUp), !selects);
+    QCOMPARE(enabledFlag(w->CmdDown), !selects);
 }
 
 void TestGridInteraction::removeRows_data() {
@@ -235,7 +237,7 @@ void TestGridInteraction::removeRows() {
     QVERIFY(w);
     const QStringList names = numberedNames(files);
     fillList(*w, m_folder, names);
-    QVERIFY(FRename::enabledFlag(w->CmdRomoveSelectedFiles));
+    QVERIFY(enabledFlag(w->CmdRomoveSelectedFiles));
     if (state == u"renamed"_s) w->CmdRefresh->setEnabled(true);
     if (state == u"busy"_s) w->IsBusy = true;
     FileGrid* grid = w->MSFlexGrid1;
@@ -257,7 +259,7 @@ void TestGridInteraction::removeRows() {
     QCOMPARE(w->LFilesR->caption(), QString::number(expected.size()));
     QCOMPARE(grid->rows(), gridRows);
     QCOMPARE(services.beeps, beeps);
-    if (expected.isEmpty()) QVERIFY(!FRename::enabledFlag(w->CmdRomoveSelectedFiles));
+    if (expected.isEmpty()) QVERIFY(!enabledFlag(w->CmdRomoveSelectedFiles));
     if (expected.size() < files && grid->row() <= w->FileCount) {
         // The selection is put in order and ends at the last file at most.
         QVERIFY(grid->row() <= grid->rowSel());

@@ -2,6 +2,7 @@
 // or a batch runs), its key filter keeps typed text in the form "*.ext", its validation reports
 // malformed filters, and CmdDefault stores the filter as the default type.
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
@@ -156,7 +157,7 @@ void TestListReset::reset() {
     const int countBefore = w.FileCount;
     const QString extBefore = w.TNewExt->text();
     const QString label3Before = w.Label3->caption();
-    w.FilterResetDone = resetDone;
+    w.fileList().FilterResetDone = resetDone;
     w.IsLoading = loading;
     w.IsBusy = busy;
 
@@ -188,17 +189,17 @@ void TestListReset::reset() {
         QCOMPARE(w.LFiles->caption(), QString());
         QCOMPARE(w.LFilesR->caption(), QString());
         QCOMPARE(w.ProgressBar1->value(), 0);
-        QVERIFY(w.FilterResetDone);
+        QVERIFY(w.fileList().FilterResetDone);
         QCOMPARE(controlTag(w.CmdUndo), u"0"_s);
         QVERIFY(!w.UndoAll->isChecked());
         QVERIFY(!w.ChFold[4]->isChecked());
         for (QWidget* b :
              std::initializer_list<QWidget*>{w.CmdRefresh, w.CmdSnap, w.CmdUndo, w.UndoAll, w.CmdAssign,
                                              w.CmdInPut, w.CmdRecover, w.CmdUp, w.CmdDown})
-            QVERIFY2(!FRename::enabledFlag(b), qPrintable(b->objectName()));
+            QVERIFY2(!enabledFlag(b), qPrintable(b->objectName()));
         for (QWidget* b :
              std::initializer_list<QWidget*>{w.OptTxt, w.OptXls, w.OptDbf, w.OptAccess, w.Frame4})
-            QVERIFY2(FRename::enabledFlag(b), qPrintable(b->objectName()));
+            QVERIFY2(enabledFlag(b), qPrintable(b->objectName()));
         QVERIFY(w.SSTab1->isEnabled());
         QCOMPARE(w.LFSource->caption(), u"未指定，切记须指定文件名来源"_s);
         QCOMPARE(w.StatusBar2->panelText(1), u"QuilloraV1.0—操作提示"_s);
@@ -211,11 +212,11 @@ void TestListReset::reset() {
         QCOMPARE(w.MSFlexGrid1->holdsFile(1), files != 0);
         QCOMPARE(w.ProgressBar1->value(), 50);
         QCOMPARE(w.LFiles->caption(), u"7"_s);
-        QVERIFY(FRename::enabledFlag(w.CmdRefresh));
-        QVERIFY(FRename::enabledFlag(w.CmdUndo));
+        QVERIFY(enabledFlag(w.CmdRefresh));
+        QVERIFY(enabledFlag(w.CmdUndo));
         QCOMPARE(controlTag(w.CmdUndo), u"5"_s);
         QCOMPARE(w.StatusBar2->panelText(1), u"别的提示"_s);
-        QCOMPARE(w.FilterResetDone, resetDone);
+        QCOMPARE(w.fileList().FilterResetDone, resetDone);
     }
     QCOMPARE(services.beeps, 0);
     QVERIFY(services.msgCalls.isEmpty());
@@ -245,7 +246,7 @@ void TestListReset::selectionAndTab3() {
     w.CmbFileFilter->setEnabled(true);
     setControlTag(w.CmbFileFilter, QString());
     w.CmbFileFilter->setEditText(u"*.mp3"_s);
-    QVERIFY(!FRename::enabledFlag(w.CmbFileFilter));
+    QVERIFY(!enabledFlag(w.CmbFileFilter));
     QVERIFY(!edit->hasSelectedText());
 }
 
@@ -259,7 +260,7 @@ void TestListReset::pickFromList() {
         u"下拉列表选择文件类型，如手工输入文件类型，须符合扩展名规则，否则出错，禁止</\":?\\|>*等字符。"_s;
 
     fillList(w, 5);
-    w.FilterResetDone = true;
+    w.fileList().FilterResetDone = true;
     w.IsBusy = true;
     emit w.CmbFileFilter->activated(3);
     QCOMPARE(services.beeps, 1);
@@ -338,7 +339,7 @@ void TestListReset::keyFilter() {
     edit->end(false);
     if (selectAll) edit->selectAll();
     w.ShowHint(u"别的提示"_s);
-    w.FilterResetDone = true; // the list is already empty: the reset leaves the hint alone
+    w.fileList().FilterResetDone = true; // the list is already empty: the reset leaves the hint alone
 
     if (inputMethod) {
         QInputMethodEvent commit;
@@ -417,7 +418,7 @@ void TestListReset::validation() {
     fillList(w, 3);
 
     bool cancel = false;
-    w.CmbFileFilter_Validate(cancel);
+    w.fileList().CmbFileFilter_Validate(cancel);
 
     QCOMPARE(cancel, !message.isEmpty());
     QCOMPARE(w.CmbFileFilter->currentText(), after);
@@ -447,19 +448,19 @@ void TestListReset::focusCycle() {
     w.CmbFileFilter->setEnabled(true);
     w.CmbFileFilter->setEditText(u"*.jpg"_s);
     fillList(w, 4);
-    w.FilterResetDone = true;
+    w.fileList().FilterResetDone = true;
     w.CmdReadFiles->setFocus();
     QTRY_VERIFY(w.CmdReadFiles->hasFocus());
 
     w.CmbFileFilter->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(w.CmbFileFilter->hasFocus());
-    QVERIFY(!w.FilterResetDone);
+    QVERIFY(!w.fileList().FilterResetDone);
     QCOMPARE(w.CmbFileFilter->lineEdit()->selectedText(), u"jpg"_s);
 
     typeKey(w.CmbFileFilter, u"p"_s);
     QCOMPARE(w.CmbFileFilter->currentText(), u"*.p"_s);
     QVERIFY(!w.MSFlexGrid1->holdsFile(1));
-    QVERIFY(w.FilterResetDone);
+    QVERIFY(w.fileList().FilterResetDone);
     w.ProgressBar1->setValue(50);
     w.CmdRefresh->setEnabled(true);
     typeKey(w.CmbFileFilter, u"n"_s);
@@ -467,11 +468,11 @@ void TestListReset::focusCycle() {
     QCOMPARE(w.CmbFileFilter->currentText(), u"*.png"_s);
     QCOMPARE(w.TNewExt->text(), u"*.png"_s);
     QCOMPARE(w.ProgressBar1->value(), 50);
-    QVERIFY(FRename::enabledFlag(w.CmdRefresh));
+    QVERIFY(enabledFlag(w.CmdRefresh));
 
     w.CmdReadFiles->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(w.CmdReadFiles->hasFocus());
-    QVERIFY(!w.FilterResetDone);
+    QVERIFY(!w.fileList().FilterResetDone);
     QCOMPARE(controlTag(w.CmbFileFilter), u"0"_s);
     QVERIFY(services.msgCalls.isEmpty());
 }

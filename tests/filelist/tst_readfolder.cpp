@@ -1,5 +1,6 @@
 // Reading the working folder into the grid: the plain read, its refusals, the limits it sets, the
 // read that includes subfolders and the scans of the tab-6 tools.
+#include "filelist/filelistpart.h"
 #include "readfixture.h"
 
 #include "modes/number_series/numberseries.h"
@@ -165,7 +166,7 @@ void TestReadFolder::unlistableFolder() {
     FakeServices s;
     auto w = openWindow(s, 2, folder, u"*.jpg"_s);
     const QString title = w->windowTitle();
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     QCOMPARE(w->FileCount, 2);
 
     // The folder goes after the list was read; reading it again ends with an empty list.
@@ -174,7 +175,7 @@ void TestReadFolder::unlistableFolder() {
     else
         QVERIFY(QFile::setPermissions(folder, QFile::WriteOwner));
     s.clearRecords();
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     if (!removed) QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     verifyOnlyMessage(s, NothingFound);
@@ -200,7 +201,7 @@ void TestReadFolder::refusals() {
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
     FakeServices s;
     auto w = openWindow(s, state == u"text files"_s ? 5 : 2, dir.path(), u"*.jpg"_s);
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     QVERIFY(QFile::remove(dir.path() + u"/c.jpg"_s));
     if (state == u"renamed"_s) {
         w->CmdRefresh->setEnabled(true);
@@ -215,7 +216,7 @@ void TestReadFolder::refusals() {
     const QString caption = w->LFilesR->caption();
     s.clearRecords();
 
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
 
     QCOMPARE(s.beeps, 1);
     QVERIFY(s.msgCalls.isEmpty());
@@ -260,7 +261,7 @@ void TestReadFolder::limits() {
     auto w = openWindow(s, 2, folder, u"*.jpg"_s);
     w->TAdd->setMaxChars(77);
     w->TNewFile->setMaxChars(77);
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
 
     const int L = files > 0 ? D + 1 + longest : 0;
     const int F = 5;
@@ -304,7 +305,7 @@ void TestReadFolder::numberTabLimit() {
     auto w = openWindow(s, 5, big, u"*.jpg"_s);
     int tabChanges = 0;
     connect(w->SSTab1, &QTabWidget::currentChanged, this, [&] { ++tabChanges; });
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
 
     QCOMPARE(w->FileCount, 32768);
     QCOMPARE(w->MSFlexGrid1->rows(), 32769);
@@ -315,7 +316,7 @@ void TestReadFolder::numberTabLimit() {
 
     w->LDir->setCaption(dir.path());
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s}));
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     QCOMPARE(w->FileCount, 1);
     QVERIFY(w->SSTab1->isTabEnabled(5));
     QCOMPARE(w->UpDownNoStart->max(), 32766);
@@ -328,7 +329,7 @@ void TestReadFolder::rereadAfterWholeUndo() {
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s}));
     FakeServices s;
     auto w = openWindow(s, 2, dir.path(), u"*.jpg"_s);
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     QVERIFY(makeFiles(dir.path(), {u"c.jpg"_s}));
     s.clearRecords();
 
@@ -336,7 +337,7 @@ void TestReadFolder::rereadAfterWholeUndo() {
     w->CmdRefresh->setEnabled(false);
     w->Refreshing = true;
     w->ProcCount = 2;
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     w->Refreshing = false;
 
     QCOMPARE(s.beeps, 0);
@@ -365,7 +366,7 @@ void TestReadFolder::fileNameDumpFirst() {
     s.clearRecords();
     s.answerMsg(answer);
 
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
 
     QVERIFY(s.msgPrompts().first().startsWith(u"该文件下指定文件类型的文件名全部被提取保存在："_s));
     QVERIFY(!w->ChFileNameDat->isChecked());
@@ -424,7 +425,7 @@ void TestReadFolder::subfolders() {
     QVERIFY(w->ChPlaceTop[1]->isChecked());
     s.clearRecords();
 
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
 
     QStringList rows;
     for (const QString& e : expected) {
@@ -465,7 +466,7 @@ void TestReadFolder::subfoldersOnExtensionTab() {
     s.clearRecords();
     s.answerMsgs({vb::OK, answer});
 
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
 
     QCOMPARE(w->FileCount, 2);
     QCOMPARE(
@@ -512,7 +513,7 @@ void TestReadFolder::toolScans() {
     w->ChPlaceTop[size_t(tool)]->setChecked(true);
     if (tool == 4) {
         QVERIFY(w->ChPlaceTop[4]->isChecked());
-        w->CmdReadFiles_Click();
+        w->fileList().CmdReadFiles_Click();
         QVERIFY(!w->CmdReadFiles->isEnabled());
         QCOMPARE(s.msgPrompts().last(), u"搜索加载完毕！"_s);
     }

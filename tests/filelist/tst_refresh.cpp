@@ -1,5 +1,6 @@
 // Refreshing the list after a run: the question about the old/new table, the re-read under the new
 // names, the Word wildcard tab that keeps its list, and the way out of folder mode.
+#include "filelist/filelistpart.h"
 #include "readfixture.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ void TestRefresh::saveQuestion() {
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
     FakeServices s;
     auto w = openWindow(s, tab, dir.path(), u"*.jpg"_s);
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     QCOMPARE(w->FileCount, 3);
     enterRenamedState(*w, dir.path(), tableUnsaved);
     const QStringList renamedRows = fileRows(*w);
@@ -132,7 +133,7 @@ void TestRefresh::newExtensionBecomesTheFilter() {
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s}));
     FakeServices s;
     auto w = openWindow(s, 6, dir.path(), u"*.jpg"_s);
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     QCOMPARE(w->FileCount, 2);
     // The run gave both files the new extension.
     QVERIFY(QFile::rename(dir.path() + u"/a.jpg"_s, dir.path() + u"/a.png"_s));
@@ -145,7 +146,7 @@ void TestRefresh::newExtensionBecomesTheFilter() {
     w->CmdSnap->setEnabled(false);
     s.clearRecords();
 
-    w->CmdRefresh_Click();
+    w->fileList().CmdRefresh_Click();
 
     QCOMPARE(w->CmbFileFilter->currentText(), u"*.png"_s);
     QCOMPARE(fileRows(*w).size(), 2);
@@ -159,7 +160,7 @@ void TestRefresh::wordWildcardTabKeepsTheList() {
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
     FakeServices s;
     auto w = openWindow(s, 7, dir.path(), u"*.jpg"_s);
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     enterRenamedState(*w, dir.path(), true);
     for (QWidget* b :
          std::initializer_list<QWidget*>{w->CmdReadFiles, w->CmdAddNewFiles, w->CmdRomoveSelectedFiles,
@@ -168,7 +169,7 @@ void TestRefresh::wordWildcardTabKeepsTheList() {
     const QStringList rows = fileRows(*w);
     s.clearRecords();
 
-    w->CmdRefresh_Click();
+    w->fileList().CmdRefresh_Click();
 
     QVERIFY(s.msgCalls.isEmpty());
     QCOMPARE(fileRows(*w), rows);
@@ -191,14 +192,14 @@ void TestRefresh::followsTheRunWhileReReading() {
     QVERIFY(makeFiles(dir.path(), names));
     FakeServices s;
     auto w = openWindow(s, 2, dir.path(), u"*.jpg"_s);
-    w->CmdReadFiles_Click();
+    w->fileList().CmdReadFiles_Click();
     // A short grid, so that the view can scroll that far.
     w->MSFlexGrid1->setFixedHeight(w->MSFlexGrid1->horizontalHeader()->height() +
                                    3 * w->MSFlexGrid1->rowHeight(1));
     enterRenamedState(*w, dir.path(), false);
     w->ProcCount = 40;
 
-    w->CmdRefresh_Click();
+    w->fileList().CmdRefresh_Click();
 
     QCOMPARE(w->FileCount, 40);
     // k = 16: 24 rows to go, the top becomes 16; k = 31: 9 to go, the top grows by 10.
@@ -229,7 +230,7 @@ void TestRefresh::leavesFolderMode() {
     w->CmdSnap->setEnabled(true);
     s.clearRecords();
 
-    w->CmdRefresh_Click();
+    w->fileList().CmdRefresh_Click();
 
     QVERIFY(s.msgCalls.isEmpty());
     QCOMPARE(w->MSFlexGrid1->rows(), 16);

@@ -206,7 +206,7 @@ void TestWorkingFolder::browseRefused() {
     QCOMPARE(services.beeps, 1);
     QVERIFY(services.msgCalls.isEmpty());
     QVERIFY(services.folderCalls.isEmpty());
-    QVERIFY(!FRename::enabledFlag(w.SSTab1));
+    QVERIFY(!enabledFlag(w.SSTab1));
     QCOMPARE(w.LDir->caption(), m_work);
     QVERIFY(w.MSFlexGrid1->holdsFile(1));
 }
@@ -392,7 +392,7 @@ void TestWorkingFolder::browseClearsTheGrid() {
     QCOMPARE(w.PreviewText(), PreviewPlaceholder);
     // Tab 7 takes no dropped files and no other filter.
     QCOMPARE(w.MSFlexGrid1->oleDropMode(), 0);
-    QVERIFY(!FRename::enabledFlag(w.CmbFileFilter));
+    QVERIFY(!enabledFlag(w.CmbFileFilter));
 }
 
 // A cancelled dialog leaves the working folder as it was; what came before the question stays done.
@@ -412,7 +412,7 @@ void TestWorkingFolder::browseCancelledKeepsTheFolder() {
     QCOMPARE(services.folderCalls.size(), 1);
     QCOMPARE(w.LDir->caption(), m_other);
     QCOMPARE(controlTag(w.LDir), m_other);
-    QVERIFY(FRename::enabledFlag(w.SSTab1));
+    QVERIFY(enabledFlag(w.SSTab1));
     QVERIFY(!w.UndoAll->isChecked());
     QCOMPARE(controlTag(w.CmdUndo), u"0"_s);
     QVERIFY(services.msgCalls.isEmpty());

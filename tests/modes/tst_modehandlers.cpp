@@ -120,11 +120,11 @@ void TestModeHandlers::combAdd() {
         w.CombAdd->setCurrentIndex(kind);
 
     QCOMPARE(w.TAdd->text(), text);
-    QCOMPARE(FRename::enabledFlag(w.TAdd), textEnabled);
+    QCOMPARE(enabledFlag(w.TAdd), textEnabled);
     QCOMPARE(w.TAddStartNo->text(), start);
     QCOMPARE(w.Label14->caption(), label);
     for (QCheckBox* tool : tools) {
-        QCOMPARE(FRename::enabledFlag(tool), toolsEnabled);
+        QCOMPARE(enabledFlag(tool), toolsEnabled);
         QCOMPARE(tool->isChecked(), toolsTicked);
     }
 }
@@ -165,7 +165,7 @@ void TestModeHandlers::chchAddEnd() {
         w.TAddStartNo->setText(untickAt);
         w.ChchAddEnd->setChecked(false);
     }
-    QCOMPARE(FRename::enabledFlag(w.UpDownTAdd), spinEnabled);
+    QCOMPARE(enabledFlag(w.UpDownTAdd), spinEnabled);
     QCOMPARE(w.UpDownTAdd->value(), spinValue);
     QCOMPARE(w.TAddStartNo->text(), start);
     QCOMPARE(w.PreviewText(), panel);
@@ -211,12 +211,12 @@ void TestModeHandlers::deleteAllTick() {
     QCOMPARE(w.TDelete->text(), text);
     QCOMPARE(w.TDeleteStartNo->text(), start);
     QCOMPARE(w.TDeleteEndNo->text(), end);
-    QCOMPARE(FRename::enabledFlag(w.UpDownTDelete), spinsEnabled);
-    QCOMPARE(FRename::enabledFlag(w.UpDownTDelete2), spinsEnabled);
+    QCOMPARE(enabledFlag(w.UpDownTDelete), spinsEnabled);
+    QCOMPARE(enabledFlag(w.UpDownTDelete2), spinsEnabled);
     if (!spinsEnabled) QCOMPARE(w.UpDownTDelete->value(), 1);
     QCOMPARE(w.PreviewText(), panel);
     // With the end back at "0" the case box is usable.
-    if (end == u"0"_s) QVERIFY(FRename::enabledFlag(w.ChULCase[0]));
+    if (end == u"0"_s) QVERIFY(enabledFlag(w.ChULCase[0]));
 }
 
 void TestModeHandlers::deleteAllUntick_data() {
@@ -248,8 +248,8 @@ void TestModeHandlers::deleteAllUntick() {
     w.TDeleteEndNo->setText(end);
     w.ChchTDeleteAll->setChecked(false);
 
-    QVERIFY(FRename::enabledFlag(w.UpDownTDelete));
-    QVERIFY(FRename::enabledFlag(w.UpDownTDelete2));
+    QVERIFY(enabledFlag(w.UpDownTDelete));
+    QVERIFY(enabledFlag(w.UpDownTDelete2));
     QCOMPARE(w.TDelete->text(), text);
     QCOMPARE(w.PreviewText(), panel);
 }
@@ -265,22 +265,22 @@ void TestModeHandlers::specialDelete() {
 
     w.ChSpe->setChecked(true);
     QCOMPARE(w.CombDel->currentIndex(), 0);
-    QVERIFY(FRename::enabledFlag(w.CombDel));
+    QVERIFY(enabledFlag(w.CombDel));
     for (QCheckBox* b : {w.ChFold[1], w.ChULCase[0], w.ChchTDeleteAll}) {
         QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
-        QVERIFY2(!FRename::enabledFlag(b), qPrintable(b->objectName()));
+        QVERIFY2(!enabledFlag(b), qPrintable(b->objectName()));
     }
     for (QWidget* c : std::initializer_list<QWidget*>{w.TDelete, w.UpDownTDelete, w.UpDownTDelete2})
-        QVERIFY2(!FRename::enabledFlag(c), qPrintable(c->objectName()));
-    QVERIFY(FRename::enabledFlag(w.TDeleteStartNo) && FRename::enabledFlag(w.TDeleteEndNo));
+        QVERIFY2(!enabledFlag(c), qPrintable(c->objectName()));
+    QVERIFY(enabledFlag(w.TDeleteStartNo) && enabledFlag(w.TDeleteEndNo));
 
     w.CombDel->setCurrentIndex(5);
     w.ChSpe->setChecked(false);
     QCOMPARE(w.CombDel->currentIndex(), 0);
-    QVERIFY(!FRename::enabledFlag(w.CombDel));
+    QVERIFY(!enabledFlag(w.CombDel));
     for (QWidget* c : std::initializer_list<QWidget*>{w.ChFold[1], w.ChULCase[0], w.ChchTDeleteAll, w.TDelete,
                                                       w.UpDownTDelete, w.UpDownTDelete2})
-        QVERIFY2(FRename::enabledFlag(c), qPrintable(c->objectName()));
+        QVERIFY2(enabledFlag(c), qPrintable(c->objectName()));
     // Values are not restored.
     QVERIFY(!w.ChchTDeleteAll->isChecked() && !w.ChULCase[0]->isChecked());
 }
@@ -317,13 +317,13 @@ void TestModeHandlers::replaceAllTick() {
     QCOMPARE(w.TReplaceStartNo->text(), u"3"_s); // never changed
     if (name.isEmpty()) {
         QCOMPARE(w.TReplaceEndNo->text(), u"4"_s);
-        QVERIFY(FRename::enabledFlag(w.UpDownTReplace) && FRename::enabledFlag(w.UpDownTReplace2));
+        QVERIFY(enabledFlag(w.UpDownTReplace) && enabledFlag(w.UpDownTReplace2));
     } else {
         QCOMPARE(w.TReplaceEndNo->text(), u"0"_s);
-        QVERIFY(!FRename::enabledFlag(w.UpDownTReplace) && !FRename::enabledFlag(w.UpDownTReplace2));
+        QVERIFY(!enabledFlag(w.UpDownTReplace) && !enabledFlag(w.UpDownTReplace2));
         QCOMPARE(w.UpDownTReplace->value(), 1);
         QCOMPARE(w.UpDownTReplace2->value(), 1);
-        QVERIFY(FRename::enabledFlag(w.ChULCase[1])); // the end is "0" again
+        QVERIFY(enabledFlag(w.ChULCase[1])); // the end is "0" again
     }
 }
 
@@ -359,7 +359,7 @@ void TestModeHandlers::replaceAllUntick() {
     w.TReplaceEndNo->setText(end);
     w.ChckTReplaceAll->setChecked(false);
 
-    QVERIFY(FRename::enabledFlag(w.UpDownTReplace) && FRename::enabledFlag(w.UpDownTReplace2));
+    QVERIFY(enabledFlag(w.UpDownTReplace) && enabledFlag(w.UpDownTReplace2));
     QCOMPARE(w.TReplaceStartNo->text(), start);
     QCOMPARE(w.TReplaceEndNo->text(), end);
     QCOMPARE(w.PreviewText(), panel);
@@ -417,7 +417,7 @@ void TestModeHandlers::positionBoxes() {
     (writeStart ? startBox : endBox)->setText(input);
     QCOMPARE(startBox->text(), start);
     QCOMPARE(endBox->text(), end);
-    QCOMPARE(FRename::enabledFlag(caseBox), caseUsable);
+    QCOMPARE(enabledFlag(caseBox), caseUsable);
     if (!caseUsable) QVERIFY(!caseBox->isChecked());
     if (writeStart) {
         QCOMPARE(endSpin->min(), start.toInt());
@@ -432,13 +432,13 @@ void TestModeHandlers::caseBoxes() {
     // Without an end the case boxes tick and stay usable.
     w.ChULCase[0]->setChecked(true);
     w.ChULCase[1]->setChecked(true);
-    QVERIFY(w.ChULCase[0]->isChecked() && FRename::enabledFlag(w.ChULCase[0]));
-    QVERIFY(w.ChULCase[1]->isChecked() && FRename::enabledFlag(w.ChULCase[1]));
+    QVERIFY(w.ChULCase[0]->isChecked() && enabledFlag(w.ChULCase[0]));
+    QVERIFY(w.ChULCase[1]->isChecked() && enabledFlag(w.ChULCase[1]));
     // With an end set on the replace tab a tick from code is taken back.
     w.TReplaceEndNo->setText(u"2"_s);
     w.ChULCase[1]->setChecked(true);
     QVERIFY(!w.ChULCase[1]->isChecked());
-    QVERIFY(!FRename::enabledFlag(w.ChULCase[1]));
+    QVERIFY(!enabledFlag(w.ChULCase[1]));
 }
 
 void TestModeHandlers::quickPreviews_data() {
@@ -479,7 +479,7 @@ void TestModeHandlers::quickPreviews() {
     w.TReplaceNew->setText(u"X"_s);
     w.IsBusy = true;
     w.setPreviewText(QString());
-    FRename::setTicked(w.ChchAddEnd, false);
+    setTicked(w.ChchAddEnd, false);
     ::box(w, box)->setText(text);
     QCOMPARE(w.PreviewText(), panel);
 }

@@ -1,6 +1,7 @@
 // The parameter boxes of the add, delete and replace tabs driven as a user does: keys typed into
 // the focused box, Ctrl+V, the focus leaving the name boxes, spinner clicks; checked are the texts
 // the boxes settle on, the beeps, the messages and the first file's preview in the panel.
+#include "filelist/filelistpart.h"
 #include <QCheckBox> // before the fixture, whose helpers use it
 
 #include "../engine/runfixture.h"
@@ -365,7 +366,7 @@ void TestParamBoxes::positionsTyped() {
     QCOMPARE(endBox->text(), end);
     QCOMPARE(startSpin->max(), startMax);
     if (!steps.filter(QRegularExpression(u"^[SP]:"_s)).isEmpty()) QCOMPARE(endSpin->min(), start.toInt());
-    QCOMPARE(FRename::enabledFlag(caseBox), caseUsable);
+    QCOMPARE(enabledFlag(caseBox), caseUsable);
     if (!caseUsable) QVERIFY(!caseBox->isChecked());
     QCOMPARE(f.services.beeps, 0);
 }
@@ -574,11 +575,11 @@ void TestParamBoxes::noEndKeepsPanel() {
     QCheckBox* caseBox = f.w.ChULCase[size_t(tab - 1)];
     f.w.IsBusy = true;
     QVERIFY(typeOver(endBox, u"3"_s));
-    QVERIFY(!FRename::enabledFlag(caseBox));
+    QVERIFY(!enabledFlag(caseBox));
     f.w.setPreviewText(u"last"_s);
     QVERIFY(typeOver(endBox, u"0"_s));
     QCOMPARE(endBox->text(), u"0"_s);
-    QVERIFY(FRename::enabledFlag(caseBox));
+    QVERIFY(enabledFlag(caseBox));
     QCOMPARE(f.w.PreviewText(), u"last"_s);
 }
 
@@ -599,7 +600,7 @@ void TestParamBoxes::addLengthLimitTypingOnly() {
 
     Window f;
     QVERIFY(f.open(0, u"name"_s));
-    f.w.SetLengthLimits(longestPath);
+    f.w.fileList().SetLengthLimits(longestPath);
     QVERIFY(typeOver(f.w.TAdd, u"abcdefghij"_s));
     QCOMPARE(f.w.TAdd->text(), typed);
     f.w.IsBusy = true;

@@ -2,6 +2,7 @@
 // panel, the placeholder where there is nothing to preview, the notice on the tabs and tools
 // without a preview, and during a run or in the renamed state only the correction box following
 // the selected row.
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "../engine/runfixture.h"
 #include "fakeservices.h"
 
@@ -92,7 +93,7 @@ void TestRowPreview::preview() {
         w.CombAdd->setCurrentIndex(0);
         w.TAdd->setText(u"X"_s);
         w.TAddStartNo->setText(u"2"_s);
-        FRename::setTicked(w.ChchAddEnd, setup == u"add end");
+        setTicked(w.ChchAddEnd, setup == u"add end");
     } else if (setup == u"delete a from 3") {
         w.TDelete->setText(u"a"_s);
         w.TDeleteStartNo->setText(u"3"_s);
@@ -101,17 +102,17 @@ void TestRowPreview::preview() {
         w.TDeleteStartNo->setText(u"1"_s);
         w.TDeleteEndNo->setText(u"6"_s);
     } else if (setup == u"delete class 0") {
-        FRename::setTicked(w.ChSpe, true);
+        setTicked(w.ChSpe, true);
         w.CombDel->setCurrentIndex(0);
     } else if (setup.startsWith(u"replace")) {
         w.TReplace->setText(setup.startsWith(u"replace b") ? u"b"_s : u"aa"_s);
         w.TReplaceNew->setText(setup.startsWith(u"replace b") ? u"X"_s : QString());
-        FRename::setTicked(w.ChckTReplaceAll, true);
+        setTicked(w.ChckTReplaceAll, true);
         if (setup.endsWith(u"undo")) w.CmdUndo->setEnabled(true);
     } else if (setup.startsWith(u"token")) {
         w.OptExchangeToken->setChecked(true);
         w.TExToken->setText(setup.mid(6, 1));
-        FRename::setTicked(w.ChckTokenReserved, !setup.contains(u"dropped"));
+        setTicked(w.ChckTokenReserved, !setup.contains(u"dropped"));
         w.LExStartNo->setCaption(setup.endsWith(u"from 4") ? u"4"_s : u"1"_s);
     } else if (setup.startsWith(u"positions")) {
         w.OptExchangePlace->setChecked(true);
@@ -133,7 +134,7 @@ void TestRowPreview::preview() {
         const QSignalBlocker quiet(w.TMod);
         w.TMod->setText(u"旧"_s);
     }
-    w.MSFlexGrid1_SelChange();
+    w.addDeleteReplace().MSFlexGrid1_SelChange();
 
     QCOMPARE(w.PreviewText(), panel);
     // The correction box follows a file row when a preview was computed; the notice and a filler

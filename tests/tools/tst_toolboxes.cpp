@@ -1,6 +1,7 @@
 // The tool boxes of the add and delete tabs: the delete-by-type switch and its question, the
 // checksum box's MD5/Sha1 switch, the refusals in the renamed state and of the tools not built.
 #include "app/frename.h"
+#include "engine/enginepart.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
 #include "testfixture.h"
@@ -98,7 +99,7 @@ private slots:
 
         box->setChecked(true);
         QVERIFY(w.ChchAddEnd->isChecked());
-        QVERIFY(FRename::enabledFlag(w.ChDelOri));
+        QVERIFY(enabledFlag(w.ChDelOri));
         QCOMPARE(controlTag(box), u"MD5"_s);
 
         w.ChDelOri->setChecked(true);
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(controlTag(box), u"Sha1"_s);
         QVERIFY(!w.ChchAddEnd->isChecked());
         QVERIFY(!w.ChDelOri->isChecked());
-        QVERIFY(!FRename::enabledFlag(w.ChDelOri));
+        QVERIFY(!enabledFlag(w.ChDelOri));
 
         box->setChecked(true);
         box->setChecked(false);
@@ -155,11 +156,11 @@ private slots:
         listOneFile(w);
         w.LFilesR->setCaption(u"1"_s);
         services.clearRecords();
-        w.CmdReName_Click();
+        w.engine().CmdReName_Click();
         QCOMPARE(services.beeps, 1);
-        QVERIFY(!FRename::enabledFlag(w.CmdRefresh));
+        QVERIFY(!enabledFlag(w.CmdRefresh));
         QVERIFY(!w.IsBusy);
-        QVERIFY(FRename::enabledFlag(w.SSTab1));
+        QVERIFY(enabledFlag(w.SSTab1));
     }
 
 private:

@@ -3,6 +3,7 @@
 // question), giving files without an extension an extension (never onto an existing file), and
 // deleting the listed files of the filter's type (one literal path each, rows removed in one
 // block). Each test compares the whole folder trees with what they must be.
+#include "engine/enginepart.h"
 #include "../engine/undofixture.h"
 
 #include "fakeservices.h"
@@ -141,7 +142,7 @@ void TestToolRuns::searchCopy() {
     services.clearRecords();
     services.answerMsg(vb::Yes);
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     QCOMPARE(snapshot(out.path()), expectedOutput(output));
     QCOMPARE(snapshot(work.path()), workBefore);
@@ -178,7 +179,7 @@ void TestToolRuns::searchCopyFailure() {
     small.rlim_cur = 64 * 1024;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -229,7 +230,7 @@ void TestToolRuns::searchCopyDiskFull() {
         return services.msgPrompts().count(full) == 0 ? int(vb::Retry) : int(vb::Cancel);
     };
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     Snapshot expected;
     if (freeSpace) {
@@ -269,7 +270,7 @@ void TestToolRuns::extensionless() {
     fillGrid(w, rowsOf(work.path(), {u"README"_s, u"LICENSE"_s, u"gone"_s, u"sub/NOTES"_s}));
     services.clearRecords();
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     Snapshot expected = before;
     expected.insert(u"LICENSE.txt"_s, expected.take(u"LICENSE"_s));
@@ -345,7 +346,7 @@ void TestToolRuns::deleteByType() {
     w.CmdReName->setText(caption);
     services.clearRecords();
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     QCOMPARE(snapshot(work.path()), expected);
     FileGrid* g = w.MSFlexGrid1;
@@ -398,7 +399,7 @@ void TestToolRuns::deleteByTypeManyRows() {
     w.CmdReName->setText(u"删除(&R)"_s);
     services.clearRecords();
 
-    w.CmdReName_Click();
+    w.engine().CmdReName_Click();
 
     QCOMPARE(snapshot(work.path()), expected);
     FileGrid* g = w.MSFlexGrid1;

@@ -2,7 +2,8 @@
 // consistent, writes a quick preview of the first listed file into the preview panel and then
 // refreshes the preview of the selected row.
 
-#include "app/frename.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
 #include "modes/number_series/numberseries.h"
@@ -29,17 +30,17 @@ bool chineseChar(char32_t c) {
     return TextCodec::isDoubleByteChar(c);
 }
 
-QString firstName(const FRename& w) {
+QString firstName(const AddDeleteReplacePart& w) {
     return w.MSFlexGrid1->textMatrix(1, ColOrgName);
 }
 
 // The add tab's quick preview of row 1: the text of TAdd at the end, or put in before the
 // character at the position in TAddStartNo (past the end: appended).
-QString addTextPreviewOfRow1(const FRename& w) {
+QString addTextPreviewOfRow1(const AddDeleteReplacePart& w) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
     const QString text = w.TAdd->text();
-    if (FRename::ticked(w.ChchAddEnd)) return name + text;
+    if (ticked(w.ChchAddEnd)) return name + text;
     const double value = NumberValue(w.TAddStartNo->text());
     const qsizetype p = qsizetype(std::clamp(value, 1.0, double(name.size() + 1)));
     return name.left(p - 1) + text + name.mid(p - 1);
@@ -47,7 +48,7 @@ QString addTextPreviewOfRow1(const FRename& w) {
 
 // Row 1's name by the delete rule with these settings (a withheld range or an empty result shows
 // the name itself). The class deletion of ChSpe is not shown here.
-QString deletePreviewOfRow1(const FRename& w, DeleteSettings settings) {
+QString deletePreviewOfRow1(const AddDeleteReplacePart& w, DeleteSettings settings) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
     settings.special = false;
@@ -57,7 +58,7 @@ QString deletePreviewOfRow1(const FRename& w, DeleteSettings settings) {
 
 // Row 1's name by the replace rule with these settings (an empty result shows the name itself).
 // A position range is shown only on names of two or more characters; a one-character name stays.
-QString replacePreviewOfRow1(const FRename& w, const ReplaceSettings& settings) {
+QString replacePreviewOfRow1(const AddDeleteReplacePart& w, const ReplaceSettings& settings) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
     if (!settings.replaceAll && settings.end && !(qint64(settings.start) - *settings.end + 1 < name.size()))
@@ -102,7 +103,7 @@ double normalEnd(const QString& text, double start, const UpDown* spinner) {
 
 // ---- Add tab ---------------------------------------------------------------------------------
 
-void FRename::CombAdd_Click() {
+void AddDeleteReplacePart::CombAdd_Click() {
     const int kind = CombAdd->currentIndex();
     if (kind == AddText) {
         TAdd->setEnabled(true);
@@ -126,7 +127,7 @@ void FRename::CombAdd_Click() {
     MSFlexGrid1_SelChange();
 }
 
-void FRename::ChchAddEnd_Click() {
+void AddDeleteReplacePart::ChchAddEnd_Click() {
     if (FileCount != 0) {
         if (ticked(ChchAddEnd)) {
             UpDownTAdd->setValue(1);
@@ -140,16 +141,16 @@ void FRename::ChchAddEnd_Click() {
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TAdd_Change() {
+void AddDeleteReplacePart::TAdd_Change() {
     setPreviewText(addTextPreviewOfRow1(*this));
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TAdd_GotFocus() {
+void AddDeleteReplacePart::TAdd_GotFocus() {
     TAdd->selectAll();
 }
 
-void FRename::TAddStartNo_Change() {
+void AddDeleteReplacePart::TAddStartNo_Change() {
     // Fractions are kept; the position or length is at least 1 and at most the spinner's maximum.
     const QString normal = numberText(normalStart(TAddStartNo->text(), UpDownTAdd));
     if (TAddStartNo->text() != normal) {
@@ -162,7 +163,7 @@ void FRename::TAddStartNo_Change() {
 
 // ---- Delete tab ------------------------------------------------------------------------------
 
-void FRename::ChchTDeleteAll_Click() {
+void AddDeleteReplacePart::ChchTDeleteAll_Click() {
     if (FileCount == 0) {
         TDelete->setText(DeletePlaceholder);
         setPreviewText(PreviewPlaceholder);
@@ -175,14 +176,14 @@ void FRename::ChchTDeleteAll_Click() {
         const QString name = firstName(*this);
         TDelete->setText(name.size() > 2 && !TDelete->text().isEmpty() ? name.left(name.size() - 1)
                                                                        : DeletePlaceholder);
-        DeleteSettings settings = DeleteSettingsFromControls();
+        DeleteSettings settings = engine().DeleteSettingsFromControls();
         settings.special = false;
         settings.deleteAll = true;
         setPreviewText(deletePreviewOfRow1(*this, settings));
     } else {
         UpDownTDelete->setEnabled(true);
         UpDownTDelete2->setEnabled(true);
-        DeleteSettings settings = DeleteSettingsFromControls();
+        DeleteSettings settings = engine().DeleteSettingsFromControls();
         settings.special = false;
         settings.deleteAll = false;
         setPreviewText(deletePreviewOfRow1(*this, settings));
@@ -191,7 +192,7 @@ void FRename::ChchTDeleteAll_Click() {
     MSFlexGrid1_SelChange();
 }
 
-void FRename::ChSpe_Click() {
+void AddDeleteReplacePart::ChSpe_Click() {
     CombDel->setCurrentIndex(0);
     if (ticked(ChSpe)) {
         // Untick before disabling: an untick's own handler may enable the box again.
@@ -214,11 +215,11 @@ void FRename::ChSpe_Click() {
     MSFlexGrid1_SelChange();
 }
 
-void FRename::CombDel_Click() {
+void AddDeleteReplacePart::CombDel_Click() {
     MSFlexGrid1_SelChange();
 }
 
-void FRename::ChULCase_Click(int Index) {
+void AddDeleteReplacePart::ChULCase_Click(int Index) {
     if (Index == 0)
         TDeleteStartNo_Change();
     else
@@ -227,16 +228,16 @@ void FRename::ChULCase_Click(int Index) {
     if (Index == 0) ChULCase[0]->setEnabled(true);
 }
 
-void FRename::TDelete_Change() {
-    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+void AddDeleteReplacePart::TDelete_Change() {
+    setPreviewText(deletePreviewOfRow1(*this, engine().DeleteSettingsFromControls()));
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TDelete_GotFocus() {
+void AddDeleteReplacePart::TDelete_GotFocus() {
     TDelete->selectAll();
 }
 
-void FRename::TDeleteStartNo_Change() {
+void AddDeleteReplacePart::TDeleteStartNo_Change() {
     const double start = normalRangeStart(TDeleteStartNo->text(), UpDownTDelete);
     const QString normal = numberText(start);
     if (TDeleteStartNo->text() != normal) {
@@ -252,11 +253,11 @@ void FRename::TDeleteStartNo_Change() {
     } else {
         UpDownTDelete2->setValue(UpDownTDelete2->min());
     }
-    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+    setPreviewText(deletePreviewOfRow1(*this, engine().DeleteSettingsFromControls()));
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TDeleteEndNo_Change() {
+void AddDeleteReplacePart::TDeleteEndNo_Change() {
     const double start = NumberValue(TDeleteStartNo->text());
     const QString normal = numberText(normalEnd(TDeleteEndNo->text(), start, UpDownTDelete2));
     if (TDeleteEndNo->text() != normal) {
@@ -271,13 +272,13 @@ void FRename::TDeleteEndNo_Change() {
         ChULCase[0]->setEnabled(true);
         return;
     }
-    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+    setPreviewText(deletePreviewOfRow1(*this, engine().DeleteSettingsFromControls()));
     MSFlexGrid1_SelChange();
 }
 
 // ---- Replace tab -----------------------------------------------------------------------------
 
-void FRename::ChckTReplaceAll_Click() {
+void AddDeleteReplacePart::ChckTReplaceAll_Click() {
     if (FileCount != 0) {
         if (ticked(ChckTReplaceAll)) {
             UpDownTReplace->setValue(1);
@@ -285,13 +286,13 @@ void FRename::ChckTReplaceAll_Click() {
             TReplaceEndNo->setText(QStringLiteral("0"));
             UpDownTReplace2->setValue(1);
             UpDownTReplace2->setEnabled(false);
-            ReplaceSettings settings = ReplaceSettingsFromControls();
+            ReplaceSettings settings = engine().ReplaceSettingsFromControls();
             settings.replaceAll = true;
             setPreviewText(replacePreviewOfRow1(*this, settings));
         } else {
             UpDownTReplace->setEnabled(true);
             UpDownTReplace2->setEnabled(true);
-            ReplaceSettings settings = ReplaceSettingsFromControls();
+            ReplaceSettings settings = engine().ReplaceSettingsFromControls();
             settings.replaceAll = false;
             setPreviewText(replacePreviewOfRow1(*this, settings));
         }
@@ -302,21 +303,21 @@ void FRename::ChckTReplaceAll_Click() {
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TReplace_Change() {
-    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+void AddDeleteReplacePart::TReplace_Change() {
+    setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TReplace_GotFocus() {
+void AddDeleteReplacePart::TReplace_GotFocus() {
     TReplace->selectAll();
 }
 
-void FRename::TReplaceNew_Change() {
-    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+void AddDeleteReplacePart::TReplaceNew_Change() {
+    setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TReplaceStartNo_Change() {
+void AddDeleteReplacePart::TReplaceStartNo_Change() {
     const double start = normalRangeStart(TReplaceStartNo->text(), UpDownTReplace);
     const QString normal = numberText(start);
     if (TReplaceStartNo->text() != normal) {
@@ -332,11 +333,11 @@ void FRename::TReplaceStartNo_Change() {
     } else {
         UpDownTReplace2->setValue(UpDownTReplace2->min());
     }
-    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+    setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
     MSFlexGrid1_SelChange();
 }
 
-void FRename::TReplaceEndNo_Change() {
+void AddDeleteReplacePart::TReplaceEndNo_Change() {
     const double start = NumberValue(TReplaceStartNo->text());
     const QString normal = numberText(normalEnd(TReplaceEndNo->text(), start, UpDownTReplace2));
     if (TReplaceEndNo->text() != normal) {
@@ -351,34 +352,36 @@ void FRename::TReplaceEndNo_Change() {
         ChULCase[1]->setEnabled(true);
         return;
     }
-    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+    setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
     MSFlexGrid1_SelChange();
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------
 
-void FRename::connectModeHandlers() {
-    connect(CombAdd, &QComboBox::currentIndexChanged, this, &FRename::CombAdd_Click);
-    connect(ChchAddEnd, &QCheckBox::toggled, this, &FRename::ChchAddEnd_Click);
-    connect(TAdd, &QLineEdit::textChanged, this, &FRename::TAdd_Change);
-    connect(TAdd, &TextBox::gotFocus, this, &FRename::TAdd_GotFocus);
-    connect(TAddStartNo, &QLineEdit::textChanged, this, &FRename::TAddStartNo_Change);
+void AddDeleteReplacePart::connectControls() {
+    connect(MSFlexGrid1, &FileGrid::selChange, this, &AddDeleteReplacePart::MSFlexGrid1_SelChange);
+    connect(CombAdd, &QComboBox::currentIndexChanged, this, &AddDeleteReplacePart::CombAdd_Click);
+    connect(ChchAddEnd, &QCheckBox::toggled, this, &AddDeleteReplacePart::ChchAddEnd_Click);
+    connect(TAdd, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TAdd_Change);
+    connect(TAdd, &TextBox::gotFocus, this, &AddDeleteReplacePart::TAdd_GotFocus);
+    connect(TAddStartNo, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TAddStartNo_Change);
 
-    connect(ChchTDeleteAll, &QCheckBox::toggled, this, &FRename::ChchTDeleteAll_Click);
-    connect(ChSpe, &QCheckBox::toggled, this, &FRename::ChSpe_Click);
-    connect(CombDel, &QComboBox::currentIndexChanged, this, &FRename::CombDel_Click);
-    connect(TDelete, &QLineEdit::textChanged, this, &FRename::TDelete_Change);
-    connect(TDelete, &TextBox::gotFocus, this, &FRename::TDelete_GotFocus);
-    connect(TDeleteStartNo, &QLineEdit::textChanged, this, &FRename::TDeleteStartNo_Change);
-    connect(TDeleteEndNo, &QLineEdit::textChanged, this, &FRename::TDeleteEndNo_Change);
+    connect(ChchTDeleteAll, &QCheckBox::toggled, this, &AddDeleteReplacePart::ChchTDeleteAll_Click);
+    connect(ChSpe, &QCheckBox::toggled, this, &AddDeleteReplacePart::ChSpe_Click);
+    connect(CombDel, &QComboBox::currentIndexChanged, this, &AddDeleteReplacePart::CombDel_Click);
+    connect(TDelete, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TDelete_Change);
+    connect(TDelete, &TextBox::gotFocus, this, &AddDeleteReplacePart::TDelete_GotFocus);
+    connect(TDeleteStartNo, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TDeleteStartNo_Change);
+    connect(TDeleteEndNo, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TDeleteEndNo_Change);
 
     for (int i = 0; i < int(ChULCase.size()); ++i)
         connect(ChULCase[size_t(i)], &QCheckBox::toggled, this, [this, i] { ChULCase_Click(i); });
 
-    connect(ChckTReplaceAll, &QCheckBox::toggled, this, &FRename::ChckTReplaceAll_Click);
-    connect(TReplace, &QLineEdit::textChanged, this, &FRename::TReplace_Change);
-    connect(TReplace, &TextBox::gotFocus, this, &FRename::TReplace_GotFocus);
-    connect(TReplaceNew, &QLineEdit::textChanged, this, &FRename::TReplaceNew_Change);
-    connect(TReplaceStartNo, &QLineEdit::textChanged, this, &FRename::TReplaceStartNo_Change);
-    connect(TReplaceEndNo, &QLineEdit::textChanged, this, &FRename::TReplaceEndNo_Change);
+    connect(ChckTReplaceAll, &QCheckBox::toggled, this, &AddDeleteReplacePart::ChckTReplaceAll_Click);
+    connect(TReplace, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TReplace_Change);
+    connect(TReplace, &TextBox::gotFocus, this, &AddDeleteReplacePart::TReplace_GotFocus);
+    connect(TReplaceNew, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TReplaceNew_Change);
+    connect(TReplaceStartNo, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TReplaceStartNo_Change);
+    connect(TReplaceEndNo, &QLineEdit::textChanged, this, &AddDeleteReplacePart::TReplaceEndNo_Change);
+    connectParamBoxHandlers();
 }

@@ -2,7 +2,7 @@
 // The change handlers of the boxes (normalising, clamping, coupling, row-1 preview) live in
 // modehandlers.cpp; this file wires the typing rules, the focus-leave checks and the spinners.
 
-#include "app/frename.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/fileentry.h"
 #include "modes/number_series/numberseries.h"
@@ -26,7 +26,7 @@ bool hasForbiddenChar(const QString& text) {
 // Ctrl+V (with whatever other modifiers) locks the box with a beep, so the paste does nothing;
 // any other key going down unlocks it before the key takes effect. ctrlVBeeps: the beeps of one
 // Ctrl+V (the find box also beeps for the character typed while it is locked).
-void lockAgainstCtrlV(FRename* w, TextBox* box, int ctrlVBeeps) {
+void lockAgainstCtrlV(AddDeleteReplacePart* w, TextBox* box, int ctrlVBeeps) {
     box->keyPressHook = [w, box, ctrlVBeeps](QKeyEvent* event) {
         if (event->key() == Qt::Key_V && (event->modifiers() & Qt::ControlModifier)) {
             box->setLocked(true);
@@ -40,7 +40,7 @@ void lockAgainstCtrlV(FRename* w, TextBox* box, int ctrlVBeeps) {
 }
 
 // The length of the first listed file's name (0 with no file listed).
-int firstNameLength(const FRename& w) {
+int firstNameLength(const AddDeleteReplacePart& w) {
     if (w.FileCount == 0) return 0;
     return int(w.MSFlexGrid1->textMatrix(1, ColOrgName).size());
 }
@@ -53,7 +53,7 @@ bool isNoEnd(const TextBox* box) {
 
 // ---- Focus-leave checks ----------------------------------------------------------------------
 
-void FRename::TAdd_Validate(bool& Cancel) {
+void AddDeleteReplacePart::TAdd_Validate(bool& Cancel) {
     const QString text = TAdd->text();
     if (!text.isEmpty() && !hasForbiddenChar(text)) return;
     Cancel = true;
@@ -68,7 +68,7 @@ void FRename::TAdd_Validate(bool& Cancel) {
     TAdd->setFocus();
 }
 
-void FRename::TDelete_Validate(bool& Cancel) {
+void AddDeleteReplacePart::TDelete_Validate(bool& Cancel) {
     const QString text = TDelete->text();
     if (!text.isEmpty() && !hasForbiddenChar(text)) return;
     Cancel = true;
@@ -85,7 +85,7 @@ void FRename::TDelete_Validate(bool& Cancel) {
     TDelete->setFocus();
 }
 
-void FRename::TReplace_Validate(bool& Cancel) {
+void AddDeleteReplacePart::TReplace_Validate(bool& Cancel) {
     const QString text = TReplace->text();
     if (!text.isEmpty() && !hasForbiddenChar(text)) return;
     Cancel = true;
@@ -104,52 +104,52 @@ void FRename::TReplace_Validate(bool& Cancel) {
 
 // ---- Selection -------------------------------------------------------------------------------
 
-void FRename::TAdd_DblClick() {
+void AddDeleteReplacePart::TAdd_DblClick() {
     TAdd->selectAll();
 }
 
-void FRename::TDelete_DblClick() {
+void AddDeleteReplacePart::TDelete_DblClick() {
     TDelete->selectAll();
 }
 
-void FRename::TReplace_DblClick() {
+void AddDeleteReplacePart::TReplace_DblClick() {
     TReplace->selectAll();
 }
 
-void FRename::TReplaceNew_GotFocus() {
+void AddDeleteReplacePart::TReplaceNew_GotFocus() {
     TReplaceNew->selectAll();
 }
 
-void FRename::TReplaceNew_DblClick() {
+void AddDeleteReplacePart::TReplaceNew_DblClick() {
     TReplaceNew->selectAll();
 }
 
 // ---- Spinners --------------------------------------------------------------------------------
 
-void FRename::UpDownTAdd_DownClick() {
+void AddDeleteReplacePart::UpDownTAdd_DownClick() {
     TAddStartNo->setText(QString::number(UpDownTAdd->value()));
     if (UpDownTAdd->value() == UpDownTAdd->min()) services().beep();
 }
 
-void FRename::UpDownTAdd_UpClick() {
+void AddDeleteReplacePart::UpDownTAdd_UpClick() {
     const int value = UpDownTAdd->value();
     TAddStartNo->setText(QString::number(value));
     if (value > firstNameLength(*this)) services().beep();
     if (value == UpDownTAdd->max()) services().beep();
 }
 
-void FRename::UpDownTDelete_DownClick() {
+void AddDeleteReplacePart::UpDownTDelete_DownClick() {
     TDeleteStartNo->setText(QString::number(UpDownTDelete->value()));
     if (UpDownTDelete->value() == UpDownTDelete->min()) services().beep();
 }
 
-void FRename::UpDownTDelete_UpClick() {
+void AddDeleteReplacePart::UpDownTDelete_UpClick() {
     const int value = UpDownTDelete->value();
     TDeleteStartNo->setText(QString::number(value));
     if (value >= firstNameLength(*this) || value == UpDownTDelete->max()) services().beep();
 }
 
-void FRename::UpDownTDelete2_DownClick() {
+void AddDeleteReplacePart::UpDownTDelete2_DownClick() {
     if (NumberValue(TDeleteStartNo->text()) == NumberValue(TDeleteEndNo->text())) {
         // A step down from a one-character range means "no end".
         services().beep();
@@ -164,7 +164,7 @@ void FRename::UpDownTDelete2_DownClick() {
     if (UpDownTDelete2->value() == UpDownTDelete2->min()) services().beep();
 }
 
-void FRename::UpDownTDelete2_UpClick() {
+void AddDeleteReplacePart::UpDownTDelete2_UpClick() {
     if (!isNoEnd(TDeleteEndNo)) {
         TDeleteEndNo->setText(QString::number(UpDownTDelete2->value()));
     } else {
@@ -178,12 +178,12 @@ void FRename::UpDownTDelete2_UpClick() {
     if (value >= firstNameLength(*this) || value == UpDownTDelete2->max()) services().beep();
 }
 
-void FRename::UpDownTReplace_DownClick() {
+void AddDeleteReplacePart::UpDownTReplace_DownClick() {
     TReplaceStartNo->setText(QString::number(UpDownTReplace->value()));
     if (UpDownTReplace->value() == UpDownTReplace->min()) services().beep();
 }
 
-void FRename::UpDownTReplace_UpClick() {
+void AddDeleteReplacePart::UpDownTReplace_UpClick() {
     TReplaceStartNo->setText(QString::number(UpDownTReplace->value()));
     // Past the name's last character, not onto it, as the box reads after its own handler.
     if (NumberValue(TReplaceStartNo->text()) > firstNameLength(*this) ||
@@ -191,7 +191,7 @@ void FRename::UpDownTReplace_UpClick() {
         services().beep();
 }
 
-void FRename::UpDownTReplace2_DownClick() {
+void AddDeleteReplacePart::UpDownTReplace2_DownClick() {
     if (NumberValue(TReplaceStartNo->text()) == NumberValue(TReplaceEndNo->text())) {
         services().beep();
         TReplaceEndNo->setText(QStringLiteral("0"));
@@ -205,7 +205,7 @@ void FRename::UpDownTReplace2_DownClick() {
     if (UpDownTReplace2->value() == UpDownTReplace2->min()) services().beep();
 }
 
-void FRename::UpDownTReplace2_UpClick() {
+void AddDeleteReplacePart::UpDownTReplace2_UpClick() {
     if (!isNoEnd(TReplaceEndNo)) {
         TReplaceEndNo->setText(QString::number(UpDownTReplace2->value()));
     } else {
@@ -220,7 +220,7 @@ void FRename::UpDownTReplace2_UpClick() {
 
 // ---- Wiring ----------------------------------------------------------------------------------
 
-void FRename::connectParamBoxHandlers() {
+void AddDeleteReplacePart::connectParamBoxHandlers() {
     // Boxes whose text becomes part of a name: the nine forbidden characters are refused as they
     // are typed, Ctrl+V is locked out; pasting from the context menu stays possible and the
     // focus-leave checks catch what it brings.
@@ -237,20 +237,20 @@ void FRename::connectParamBoxHandlers() {
     connect(TDelete, &TextBox::validate, this, [this](bool* cancel) { TDelete_Validate(*cancel); });
     connect(TReplace, &TextBox::validate, this, [this](bool* cancel) { TReplace_Validate(*cancel); });
 
-    connect(TAdd, &TextBox::doubleClicked, this, &FRename::TAdd_DblClick);
-    connect(TDelete, &TextBox::doubleClicked, this, &FRename::TDelete_DblClick);
-    connect(TReplace, &TextBox::doubleClicked, this, &FRename::TReplace_DblClick);
-    connect(TReplaceNew, &TextBox::gotFocus, this, &FRename::TReplaceNew_GotFocus);
-    connect(TReplaceNew, &TextBox::doubleClicked, this, &FRename::TReplaceNew_DblClick);
+    connect(TAdd, &TextBox::doubleClicked, this, &AddDeleteReplacePart::TAdd_DblClick);
+    connect(TDelete, &TextBox::doubleClicked, this, &AddDeleteReplacePart::TDelete_DblClick);
+    connect(TReplace, &TextBox::doubleClicked, this, &AddDeleteReplacePart::TReplace_DblClick);
+    connect(TReplaceNew, &TextBox::gotFocus, this, &AddDeleteReplacePart::TReplaceNew_GotFocus);
+    connect(TReplaceNew, &TextBox::doubleClicked, this, &AddDeleteReplacePart::TReplaceNew_DblClick);
 
-    connect(UpDownTAdd, &UpDown::downClick, this, &FRename::UpDownTAdd_DownClick);
-    connect(UpDownTAdd, &UpDown::upClick, this, &FRename::UpDownTAdd_UpClick);
-    connect(UpDownTDelete, &UpDown::downClick, this, &FRename::UpDownTDelete_DownClick);
-    connect(UpDownTDelete, &UpDown::upClick, this, &FRename::UpDownTDelete_UpClick);
-    connect(UpDownTDelete2, &UpDown::downClick, this, &FRename::UpDownTDelete2_DownClick);
-    connect(UpDownTDelete2, &UpDown::upClick, this, &FRename::UpDownTDelete2_UpClick);
-    connect(UpDownTReplace, &UpDown::downClick, this, &FRename::UpDownTReplace_DownClick);
-    connect(UpDownTReplace, &UpDown::upClick, this, &FRename::UpDownTReplace_UpClick);
-    connect(UpDownTReplace2, &UpDown::downClick, this, &FRename::UpDownTReplace2_DownClick);
-    connect(UpDownTReplace2, &UpDown::upClick, this, &FRename::UpDownTReplace2_UpClick);
+    connect(UpDownTAdd, &UpDown::downClick, this, &AddDeleteReplacePart::UpDownTAdd_DownClick);
+    connect(UpDownTAdd, &UpDown::upClick, this, &AddDeleteReplacePart::UpDownTAdd_UpClick);
+    connect(UpDownTDelete, &UpDown::downClick, this, &AddDeleteReplacePart::UpDownTDelete_DownClick);
+    connect(UpDownTDelete, &UpDown::upClick, this, &AddDeleteReplacePart::UpDownTDelete_UpClick);
+    connect(UpDownTDelete2, &UpDown::downClick, this, &AddDeleteReplacePart::UpDownTDelete2_DownClick);
+    connect(UpDownTDelete2, &UpDown::upClick, this, &AddDeleteReplacePart::UpDownTDelete2_UpClick);
+    connect(UpDownTReplace, &UpDown::downClick, this, &AddDeleteReplacePart::UpDownTReplace_DownClick);
+    connect(UpDownTReplace, &UpDown::upClick, this, &AddDeleteReplacePart::UpDownTReplace_UpClick);
+    connect(UpDownTReplace2, &UpDown::downClick, this, &AddDeleteReplacePart::UpDownTReplace2_DownClick);
+    connect(UpDownTReplace2, &UpDown::upClick, this, &AddDeleteReplacePart::UpDownTReplace2_UpClick);
 }

@@ -2,7 +2,9 @@
 // rule gives the selected row, shown in the preview panel. During a run and in the renamed state it
 // only keeps the manual-correction box on the selected row's current name.
 
-#include "app/frename.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "engine/enginepart.h"
+#include "filelist/filelistpart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/textcodec.h"
@@ -38,7 +40,7 @@ std::optional<QString> swapRanges(const QString& name, int s1, int e1, int s2, i
 
 } // namespace
 
-void FRename::MSFlexGrid1_SelChange() {
+void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
     if (RowPreviewRunning) return; // reached again through MSFlexGrid1_Click: one pass is enough
     RowPreviewRunning = true;
     const int row = MSFlexGrid1->row();
@@ -73,21 +75,21 @@ void FRename::MSFlexGrid1_SelChange() {
                     const QString oldPath = MSFlexGrid1->textMatrix(row, ColPath) + u'/' + name +
                                             MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1);
                     if (const auto added =
-                            ComputeAddName(name, oldPath, AddSettingsFromControls(), AddSourcesForRules()))
+                            ComputeAddName(name, oldPath, engine().AddSettingsFromControls(), engine().AddSourcesForRules()))
                         preview = *added;
                 }
                 break;
             case 1:
                 if (undoOff && FileCount != 0) {
                     const auto deleted =
-                        ComputeDeleteName(name, DeleteSettingsFromControls(), true,
+                        ComputeDeleteName(name, engine().DeleteSettingsFromControls(), true,
                                           [](char32_t c) { return TextCodec::isDoubleByteChar(c); });
                     if (deleted) preview = deleted->isEmpty() ? name : *deleted;
                 }
                 break;
             case 2:
                 if (undoOff && FileCount != 0) {
-                    const QString replaced = ComputeReplaceName(name, ReplaceSettingsFromControls());
+                    const QString replaced = ComputeReplaceName(name, engine().ReplaceSettingsFromControls());
                     preview = replaced.isEmpty() ? name : replaced;
                 }
                 break;
@@ -97,7 +99,7 @@ void FRename::MSFlexGrid1_SelChange() {
                 break;
             case 4:
                 if (undoOff) {
-                    const SwapSettings swap = SwapSettingsFromControls();
+                    const SwapSettings swap = engine().SwapSettingsFromControls();
                     if (swap.tokenMode) {
                         // An empty token or none found from the search start: the name unchanged.
                         preview = ComputeSwapName(name, swap).value_or(name);
@@ -120,7 +122,7 @@ void FRename::MSFlexGrid1_SelChange() {
                 break;
             }
         }
-        if (tab == 5 && !ticked(ChNum)) MSFlexGrid1_Click();
+        if (tab == 5 && !ticked(ChNum)) fileList().MSFlexGrid1_Click();
         if (!UndoAll->isHidden() && ticked(UndoAll)) CmdUndo->setEnabled(true);
         refreshCorrectionBox();
         setPreviewText(preview);

@@ -2,7 +2,9 @@
 // the naming variant, serial first, descending order, zero-padding, numbered text files, and the
 // start, step and width boxes.
 
-#include "app/frename.h"
+#include "modes/number_series/numberseriespart.h"
+#include "filelist/filelistpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
@@ -19,7 +21,7 @@ constexpr int SerialCeiling = 32767;
 
 } // namespace
 
-void FRename::ChNum_Click() {
+void NumberSeriesPart::ChNum_Click() {
     if (ticked(ChNum) && inRenamedState()) {
         setTicked(ChNum, false);
         services().beep();
@@ -48,10 +50,10 @@ void FRename::ChNum_Click() {
         LStep->setCaption(QStringLiteral("1"));
         TNoBits->setText(QStringLiteral("0"));
     }
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::ChckBegin_Click() {
+void NumberSeriesPart::ChckBegin_Click() {
     if (ticked(ChckBegin) && (ticked(ChNum) || ticked(ChTxt))) {
         services().beep();
         setTicked(ChckBegin, false);
@@ -61,10 +63,10 @@ void FRename::ChckBegin_Click() {
     if (!first.isEmpty())
         setPreviewText(NumberSeriesSample(ticked(ChckNewFileName), ticked(ChckBegin), TSeries->text(),
                                           TNewFile->text(), first, false));
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::ChckDown_Click() {
+void NumberSeriesPart::ChckDown_Click() {
     if (ticked(ChckDown) && (ticked(ChNum) || ticked(ChTxt))) {
         services().beep();
         setTicked(ChckDown, false);
@@ -92,10 +94,10 @@ void FRename::ChckDown_Click() {
         UpDownStep->setEnabled(true);
         UpDownLargeStep->setEnabled(true);
     }
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::ChckNewFileName_Click() {
+void NumberSeriesPart::ChckNewFileName_Click() {
     const bool on = ticked(ChckNewFileName);
     if (on && inRenamedState()) {
         setTicked(ChckNewFileName, false);
@@ -127,10 +129,10 @@ void FRename::ChckNewFileName_Click() {
         Label32->setCaption(QStringLiteral("指定附加内容："));
         TSeries_Change();
     }
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::ChTxt_Click() {
+void NumberSeriesPart::ChTxt_Click() {
     const bool on = ticked(ChTxt);
     if (inRenamedState()) {
         // The list and its undo stay; the text files go to the data folder meanwhile.
@@ -144,7 +146,7 @@ void FRename::ChTxt_Click() {
             LDir->setCaption(controlTag(LDir));
         }
     } else if (FileCount != 0) {
-        CmbFileFilter_Change();
+        fileList().CmbFileFilter_Change();
     }
     TxtNo->setText(QStringLiteral("100"));
     if (on) {
@@ -162,7 +164,7 @@ void FRename::ChTxt_Click() {
     }
 }
 
-void FRename::LStep_Change() {
+void NumberSeriesPart::LStep_Change() {
     const double start = NumberValue(TSeries->text());
     const double step = NumberValue(LStep->caption());
     const int need = DigitsOf(qint64(start + double(FileCount) * step));
@@ -172,10 +174,10 @@ void FRename::LStep_Change() {
         // A natural width stays natural.
         if (width != 0) TNoBits->setText(QString::number(need));
     }
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::TNewFile_Change() {
+void NumberSeriesPart::TNewFile_Change() {
     if (ticked(ChNum)) {
         // The example of the zero replacement goes to the hint panel only.
         StatusBar2->setPanelText(1, QStringLiteral("如123-0.txt改为123-") + TNewFile->text() +
@@ -184,16 +186,16 @@ void FRename::TNewFile_Change() {
     }
     setPreviewText(NumberSeriesSample(ticked(ChckNewFileName), ticked(ChckBegin), TSeries->text(),
                                       TNewFile->text(), MSFlexGrid1->textMatrix(1, ColOrgName)));
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::TNoBits_Change() {
+void NumberSeriesPart::TNoBits_Change() {
     TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
     if (TNoBits->text() == QStringLiteral("0")) setTicked(ChNum, false);
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::TSeries_Change() {
+void NumberSeriesPart::TSeries_Change() {
     // Writing the normal form runs this handler once more, nested, for the new text.
     TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
 
@@ -216,5 +218,17 @@ void FRename::TSeries_Change() {
             UpDownLargeStep->setEnabled(true);
         }
     }
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
+}
+
+void NumberSeriesPart::connectControls() {
+    connect(ChNum, &QCheckBox::toggled, this, &NumberSeriesPart::ChNum_Click);
+    connect(ChckBegin, &QCheckBox::toggled, this, &NumberSeriesPart::ChckBegin_Click);
+    connect(ChckDown, &QCheckBox::toggled, this, &NumberSeriesPart::ChckDown_Click);
+    connect(ChckNewFileName, &QCheckBox::toggled, this, &NumberSeriesPart::ChckNewFileName_Click);
+    connect(ChTxt, &QCheckBox::toggled, this, &NumberSeriesPart::ChTxt_Click);
+    connect(LStep, &CaptionLabel::captionChanged, this, &NumberSeriesPart::LStep_Change);
+    connect(TNewFile, &QLineEdit::textChanged, this, &NumberSeriesPart::TNewFile_Change);
+    connect(TNoBits, &QLineEdit::textChanged, this, &NumberSeriesPart::TNoBits_Change);
+    connect(TSeries, &QLineEdit::textChanged, this, &NumberSeriesPart::TSeries_Change);
 }

@@ -1,2 +1,3 @@
 target_sources(quillora_ui PRIVATE)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/numbertab.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/numberseriespart.h ${CMAKE_CURRENT_LIST_DIR}/tabsetup.cpp)

@@ -1,7 +1,8 @@
 // The audio tab's two style boxes: the order of singer and title in the new names ("歌手—歌名 样式")
 // and which style question the run asks ("歌名—歌手 样式").
 
-#include "app/frename.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "app/programvalues.h"
 
@@ -9,7 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-void FRename::ChchMP3_Click() {
+void SwapExtAudioPart::ChchMP3_Click() {
     const bool singerFirst = ticked(ChchMP3);
     // With no file to show, a fixed sample of the chosen order.
     if (MSFlexGrid1->row() > FileCount) {
@@ -21,9 +22,9 @@ void FRename::ChchMP3_Click() {
     // The audio tab lists its own file types.
     CmbFileFilter->setEnabled(false);
     if (QLineEdit* edit = CmbFileFilter->lineEdit()) edit->deselect();
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::ChchMP3Default_Click() {
-    if (ticked(ChchMP3Default)) MSFlexGrid1_SelChange();
+void SwapExtAudioPart::ChchMP3Default_Click() {
+    if (ticked(ChchMP3Default)) addDeleteReplace().MSFlexGrid1_SelChange();
 }

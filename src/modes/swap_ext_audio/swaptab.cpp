@@ -2,7 +2,8 @@
 // start position LExStartNo, the keep-token box, the rules that keep the two position ranges in
 // order, and the samples of the first listed file that each change writes into the preview panel.
 
-#include "app/frename.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
@@ -20,7 +21,7 @@ int boxValue(const QLineEdit* box) {
 
 } // namespace
 
-void FRename::OptExchangeToken_Click() {
+void SwapExtAudioPart::OptExchangeToken_Click() {
     // The position spinners are off in the token variant; the ranges go back to 1-1 and 2-2.
     const std::pair<UpDown*, int> spinners[] = {
         {UpDownBeginEx, 1}, {UpDownEndEx, 1}, {UpDownExBegin, 2}, {UpDownExEnd, 2}};
@@ -52,7 +53,7 @@ void FRename::OptExchangeToken_Click() {
     TExToken_Change();
 }
 
-void FRename::TExToken_Change() {
+void SwapExtAudioPart::TExToken_Change() {
     const QString token = TExToken->text();
     if (FileCount == 0) {
         setPreviewText(PreviewPlaceholder);
@@ -91,21 +92,21 @@ void FRename::TExToken_Change() {
             setPreviewText(name);
         }
     }
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::ChckTokenReserved_Click() {
+void SwapExtAudioPart::ChckTokenReserved_Click() {
     TExToken_Change();
 }
 
-void FRename::LExStartNo_Change() {
+void SwapExtAudioPart::LExStartNo_Change() {
     TExToken_Change();
 }
 
 // The rules keep 1 <= s1 <= e1 < s2 <= e2: a correction writes a box, which runs that box's rule
 // at once, nested; lowering a number never moves another box (the spinners' minima stop it).
 
-void FRename::TEx1StartNo_Change() {
+void SwapExtAudioPart::TEx1StartNo_Change() {
     const int s1 = boxValue(TEx1StartNo);
     UpDownEndEx->setMin(s1);
     if (boxValue(TEx1EndNo) <= s1) {
@@ -113,10 +114,10 @@ void FRename::TEx1StartNo_Change() {
         UpDownEndEx->setValue(boxValue(TEx1EndNo));
     }
     SwapRangesSample();
-    MSFlexGrid1_SelChange();
+    addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
-void FRename::TEx1EndNo_Change() {
+void SwapExtAudioPart::TEx1EndNo_Change() {
     const int e1 = boxValue(TEx1EndNo);
     UpDownExBegin->setMin(e1);
     if (boxValue(TEx2StartNo) <= e1) {
@@ -128,7 +129,7 @@ void FRename::TEx1EndNo_Change() {
     SwapRangesSample();
 }
 
-void FRename::TEx2StartNo_Change() {
+void SwapExtAudioPart::TEx2StartNo_Change() {
     const int e1 = boxValue(TEx1EndNo);
     if (boxValue(TEx2StartNo) == e1) TEx2StartNo->setText(QString::number(e1 + 1));
     const int s2 = boxValue(TEx2StartNo);
@@ -140,11 +141,11 @@ void FRename::TEx2StartNo_Change() {
     SwapRangesSample();
 }
 
-void FRename::TEx2EndNo_Change() {
+void SwapExtAudioPart::TEx2EndNo_Change() {
     SwapRangesSample();
 }
 
-void FRename::SwapRangesSample() {
+void SwapExtAudioPart::SwapRangesSample() {
     if (FileCount == 0) {
         setPreviewText(PreviewPlaceholder);
         return;
@@ -159,4 +160,25 @@ void FRename::SwapRangesSample() {
     if (const std::optional<QString> sample =
             ComputeSwapName(MSFlexGrid1->textMatrix(1, ColOrgName), settings))
         setPreviewText(*sample);
+}
+
+void SwapExtAudioPart::connectControls() {
+    // Audio tab.
+    connect(ChchMP3, &QCheckBox::toggled, this, &SwapExtAudioPart::ChchMP3_Click);
+    connect(ChchMP3Default, &QCheckBox::toggled, this, &SwapExtAudioPart::ChchMP3Default_Click);
+
+    // Swap tab.
+    connect(OptExchangeToken, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) swapExtAudio().OptExchangeToken_Click();
+    });
+    connect(TExToken, &QLineEdit::textChanged, this, &SwapExtAudioPart::TExToken_Change);
+    connect(ChckTokenReserved, &QCheckBox::toggled, this, &SwapExtAudioPart::ChckTokenReserved_Click);
+    connect(LExStartNo, &CaptionLabel::captionChanged, this, &SwapExtAudioPart::LExStartNo_Change);
+    connect(TEx1StartNo, &QLineEdit::textChanged, this, &SwapExtAudioPart::TEx1StartNo_Change);
+    connect(TEx1EndNo, &QLineEdit::textChanged, this, &SwapExtAudioPart::TEx1EndNo_Change);
+    connect(TEx2StartNo, &QLineEdit::textChanged, this, &SwapExtAudioPart::TEx2StartNo_Change);
+    connect(TEx2EndNo, &QLineEdit::textChanged, this, &SwapExtAudioPart::TEx2EndNo_Change);
+
+    // Extension tab.
+    connect(TNewExt, &QLineEdit::textChanged, this, &SwapExtAudioPart::TNewExt_Change);
 }

@@ -2,7 +2,8 @@
 // take the place of the style frame, regular expressions and pinyin. Exactly one of the frames
 // Frame8 (styles), Frame6 (regular expressions) and FrmHtoPy (pinyin) is shown.
 
-#include "app/frename.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
+#include "filelist/filelistpart.h"
 
 #include "app/tabsetuphelpers.h"
 
@@ -20,7 +21,7 @@ constexpr int TextContents = 4; // ChBJ(4) "转换文本文件内容"
 
 } // namespace
 
-void FRename::OptFStyle_Click(int Index) {
+void WordStyleRegexPinyinPart::OptFStyle_Click(int Index) {
     if (Index == KeepStyle) {
         setTicked(ChBJ[2], true);
     } else {
@@ -39,7 +40,7 @@ void FRename::OptFStyle_Click(int Index) {
     CmdRename2->setEnabled(FileCount != 0);
 }
 
-void FRename::ChBJ_Click(int Index) {
+void WordStyleRegexPinyinPart::ChBJ_Click(int Index) {
     const bool on = ticked(ChBJ[size_t(Index)]);
     switch (Index) {
     case 0: // half width and full width exclude each other
@@ -80,14 +81,14 @@ void FRename::ChBJ_Click(int Index) {
     if (!any && OptFStyle[KeepStyle]->isChecked()) setTicked(ChBJ[2], true);
 }
 
-void FRename::ChHanToPY_Click() {
+void WordStyleRegexPinyinPart::ChHanToPY_Click() {
     CmbSeparator->setCurrentIndex(0);
     if (ticked(ChHanToPY)) {
         setTicked(ChRex, false);
         FrmHtoPy->setVisible(true);
         Frame8->setVisible(false);
         Frame6->setVisible(false);
-        CmbFileFilter_Change();
+        fileList().CmbFileFilter_Change();
     } else {
         setTicked(ChHtoPYDoc, false);
         FrmHtoPy->setVisible(false);
@@ -96,7 +97,7 @@ void FRename::ChHanToPY_Click() {
     }
 }
 
-void FRename::ChRex_Click() {
+void WordStyleRegexPinyinPart::ChRex_Click() {
     if (IsBusy) {
         services().beep();
         return;
@@ -126,7 +127,7 @@ void FRename::ChRex_Click() {
     }
 }
 
-void FRename::TS_Change() {
+void WordStyleRegexPinyinPart::TS_Change() {
     if (TS->text().isEmpty())
         CmdRex->setEnabled(false);
     else if (ticked(ChRex) && FileCount != 0)

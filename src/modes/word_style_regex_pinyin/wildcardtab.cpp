@@ -2,8 +2,9 @@
 // expression turns the next preview back into a trial and decides whether the preview button can
 // be used; the three options exclude each other and each untick reverses the direction a box names.
 
-#include "app/frename.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,7 +21,7 @@ void reverseDirection(QCheckBox* box) {
 
 } // namespace
 
-void FRename::UpdateWildcardOK() {
+void WordStyleRegexPinyinPart::UpdateWildcardOK() {
     static const QString wildcards = QStringLiteral("@\\<>{}^*[?]()");
     const QString expressions = TReplace2->text() + TReplaceNew2->text();
     for (const QChar c : wildcards)
@@ -30,7 +31,7 @@ void FRename::UpdateWildcardOK() {
         }
 }
 
-void FRename::TReplace2_Change() {
+void WordStyleRegexPinyinPart::TReplace2_Change() {
     WildcardOK = false;
     CmdTPFPre->setText(TrialPreview);
     // Plain script conversion ignores both expressions.
@@ -42,7 +43,7 @@ void FRename::TReplace2_Change() {
     }
 }
 
-void FRename::TReplaceNew2_Change() {
+void WordStyleRegexPinyinPart::TReplaceNew2_Change() {
     WildcardOK = false;
     CmdTPFPre->setText(TrialPreview);
     if (!ticked(ChJtoF)) UpdateWildcardOK();
@@ -53,7 +54,7 @@ void FRename::TReplaceNew2_Change() {
     }
 }
 
-void FRename::ChFtoJ_Click() {
+void WordStyleRegexPinyinPart::ChFtoJ_Click() {
     if (ticked(ChFtoJ)) {
         CmdTPFPre->setText(TrialPreview);
         setTicked(ChJtoF, false);
@@ -64,7 +65,7 @@ void FRename::ChFtoJ_Click() {
     if (!ticked(ChJtoF)) UpdateWildcardOK();
 }
 
-void FRename::ChFJ_Click() {
+void WordStyleRegexPinyinPart::ChFJ_Click() {
     if (ticked(ChFJ)) {
         CmdTPFPre->setText(TrialPreview);
         setTicked(ChFtoJ, false);
@@ -75,7 +76,7 @@ void FRename::ChFJ_Click() {
     if (!ticked(ChJtoF)) UpdateWildcardOK();
 }
 
-void FRename::ChJtoF_Click() {
+void WordStyleRegexPinyinPart::ChJtoF_Click() {
     if (ticked(ChJtoF)) {
         CmdTPFPre->setText(TrialPreview);
         setTicked(ChFtoJ, false);
@@ -98,4 +99,24 @@ void FRename::ChJtoF_Click() {
         // Back to wildcard renaming: the preview waits for an expression with a wildcard.
         CmdTPFPre->setEnabled(false);
     }
+}
+
+void WordStyleRegexPinyinPart::connectControls() {
+    // Word wildcard tab.
+    connect(TReplace2, &QLineEdit::textChanged, this, &WordStyleRegexPinyinPart::TReplace2_Change);
+    connect(TReplaceNew2, &QLineEdit::textChanged, this, &WordStyleRegexPinyinPart::TReplaceNew2_Change);
+    connect(ChFtoJ, &QCheckBox::toggled, this, &WordStyleRegexPinyinPart::ChFtoJ_Click);
+    connect(ChFJ, &QCheckBox::toggled, this, &WordStyleRegexPinyinPart::ChFJ_Click);
+    connect(ChJtoF, &QCheckBox::toggled, this, &WordStyleRegexPinyinPart::ChJtoF_Click);
+
+    // Style and regex tab.
+    for (int i = 0; i < int(OptFStyle.size()); ++i)
+        connect(OptFStyle[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) wordStyleRegexPinyin().OptFStyle_Click(i);
+        });
+    for (int i = 0; i < int(ChBJ.size()); ++i)
+        connect(ChBJ[size_t(i)], &QCheckBox::toggled, this, [this, i] { wordStyleRegexPinyin().ChBJ_Click(i); });
+    connect(ChHanToPY, &QCheckBox::toggled, this, &WordStyleRegexPinyinPart::ChHanToPY_Click);
+    connect(ChRex, &QCheckBox::toggled, this, &WordStyleRegexPinyinPart::ChRex_Click);
+    connect(TS, &QLineEdit::textChanged, this, &WordStyleRegexPinyinPart::TS_Change);
 }

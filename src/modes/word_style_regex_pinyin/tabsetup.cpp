@@ -1,10 +1,7 @@
-// The set-ups of the Word wildcard, style, source and extract tabs (7 to 10). They reset the tab's
-// own options and boxes (every write that changes a value runs that control's handler); tab 9 also
-// forgets the chosen name source and tab 10 forces the text-file filter. Only tab 9 writes the
-// preview panel.
+// The set-ups of the wildcard tab and the style and regex tab (7 and 8). They reset the tab's own
+// options and boxes (every write that changes a value runs that control's handler).
 
-#include "app/frename.h"
-
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "app/tabsetuphelpers.h"
 
 #include <QCheckBox>
@@ -14,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-void FRename::SetUpTab7() {
+void WordStyleRegexPinyinPart::SetUpTab7() {
     // A ticked box flips its direction caption as it is unticked.
     setTicked(ChFtoJ, false);
     setTicked(ChFJ, false);
@@ -30,7 +27,7 @@ void FRename::SetUpTab7() {
     CmdTPFPre->setText(QStringLiteral("试预览"));
 }
 
-void FRename::SetUpTab8() {
+void WordStyleRegexPinyinPart::SetUpTab8() {
     MSFlexGrid1->setOleDropMode(1);
     OptFStyle[5]->setChecked(true);
     setTicked(ChBJ[2], true);
@@ -44,24 +41,4 @@ void FRename::SetUpTab8() {
     setControlTag(CmdRex, QStringLiteral("0"));
     TS->setText(QString());
     TR->setText(QString());
-}
-
-void FRename::SetUpTab9() {
-    RenameMode = ModeSource;
-    OptTxt->setChecked(true);
-    for (QRadioButton* option : {OptTxt, OptXls, OptDbf, OptAccess})
-        option->setEnabled(true);
-    LFSource->setCaption(QStringLiteral("未指定，切记须指定文件名来源"));
-    CmdInPut->setEnabled(false);
-    CmdRecover->setEnabled(false);
-    setPreviewText(PreviewPlaceholder);
-    // A folder read on this tab enables it again once files are listed.
-    CmdAssign->setEnabled(false);
-}
-
-void FRename::SetUpTab10() {
-    // The tab reads its new names out of text files.
-    CmbFileFilter->setEditText(QStringLiteral("*.txt"));
-    CmbFileFilter->setEnabled(false);
-    if (QLineEdit* edit = CmbFileFilter->lineEdit()) edit->deselect();
 }

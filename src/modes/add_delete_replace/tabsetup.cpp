@@ -3,7 +3,7 @@
 // the main box from the first listed file where the tab has such a rule, selects the main box's
 // text and gives it the focus, and writes the first file's sample last, so that the panel keeps it.
 
-#include "app/frename.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
@@ -36,7 +36,7 @@ QString lessLastChar(const QString& name) {
 
 } // namespace
 
-void FRename::SetUpTab0() {
+void AddDeleteReplacePart::SetUpTab0() {
     CombAdd->setCurrentIndex(0);
     setTicked(ChFileNameDat, false);
     TAddStartNo->setText(QStringLiteral("1"));
@@ -58,7 +58,7 @@ void FRename::SetUpTab0() {
     }
 }
 
-void FRename::SetUpTab1() {
+void AddDeleteReplacePart::SetUpTab1() {
     setTicked(ChDelFold, false);
     TSize->setText(QStringLiteral("1"));
     setTicked(ChULCase[0], false);
@@ -88,7 +88,7 @@ void FRename::SetUpTab1() {
     }
 }
 
-void FRename::SetUpTab2() {
+void AddDeleteReplacePart::SetUpTab2() {
     setTicked(ChULCase[1], false);
     RenameMode = ModeReplace;
     TReplace->setText(FindPlaceholder);

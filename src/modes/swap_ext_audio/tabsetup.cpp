@@ -1,9 +1,9 @@
-// The set-ups of the audio, swap, number and extension tabs (3 to 6). Each writes the tab's
-// controls back to their starting values (every write that changes a value runs that control's
-// handler), pre-fills them from the first listed file where the tab has such a rule, and writes
-// the sample of the new name last, so that the panel keeps it.
+// The set-ups of the audio, swap and extension tabs (3, 4 and 6). Each writes the tab's controls
+// back to their starting values (every write that changes a value runs that control's handler),
+// pre-fills them from the first listed file where the tab has such a rule, and writes the sample
+// of the new name last, so that the panel keeps it.
 
-#include "app/frename.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "app/programvalues.h"
 #include "app/tabsetuphelpers.h"
@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-void FRename::SetUpTab3() {
+void SwapExtAudioPart::SetUpTab3() {
     setTicked(ChchMP3, false);
     if (!inRenamedState()) {
         // The tab reads audio files; a re-read keeps the filter it was started with.
@@ -38,7 +38,7 @@ void FRename::SetUpTab3() {
                                                  : QStringLiteral("曲名乙—歌手甲"));
 }
 
-void FRename::SetUpTab4() {
+void SwapExtAudioPart::SetUpTab4() {
     // Token mode; when place mode was selected its click handler runs first.
     OptExchangeToken->setChecked(true);
     TExToken->setLocked(false);
@@ -83,39 +83,7 @@ void FRename::SetUpTab4() {
     }
 }
 
-void FRename::SetUpTab5() {
-    setTicked(ChNum, false);
-    RenameMode = ModeNumber;
-    setTicked(ChTxt, false);
-    setTicked(ChckBegin, false);
-    setTicked(ChckDown, false);
-    LStep->setCaption(QStringLiteral("1"));
-    // A new base name with a serial; the common resets have unticked the box, so its handler runs.
-    setTicked(ChckNewFileName, true);
-    TNewFile->setText(BaseNamePlaceholder);
-    TabSetup::selectAllText(TNewFile);
-    TabSetup::trySetFocus(TNewFile, IsLoading);
-    CmbFileFilter->setEnabled(true);
-    CmdFileExt->setEnabled(true);
-    TSeries->setText(QStringLiteral("1"));
-    // The width cannot be set below the digits the count of files needs.
-    UpDownNoBits->setMin(FileCount != 0 ? DigitsOf(FileCount) : 1);
-    TNoBits->setText(QStringLiteral("0"));
-    for (UpDown* spinner : {UpDownNoStart, UpDownNoStartLargeChange, UpDownStep, UpDownLargeStep})
-        spinner->setValue(1);
-
-    const QString name = MSFlexGrid1->textMatrix(1, ColOrgName);
-    if (name.isEmpty())
-        setPreviewText(PreviewPlaceholder);
-    else if (ticked(ChckNewFileName))
-        setPreviewText(TNewFile->text() + u'_' + TSeries->text());
-    else if (ticked(ChckBegin))
-        setPreviewText(TSeries->text() + u'_' + name);
-    else
-        setPreviewText(name + u'_' + TSeries->text());
-}
-
-void FRename::SetUpTab6() {
+void SwapExtAudioPart::SetUpTab6() {
     RenameMode = ModeExtension;
     CmbFileFilter->setEnabled(true);
     CmdFileExt->setEnabled(true);
