@@ -34,10 +34,12 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 inline QString controlTag(const QObject* control) {
@@ -260,4 +262,25 @@ struct FRenameUi {
     QButtonGroup* pinyinOptions = nullptr;
     QButtonGroup* sourceOptions = nullptr;
     QButtonGroup* extractOptions = nullptr;
+
+private:
+    // One builder per area of the window, called by setupUi from the top of the window down; each
+    // creates its controls in their tab order. main is the form's column, middle the row that holds
+    // the tab strip; the tab builders add their page to SSTab1.
+    void buildTopArea(QWidget* form, QVBoxLayout* main);
+    void buildSideColumn(QWidget* form, QHBoxLayout* middle);
+    void buildAddTab();
+    void buildDeleteTab();
+    void buildReplaceTab();
+    void buildMediaTab();
+    void buildSwapTab(QWidget* form);
+    void buildNumberTab();
+    void buildExtensionTab();
+    void buildWildcardTab();
+    void buildStyleTab(QWidget* form);
+    void buildSourceTab(QWidget* form);
+    void buildExtractTab(QWidget* form);
+    void buildHintLine(QWidget* form, QVBoxLayout* main);
+    void buildGrid(QWidget* form, QVBoxLayout* main);
+    void buildStatusBar(QWidget* form, QVBoxLayout* main);
 };
