@@ -256,7 +256,7 @@ struct FRenameUi {
     std::array<CaptionLabel*, 7> Label24{};   // 5 tab 1; 6 tab 5
     std::array<CaptionLabel*, 2> Label6{};    // 1 beside TMod
 
-    // Exclusive groups of the option buttons, one per original container.
+    // Exclusive groups of the option buttons, one per container that holds them.
     QButtonGroup* swapOptions = nullptr;
     QButtonGroup* styleOptions = nullptr;
     QButtonGroup* pinyinOptions = nullptr;
