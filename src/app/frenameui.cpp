@@ -163,872 +163,891 @@ void FRenameUi::setupUi(QWidget* form) {
     main->setContentsMargins(6, 6, 6, 4);
     main->setSpacing(4);
 
-    // ---- Area above the tab strip ---------------------------------------------------------------
-    {
-        auto* r1 = row(main);
-        CmdBrowse = newButton(form, u"CmdBrowse"_s, u"浏览(&B)..."_s);
-        CmdBrowse->setToolTip(u"人工指定待更名的目录。"_s);
-        LDir = newLabel(form, u"LDir"_s, QString());
-        LDir->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        shrinkable(LDir);
-        Label4 = newLabel(form, u"Label4"_s, u"文件类型："_s);
-        CmbFileFilter = new QComboBox(form);
-        CmbFileFilter->setObjectName(u"CmbFileFilter"_s);
-        CmbFileFilter->setEditable(true);
-        // Typed text is a filter, never a new list item, and is not completed while typed.
-        CmbFileFilter->setInsertPolicy(QComboBox::NoInsert);
-        CmbFileFilter->setCompleter(nullptr);
-        CmbFileFilter->addItems(filterItems());
-        CmbFileFilter->setCurrentIndex(-1);
-        CmbFileFilter->setEditText(u"*.mp3"_s);
-        CmbFileFilter->setMinimumContentsLength(8);
-        CmbFileFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        setControlTag(CmbFileFilter, QString());
-        CmbFileFilter->setToolTip(
-            u"下拉列表选择文件类型，如手工输入文件类型，须符合扩展名规则，否则出错，禁止</\"\":?\\|>*等字符。"_s);
-        Label13 = newLabel(form, u"Label13"_s, QString());
-        CmdDefault = newButton(form, u"CmdDefault"_s, u"设为默认类型(&D)"_s);
-        CmdDefault->setToolTip(u"将您常批量更名的文件类型设为默认类型，可提高工作效率。"_s);
-        CmdFileExt = newButton(form, u"CmdFileExt"_s, u"文件类型(&G)..."_s);
-        CmdAddNewFiles = newButton(form, u"CmdAddNewFiles"_s, u"添加文件(&N)"_s);
-        r1->addWidget(CmdBrowse);
-        r1->addWidget(LDir, 1);
-        r1->addWidget(Label4);
-        r1->addWidget(CmbFileFilter);
-        r1->addWidget(Label13);
-        r1->addWidget(CmdDefault);
-        r1->addWidget(CmdFileExt);
-        r1->addWidget(CmdAddNewFiles);
+    buildTopArea(form, main);
 
-        auto* r2 = row(main);
-        CmdReadFiles = newButton(form, u"CmdReadFiles"_s, u"后台自动读入该目录下该类型的所有文件(&T)"_s);
-        CmdRefresh = newButton(form, u"CmdRefresh"_s, u"刷新列表(&K)"_s);
-        CmdRefresh->setEnabled(false);
-        CmdRomoveSelectedFiles = newButton(form, u"CmdRomoveSelectedFiles"_s, u"移出选中的文件(&M)"_s);
-        CmdRomoveSelectedFiles->setEnabled(false);
-        CmdRomoveSelectedFiles->setToolTip(
-            u"与Delete等效；未更名前，对文件列表中当前行或选中的连续区域一次性删除。按住2秒后不动则自动依次删除当前行"_s);
-        CmdUp = newButton(form, u"CmdUp"_s, u"上移(&I)"_s);
-        CmdUp->setEnabled(false);
-        CmdUp->setToolTip(u"将当前行或选中区域整体上移，仅对新文件名_递增流水号方式有效。"_s);
-        CmdDown = newButton(form, u"CmdDown"_s, u"下移(&V)"_s);
-        CmdDown->setEnabled(false);
-        CmdDown->setToolTip(u"将当前行或选中区域整体下移，仅对新文件名_递增流水号方式有效。"_s);
-        CmdUndo = newButton(form, u"CmdUndo"_s, u"撤销(&W)"_s);
-        CmdUndo->setEnabled(false);
-        CmdSnap = newButton(form, u"CmdSnap"_s, u"保存新旧文件名"_s);
-        CmdSnap->setEnabled(false);
-        for (QWidget* w :
-             {static_cast<QWidget*>(CmdReadFiles), static_cast<QWidget*>(CmdRefresh),
-              static_cast<QWidget*>(CmdRomoveSelectedFiles), static_cast<QWidget*>(CmdUp),
-              static_cast<QWidget*>(CmdDown), static_cast<QWidget*>(CmdUndo), static_cast<QWidget*>(CmdSnap)})
-            r2->addWidget(w);
-        r2->addStretch(1);
-
-        // The count line: two sentences, the second starting about half way across.
-        const QString countTip = u"如果从列表中删除某些文件，不影响此目录下该类型文件的个数且保持不变。"_s;
-        const QString listTip = u"由于添加或者删除文件后，最终参与批量处理/更名的有效文件数。"_s;
-        Label3 = newLabel(form, u"Label3"_s, u"注意：该目录下共有"_s);
-        LFiles = newLabel(form, u"LFiles"_s, QString());
-        Label7 = newLabel(form, u"Label7"_s, u"个供批量自动更名！"_s);
-        Label8 = newLabel(form, u"Label8"_s, u"注意：文件列表中现有："_s);
-        LFilesR = newLabel(form, u"LFilesR"_s, QString());
-        Label10 = newLabel(form, u"Label10"_s, u"个文件接受处理。"_s);
-        for (CaptionLabel* l : {Label3, LFiles, Label7})
-            l->setToolTip(countTip);
-        for (CaptionLabel* l : {Label8, LFilesR, Label10})
-            l->setToolTip(listTip);
-        LFiles->setAlignment(Qt::AlignCenter);
-        LFilesR->setAlignment(Qt::AlignCenter);
-        auto* count = new QGridLayout;
-        count->setHorizontalSpacing(0);
-        auto* left = new QHBoxLayout;
-        left->setSpacing(1);
-        left->addWidget(Label3);
-        left->addWidget(LFiles);
-        left->addWidget(Label7);
-        left->addStretch(1);
-        auto* right = new QHBoxLayout;
-        right->setSpacing(1);
-        right->addWidget(Label8);
-        right->addWidget(LFilesR);
-        right->addWidget(Label10);
-        right->addStretch(1);
-        count->addLayout(left, 0, 0);
-        count->addLayout(right, 0, 1);
-        count->setColumnStretch(0, 1);
-        count->setColumnStretch(1, 1);
-        main->addLayout(count);
-    }
-
-    // ---- Tab strip and the controls beside it ---------------------------------------------------
+    // Tab strip, its pages and the controls beside it.
     auto* middle = row(main);
     SSTab1 = new QTabWidget(form);
     SSTab1->setObjectName(u"SSTab1"_s);
     middle->addWidget(SSTab1, 1);
-
-    ChPlaceTop[0] = newCheck(form, arrayName("ChPlaceTop", 0), u"窗体置顶"_s);
-    ChPlaceTop[1] = newCheck(form, arrayName("ChPlaceTop", 1), u"包含子文件夹"_s);
-    {
-        auto* side = new QGridLayout;
-        side->setVerticalSpacing(4);
-        CmdReName = newButton(form, u"CmdReName"_s, u"更名(&R)"_s);
-        CmdReName->setEnabled(false);
-        CmdRename2 = newButton(form, u"CmdRename2"_s, u"更名(&R)"_s);
-        CmdRename2->setVisible(false);
-        for (QPushButton* b : {CmdReName, CmdRename2}) {
-            b->setMinimumHeight(34);
-            keepRoom(b);
-        }
-        ChSame = newCheck(form, u"ChSame"_s, u"覆盖同名"_s);
-        setControlTag(ChSame, QString());
-        ChSame->setToolTip(u"注意：会在覆盖同名与智能更名之间切换"_s);
-        UndoAll = newCheck(form, u"UndoAll"_s, u"撤销所有更名"_s);
-        UndoAll->setEnabled(false);
-        Label6[1] = newLabel(form, arrayName("Label6", 1), u"新文件名："_s);
-        Label6[1]->setVisible(false);
-        keepRoom(Label6[1]);
-        TMod = newTextBox(form, u"TMod"_s, u"手工修改当前选中的异常记录"_s, 100);
-        TMod->setEnabled(false);
-        TMod->setToolTip(
-            u"批量更名完毕后，如果出现异常结果，可在此手工录入修正内容，然后 Ctrl+Q 确认则更正当前异常记录。"_s);
-        TMod->setMinimumWidth(110);
-        ProgressBar1 = new QProgressBar(form);
-        ProgressBar1->setObjectName(u"ProgressBar1"_s);
-        ProgressBar1->setRange(0, 100);
-        ProgressBar1->setValue(0);
-        ProgressBar1->setTextVisible(false);
-        ProgressBar1->setMaximumHeight(16);
-
-        // Both rename buttons in one cell: the tab set-up shows one and hides the other.
-        side->addWidget(CmdReName, 0, 0, 1, 2);
-        side->addWidget(CmdRename2, 0, 0, 1, 2);
-        side->addWidget(ChSame, 1, 0, 1, 2);
-        side->addWidget(UndoAll, 2, 0, 1, 2);
-        side->addWidget(ChPlaceTop[0], 3, 0, 1, 2);
-        side->addWidget(ChPlaceTop[1], 4, 0, 1, 2);
-        side->addWidget(Label6[1], 5, 0);
-        side->addWidget(TMod, 5, 1);
-        side->addWidget(ProgressBar1, 6, 0, 1, 2);
-        side->setRowStretch(7, 1);
-        side->setColumnStretch(1, 1);
-        middle->addLayout(side);
-    }
-
-    // ---- Tab 0 "添加" ----------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        const QString gap(12, u' ');
-        Label14 = newLabel(page, u"Label14"_s, u"待添加内容："_s + gap + u"添加起始位："_s);
-        CombAdd = newList(page, u"CombAdd"_s,
-                          {u"普通添加"_s, u"添加当前日期YYYY-MM-DD"_s, u"添加当前日期MM-DD-YYYY"_s,
-                           u"添加当前日期YYYYMMDD"_s, u"添加当前日期MMDDYYYY"_s, u"添加修改日期时间"_s,
-                           u"添加指定长度的数字随机数"_s, u"添加指定长度的大写字母随机字符串"_s,
-                           u"添加指定长度的小写字母随机字符串"_s, u"添加指定长度的大小写字母混合随机字符串"_s,
-                           u"添加指定长度的大写字母数字混合随机字符串"_s,
-                           u"添加指定长度的小写字母数字混合随机字符串"_s,
-                           u"添加指定长度的大小写字母数字混合随机字符串"_s});
-        TAdd = newTextBox(page, u"TAdd"_s, u"在此输入待添加的内容"_s);
-        TAdd->setToolTip(
-            u"禁止出现文件名中禁止出现的字符，如|*/\\:?<>\"，否则出错！也不应太长，如超出五六十或1百个以上字符。"_s);
-        TAddStartNo = newTextBox(page, u"TAddStartNo"_s, u"1"_s, 3, true);
-        TAddStartNo->setToolTip(u"指定添加起始位置，默认为开头；应指定在有效文件名长度范围内。"_s);
-        fitDigits(TAddStartNo, 3);
-        UpDownTAdd = newUpDown(page, u"UpDownTAdd"_s, 1, 255, 1, 1);
-        UpDownTAdd->setToolTip(u"添加起始位默认为开头即1，指定时，不应大于文件名长度(大于则被忽略)。"_s);
-        ChchAddEnd = newCheck(page, u"ChchAddEnd"_s, u"添加在末尾"_s);
-        ChchAddEnd->setToolTip(u"勾选则添加起始位功能无效。"_s);
-        ChFileNameDat =
-            newCheck(page, u"ChFileNameDat"_s,
-                     u"单击“后台自动...”按钮后提取指定文件夹下指定类型的所有文件的文件名并保存入txt文档中"_s);
-        ChFold[0] = newCheck(page, arrayName("ChFold", 0), u"改文件夹"_s);
-        ChPlaceTop[3] = newCheck(page, arrayName("ChPlaceTop", 3), u"将文件夹名附加到文件名前"_s);
-        ChFold[6] = newCheck(page, arrayName("ChFold", 6), u"在文件尾添加MD5校验码"_s);
-        setControlTag(ChFold[6], u"MD5"_s);
-        ChFold[6]->setToolTip(u"注意：会在MD5码与Sha1码之间切换。内含是否保留原文件名的选择功能。"_s);
-        ChDelOri = newCheck(page, u"ChDelOri"_s, u"保留原文件名"_s);
-        ChDelOri->setEnabled(false);
-
-        // Label14 names both boxes: its second part stands over the start box.
-        auto* r1 = row(v);
-        r1->addWidget(Label14);
-        r1->addSpacing(16);
-        r1->addWidget(CombAdd);
-        r1->addStretch(1);
-        auto* r2 = row(v);
-        // The second part of Label14 stands over TAddStartNo, so TAdd is as wide as the caption's
-        // first part and its twelve spaces. The caption holds only Chinese text and spaces: a
-        // fixed-pitch font leaves the Chinese glyphs as they are and gives the spaces the half-width
-        // room they were laid out with.
-        {
-            QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            f.setPointSizeF(Label14->font().pointSizeF());
-            Label14->setFont(f);
-            const int prefix = QFontMetrics(f).horizontalAdvance(u"待添加内容："_s + gap);
-            TAdd->setFixedWidth(std::max(120, prefix - std::max(0, r2->spacing())));
-        }
-        r2->addWidget(TAdd);
-        r2->addWidget(TAddStartNo);
-        r2->addWidget(UpDownTAdd);
-        r2->addSpacing(8);
-        r2->addWidget(ChchAddEnd);
-        r2->addStretch(1);
-        auto* r3 = row(v);
-        r3->addWidget(ChFold[0]);
-        r3->addWidget(ChPlaceTop[3]);
-        r3->addWidget(ChFold[6]);
-        r3->addWidget(ChDelOri);
-        r3->addStretch(1);
-        v->addWidget(ChFileNameDat);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"添加"_s);
-    }
-
-    // ---- Tab 1 "删除" ----------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        Label17 = newLabel(page, u"Label17"_s, u"待删除内容："_s);
-        Label17->setToolTip(u"待删除内容不应为空，应存在于文件名中。"_s);
-        TDelete = newTextBox(page, u"TDelete"_s, u"在此输入待删除的内容"_s);
-        const QString startTip = u"指定删除起始位置，默认为从头开始。起始位不应超过文件名的长度。"_s;
-        Label16 = newLabel(page, u"Label16"_s, u"删除起始位："_s);
-        Label16->setToolTip(startTip);
-        TDeleteStartNo = newTextBox(page, u"TDeleteStartNo"_s, u"1"_s, 3);
-        TDeleteStartNo->setToolTip(startTip);
-        fitDigits(TDeleteStartNo, 3);
-        UpDownTDelete = newUpDown(page, u"UpDownTDelete"_s, 1, 255, 1, 1);
-        Label20 = newLabel(page, u"Label20"_s, u"删除终止位："_s);
-        Label20->setToolTip(u"终止位不应小于起始位，不应大于文件名长度，否则忽略。"_s);
-        TDeleteEndNo = newTextBox(page, u"TDeleteEndNo"_s, u"0"_s, 3);
-        TDeleteEndNo->setToolTip(
-            u"指定删除终止位，其长度最大值应为文件名的长度。0代表不指定终止位。指定终止位，则待删除内容无效。"_s);
-        fitDigits(TDeleteEndNo, 3);
-        UpDownTDelete2 = newUpDown(page, u"UpDownTDelete2"_s, 0, 255, 1, 0);
-        ChchTDeleteAll = newCheck(page, u"ChchTDeleteAll"_s, u"全部删除"_s);
-        ChchTDeleteAll->setToolTip(u"勾选则起始终止位指定无效，待删除内容生效。"_s);
-        ChULCase[0] = newCheck(page, arrayName("ChULCase", 0), u"区分大小写"_s);
-        ChSpe = newCheck(page, u"ChSpe"_s, u"特殊删除"_s);
-        CombDel = newList(page, u"CombDel"_s,
-                          {u"除汉字外"_s, u"除数字外"_s, u"除字母外"_s, u"除数字字母外"_s, u"仅删汉字"_s,
-                           u"仅删数字"_s, u"仅删字母"_s, u"仅删数字字母"_s});
-        CombDel->setEnabled(false);
-        ChDelAllFiles = newCheck(page, u"ChDelAllFiles"_s, u"删除jpg类型文件"_s);
-        ChDelFold = newCheck(page, u"ChDelFold"_s, u"删除指定文件夹下大小  <="_s);
-        TSize = newTextBox(page, u"TSize"_s, u"1"_s);
-        fitDigits(TSize, 6);
-        Label24[5] = newLabel(page, arrayName("Label24", 5), u"M的文件夹。"_s);
-        ChFold[1] = newCheck(page, arrayName("ChFold", 1), u"改文件夹"_s);
-
-        auto* r1 = row(v);
-        r1->addWidget(Label17);
-        r1->addWidget(TDelete, 1);
-        r1->addSpacing(8);
-        r1->addWidget(Label16);
-        r1->addWidget(TDeleteStartNo);
-        r1->addWidget(UpDownTDelete);
-        r1->addSpacing(8);
-        r1->addWidget(Label20);
-        r1->addWidget(TDeleteEndNo);
-        r1->addWidget(UpDownTDelete2);
-        auto* r2 = row(v);
-        r2->addWidget(ChchTDeleteAll);
-        r2->addWidget(ChULCase[0]);
-        r2->addWidget(ChFold[1]);
-        r2->addSpacing(8);
-        r2->addWidget(ChSpe);
-        r2->addWidget(CombDel);
-        r2->addStretch(1);
-        auto* r3 = row(v);
-        r3->addWidget(ChDelAllFiles);
-        r3->addStretch(1);
-        // "删除指定文件夹下大小  <= [1] M的文件夹。" reads as one sentence.
-        auto* r4 = row(v);
-        r4->setSpacing(2);
-        r4->addWidget(ChDelFold);
-        r4->addWidget(TSize);
-        r4->addWidget(Label24[5]);
-        r4->addStretch(1);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"删除"_s);
-    }
-
-    // ---- Tab 2 "替换" ----------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        Label19 = newLabel(page, u"Label19"_s, u"待替换内容："_s);
-        Label19->setToolTip(u"待替换内容应存在。"_s);
-        TReplace = newTextBox(page, u"TReplace"_s, u"在此输入待替换的内容"_s);
-        Label22 = newLabel(page, u"Label22"_s, u"替换为："_s);
-        TReplaceNew = newTextBox(page, u"TReplaceNew"_s, u"在此输入替换成的新内容"_s);
-        TReplaceNew->setToolTip(
-            u"禁止出现文件名中禁止出现的字符，如|.?*/\\:?<>\"，否则出错！也不应太长，如超出五六十或1百个以上字符。"_s);
-        Label18 = newLabel(page, u"Label18"_s, u"替换起始位："_s);
-        Label18->setToolTip(u"默认从头开始，勾选全部替换则起始位指定失效。"_s);
-        TReplaceStartNo = newTextBox(page, u"TReplaceStartNo"_s, u"1"_s, 3);
-        TReplaceStartNo->setToolTip(u"指定替换起始位置，默认为从头开始，不应大于文件名长度。"_s);
-        fitDigits(TReplaceStartNo, 3);
-        UpDownTReplace = newUpDown(page, u"UpDownTReplace"_s, 1, 255, 1, 1);
-        Label21 = newLabel(page, u"Label21"_s, u"替换终止位："_s);
-        Label21->setToolTip(
-            u"0代表不指定终止位，终止位应不小于起始位，指定则忽略待替换内容，替换为框不应为空。"_s);
-        TReplaceEndNo = newTextBox(page, u"TReplaceEndNo"_s, u"0"_s, 3);
-        TReplaceEndNo->setToolTip(
-            u"0代表不指定终止位，终止位应不小于起始位，指定则忽略待替换内容但替换为框不应为空。"_s);
-        fitDigits(TReplaceEndNo, 3);
-        UpDownTReplace2 = newUpDown(page, u"UpDownTReplace2"_s, 0, 255, 1, 0);
-        ChckTReplaceAll = newCheck(page, u"ChckTReplaceAll"_s, u"全部替换"_s);
-        ChULCase[1] = newCheck(page, arrayName("ChULCase", 1), u"区分字母大小写"_s);
-        ChFold[2] = newCheck(page, arrayName("ChFold", 2), u"改文件夹"_s);
-
-        auto* g = new QGridLayout;
-        v->addLayout(g);
-        g->addWidget(Label19, 0, 0);
-        g->addWidget(TReplace, 0, 1);
-        g->addWidget(Label22, 1, 0);
-        g->addWidget(TReplaceNew, 1, 1);
-        auto* r = row(v);
-        r->addWidget(Label18);
-        r->addWidget(TReplaceStartNo);
-        r->addWidget(UpDownTReplace);
-        r->addSpacing(8);
-        r->addWidget(Label21);
-        r->addWidget(TReplaceEndNo);
-        r->addWidget(UpDownTReplace2);
-        r->addSpacing(8);
-        r->addWidget(ChckTReplaceAll);
-        r->addWidget(ChULCase[1]);
-        r->addWidget(ChFold[2]);
-        r->addStretch(1);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"替换"_s);
-    }
-
-    // ---- Tab 3 "音视频" --------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* g = new QGridLayout(page);
-        ChchMP3 = newCheck(page, u"ChchMP3"_s, u"歌手—歌名 样式"_s);
-        ChchMP3->setToolTip(u"对MP3类等音频文件自动以“歌手—歌名”样式更名。"_s);
-        ChchMP3Default = newCheck(page, u"ChchMP3Default"_s, u"歌名—歌手 样式"_s, true);
-        ChNumPhoto = newCheck(page, u"ChNumPhoto"_s, u"数码照片/视频用拍摄日期智能更名"_s);
-        ChOutTime = newCheck(page, u"ChOutTime"_s, u"导出音视频文件播放时长"_s);
-        ChFileInfo = newCheck(page, u"ChFileInfo"_s, u"查看/导出文件信息"_s);
-        ChFileInfo->setVisible(false);
-        g->addWidget(ChchMP3, 0, 0);
-        g->addWidget(ChchMP3Default, 0, 1);
-        g->addWidget(ChNumPhoto, 1, 0);
-        g->addWidget(ChOutTime, 1, 1);
-        g->addWidget(ChFileInfo, 1, 2);
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(2, 1);
-        SSTab1->addTab(page, u"音视频"_s);
-    }
-
-    // ---- Tab 4 "对调" ----------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* g = new QGridLayout(page);
-        swapOptions = new QButtonGroup(form);
-        OptExchangeToken = newOption(page, swapOptions, u"OptExchangeToken"_s, u"指定对调标记："_s, true);
-        OptExchangeToken->setToolTip(u"对调标记多为一或几个字符且应存在于大多数文件名中。"_s);
-        TExToken = newTextBox(page, u"TExToken"_s, u"_"_s, 20);
-        TExToken->setToolTip(u"对调标记多为一或几个字符(上限20个字符且应存在于大多数文件名中。"_s);
-        ChckTokenReserved = newCheck(page, u"ChckTokenReserved"_s, u"保留对调标记"_s, true);
-        ChckTokenReserved->setToolTip(u"默认为保留，不保留则删除之，指定对调标记下有效。"_s);
-        const QString startTip = u"当对调标记不唯一时才建议更改默认起始位，通常下请勿改动。"_s;
-        Label11 = newLabel(page, u"Label11"_s, u"标记起始位："_s);
-        Label11->setToolTip(startTip);
-        LExStartNo = newLabel(page, u"LExStartNo"_s, u"1"_s);
-        LExStartNo->setToolTip(startTip);
-        valueField(LExStartNo);
-        UpDownLExSN = newUpDown(page, u"UpDownLExSN"_s, 1, 255, 1, 1);
-        UpDownLExSN->setToolTip(u"当对调标记不唯一时才建议更改默认起始位，通常下请勿改动。"_s);
-        // The spinner's buddy: every click shows the new value as LExStartNo's caption.
-        UpDownLExSN->setBuddyCaption(LExStartNo);
-        OptExchangePlace = newOption(page, swapOptions, u"OptExchangePlace"_s, u"指定对调位置：  从第："_s);
-        OptExchangePlace->setToolTip(u"对调时第一/第二起始位/终止位不能对应相同。"_s);
-        TEx1StartNo = newTextBox(page, u"TEx1StartNo"_s, u"1"_s, 3, true);
-        TEx1StartNo->setToolTip(u"第一对调起始位，默认为从头开始。"_s);
-        UpDownBeginEx = newUpDown(page, u"UpDownBeginEx"_s, 1, 255, 1, 1);
-        TEx1EndNo = newTextBox(page, u"TEx1EndNo"_s, u"1"_s, 3, true);
-        TEx1EndNo->setToolTip(u"第一对调终止位，不应大于文件名长度，不应小于第一起始位"_s);
-        UpDownEndEx = newUpDown(page, u"UpDownEndEx"_s, 1, 255, 1, 1);
-        TEx2StartNo = newTextBox(page, u"TEx2StartNo"_s, u"2"_s, 3, true);
-        TEx2StartNo->setToolTip(u"指定对调第二起始位，须大于第一终止位。"_s);
-        UpDownExBegin = newUpDown(page, u"UpDownExBegin"_s, 2, 255, 1, 2);
-        TEx2EndNo = newTextBox(page, u"TEx2EndNo"_s, u"2"_s, 3, true);
-        TEx2EndNo->setToolTip(u"第二对调终止位，不应大于文件名长度，不应小于第二起始位。"_s);
-        UpDownExEnd = newUpDown(page, u"UpDownExEnd"_s, 2, 255, 1, 2);
-        for (UpDown* s : {UpDownBeginEx, UpDownEndEx, UpDownExBegin, UpDownExEnd})
-            s->setEnabled(false);
-        for (TextBox* b : {TEx1StartNo, TEx1EndNo, TEx2StartNo, TEx2EndNo})
-            fitDigits(b, 3);
-        ChFold[3] = newCheck(page, arrayName("ChFold", 3), u"改文件夹"_s);
-
-        g->addWidget(OptExchangeToken, 0, 0);
-        auto* r1 = new QHBoxLayout;
-        TExToken->setMinimumWidth(160);
-        r1->addWidget(TExToken);
-        r1->addWidget(ChckTokenReserved);
-        r1->addSpacing(8);
-        r1->addWidget(Label11);
-        r1->addWidget(LExStartNo);
-        r1->addWidget(UpDownLExSN);
-        r1->addStretch(1);
-        g->addLayout(r1, 0, 1);
-        g->addWidget(OptExchangePlace, 1, 0);
-        auto* r2 = new QHBoxLayout;
-        r2->addWidget(TEx1StartNo);
-        r2->addWidget(UpDownBeginEx);
-        r2->addWidget(TEx1EndNo);
-        r2->addWidget(UpDownEndEx);
-        r2->addSpacing(12);
-        r2->addWidget(TEx2StartNo);
-        r2->addWidget(UpDownExBegin);
-        r2->addWidget(TEx2EndNo);
-        r2->addWidget(UpDownExEnd);
-        r2->addStretch(1);
-        g->addLayout(r2, 1, 1);
-        g->addWidget(ChFold[3], 2, 0);
-        g->setColumnStretch(1, 1);
-        g->setRowStretch(3, 1);
-        SSTab1->addTab(page, u"对调"_s);
-    }
-
-    // ---- Tab 5 "数字" ----------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        ChckNewFileName = newCheck(page, u"ChckNewFileName"_s, u"新文件名_递增流水号 起始编号："_s);
-        ChckNewFileName->setToolTip(u"按照文件列表的顺序递增全新更名，配合上下移动功能调整文件列表顺序。"_s);
-        Label32 = newLabel(page, u"Label32"_s, u"指定新文件名："_s);
-        // Room for the longest of its captions, so that the box beside it stays put.
-        Label32->setMinimumWidth(Label32->fontMetrics().horizontalAdvance(u"0值用此来替换："_s));
-        TNewFile = newTextBox(page, u"TNewFile"_s, u"在此输入新文件名的基准"_s, 20);
-        setControlTag(TNewFile, u"在此输入新文件名的基准"_s);
-        TNewFile->setToolTip(u"禁止出现文件名中禁止出现的字符，如|*/\\:?<>\"，否则出错！"_s);
-        TSeries = newTextBox(page, u"TSeries"_s, u"1"_s, 10);
-        TSeries->setToolTip(u"指定系列更名的起始值，新文件名系列起始值。"_s);
-        fitDigits(TSeries, 7);
-        UpDownNoStart = newUpDown(page, u"UpDownNoStart"_s, 0, 32767, 1, 0);
-        UpDownNoStart->setToolTip(u"对起始编号微调。"_s);
-        UpDownNoStartLargeChange = newUpDown(page, u"UpDownNoStartLargeChange"_s, 0, 32767, 500, 0);
-        UpDownNoStartLargeChange->setToolTip(u"对起始编号快调。"_s);
-        auto* stepCaption = new CaptionLabel(u"增量："_s, page);
-        stepCaption->setTextFormat(Qt::PlainText);
-        LStep = newLabel(page, u"LStep"_s, u"1"_s);
-        valueField(LStep);
-        UpDownStep = newUpDown(page, u"UpDownStep"_s, 1, 32767, 1, 1);
-        UpDownStep->setToolTip(u"对增量微调。"_s);
-        UpDownLargeStep = newUpDown(page, u"UpDownLargeStep"_s, 1, 32767, 100, 1);
-        UpDownLargeStep->setToolTip(u"对增量快调。"_s);
-        Label24[6] = newLabel(page, arrayName("Label24", 6), u"编号位数："_s);
-        TNoBits = newTextBox(page, u"TNoBits"_s, u"0"_s, 2, true);
-        fitDigits(TNoBits, 2);
-        UpDownNoBits = newUpDown(page, u"UpDownNoBits"_s, 0, 10, 1, 0);
-        ChckBegin = newCheck(page, u"ChckBegin"_s, u"最首"_s);
-        ChckDown = newCheck(page, u"ChckDown"_s, u"递减"_s);
-        ChNum = newCheck(page, u"ChNum"_s, u"数字用0补足位数"_s);
-        ChReset = newCheck(page, u"ChReset"_s, u"重置"_s);
-        ChTxt = newCheck(page, u"ChTxt"_s, u"批量文本，共"_s);
-        TxtNo = newTextBox(page, u"TxtNo"_s, u"100"_s, 5);
-        fitDigits(TxtNo, 5);
-        CmdSort[0] = newButton(page, arrayName("CmdSort", 0), u"自然递增排序.."_s);
-        ChFold[4] = newCheck(page, arrayName("ChFold", 4), u"改文件夹"_s);
-        ChFold[4]->setVisible(false);
-        auto* advice = new CaptionLabel(
-            u"如需列表自然递增排序，请用添加按钮而不自动读取一次性加载文件后配合上/下移功能仍未满足排序要求方再使用“自然递增排序”功能。"_s,
-            page);
-        advice->setTextFormat(Qt::PlainText);
-        advice->setWordWrap(true);
-
-        auto* r1 = row(v);
-        r1->addWidget(ChckNewFileName);
-        r1->addWidget(TSeries);
-        r1->addWidget(UpDownNoStart);
-        r1->addWidget(UpDownNoStartLargeChange);
-        r1->addSpacing(10);
-        r1->addWidget(stepCaption);
-        r1->addWidget(LStep);
-        r1->addWidget(UpDownStep);
-        r1->addWidget(UpDownLargeStep);
-        r1->addSpacing(10);
-        r1->addWidget(Label24[6]);
-        r1->addWidget(TNoBits);
-        r1->addWidget(UpDownNoBits);
-        r1->addStretch(1);
-        auto* r2 = row(v);
-        r2->addWidget(Label32);
-        r2->addWidget(TNewFile, 1);
-        r2->addSpacing(10);
-        r2->addWidget(ChckBegin);
-        r2->addWidget(ChckDown);
-        r2->addWidget(ChNum);
-        r2->addWidget(ChReset);
-        auto* r3 = row(v);
-        r3->addWidget(ChTxt);
-        r3->addWidget(TxtNo);
-        r3->addSpacing(10);
-        r3->addWidget(CmdSort[0]);
-        r3->addWidget(ChFold[4]);
-        r3->addStretch(1);
-        v->addWidget(advice);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"数字"_s);
-    }
-
-    // ---- Tab 6 "扩展名" --------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        Label2[1] = newLabel(page, arrayName("Label2", 1), u"新扩展名："_s);
-        TNewExt = newTextBox(page, u"TNewExt"_s, u"*.mp3"_s, 12);
-        TNewExt->setToolTip(u"须符合扩展名的规则，禁止出现的字符，如|/\\:?<>\"\"，否则出错！"_s);
-        fitDigits(TNewExt, 12);
-        ChPlaceTop[2] = newCheck(page, arrayName("ChPlaceTop", 2), u"修改无扩展名的文件"_s);
-        ChPlaceTop[4] =
-            newCheck(page, arrayName("ChPlaceTop", 4),
-                     u"搜索指定主目录下指定类型的所有文件并复制到指定文件夹下，且对同名文件智能更名"_s);
-        Label2[2] = newLabel(page, arrayName("Label2", 2), u"输出文件夹："_s);
-        Label2[2]->setVisible(false);
-        shrinkable(Label2[2]);
-        keepRoom(Label2[2]);
-
-        auto* r1 = row(v);
-        r1->addWidget(Label2[1]);
-        r1->addWidget(TNewExt);
-        r1->addSpacing(10);
-        r1->addWidget(ChPlaceTop[2]);
-        r1->addStretch(1);
-        v->addWidget(ChPlaceTop[4]);
-        v->addWidget(Label2[2]);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"扩展名"_s);
-    }
-
-    // ---- Tab 7 "Word通配符" ----------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* g = new QGridLayout(page);
-        TReplace2 = newTextBox(page, u"TReplace2"_s, QString());
-        TReplace2->setPlaceholderText(u"待替换内容"_s);
-        TReplaceNew2 = newTextBox(page, u"TReplaceNew2"_s, QString());
-        TReplaceNew2->setPlaceholderText(u"替换为"_s);
-        CmdTPFPre = newButton(page, u"CmdTPFPre"_s, u"试预览"_s);
-        CmdTPFPre->setEnabled(false);
-        CmdTPFHelp = newButton(page, u"CmdTPFHelp"_s, u"帮助..."_s);
-        ChFtoJ = newCheck(page, u"ChFtoJ"_s, u"繁→简"_s);
-        ChJtoF = newCheck(page, u"ChJtoF"_s, u"简→繁"_s);
-        ChFJ = newCheck(page, u"ChFJ"_s, u"繁→简"_s);
-
-        FrmFind = newFrame(page, u"FrmFind"_s, u"向待替换内容框中插入通配符"_s);
-        const QStringList findCaptions = {
-            u"任意字符 ?"_s,    u"范围内字符 [-]"_s, u"起始标记内容 <"_s, u"结尾标记内容 >"_s,
-            u"表达式 ()"_s,     u"非 [!]"_s,         u"字频数  {,}"_s,    u"前1或多个字符 @"_s,
-            u"0或多个字符 *"_s, u"空格 ^s"_s,        u"转义控制符 \\"_s,
-        };
-        auto* fg = new QGridLayout(FrmFind);
-        fg->setSpacing(2);
-        for (int i = 0; i < int(CmdFind.size()); ++i) {
-            CmdFind[size_t(i)] = newButton(FrmFind, arrayName("CmdFind", i), findCaptions[i]);
-            fg->addWidget(CmdFind[size_t(i)], i / 6, i % 6);
-        }
-
-        FrmRep = newFrame(page, u"FrmRep"_s, u"向替换为框中插入通配符"_s);
-        FrmRep->setVisible(false);
-        CmdRepl[0] = newButton(FrmRep, arrayName("CmdRepl", 0), u"要查找的表达式 \\n"_s);
-        CmdRepl[1] = newButton(FrmRep, arrayName("CmdRepl", 1), u"待查找内容 ^＆"_s);
-        CmdRepl[2] =
-            newButton(FrmRep, arrayName("CmdRepl", 2),
-                      u"要查找的表达式(其中n为数字1,2,3等，1对应待替换内容框中的第一对(),详情见帮助说明。"_s);
-        auto* rv = new QVBoxLayout(FrmRep);
-        rv->setSpacing(2);
-        auto* rr = row(rv);
-        rr->addWidget(CmdRepl[0]);
-        rr->addWidget(CmdRepl[1]);
-        rr->addStretch(1);
-        auto* rr2 = row(rv);
-        rr2->addWidget(CmdRepl[2]);
-        rr2->addStretch(1);
-        keepRoom(FrmFind);
-        keepRoom(FrmRep);
-
-        g->addWidget(TReplace2, 0, 0);
-        auto* b1 = new QHBoxLayout;
-        b1->addWidget(CmdTPFPre);
-        b1->addWidget(CmdTPFHelp);
-        b1->addStretch(1);
-        g->addLayout(b1, 0, 1);
-        g->addWidget(TReplaceNew2, 1, 0);
-        auto* b2 = new QHBoxLayout;
-        b2->addWidget(ChFtoJ);
-        b2->addWidget(ChJtoF);
-        b2->addWidget(ChFJ);
-        b2->addStretch(1);
-        g->addLayout(b2, 1, 1);
-        // The two wildcard frames share one place: the one for the box that had the focus last.
-        g->addWidget(FrmFind, 2, 0, 1, 2);
-        g->addWidget(FrmRep, 2, 0, 1, 2);
-        g->setColumnStretch(0, 1);
-        g->setRowStretch(3, 1);
-        SSTab1->addTab(page, u"Word通配符"_s);
-    }
-
-    // ---- Tab 8 "样式正则" ------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        ChRex = newCheck(page, u"ChRex"_s, u"正则更名"_s);
-        ChHanToPY = newCheck(page, u"ChHanToPY"_s, u"汉字转拼音"_s);
-        CmdRex = newButton(page, u"CmdRex"_s, u"预览"_s);
-        CmdRex->setEnabled(false);
-        setControlTag(CmdRex, u"0"_s);
-        Label23[0] = newLabel(page, arrayName("Label23", 0), u"查找："_s);
-        TS = newTextBox(page, u"TS"_s, QString(), 0, true);
-        Label23[1] = newLabel(page, arrayName("Label23", 1), u"替换："_s);
-        TR = newTextBox(page, u"TR"_s, QString(), 0, true);
-        CmdFStyle = newButton(page, u"CmdFStyle"_s, u"执行更名"_s);
-        CmdFStyle->setVisible(false);
-
-        auto* r1 = row(v);
-        r1->addWidget(ChRex);
-        r1->addWidget(ChHanToPY);
-        r1->addSpacing(8);
-        r1->addWidget(Label23[0]);
-        r1->addWidget(TS, 1);
-        r1->addWidget(Label23[1]);
-        r1->addWidget(TR, 1);
-        r1->addWidget(CmdRex);
-        r1->addWidget(CmdFStyle);
-
-        // Style options.
-        Frame8 = newFrame(page, u"Frame8"_s, u"样式功能选项"_s);
-        styleOptions = new QButtonGroup(form);
-        const QStringList styles = {u"文件名首字母大写"_s, u"单词首字母大写"_s, u"大小写颠倒"_s, u"全小写"_s,
-                                    u"全大写"_s,           u"保留原样"_s,       u"五→5"_s};
-        for (int i = 0; i < int(OptFStyle.size()); ++i)
-            OptFStyle[size_t(i)] =
-                newOption(Frame8, styleOptions, arrayName("OptFStyle", i), styles[i], i == 5);
-        const QStringList conversions = {u"半角"_s, u"全角"_s, u"繁→简"_s, u"简→繁"_s, u"转换文本文件内容"_s};
-        for (int i = 0; i < int(ChBJ.size()); ++i)
-            ChBJ[size_t(i)] = newCheck(Frame8, arrayName("ChBJ", i), conversions[i], i == 2);
-        ChRen = newCheck(Frame8, u"ChRen"_s, u"以相同设置同时转换文件名"_s);
-        ChRen->setEnabled(false);
-        keepRoom(ChRen);
-        {
-            auto* fg = new QGridLayout(Frame8);
-            fg->setVerticalSpacing(2);
-            for (int i = 0; i < int(OptFStyle.size()); ++i)
-                fg->addWidget(OptFStyle[size_t(i)], i / 4, i % 4);
-            auto* conv = new QHBoxLayout;
-            for (QCheckBox* c : ChBJ)
-                conv->addWidget(c);
-            conv->addWidget(ChRen);
-            conv->addStretch(1);
-            fg->addLayout(conv, 2, 0, 1, 5);
-            fg->setColumnStretch(4, 1);
-        }
-
-        // Regular-expression options.
-        Frame6 = newFrame(page, u"Frame6"_s, QString());
-        Frame6->setVisible(false);
-        ChRexCase = newCheck(Frame6, u"ChRexCase"_s, u"区分大小写"_s);
-        ChRnd[0] = newCheck(Frame6, arrayName("ChRnd", 0), u"删除文首随机数"_s);
-        ChRnd[1] = newCheck(Frame6, arrayName("ChRnd", 1), u"删除文尾随机数"_s);
-        ChFirst[0] = newCheck(Frame6, arrayName("ChFirst", 0), u"第一个命中"_s);
-        ChFirst[1] = newCheck(Frame6, arrayName("ChFirst", 1), u"第末个命中"_s);
-        ChRexFJ = newCheck(Frame6, u"ChRexFJ"_s, u"繁→简"_s);
-        CmdHelpRex = newButton(Frame6, u"CmdHelpRex"_s, u"正则帮助..."_s);
-        {
-            auto* fg = new QGridLayout(Frame6);
-            fg->setVerticalSpacing(2);
-            fg->addWidget(ChRexCase, 0, 0);
-            fg->addWidget(ChFirst[0], 0, 1);
-            fg->addWidget(ChFirst[1], 0, 2);
-            fg->addWidget(ChRexFJ, 0, 3);
-            fg->addWidget(ChRnd[0], 1, 0);
-            fg->addWidget(ChRnd[1], 1, 1);
-            fg->addWidget(CmdHelpRex, 1, 3);
-            fg->setColumnStretch(4, 1);
-        }
-
-        // Pinyin settings.
-        FrmHtoPy = newFrame(page, u"FrmHtoPy"_s, u"汉字转拼音设置"_s);
-        FrmHtoPy->setVisible(false);
-        pinyinOptions = new QButtonGroup(form);
-        OptFilename = newOption(FrmHtoPy, pinyinOptions, u"OptFilename"_s, u"转文件名"_s, true);
-        OptDocument = newOption(FrmHtoPy, pinyinOptions, u"OptDocument"_s, u"转文档"_s);
-        OptDocument->setToolTip(u"转换txt或doc文档内容中的汉字为汉字拼音。"_s);
-        ChHtoPYTxt = newCheck(FrmHtoPy, u"ChHtoPYTxt"_s, u"txt文件"_s);
-        ChHtoPYDoc = newCheck(FrmHtoPy, u"ChHtoPYDoc"_s, u"Doc文档"_s);
-        ChOverWr = newCheck(FrmHtoPy, u"ChOverWr"_s, u"覆盖原文件"_s);
-        for (QCheckBox* c : {ChHtoPYTxt, ChHtoPYDoc, ChOverWr})
-            c->setEnabled(false);
-        ChOnlyPy = newCheck(FrmHtoPy, u"ChOnlyPy"_s, u"只显示汉字拼音"_s);
-        ChOnlyPy->setToolTip(u"默认为只显示汉字拼音；取消则显示汉字、数字、字母、符号等的拼音。"_s);
-        ChSeperator = newCheck(FrmHtoPy, u"ChSeperator"_s, u"拼音分隔符"_s);
-        ChSeperator->setToolTip(u"默认为无分隔符；常用一个空格作为分隔符。"_s);
-        CmbSeparator = newList(FrmHtoPy, u"CmbSeparator"_s,
-                               {u"无"_s, u"'"_s, u"空格"_s, u"|"_s, u"＂"_s, u"〃"_s, u"#"_s, u"$"_s,
-                                u"%"_s,  u"*"_s, u":"_s,    u"/"_s, u"\\"_s, u">"_s,  u"-"_s, u"——"_s,
-                                u"—"_s,  u"_"_s, u"="_s,    u"."_s, u","_s,  u"，"_s, u"。"_s});
-        CmbSeparator->setEnabled(false);
-        ChShowNotation = newCheck(FrmHtoPy, u"ChShowNotation"_s, u"显示注音符号"_s);
-        ChShowNotation->setToolTip(u"取消则不显示一二三四声注音符号的显示。"_s);
-        ChShowInitialOnly = newCheck(FrmHtoPy, u"ChShowInitialOnly"_s, u"仅显示首字母"_s);
-        ChShowOnlyOneChar = newCheck(FrmHtoPy, u"ChShowOnlyOneChar"_s, u"仅显示拼音首字母"_s);
-        CmdHtoPYPre = newButton(FrmHtoPy, u"CmdHtoPYPre"_s, u"预 览"_s);
-        CmdHtoPYPre->setToolTip(u"转换文件名时可预览效果。"_s);
-        CmdHtoPYDo = newButton(FrmHtoPy, u"CmdHtoPYDo"_s, u"转换"_s);
-        CmdHtoPYDo->setVisible(false);
-        {
-            auto* fg = new QGridLayout(FrmHtoPy);
-            fg->setVerticalSpacing(2);
-            fg->addWidget(OptFilename, 0, 0);
-            fg->addWidget(OptDocument, 0, 1);
-            fg->addWidget(ChHtoPYTxt, 0, 2);
-            fg->addWidget(ChHtoPYDoc, 0, 3);
-            fg->addWidget(ChOverWr, 0, 4);
-            fg->addWidget(ChOnlyPy, 1, 0);
-            fg->addWidget(ChSeperator, 1, 1);
-            fg->addWidget(CmbSeparator, 1, 2);
-            fg->addWidget(ChShowNotation, 1, 3);
-            fg->addWidget(ChShowInitialOnly, 2, 0);
-            fg->addWidget(ChShowOnlyOneChar, 2, 1);
-            fg->addWidget(CmdHtoPYPre, 2, 3);
-            fg->addWidget(CmdHtoPYDo, 2, 4);
-            fg->setColumnStretch(5, 1);
-        }
-
-        // The three frames share one place; the pinyin and regex switches choose the one shown.
-        auto* frames = new QGridLayout;
-        for (QGroupBox* f : {Frame8, Frame6, FrmHtoPy}) {
-            keepRoom(f);
-            frames->addWidget(f, 0, 0);
-        }
-        v->addLayout(frames);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"样式正则"_s);
-    }
-
-    // ---- Tab 9 "源匹配" --------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        Label50 = newLabel(
-            page, u"Label50"_s,
-            u"为保证数据源中的新文件名跟列表中的在顺序和数量上一一对应，请先对源文件的数据在数量和顺序上进行编排好."_s +
-                QString(57, u' ') + u"匹配源："_s);
-        Label50->setWordWrap(true);
-        const QString noSource = u"未指定，切记须指定文件名来源"_s;
-        LFSource = newLabel(page, u"LFSource"_s, noSource);
-        setControlTag(LFSource, noSource);
-        LFSource->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        shrinkable(LFSource);
-
-        Frame4 = newFrame(page, u"Frame4"_s, u"源文件类型"_s);
-        sourceOptions = new QButtonGroup(form);
-        OptTxt = newOption(Frame4, sourceOptions, u"OptTxt"_s, u"*.txt(文本文件)"_s);
-        OptXls = newOption(Frame4, sourceOptions, u"OptXls"_s, u"*.xls(电子表)"_s);
-        OptDbf = newOption(Frame4, sourceOptions, u"OptDbf"_s, u"*.dbf(VF数据表)"_s);
-        OptAccess = newOption(Frame4, sourceOptions, u"OptAccess"_s, u"*.mdb(数据表)"_s);
-        {
-            auto* fg = new QGridLayout(Frame4);
-            fg->setVerticalSpacing(2);
-            fg->addWidget(OptTxt, 0, 0);
-            fg->addWidget(OptXls, 0, 1);
-            fg->addWidget(OptDbf, 1, 0);
-            fg->addWidget(OptAccess, 1, 1);
-        }
-        CmdAssign = newButton(page, u"CmdAssign"_s, u"指定..."_s);
-        CmdInPut = newButton(page, u"CmdInPut"_s, u"导入.."_s);
-        CmdRecover = newButton(page, u"CmdRecover"_s, u"还原"_s);
-        for (QPushButton* b : {CmdAssign, CmdInPut, CmdRecover})
-            b->setEnabled(false);
-        ChFtoJ2 = newCheck(page, u"ChFtoJ2"_s, u"繁→简"_s);
-        ChNew = newCheck(page, u"ChNew"_s, u"仅移动新文件名列"_s);
-        CmdSort[1] = newButton(page, arrayName("CmdSort", 1), u"自然递增排序..."_s);
-        ChMult = newCheck(page, u"ChMult"_s, u"多国语言版"_s);
-        ChMult->setToolTip(u"处理世界各国的语言，解决乱码不识别的问题。"_s);
-
-        v->addWidget(Label50);
-        v->addWidget(LFSource);
-        auto* r = row(v);
-        r->addWidget(Frame4);
-        auto* cmds = new QGridLayout;
-        cmds->addWidget(CmdAssign, 0, 0);
-        cmds->addWidget(CmdInPut, 0, 1);
-        cmds->addWidget(CmdRecover, 0, 2);
-        cmds->addWidget(CmdSort[1], 0, 3);
-        cmds->addWidget(ChFtoJ2, 1, 0);
-        cmds->addWidget(ChNew, 1, 1, 1, 2);
-        cmds->addWidget(ChMult, 1, 3);
-        r->addLayout(cmds);
-        r->addStretch(1);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"源匹配"_s);
-    }
-
-    // ---- Tab 10 "抽提" ---------------------------------------------------------------------------
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        FrmFileName = newFrame(page, u"FrmFileName"_s, u"txt文件的新文件名来源："_s);
-        extractOptions = new QButtonGroup(form);
-        OptName[0] = newOption(FrmFileName, extractOptions, arrayName("OptName", 0), u"最首非空行"_s, true);
-        OptName[1] = newOption(FrmFileName, extractOptions, arrayName("OptName", 1), u"末尾非空行"_s);
-        OptName[2] = newOption(FrmFileName, extractOptions, arrayName("OptName", 2), u"从首起第"_s);
-        OptName[3] = newOption(FrmFileName, extractOptions, arrayName("OptName", 3), u"从尾起倒数第"_s);
-        const QString lineTip = u"数值不宜过大，否则将无命中行"_s;
-        for (int i = 0; i < 2; ++i) {
-            TNameLineNo[size_t(i)] = newTextBox(FrmFileName, arrayName("TNameLineNo", i), u"3"_s, 5);
-            TNameLineNo[size_t(i)]->setToolTip(lineTip);
-            fitDigits(TNameLineNo[size_t(i)], 4);
-        }
-        L31 = newLabel(FrmFileName, u"L31"_s, u"非空行"_s);
-        L32 = newLabel(FrmFileName, u"L32"_s, u"非空行。"_s);
-        ChAppend = newCheck(FrmFileName, u"ChAppend"_s, u"附加在后"_s);
-        setControlTag(ChAppend, QString());
-        ChAppend->setToolTip(u"将提取出来的内容附加在原文件名之前或之后"_s);
-        auto* fr = new QHBoxLayout(FrmFileName);
-        fr->addWidget(OptName[0]);
-        fr->addWidget(OptName[1]);
-        fr->addWidget(OptName[2]);
-        fr->addWidget(TNameLineNo[0]);
-        fr->addWidget(L31);
-        fr->addWidget(OptName[3]);
-        fr->addWidget(TNameLineNo[1]);
-        fr->addWidget(L32);
-        fr->addWidget(ChAppend);
-        fr->addStretch(1);
-        CmdTxtRename = newButton(page, u"CmdTxtRename"_s, u"更名"_s);
-        CmdTxtRename->setVisible(false);
-        v->addWidget(FrmFileName);
-        v->addWidget(CmdTxtRename);
-        v->addStretch(1);
-        SSTab1->addTab(page, u"抽提"_s);
-    }
+    buildSideColumn(form, middle);
+    buildAddTab();
+    buildDeleteTab();
+    buildReplaceTab();
+    buildMediaTab();
+    buildSwapTab(form);
+    buildNumberTab();
+    buildExtensionTab();
+    buildWildcardTab();
+    buildStyleTab(form);
+    buildSourceTab(form);
+    buildExtractTab(form);
     SSTab1->setCurrentIndex(5);
 
-    // ---- Hint line: the text box lies over the one-panel bar and fills it ------------------------
+    buildHintLine(form, main);
+    buildGrid(form, main);
+    buildStatusBar(form, main);
+}
+
+// Area above the tab strip: folder, filter, list commands and the count line.
+void FRenameUi::buildTopArea(QWidget* form, QVBoxLayout* main) {
+    auto* r1 = row(main);
+    CmdBrowse = newButton(form, u"CmdBrowse"_s, u"浏览(&B)..."_s);
+    CmdBrowse->setToolTip(u"人工指定待更名的目录。"_s);
+    LDir = newLabel(form, u"LDir"_s, QString());
+    LDir->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    shrinkable(LDir);
+    Label4 = newLabel(form, u"Label4"_s, u"文件类型："_s);
+    CmbFileFilter = new QComboBox(form);
+    CmbFileFilter->setObjectName(u"CmbFileFilter"_s);
+    CmbFileFilter->setEditable(true);
+    // Typed text is a filter, never a new list item, and is not completed while typed.
+    CmbFileFilter->setInsertPolicy(QComboBox::NoInsert);
+    CmbFileFilter->setCompleter(nullptr);
+    CmbFileFilter->addItems(filterItems());
+    CmbFileFilter->setCurrentIndex(-1);
+    CmbFileFilter->setEditText(u"*.mp3"_s);
+    CmbFileFilter->setMinimumContentsLength(8);
+    CmbFileFilter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setControlTag(CmbFileFilter, QString());
+    CmbFileFilter->setToolTip(
+        u"下拉列表选择文件类型，如手工输入文件类型，须符合扩展名规则，否则出错，禁止</\"\":?\\|>*等字符。"_s);
+    Label13 = newLabel(form, u"Label13"_s, QString());
+    CmdDefault = newButton(form, u"CmdDefault"_s, u"设为默认类型(&D)"_s);
+    CmdDefault->setToolTip(u"将您常批量更名的文件类型设为默认类型，可提高工作效率。"_s);
+    CmdFileExt = newButton(form, u"CmdFileExt"_s, u"文件类型(&G)..."_s);
+    CmdAddNewFiles = newButton(form, u"CmdAddNewFiles"_s, u"添加文件(&N)"_s);
+    r1->addWidget(CmdBrowse);
+    r1->addWidget(LDir, 1);
+    r1->addWidget(Label4);
+    r1->addWidget(CmbFileFilter);
+    r1->addWidget(Label13);
+    r1->addWidget(CmdDefault);
+    r1->addWidget(CmdFileExt);
+    r1->addWidget(CmdAddNewFiles);
+
+    auto* r2 = row(main);
+    CmdReadFiles = newButton(form, u"CmdReadFiles"_s, u"后台自动读入该目录下该类型的所有文件(&T)"_s);
+    CmdRefresh = newButton(form, u"CmdRefresh"_s, u"刷新列表(&K)"_s);
+    CmdRefresh->setEnabled(false);
+    CmdRomoveSelectedFiles = newButton(form, u"CmdRomoveSelectedFiles"_s, u"移出选中的文件(&M)"_s);
+    CmdRomoveSelectedFiles->setEnabled(false);
+    CmdRomoveSelectedFiles->setToolTip(
+        u"与Delete等效；未更名前，对文件列表中当前行或选中的连续区域一次性删除。按住2秒后不动则自动依次删除当前行"_s);
+    CmdUp = newButton(form, u"CmdUp"_s, u"上移(&I)"_s);
+    CmdUp->setEnabled(false);
+    CmdUp->setToolTip(u"将当前行或选中区域整体上移，仅对新文件名_递增流水号方式有效。"_s);
+    CmdDown = newButton(form, u"CmdDown"_s, u"下移(&V)"_s);
+    CmdDown->setEnabled(false);
+    CmdDown->setToolTip(u"将当前行或选中区域整体下移，仅对新文件名_递增流水号方式有效。"_s);
+    CmdUndo = newButton(form, u"CmdUndo"_s, u"撤销(&W)"_s);
+    CmdUndo->setEnabled(false);
+    CmdSnap = newButton(form, u"CmdSnap"_s, u"保存新旧文件名"_s);
+    CmdSnap->setEnabled(false);
+    for (QWidget* w :
+         {static_cast<QWidget*>(CmdReadFiles), static_cast<QWidget*>(CmdRefresh),
+          static_cast<QWidget*>(CmdRomoveSelectedFiles), static_cast<QWidget*>(CmdUp),
+          static_cast<QWidget*>(CmdDown), static_cast<QWidget*>(CmdUndo), static_cast<QWidget*>(CmdSnap)})
+        r2->addWidget(w);
+    r2->addStretch(1);
+
+    // The count line: two sentences, the second starting about half way across.
+    const QString countTip = u"如果从列表中删除某些文件，不影响此目录下该类型文件的个数且保持不变。"_s;
+    const QString listTip = u"由于添加或者删除文件后，最终参与批量处理/更名的有效文件数。"_s;
+    Label3 = newLabel(form, u"Label3"_s, u"注意：该目录下共有"_s);
+    LFiles = newLabel(form, u"LFiles"_s, QString());
+    Label7 = newLabel(form, u"Label7"_s, u"个供批量自动更名！"_s);
+    Label8 = newLabel(form, u"Label8"_s, u"注意：文件列表中现有："_s);
+    LFilesR = newLabel(form, u"LFilesR"_s, QString());
+    Label10 = newLabel(form, u"Label10"_s, u"个文件接受处理。"_s);
+    for (CaptionLabel* l : {Label3, LFiles, Label7})
+        l->setToolTip(countTip);
+    for (CaptionLabel* l : {Label8, LFilesR, Label10})
+        l->setToolTip(listTip);
+    LFiles->setAlignment(Qt::AlignCenter);
+    LFilesR->setAlignment(Qt::AlignCenter);
+    auto* count = new QGridLayout;
+    count->setHorizontalSpacing(0);
+    auto* left = new QHBoxLayout;
+    left->setSpacing(1);
+    left->addWidget(Label3);
+    left->addWidget(LFiles);
+    left->addWidget(Label7);
+    left->addStretch(1);
+    auto* right = new QHBoxLayout;
+    right->setSpacing(1);
+    right->addWidget(Label8);
+    right->addWidget(LFilesR);
+    right->addWidget(Label10);
+    right->addStretch(1);
+    count->addLayout(left, 0, 0);
+    count->addLayout(right, 0, 1);
+    count->setColumnStretch(0, 1);
+    count->setColumnStretch(1, 1);
+    main->addLayout(count);
+}
+
+// Controls beside the tab strip, usable while it is disabled.
+void FRenameUi::buildSideColumn(QWidget* form, QHBoxLayout* middle) {
+    ChPlaceTop[0] = newCheck(form, arrayName("ChPlaceTop", 0), u"窗体置顶"_s);
+    ChPlaceTop[1] = newCheck(form, arrayName("ChPlaceTop", 1), u"包含子文件夹"_s);
+    auto* side = new QGridLayout;
+    side->setVerticalSpacing(4);
+    CmdReName = newButton(form, u"CmdReName"_s, u"更名(&R)"_s);
+    CmdReName->setEnabled(false);
+    CmdRename2 = newButton(form, u"CmdRename2"_s, u"更名(&R)"_s);
+    CmdRename2->setVisible(false);
+    for (QPushButton* b : {CmdReName, CmdRename2}) {
+        b->setMinimumHeight(34);
+        keepRoom(b);
+    }
+    ChSame = newCheck(form, u"ChSame"_s, u"覆盖同名"_s);
+    setControlTag(ChSame, QString());
+    ChSame->setToolTip(u"注意：会在覆盖同名与智能更名之间切换"_s);
+    UndoAll = newCheck(form, u"UndoAll"_s, u"撤销所有更名"_s);
+    UndoAll->setEnabled(false);
+    Label6[1] = newLabel(form, arrayName("Label6", 1), u"新文件名："_s);
+    Label6[1]->setVisible(false);
+    keepRoom(Label6[1]);
+    TMod = newTextBox(form, u"TMod"_s, u"手工修改当前选中的异常记录"_s, 100);
+    TMod->setEnabled(false);
+    TMod->setToolTip(
+        u"批量更名完毕后，如果出现异常结果，可在此手工录入修正内容，然后 Ctrl+Q 确认则更正当前异常记录。"_s);
+    TMod->setMinimumWidth(110);
+    ProgressBar1 = new QProgressBar(form);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMaximumHeight(16);
+
+    // Both rename buttons in one cell: the tab set-up shows one and hides the other.
+    side->addWidget(CmdReName, 0, 0, 1, 2);
+    side->addWidget(CmdRename2, 0, 0, 1, 2);
+    side->addWidget(ChSame, 1, 0, 1, 2);
+    side->addWidget(UndoAll, 2, 0, 1, 2);
+    side->addWidget(ChPlaceTop[0], 3, 0, 1, 2);
+    side->addWidget(ChPlaceTop[1], 4, 0, 1, 2);
+    side->addWidget(Label6[1], 5, 0);
+    side->addWidget(TMod, 5, 1);
+    side->addWidget(ProgressBar1, 6, 0, 1, 2);
+    side->setRowStretch(7, 1);
+    side->setColumnStretch(1, 1);
+    middle->addLayout(side);
+}
+
+// Tab 0 "添加".
+void FRenameUi::buildAddTab() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    const QString gap(12, u' ');
+    Label14 = newLabel(page, u"Label14"_s, u"待添加内容："_s + gap + u"添加起始位："_s);
+    CombAdd = newList(
+        page, u"CombAdd"_s,
+        {u"普通添加"_s, u"添加当前日期YYYY-MM-DD"_s, u"添加当前日期MM-DD-YYYY"_s, u"添加当前日期YYYYMMDD"_s,
+         u"添加当前日期MMDDYYYY"_s, u"添加修改日期时间"_s, u"添加指定长度的数字随机数"_s,
+         u"添加指定长度的大写字母随机字符串"_s, u"添加指定长度的小写字母随机字符串"_s,
+         u"添加指定长度的大小写字母混合随机字符串"_s, u"添加指定长度的大写字母数字混合随机字符串"_s,
+         u"添加指定长度的小写字母数字混合随机字符串"_s, u"添加指定长度的大小写字母数字混合随机字符串"_s});
+    TAdd = newTextBox(page, u"TAdd"_s, u"在此输入待添加的内容"_s);
+    TAdd->setToolTip(
+        u"禁止出现文件名中禁止出现的字符，如|*/\\:?<>\"，否则出错！也不应太长，如超出五六十或1百个以上字符。"_s);
+    TAddStartNo = newTextBox(page, u"TAddStartNo"_s, u"1"_s, 3, true);
+    TAddStartNo->setToolTip(u"指定添加起始位置，默认为开头；应指定在有效文件名长度范围内。"_s);
+    fitDigits(TAddStartNo, 3);
+    UpDownTAdd = newUpDown(page, u"UpDownTAdd"_s, 1, 255, 1, 1);
+    UpDownTAdd->setToolTip(u"添加起始位默认为开头即1，指定时，不应大于文件名长度(大于则被忽略)。"_s);
+    ChchAddEnd = newCheck(page, u"ChchAddEnd"_s, u"添加在末尾"_s);
+    ChchAddEnd->setToolTip(u"勾选则添加起始位功能无效。"_s);
+    ChFileNameDat =
+        newCheck(page, u"ChFileNameDat"_s,
+                 u"单击“后台自动...”按钮后提取指定文件夹下指定类型的所有文件的文件名并保存入txt文档中"_s);
+    ChFold[0] = newCheck(page, arrayName("ChFold", 0), u"改文件夹"_s);
+    ChPlaceTop[3] = newCheck(page, arrayName("ChPlaceTop", 3), u"将文件夹名附加到文件名前"_s);
+    ChFold[6] = newCheck(page, arrayName("ChFold", 6), u"在文件尾添加MD5校验码"_s);
+    setControlTag(ChFold[6], u"MD5"_s);
+    ChFold[6]->setToolTip(u"注意：会在MD5码与Sha1码之间切换。内含是否保留原文件名的选择功能。"_s);
+    ChDelOri = newCheck(page, u"ChDelOri"_s, u"保留原文件名"_s);
+    ChDelOri->setEnabled(false);
+
+    // Label14 names both boxes: its second part stands over the start box.
+    auto* r1 = row(v);
+    r1->addWidget(Label14);
+    r1->addSpacing(16);
+    r1->addWidget(CombAdd);
+    r1->addStretch(1);
+    auto* r2 = row(v);
+    // The second part of Label14 stands over TAddStartNo, so TAdd is as wide as the caption's
+    // first part and its twelve spaces. The caption holds only Chinese text and spaces: a
+    // fixed-pitch font leaves the Chinese glyphs as they are and gives the spaces the half-width
+    // room they were laid out with.
     {
-        auto* hint = new QGridLayout;
-        hint->setContentsMargins(0, 0, 0, 0);
-        StatusBar2 = new PanelBar(form);
-        StatusBar2->setObjectName(u"StatusBar2"_s);
-        StatusBar2->addPanel(PanelBar::Text, QString(), 1);
-        shrinkable(StatusBar2->panelWidget(1));
-        StatusBar2Text = newTextBox(form, u"StatusBar2Text"_s, u"批量更名功能操作提示。"_s);
-        hint->addWidget(StatusBar2, 0, 0);
-        hint->addWidget(StatusBar2Text, 0, 0);
-        StatusBar2Text->raise();
-        main->addLayout(hint);
+        QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setPointSizeF(Label14->font().pointSizeF());
+        Label14->setFont(f);
+        const int prefix = QFontMetrics(f).horizontalAdvance(u"待添加内容："_s + gap);
+        TAdd->setFixedWidth(std::max(120, prefix - std::max(0, r2->spacing())));
+    }
+    r2->addWidget(TAdd);
+    r2->addWidget(TAddStartNo);
+    r2->addWidget(UpDownTAdd);
+    r2->addSpacing(8);
+    r2->addWidget(ChchAddEnd);
+    r2->addStretch(1);
+    auto* r3 = row(v);
+    r3->addWidget(ChFold[0]);
+    r3->addWidget(ChPlaceTop[3]);
+    r3->addWidget(ChFold[6]);
+    r3->addWidget(ChDelOri);
+    r3->addStretch(1);
+    v->addWidget(ChFileNameDat);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"添加"_s);
+}
+
+// Tab 1 "删除".
+void FRenameUi::buildDeleteTab() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    Label17 = newLabel(page, u"Label17"_s, u"待删除内容："_s);
+    Label17->setToolTip(u"待删除内容不应为空，应存在于文件名中。"_s);
+    TDelete = newTextBox(page, u"TDelete"_s, u"在此输入待删除的内容"_s);
+    const QString startTip = u"指定删除起始位置，默认为从头开始。起始位不应超过文件名的长度。"_s;
+    Label16 = newLabel(page, u"Label16"_s, u"删除起始位："_s);
+    Label16->setToolTip(startTip);
+    TDeleteStartNo = newTextBox(page, u"TDeleteStartNo"_s, u"1"_s, 3);
+    TDeleteStartNo->setToolTip(startTip);
+    fitDigits(TDeleteStartNo, 3);
+    UpDownTDelete = newUpDown(page, u"UpDownTDelete"_s, 1, 255, 1, 1);
+    Label20 = newLabel(page, u"Label20"_s, u"删除终止位："_s);
+    Label20->setToolTip(u"终止位不应小于起始位，不应大于文件名长度，否则忽略。"_s);
+    TDeleteEndNo = newTextBox(page, u"TDeleteEndNo"_s, u"0"_s, 3);
+    TDeleteEndNo->setToolTip(
+        u"指定删除终止位，其长度最大值应为文件名的长度。0代表不指定终止位。指定终止位，则待删除内容无效。"_s);
+    fitDigits(TDeleteEndNo, 3);
+    UpDownTDelete2 = newUpDown(page, u"UpDownTDelete2"_s, 0, 255, 1, 0);
+    ChchTDeleteAll = newCheck(page, u"ChchTDeleteAll"_s, u"全部删除"_s);
+    ChchTDeleteAll->setToolTip(u"勾选则起始终止位指定无效，待删除内容生效。"_s);
+    ChULCase[0] = newCheck(page, arrayName("ChULCase", 0), u"区分大小写"_s);
+    ChSpe = newCheck(page, u"ChSpe"_s, u"特殊删除"_s);
+    CombDel = newList(page, u"CombDel"_s,
+                      {u"除汉字外"_s, u"除数字外"_s, u"除字母外"_s, u"除数字字母外"_s, u"仅删汉字"_s,
+                       u"仅删数字"_s, u"仅删字母"_s, u"仅删数字字母"_s});
+    CombDel->setEnabled(false);
+    ChDelAllFiles = newCheck(page, u"ChDelAllFiles"_s, u"删除jpg类型文件"_s);
+    ChDelFold = newCheck(page, u"ChDelFold"_s, u"删除指定文件夹下大小  <="_s);
+    TSize = newTextBox(page, u"TSize"_s, u"1"_s);
+    fitDigits(TSize, 6);
+    Label24[5] = newLabel(page, arrayName("Label24", 5), u"M的文件夹。"_s);
+    ChFold[1] = newCheck(page, arrayName("ChFold", 1), u"改文件夹"_s);
+
+    auto* r1 = row(v);
+    r1->addWidget(Label17);
+    r1->addWidget(TDelete, 1);
+    r1->addSpacing(8);
+    r1->addWidget(Label16);
+    r1->addWidget(TDeleteStartNo);
+    r1->addWidget(UpDownTDelete);
+    r1->addSpacing(8);
+    r1->addWidget(Label20);
+    r1->addWidget(TDeleteEndNo);
+    r1->addWidget(UpDownTDelete2);
+    auto* r2 = row(v);
+    r2->addWidget(ChchTDeleteAll);
+    r2->addWidget(ChULCase[0]);
+    r2->addWidget(ChFold[1]);
+    r2->addSpacing(8);
+    r2->addWidget(ChSpe);
+    r2->addWidget(CombDel);
+    r2->addStretch(1);
+    auto* r3 = row(v);
+    r3->addWidget(ChDelAllFiles);
+    r3->addStretch(1);
+    // "删除指定文件夹下大小  <= [1] M的文件夹。" reads as one sentence.
+    auto* r4 = row(v);
+    r4->setSpacing(2);
+    r4->addWidget(ChDelFold);
+    r4->addWidget(TSize);
+    r4->addWidget(Label24[5]);
+    r4->addStretch(1);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"删除"_s);
+}
+
+// Tab 2 "替换".
+void FRenameUi::buildReplaceTab() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    Label19 = newLabel(page, u"Label19"_s, u"待替换内容："_s);
+    Label19->setToolTip(u"待替换内容应存在。"_s);
+    TReplace = newTextBox(page, u"TReplace"_s, u"在此输入待替换的内容"_s);
+    Label22 = newLabel(page, u"Label22"_s, u"替换为："_s);
+    TReplaceNew = newTextBox(page, u"TReplaceNew"_s, u"在此输入替换成的新内容"_s);
+    TReplaceNew->setToolTip(
+        u"禁止出现文件名中禁止出现的字符，如|.?*/\\:?<>\"，否则出错！也不应太长，如超出五六十或1百个以上字符。"_s);
+    Label18 = newLabel(page, u"Label18"_s, u"替换起始位："_s);
+    Label18->setToolTip(u"默认从头开始，勾选全部替换则起始位指定失效。"_s);
+    TReplaceStartNo = newTextBox(page, u"TReplaceStartNo"_s, u"1"_s, 3);
+    TReplaceStartNo->setToolTip(u"指定替换起始位置，默认为从头开始，不应大于文件名长度。"_s);
+    fitDigits(TReplaceStartNo, 3);
+    UpDownTReplace = newUpDown(page, u"UpDownTReplace"_s, 1, 255, 1, 1);
+    Label21 = newLabel(page, u"Label21"_s, u"替换终止位："_s);
+    Label21->setToolTip(
+        u"0代表不指定终止位，终止位应不小于起始位，指定则忽略待替换内容，替换为框不应为空。"_s);
+    TReplaceEndNo = newTextBox(page, u"TReplaceEndNo"_s, u"0"_s, 3);
+    TReplaceEndNo->setToolTip(
+        u"0代表不指定终止位，终止位应不小于起始位，指定则忽略待替换内容但替换为框不应为空。"_s);
+    fitDigits(TReplaceEndNo, 3);
+    UpDownTReplace2 = newUpDown(page, u"UpDownTReplace2"_s, 0, 255, 1, 0);
+    ChckTReplaceAll = newCheck(page, u"ChckTReplaceAll"_s, u"全部替换"_s);
+    ChULCase[1] = newCheck(page, arrayName("ChULCase", 1), u"区分字母大小写"_s);
+    ChFold[2] = newCheck(page, arrayName("ChFold", 2), u"改文件夹"_s);
+
+    auto* g = new QGridLayout;
+    v->addLayout(g);
+    g->addWidget(Label19, 0, 0);
+    g->addWidget(TReplace, 0, 1);
+    g->addWidget(Label22, 1, 0);
+    g->addWidget(TReplaceNew, 1, 1);
+    auto* r = row(v);
+    r->addWidget(Label18);
+    r->addWidget(TReplaceStartNo);
+    r->addWidget(UpDownTReplace);
+    r->addSpacing(8);
+    r->addWidget(Label21);
+    r->addWidget(TReplaceEndNo);
+    r->addWidget(UpDownTReplace2);
+    r->addSpacing(8);
+    r->addWidget(ChckTReplaceAll);
+    r->addWidget(ChULCase[1]);
+    r->addWidget(ChFold[2]);
+    r->addStretch(1);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"替换"_s);
+}
+
+// Tab 3 "音视频".
+void FRenameUi::buildMediaTab() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    ChchMP3 = newCheck(page, u"ChchMP3"_s, u"歌手—歌名 样式"_s);
+    ChchMP3->setToolTip(u"对MP3类等音频文件自动以“歌手—歌名”样式更名。"_s);
+    ChchMP3Default = newCheck(page, u"ChchMP3Default"_s, u"歌名—歌手 样式"_s, true);
+    ChNumPhoto = newCheck(page, u"ChNumPhoto"_s, u"数码照片/视频用拍摄日期智能更名"_s);
+    ChOutTime = newCheck(page, u"ChOutTime"_s, u"导出音视频文件播放时长"_s);
+    ChFileInfo = newCheck(page, u"ChFileInfo"_s, u"查看/导出文件信息"_s);
+    ChFileInfo->setVisible(false);
+    g->addWidget(ChchMP3, 0, 0);
+    g->addWidget(ChchMP3Default, 0, 1);
+    g->addWidget(ChNumPhoto, 1, 0);
+    g->addWidget(ChOutTime, 1, 1);
+    g->addWidget(ChFileInfo, 1, 2);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(2, 1);
+    SSTab1->addTab(page, u"音视频"_s);
+}
+
+// Tab 4 "对调".
+void FRenameUi::buildSwapTab(QWidget* form) {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    swapOptions = new QButtonGroup(form);
+    OptExchangeToken = newOption(page, swapOptions, u"OptExchangeToken"_s, u"指定对调标记："_s, true);
+    OptExchangeToken->setToolTip(u"对调标记多为一或几个字符且应存在于大多数文件名中。"_s);
+    TExToken = newTextBox(page, u"TExToken"_s, u"_"_s, 20);
+    TExToken->setToolTip(u"对调标记多为一或几个字符(上限20个字符且应存在于大多数文件名中。"_s);
+    ChckTokenReserved = newCheck(page, u"ChckTokenReserved"_s, u"保留对调标记"_s, true);
+    ChckTokenReserved->setToolTip(u"默认为保留，不保留则删除之，指定对调标记下有效。"_s);
+    const QString startTip = u"当对调标记不唯一时才建议更改默认起始位，通常下请勿改动。"_s;
+    Label11 = newLabel(page, u"Label11"_s, u"标记起始位："_s);
+    Label11->setToolTip(startTip);
+    LExStartNo = newLabel(page, u"LExStartNo"_s, u"1"_s);
+    LExStartNo->setToolTip(startTip);
+    valueField(LExStartNo);
+    UpDownLExSN = newUpDown(page, u"UpDownLExSN"_s, 1, 255, 1, 1);
+    UpDownLExSN->setToolTip(u"当对调标记不唯一时才建议更改默认起始位，通常下请勿改动。"_s);
+    // The spinner's buddy: every click shows the new value as LExStartNo's caption.
+    UpDownLExSN->setBuddyCaption(LExStartNo);
+    OptExchangePlace = newOption(page, swapOptions, u"OptExchangePlace"_s, u"指定对调位置：  从第："_s);
+    OptExchangePlace->setToolTip(u"对调时第一/第二起始位/终止位不能对应相同。"_s);
+    TEx1StartNo = newTextBox(page, u"TEx1StartNo"_s, u"1"_s, 3, true);
+    TEx1StartNo->setToolTip(u"第一对调起始位，默认为从头开始。"_s);
+    UpDownBeginEx = newUpDown(page, u"UpDownBeginEx"_s, 1, 255, 1, 1);
+    TEx1EndNo = newTextBox(page, u"TEx1EndNo"_s, u"1"_s, 3, true);
+    TEx1EndNo->setToolTip(u"第一对调终止位，不应大于文件名长度，不应小于第一起始位"_s);
+    UpDownEndEx = newUpDown(page, u"UpDownEndEx"_s, 1, 255, 1, 1);
+    TEx2StartNo = newTextBox(page, u"TEx2StartNo"_s, u"2"_s, 3, true);
+    TEx2StartNo->setToolTip(u"指定对调第二起始位，须大于第一终止位。"_s);
+    UpDownExBegin = newUpDown(page, u"UpDownExBegin"_s, 2, 255, 1, 2);
+    TEx2EndNo = newTextBox(page, u"TEx2EndNo"_s, u"2"_s, 3, true);
+    TEx2EndNo->setToolTip(u"第二对调终止位，不应大于文件名长度，不应小于第二起始位。"_s);
+    UpDownExEnd = newUpDown(page, u"UpDownExEnd"_s, 2, 255, 1, 2);
+    for (UpDown* s : {UpDownBeginEx, UpDownEndEx, UpDownExBegin, UpDownExEnd})
+        s->setEnabled(false);
+    for (TextBox* b : {TEx1StartNo, TEx1EndNo, TEx2StartNo, TEx2EndNo})
+        fitDigits(b, 3);
+    ChFold[3] = newCheck(page, arrayName("ChFold", 3), u"改文件夹"_s);
+
+    g->addWidget(OptExchangeToken, 0, 0);
+    auto* r1 = new QHBoxLayout;
+    TExToken->setMinimumWidth(160);
+    r1->addWidget(TExToken);
+    r1->addWidget(ChckTokenReserved);
+    r1->addSpacing(8);
+    r1->addWidget(Label11);
+    r1->addWidget(LExStartNo);
+    r1->addWidget(UpDownLExSN);
+    r1->addStretch(1);
+    g->addLayout(r1, 0, 1);
+    g->addWidget(OptExchangePlace, 1, 0);
+    auto* r2 = new QHBoxLayout;
+    r2->addWidget(TEx1StartNo);
+    r2->addWidget(UpDownBeginEx);
+    r2->addWidget(TEx1EndNo);
+    r2->addWidget(UpDownEndEx);
+    r2->addSpacing(12);
+    r2->addWidget(TEx2StartNo);
+    r2->addWidget(UpDownExBegin);
+    r2->addWidget(TEx2EndNo);
+    r2->addWidget(UpDownExEnd);
+    r2->addStretch(1);
+    g->addLayout(r2, 1, 1);
+    g->addWidget(ChFold[3], 2, 0);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(3, 1);
+    SSTab1->addTab(page, u"对调"_s);
+}
+
+// Tab 5 "数字".
+void FRenameUi::buildNumberTab() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    ChckNewFileName = newCheck(page, u"ChckNewFileName"_s, u"新文件名_递增流水号 起始编号："_s);
+    ChckNewFileName->setToolTip(u"按照文件列表的顺序递增全新更名，配合上下移动功能调整文件列表顺序。"_s);
+    Label32 = newLabel(page, u"Label32"_s, u"指定新文件名："_s);
+    // Room for the longest of its captions, so that the box beside it stays put.
+    Label32->setMinimumWidth(Label32->fontMetrics().horizontalAdvance(u"0值用此来替换："_s));
+    TNewFile = newTextBox(page, u"TNewFile"_s, u"在此输入新文件名的基准"_s, 20);
+    setControlTag(TNewFile, u"在此输入新文件名的基准"_s);
+    TNewFile->setToolTip(u"禁止出现文件名中禁止出现的字符，如|*/\\:?<>\"，否则出错！"_s);
+    TSeries = newTextBox(page, u"TSeries"_s, u"1"_s, 10);
+    TSeries->setToolTip(u"指定系列更名的起始值，新文件名系列起始值。"_s);
+    fitDigits(TSeries, 7);
+    UpDownNoStart = newUpDown(page, u"UpDownNoStart"_s, 0, 32767, 1, 0);
+    UpDownNoStart->setToolTip(u"对起始编号微调。"_s);
+    UpDownNoStartLargeChange = newUpDown(page, u"UpDownNoStartLargeChange"_s, 0, 32767, 500, 0);
+    UpDownNoStartLargeChange->setToolTip(u"对起始编号快调。"_s);
+    auto* stepCaption = new CaptionLabel(u"增量："_s, page);
+    stepCaption->setTextFormat(Qt::PlainText);
+    LStep = newLabel(page, u"LStep"_s, u"1"_s);
+    valueField(LStep);
+    UpDownStep = newUpDown(page, u"UpDownStep"_s, 1, 32767, 1, 1);
+    UpDownStep->setToolTip(u"对增量微调。"_s);
+    UpDownLargeStep = newUpDown(page, u"UpDownLargeStep"_s, 1, 32767, 100, 1);
+    UpDownLargeStep->setToolTip(u"对增量快调。"_s);
+    Label24[6] = newLabel(page, arrayName("Label24", 6), u"编号位数："_s);
+    TNoBits = newTextBox(page, u"TNoBits"_s, u"0"_s, 2, true);
+    fitDigits(TNoBits, 2);
+    UpDownNoBits = newUpDown(page, u"UpDownNoBits"_s, 0, 10, 1, 0);
+    ChckBegin = newCheck(page, u"ChckBegin"_s, u"最首"_s);
+    ChckDown = newCheck(page, u"ChckDown"_s, u"递减"_s);
+    ChNum = newCheck(page, u"ChNum"_s, u"数字用0补足位数"_s);
+    ChReset = newCheck(page, u"ChReset"_s, u"重置"_s);
+    ChTxt = newCheck(page, u"ChTxt"_s, u"批量文本，共"_s);
+    TxtNo = newTextBox(page, u"TxtNo"_s, u"100"_s, 5);
+    fitDigits(TxtNo, 5);
+    CmdSort[0] = newButton(page, arrayName("CmdSort", 0), u"自然递增排序.."_s);
+    ChFold[4] = newCheck(page, arrayName("ChFold", 4), u"改文件夹"_s);
+    ChFold[4]->setVisible(false);
+    auto* advice = new CaptionLabel(
+        u"如需列表自然递增排序，请用添加按钮而不自动读取一次性加载文件后配合上/下移功能仍未满足排序要求方再使用“自然递增排序”功能。"_s,
+        page);
+    advice->setTextFormat(Qt::PlainText);
+    advice->setWordWrap(true);
+
+    auto* r1 = row(v);
+    r1->addWidget(ChckNewFileName);
+    r1->addWidget(TSeries);
+    r1->addWidget(UpDownNoStart);
+    r1->addWidget(UpDownNoStartLargeChange);
+    r1->addSpacing(10);
+    r1->addWidget(stepCaption);
+    r1->addWidget(LStep);
+    r1->addWidget(UpDownStep);
+    r1->addWidget(UpDownLargeStep);
+    r1->addSpacing(10);
+    r1->addWidget(Label24[6]);
+    r1->addWidget(TNoBits);
+    r1->addWidget(UpDownNoBits);
+    r1->addStretch(1);
+    auto* r2 = row(v);
+    r2->addWidget(Label32);
+    r2->addWidget(TNewFile, 1);
+    r2->addSpacing(10);
+    r2->addWidget(ChckBegin);
+    r2->addWidget(ChckDown);
+    r2->addWidget(ChNum);
+    r2->addWidget(ChReset);
+    auto* r3 = row(v);
+    r3->addWidget(ChTxt);
+    r3->addWidget(TxtNo);
+    r3->addSpacing(10);
+    r3->addWidget(CmdSort[0]);
+    r3->addWidget(ChFold[4]);
+    r3->addStretch(1);
+    v->addWidget(advice);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"数字"_s);
+}
+
+// Tab 6 "扩展名".
+void FRenameUi::buildExtensionTab() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    Label2[1] = newLabel(page, arrayName("Label2", 1), u"新扩展名："_s);
+    TNewExt = newTextBox(page, u"TNewExt"_s, u"*.mp3"_s, 12);
+    TNewExt->setToolTip(u"须符合扩展名的规则，禁止出现的字符，如|/\\:?<>\"\"，否则出错！"_s);
+    fitDigits(TNewExt, 12);
+    ChPlaceTop[2] = newCheck(page, arrayName("ChPlaceTop", 2), u"修改无扩展名的文件"_s);
+    ChPlaceTop[4] =
+        newCheck(page, arrayName("ChPlaceTop", 4),
+                 u"搜索指定主目录下指定类型的所有文件并复制到指定文件夹下，且对同名文件智能更名"_s);
+    Label2[2] = newLabel(page, arrayName("Label2", 2), u"输出文件夹："_s);
+    Label2[2]->setVisible(false);
+    shrinkable(Label2[2]);
+    keepRoom(Label2[2]);
+
+    auto* r1 = row(v);
+    r1->addWidget(Label2[1]);
+    r1->addWidget(TNewExt);
+    r1->addSpacing(10);
+    r1->addWidget(ChPlaceTop[2]);
+    r1->addStretch(1);
+    v->addWidget(ChPlaceTop[4]);
+    v->addWidget(Label2[2]);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"扩展名"_s);
+}
+
+// Tab 7 "Word通配符".
+void FRenameUi::buildWildcardTab() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    TReplace2 = newTextBox(page, u"TReplace2"_s, QString());
+    TReplace2->setPlaceholderText(u"待替换内容"_s);
+    TReplaceNew2 = newTextBox(page, u"TReplaceNew2"_s, QString());
+    TReplaceNew2->setPlaceholderText(u"替换为"_s);
+    CmdTPFPre = newButton(page, u"CmdTPFPre"_s, u"试预览"_s);
+    CmdTPFPre->setEnabled(false);
+    CmdTPFHelp = newButton(page, u"CmdTPFHelp"_s, u"帮助..."_s);
+    ChFtoJ = newCheck(page, u"ChFtoJ"_s, u"繁→简"_s);
+    ChJtoF = newCheck(page, u"ChJtoF"_s, u"简→繁"_s);
+    ChFJ = newCheck(page, u"ChFJ"_s, u"繁→简"_s);
+
+    FrmFind = newFrame(page, u"FrmFind"_s, u"向待替换内容框中插入通配符"_s);
+    const QStringList findCaptions = {
+        u"任意字符 ?"_s,    u"范围内字符 [-]"_s, u"起始标记内容 <"_s, u"结尾标记内容 >"_s,
+        u"表达式 ()"_s,     u"非 [!]"_s,         u"字频数  {,}"_s,    u"前1或多个字符 @"_s,
+        u"0或多个字符 *"_s, u"空格 ^s"_s,        u"转义控制符 \\"_s,
+    };
+    auto* fg = new QGridLayout(FrmFind);
+    fg->setSpacing(2);
+    for (int i = 0; i < int(CmdFind.size()); ++i) {
+        CmdFind[size_t(i)] = newButton(FrmFind, arrayName("CmdFind", i), findCaptions[i]);
+        fg->addWidget(CmdFind[size_t(i)], i / 6, i % 6);
     }
 
-    // ---- Grid -----------------------------------------------------------------------------------
+    FrmRep = newFrame(page, u"FrmRep"_s, u"向替换为框中插入通配符"_s);
+    FrmRep->setVisible(false);
+    CmdRepl[0] = newButton(FrmRep, arrayName("CmdRepl", 0), u"要查找的表达式 \\n"_s);
+    CmdRepl[1] = newButton(FrmRep, arrayName("CmdRepl", 1), u"待查找内容 ^＆"_s);
+    CmdRepl[2] =
+        newButton(FrmRep, arrayName("CmdRepl", 2),
+                  u"要查找的表达式(其中n为数字1,2,3等，1对应待替换内容框中的第一对(),详情见帮助说明。"_s);
+    auto* rv = new QVBoxLayout(FrmRep);
+    rv->setSpacing(2);
+    auto* rr = row(rv);
+    rr->addWidget(CmdRepl[0]);
+    rr->addWidget(CmdRepl[1]);
+    rr->addStretch(1);
+    auto* rr2 = row(rv);
+    rr2->addWidget(CmdRepl[2]);
+    rr2->addStretch(1);
+    keepRoom(FrmFind);
+    keepRoom(FrmRep);
+
+    g->addWidget(TReplace2, 0, 0);
+    auto* b1 = new QHBoxLayout;
+    b1->addWidget(CmdTPFPre);
+    b1->addWidget(CmdTPFHelp);
+    b1->addStretch(1);
+    g->addLayout(b1, 0, 1);
+    g->addWidget(TReplaceNew2, 1, 0);
+    auto* b2 = new QHBoxLayout;
+    b2->addWidget(ChFtoJ);
+    b2->addWidget(ChJtoF);
+    b2->addWidget(ChFJ);
+    b2->addStretch(1);
+    g->addLayout(b2, 1, 1);
+    // The two wildcard frames share one place: the one for the box that had the focus last.
+    g->addWidget(FrmFind, 2, 0, 1, 2);
+    g->addWidget(FrmRep, 2, 0, 1, 2);
+    g->setColumnStretch(0, 1);
+    g->setRowStretch(3, 1);
+    SSTab1->addTab(page, u"Word通配符"_s);
+}
+
+// Tab 8 "样式正则".
+void FRenameUi::buildStyleTab(QWidget* form) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    ChRex = newCheck(page, u"ChRex"_s, u"正则更名"_s);
+    ChHanToPY = newCheck(page, u"ChHanToPY"_s, u"汉字转拼音"_s);
+    CmdRex = newButton(page, u"CmdRex"_s, u"预览"_s);
+    CmdRex->setEnabled(false);
+    setControlTag(CmdRex, u"0"_s);
+    Label23[0] = newLabel(page, arrayName("Label23", 0), u"查找："_s);
+    TS = newTextBox(page, u"TS"_s, QString(), 0, true);
+    Label23[1] = newLabel(page, arrayName("Label23", 1), u"替换："_s);
+    TR = newTextBox(page, u"TR"_s, QString(), 0, true);
+    CmdFStyle = newButton(page, u"CmdFStyle"_s, u"执行更名"_s);
+    CmdFStyle->setVisible(false);
+
+    auto* r1 = row(v);
+    r1->addWidget(ChRex);
+    r1->addWidget(ChHanToPY);
+    r1->addSpacing(8);
+    r1->addWidget(Label23[0]);
+    r1->addWidget(TS, 1);
+    r1->addWidget(Label23[1]);
+    r1->addWidget(TR, 1);
+    r1->addWidget(CmdRex);
+    r1->addWidget(CmdFStyle);
+
+    // Style options.
+    Frame8 = newFrame(page, u"Frame8"_s, u"样式功能选项"_s);
+    styleOptions = new QButtonGroup(form);
+    const QStringList styles = {u"文件名首字母大写"_s, u"单词首字母大写"_s, u"大小写颠倒"_s, u"全小写"_s,
+                                u"全大写"_s,           u"保留原样"_s,       u"五→5"_s};
+    for (int i = 0; i < int(OptFStyle.size()); ++i)
+        OptFStyle[size_t(i)] = newOption(Frame8, styleOptions, arrayName("OptFStyle", i), styles[i], i == 5);
+    const QStringList conversions = {u"半角"_s, u"全角"_s, u"繁→简"_s, u"简→繁"_s, u"转换文本文件内容"_s};
+    for (int i = 0; i < int(ChBJ.size()); ++i)
+        ChBJ[size_t(i)] = newCheck(Frame8, arrayName("ChBJ", i), conversions[i], i == 2);
+    ChRen = newCheck(Frame8, u"ChRen"_s, u"以相同设置同时转换文件名"_s);
+    ChRen->setEnabled(false);
+    keepRoom(ChRen);
+    {
+        auto* fg = new QGridLayout(Frame8);
+        fg->setVerticalSpacing(2);
+        for (int i = 0; i < int(OptFStyle.size()); ++i)
+            fg->addWidget(OptFStyle[size_t(i)], i / 4, i % 4);
+        auto* conv = new QHBoxLayout;
+        for (QCheckBox* c : ChBJ)
+            conv->addWidget(c);
+        conv->addWidget(ChRen);
+        conv->addStretch(1);
+        fg->addLayout(conv, 2, 0, 1, 5);
+        fg->setColumnStretch(4, 1);
+    }
+
+    // Regular-expression options.
+    Frame6 = newFrame(page, u"Frame6"_s, QString());
+    Frame6->setVisible(false);
+    ChRexCase = newCheck(Frame6, u"ChRexCase"_s, u"区分大小写"_s);
+    ChRnd[0] = newCheck(Frame6, arrayName("ChRnd", 0), u"删除文首随机数"_s);
+    ChRnd[1] = newCheck(Frame6, arrayName("ChRnd", 1), u"删除文尾随机数"_s);
+    ChFirst[0] = newCheck(Frame6, arrayName("ChFirst", 0), u"第一个命中"_s);
+    ChFirst[1] = newCheck(Frame6, arrayName("ChFirst", 1), u"第末个命中"_s);
+    ChRexFJ = newCheck(Frame6, u"ChRexFJ"_s, u"繁→简"_s);
+    CmdHelpRex = newButton(Frame6, u"CmdHelpRex"_s, u"正则帮助..."_s);
+    {
+        auto* fg = new QGridLayout(Frame6);
+        fg->setVerticalSpacing(2);
+        fg->addWidget(ChRexCase, 0, 0);
+        fg->addWidget(ChFirst[0], 0, 1);
+        fg->addWidget(ChFirst[1], 0, 2);
+        fg->addWidget(ChRexFJ, 0, 3);
+        fg->addWidget(ChRnd[0], 1, 0);
+        fg->addWidget(ChRnd[1], 1, 1);
+        fg->addWidget(CmdHelpRex, 1, 3);
+        fg->setColumnStretch(4, 1);
+    }
+
+    // Pinyin settings.
+    FrmHtoPy = newFrame(page, u"FrmHtoPy"_s, u"汉字转拼音设置"_s);
+    FrmHtoPy->setVisible(false);
+    pinyinOptions = new QButtonGroup(form);
+    OptFilename = newOption(FrmHtoPy, pinyinOptions, u"OptFilename"_s, u"转文件名"_s, true);
+    OptDocument = newOption(FrmHtoPy, pinyinOptions, u"OptDocument"_s, u"转文档"_s);
+    OptDocument->setToolTip(u"转换txt或doc文档内容中的汉字为汉字拼音。"_s);
+    ChHtoPYTxt = newCheck(FrmHtoPy, u"ChHtoPYTxt"_s, u"txt文件"_s);
+    ChHtoPYDoc = newCheck(FrmHtoPy, u"ChHtoPYDoc"_s, u"Doc文档"_s);
+    ChOverWr = newCheck(FrmHtoPy, u"ChOverWr"_s, u"覆盖原文件"_s);
+    for (QCheckBox* c : {ChHtoPYTxt, ChHtoPYDoc, ChOverWr})
+        c->setEnabled(false);
+    ChOnlyPy = newCheck(FrmHtoPy, u"ChOnlyPy"_s, u"只显示汉字拼音"_s);
+    ChOnlyPy->setToolTip(u"默认为只显示汉字拼音；取消则显示汉字、数字、字母、符号等的拼音。"_s);
+    ChSeperator = newCheck(FrmHtoPy, u"ChSeperator"_s, u"拼音分隔符"_s);
+    ChSeperator->setToolTip(u"默认为无分隔符；常用一个空格作为分隔符。"_s);
+    CmbSeparator = newList(FrmHtoPy, u"CmbSeparator"_s,
+                           {u"无"_s, u"'"_s, u"空格"_s, u"|"_s, u"＂"_s, u"〃"_s, u"#"_s, u"$"_s,
+                            u"%"_s,  u"*"_s, u":"_s,    u"/"_s, u"\\"_s, u">"_s,  u"-"_s, u"——"_s,
+                            u"—"_s,  u"_"_s, u"="_s,    u"."_s, u","_s,  u"，"_s, u"。"_s});
+    CmbSeparator->setEnabled(false);
+    ChShowNotation = newCheck(FrmHtoPy, u"ChShowNotation"_s, u"显示注音符号"_s);
+    ChShowNotation->setToolTip(u"取消则不显示一二三四声注音符号的显示。"_s);
+    ChShowInitialOnly = newCheck(FrmHtoPy, u"ChShowInitialOnly"_s, u"仅显示首字母"_s);
+    ChShowOnlyOneChar = newCheck(FrmHtoPy, u"ChShowOnlyOneChar"_s, u"仅显示拼音首字母"_s);
+    CmdHtoPYPre = newButton(FrmHtoPy, u"CmdHtoPYPre"_s, u"预 览"_s);
+    CmdHtoPYPre->setToolTip(u"转换文件名时可预览效果。"_s);
+    CmdHtoPYDo = newButton(FrmHtoPy, u"CmdHtoPYDo"_s, u"转换"_s);
+    CmdHtoPYDo->setVisible(false);
+    {
+        auto* fg = new QGridLayout(FrmHtoPy);
+        fg->setVerticalSpacing(2);
+        fg->addWidget(OptFilename, 0, 0);
+        fg->addWidget(OptDocument, 0, 1);
+        fg->addWidget(ChHtoPYTxt, 0, 2);
+        fg->addWidget(ChHtoPYDoc, 0, 3);
+        fg->addWidget(ChOverWr, 0, 4);
+        fg->addWidget(ChOnlyPy, 1, 0);
+        fg->addWidget(ChSeperator, 1, 1);
+        fg->addWidget(CmbSeparator, 1, 2);
+        fg->addWidget(ChShowNotation, 1, 3);
+        fg->addWidget(ChShowInitialOnly, 2, 0);
+        fg->addWidget(ChShowOnlyOneChar, 2, 1);
+        fg->addWidget(CmdHtoPYPre, 2, 3);
+        fg->addWidget(CmdHtoPYDo, 2, 4);
+        fg->setColumnStretch(5, 1);
+    }
+
+    // The three frames share one place; the pinyin and regex switches choose the one shown.
+    auto* frames = new QGridLayout;
+    for (QGroupBox* f : {Frame8, Frame6, FrmHtoPy}) {
+        keepRoom(f);
+        frames->addWidget(f, 0, 0);
+    }
+    v->addLayout(frames);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"样式正则"_s);
+}
+
+// Tab 9 "源匹配".
+void FRenameUi::buildSourceTab(QWidget* form) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    Label50 = newLabel(
+        page, u"Label50"_s,
+        u"为保证数据源中的新文件名跟列表中的在顺序和数量上一一对应，请先对源文件的数据在数量和顺序上进行编排好."_s +
+            QString(57, u' ') + u"匹配源："_s);
+    Label50->setWordWrap(true);
+    const QString noSource = u"未指定，切记须指定文件名来源"_s;
+    LFSource = newLabel(page, u"LFSource"_s, noSource);
+    setControlTag(LFSource, noSource);
+    LFSource->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    shrinkable(LFSource);
+
+    Frame4 = newFrame(page, u"Frame4"_s, u"源文件类型"_s);
+    sourceOptions = new QButtonGroup(form);
+    OptTxt = newOption(Frame4, sourceOptions, u"OptTxt"_s, u"*.txt(文本文件)"_s);
+    OptXls = newOption(Frame4, sourceOptions, u"OptXls"_s, u"*.xls(电子表)"_s);
+    OptDbf = newOption(Frame4, sourceOptions, u"OptDbf"_s, u"*.dbf(VF数据表)"_s);
+    OptAccess = newOption(Frame4, sourceOptions, u"OptAccess"_s, u"*.mdb(数据表)"_s);
+    {
+        auto* fg = new QGridLayout(Frame4);
+        fg->setVerticalSpacing(2);
+        fg->addWidget(OptTxt, 0, 0);
+        fg->addWidget(OptXls, 0, 1);
+        fg->addWidget(OptDbf, 1, 0);
+        fg->addWidget(OptAccess, 1, 1);
+    }
+    CmdAssign = newButton(page, u"CmdAssign"_s, u"指定..."_s);
+    CmdInPut = newButton(page, u"CmdInPut"_s, u"导入.."_s);
+    CmdRecover = newButton(page, u"CmdRecover"_s, u"还原"_s);
+    for (QPushButton* b : {CmdAssign, CmdInPut, CmdRecover})
+        b->setEnabled(false);
+    ChFtoJ2 = newCheck(page, u"ChFtoJ2"_s, u"繁→简"_s);
+    ChNew = newCheck(page, u"ChNew"_s, u"仅移动新文件名列"_s);
+    CmdSort[1] = newButton(page, arrayName("CmdSort", 1), u"自然递增排序..."_s);
+    ChMult = newCheck(page, u"ChMult"_s, u"多国语言版"_s);
+    ChMult->setToolTip(u"处理世界各国的语言，解决乱码不识别的问题。"_s);
+
+    v->addWidget(Label50);
+    v->addWidget(LFSource);
+    auto* r = row(v);
+    r->addWidget(Frame4);
+    auto* cmds = new QGridLayout;
+    cmds->addWidget(CmdAssign, 0, 0);
+    cmds->addWidget(CmdInPut, 0, 1);
+    cmds->addWidget(CmdRecover, 0, 2);
+    cmds->addWidget(CmdSort[1], 0, 3);
+    cmds->addWidget(ChFtoJ2, 1, 0);
+    cmds->addWidget(ChNew, 1, 1, 1, 2);
+    cmds->addWidget(ChMult, 1, 3);
+    r->addLayout(cmds);
+    r->addStretch(1);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"源匹配"_s);
+}
+
+// Tab 10 "抽提".
+void FRenameUi::buildExtractTab(QWidget* form) {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    FrmFileName = newFrame(page, u"FrmFileName"_s, u"txt文件的新文件名来源："_s);
+    extractOptions = new QButtonGroup(form);
+    OptName[0] = newOption(FrmFileName, extractOptions, arrayName("OptName", 0), u"最首非空行"_s, true);
+    OptName[1] = newOption(FrmFileName, extractOptions, arrayName("OptName", 1), u"末尾非空行"_s);
+    OptName[2] = newOption(FrmFileName, extractOptions, arrayName("OptName", 2), u"从首起第"_s);
+    OptName[3] = newOption(FrmFileName, extractOptions, arrayName("OptName", 3), u"从尾起倒数第"_s);
+    const QString lineTip = u"数值不宜过大，否则将无命中行"_s;
+    for (int i = 0; i < 2; ++i) {
+        TNameLineNo[size_t(i)] = newTextBox(FrmFileName, arrayName("TNameLineNo", i), u"3"_s, 5);
+        TNameLineNo[size_t(i)]->setToolTip(lineTip);
+        fitDigits(TNameLineNo[size_t(i)], 4);
+    }
+    L31 = newLabel(FrmFileName, u"L31"_s, u"非空行"_s);
+    L32 = newLabel(FrmFileName, u"L32"_s, u"非空行。"_s);
+    ChAppend = newCheck(FrmFileName, u"ChAppend"_s, u"附加在后"_s);
+    setControlTag(ChAppend, QString());
+    ChAppend->setToolTip(u"将提取出来的内容附加在原文件名之前或之后"_s);
+    auto* fr = new QHBoxLayout(FrmFileName);
+    fr->addWidget(OptName[0]);
+    fr->addWidget(OptName[1]);
+    fr->addWidget(OptName[2]);
+    fr->addWidget(TNameLineNo[0]);
+    fr->addWidget(L31);
+    fr->addWidget(OptName[3]);
+    fr->addWidget(TNameLineNo[1]);
+    fr->addWidget(L32);
+    fr->addWidget(ChAppend);
+    fr->addStretch(1);
+    CmdTxtRename = newButton(page, u"CmdTxtRename"_s, u"更名"_s);
+    CmdTxtRename->setVisible(false);
+    v->addWidget(FrmFileName);
+    v->addWidget(CmdTxtRename);
+    v->addStretch(1);
+    SSTab1->addTab(page, u"抽提"_s);
+}
+
+// Hint line: the text box lies over the one-panel bar and fills it.
+void FRenameUi::buildHintLine(QWidget* form, QVBoxLayout* main) {
+    auto* hint = new QGridLayout;
+    hint->setContentsMargins(0, 0, 0, 0);
+    StatusBar2 = new PanelBar(form);
+    StatusBar2->setObjectName(u"StatusBar2"_s);
+    StatusBar2->addPanel(PanelBar::Text, QString(), 1);
+    shrinkable(StatusBar2->panelWidget(1));
+    StatusBar2Text = newTextBox(form, u"StatusBar2Text"_s, u"批量更名功能操作提示。"_s);
+    hint->addWidget(StatusBar2, 0, 0);
+    hint->addWidget(StatusBar2Text, 0, 0);
+    StatusBar2Text->raise();
+    main->addLayout(hint);
+}
+
+// The file grid.
+void FRenameUi::buildGrid(QWidget* form, QVBoxLayout* main) {
     MSFlexGrid1 = new FileGrid(form);
     MSFlexGrid1->setObjectName(u"MSFlexGrid1"_s);
     MSFlexGrid1->setCols(6);
@@ -1044,8 +1063,10 @@ void FRenameUi::setupUi(QWidget* form) {
     }
     MSFlexGrid1->setOleDropMode(1);
     main->addWidget(MSFlexGrid1, 1);
+}
 
-    // ---- Bottom status bar ----------------------------------------------------------------------
+// Bottom status bar.
+void FRenameUi::buildStatusBar(QWidget* form, QVBoxLayout* main) {
     StatusBar1 = new PanelBar(form);
     StatusBar1->setObjectName(u"StatusBar1"_s);
     StatusBar1->addPanel(PanelBar::Text, u"详情请参见集成版《Boxwell》"_s, 0);

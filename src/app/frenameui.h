@@ -34,10 +34,12 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 inline QString controlTag(const QObject* control) {
@@ -262,12 +264,33 @@ struct FRenameUi {
     std::array<CaptionLabel*, 7> Label24{};   // 5 tab 1; 6 tab 5
     std::array<CaptionLabel*, 2> Label6{};    // 1 beside TMod
 
-    // Exclusive groups of the option buttons, one per original container.
+    // Exclusive groups of the option buttons, one per container that holds them.
     QButtonGroup* swapOptions = nullptr;
     QButtonGroup* styleOptions = nullptr;
     QButtonGroup* pinyinOptions = nullptr;
     QButtonGroup* sourceOptions = nullptr;
     QButtonGroup* extractOptions = nullptr;
+
+private:
+    // One builder per area of the window, called by setupUi from the top of the window down; each
+    // creates its controls in their tab order. main is the form's column, middle the row that holds
+    // the tab strip; the tab builders add their page to SSTab1.
+    void buildTopArea(QWidget* form, QVBoxLayout* main);
+    void buildSideColumn(QWidget* form, QHBoxLayout* middle);
+    void buildAddTab();
+    void buildDeleteTab();
+    void buildReplaceTab();
+    void buildMediaTab();
+    void buildSwapTab(QWidget* form);
+    void buildNumberTab();
+    void buildExtensionTab();
+    void buildWildcardTab();
+    void buildStyleTab(QWidget* form);
+    void buildSourceTab(QWidget* form);
+    void buildExtractTab(QWidget* form);
+    void buildHintLine(QWidget* form, QVBoxLayout* main);
+    void buildGrid(QWidget* form, QVBoxLayout* main);
+    void buildStatusBar(QWidget* form, QVBoxLayout* main);
 };
 
 // The placeholder of the preview panel while no file is listed.

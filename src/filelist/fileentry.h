@@ -16,14 +16,14 @@ enum GridColumn : int {
     GridColumnCount = 7
 };
 
-// Background colours as the handlers write them (BGR like the original: 255 = red).
+// Background colours as the handlers write them, packed as 0xBBGGRR (255 = red).
 inline constexpr quint32 ColorWhite = 0xFFFFFF;
 inline constexpr quint32 ColorFailed = 255;
 
 struct FileEntry {
     std::array<QString, GridColumnCount> cells;
     std::array<quint32, GridColumnCount> back{ColorWhite, ColorWhite, ColorWhite, ColorWhite,
-                                               ColorWhite, ColorWhite, ColorWhite};
+                                              ColorWhite, ColorWhite, ColorWhite};
 
     const QString& operator[](int col) const { return cells[size_t(col)]; }
     QString& operator[](int col) { return cells[size_t(col)]; }

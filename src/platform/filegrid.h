@@ -1,7 +1,8 @@
 #pragma once
 // The file grid: the grid API the handlers use, over FileListModel and a QTableView.
-// Rows(), TextMatrix, Row/Col/RowSel/ColSel/TopRow and CellBackColor as the original grid has
-// them; row 0 is the header (shown as the view's horizontal header), rows 1.. are model rows.
+// The handlers read and write the grid through Rows(), TextMatrix, Row/Col/RowSel/ColSel/TopRow and
+// CellBackColor, in grid rows: row 0 is the header (shown as the view's horizontal header), rows 1..
+// are model rows.
 //
 // Selection: Row/Col is the anchor cell (where a selection starts), RowSel/ColSel its other end.
 // Writing Row or Col collapses the selection onto the new current cell (RowSel = Row,

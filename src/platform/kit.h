@@ -1,5 +1,5 @@
 #pragma once
-// The control kit: Qt widgets that behave as the handlers expect of the original controls.
+// The control kit: Qt widgets with the properties and signals the window's handlers work with.
 // A write of a value in code runs the control's handler at once (through the signal named below),
 // nested in the writer, and only when the value changes.
 //

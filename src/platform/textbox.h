@@ -14,7 +14,7 @@
 // - pasteAllowed(false) refuses Ctrl+V and Shift+Insert with a beep and greys the context menu's
 //   paste. An allowed paste inserts the clipboard's first line, cut to the room maxChars leaves.
 //   Middle-click pasting and dropping text are off.
-// - locked() is the original "Locked": read-only, still focusable.
+// - locked() means read-only; a locked box still takes the focus.
 // - gotFocus/validate/lostFocus follow the focus moving between controls of the window; the window
 //   losing activation (a message box, another program) runs none of them.
 // - validate(bool* cancel) is emitted once when the focus leaves; a handler that sets *cancel

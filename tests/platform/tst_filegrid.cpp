@@ -125,7 +125,7 @@ void TestFileGrid::userSelectionReachesTheGrid() {
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, seventh);
     QCOMPARE(dbl.count(), 1);
     QCOMPARE(grid->row(), 7);
-    QCOMPARE(click.count(), 3); // one click for the double-click, as the original grid gives
+    QCOMPARE(click.count(), 3); // one click for the double-click: its second release is no click
 }
 
 void TestFileGrid::keysMoveFromTheAnchorAndWheelNotches() {
