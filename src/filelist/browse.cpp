@@ -75,7 +75,8 @@ void FileListPart::CmdBrowse_Click() {
             // LDir_Change and its guards), Cancel or the close box keep the working folder. The
             // grid is left alone.
             FDir chooser(programValues().DataFolder, QDir::currentPath(), &window());
-            const QString chosen = chooser.execChoose();
+            const QString chosen =
+                services().execDialog(chooser) == QDialog::Accepted ? chooser.chosenFolder() : QString();
             if (!chosen.isEmpty()) LDir->setCaption(chosen);
             return;
         }

@@ -87,11 +87,6 @@ FDir::FDir(const QString& dataFolder, const QString& startFolder, QWidget* paren
     connect(CmdCancel, &QPushButton::clicked, this, [this] { CmdCancel_Click(); });
 }
 
-QString FDir::execChoose() {
-    // Only OK applies the chosen folder; Cancel and the close box change nothing.
-    return exec() == QDialog::Accepted ? chosenFolder() : QString();
-}
-
 QString FDir::chosenFolder() const {
     return LDir->caption();
 }

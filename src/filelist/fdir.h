@@ -19,9 +19,8 @@ public:
     // (the process's current folder).
     FDir(const QString& dataFolder, const QString& startFolder, QWidget* parent = nullptr);
 
-    // Shows the dialog modally; returns the label's caption when it closes with OK, else "".
-    QString execChoose();
-    // The label's caption: the folder chosen so far.
+    // The label's caption: the folder chosen so far. OK accepts the dialog, Cancel and the close
+    // box reject it; the caller applies the folder only when it was accepted.
     QString chosenFolder() const;
     // The folder the folder list shows.
     QString listedFolder() const { return m_listedFolder; }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -151,6 +152,10 @@ QStringList QtServices::openFileNames(const FileDialogRequest& request) {
 
 QString QtServices::chooseFolder(const QString& title, const QString& startFolder) {
     return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder, QFileDialog::ShowDirsOnly);
+}
+
+int QtServices::execDialog(QDialog& dialog) {
+    return dialog.exec();
 }
 
 void QtServices::beep() {

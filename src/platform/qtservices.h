@@ -21,6 +21,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QStringList openFileNames(const FileDialogRequest& request) override;
     QString chooseFolder(const QString& title, const QString& startFolder) override;
+    int execDialog(QDialog& dialog) override;
     void beep() override;
     bool openUrl(const QUrl& url) override;
     QDateTime now() override;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class QDialog;
+
 namespace vb {
 // Buttons, icons and default button of a message box, combined with |, as the handlers name them.
 enum MsgStyle : int {
@@ -72,6 +74,9 @@ public:
     virtual QStringList openFileNames(const FileDialogRequest& request) = 0;
     // A folder picker; the chosen folder, empty when cancelled.
     virtual QString chooseFolder(const QString& title, const QString& startFolder) = 0;
+    // Shows one of the program's own dialogs modally; returns its result (QDialog::Accepted,
+    // QDialog::Rejected, or the code it was closed with through done()).
+    virtual int execDialog(QDialog& dialog) = 0;
     virtual void beep() = 0;
     // Opens a URL (a file URL for files and folders) on the desktop; false when nothing opened it.
     virtual bool openUrl(const QUrl& url) = 0;

@@ -66,8 +66,8 @@ void TstFDir::closingAtOnce() {
         else
             QTest::mouseClick(dlg.findChild<QPushButton*>(how), Qt::LeftButton);
     });
-    // Only OK applies the folder; Cancel and the close box choose nothing.
-    QCOMPARE(dlg.execChoose(), applied ? m_data.path() : QString());
+    // Only OK accepts the folder; Cancel and the close box reject it.
+    QCOMPARE(dlg.exec(), applied ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(dlg.chosenFolder(), m_data.path());
     QVERIFY(!dlg.isVisible());
 }
@@ -102,7 +102,8 @@ void TstFDir::lastClickedFolderIsTheResult() {
                           centreOf(dir1, entryFor(dir1, alpha + "/inner")));
         QTest::mouseClick(dlg.findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
     });
-    QCOMPARE(dlg.execChoose(), alpha + "/inner");
+    QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+    QCOMPARE(dlg.chosenFolder(), alpha + "/inner");
     QCOMPARE(afterFirst, beta);
     QCOMPARE(listedAfterOpen, alpha);
     QCOMPARE(afterOpen, alpha);

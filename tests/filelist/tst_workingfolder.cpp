@@ -5,14 +5,14 @@
 #include "app/frename.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
-#include "filelist/fdir.h"
 #include "filelist/fileentry.h"
+#include "platform/captionlabel.h"
 #include "platform/settingsstore.h"
 #include "testfixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -20,7 +20,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -50,20 +49,23 @@ void fillList(FRename& w, int n) {
     w.FileCount = n;
 }
 
-// Answers the program's own folder chooser once it is up: optionally puts a folder into its label
-// (as a click on that folder does), then closes it with OK.
-void answerChooser(const QString& folder) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, folder] {
-        auto* chooser = qobject_cast<FDir*>(QApplication::activeModalWidget());
-        if (!chooser) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!folder.isEmpty()) chooser->LDir->setCaption(folder);
-        chooser->CmdOK->click();
+// Answers the program's own folder chooser: optionally puts a folder into its label (as a click on
+// that folder does), then closes it with the named button.
+void answerChooser(FakeServices& services, const QString& folder, const QString& button = u"CmdOK"_s) {
+    services.answerDialog([folder, button](QDialog& dialog) {
+        auto* label = dialog.findChild<CaptionLabel*>(u"LDir"_s);
+        auto* close = dialog.findChild<QPushButton*>(button);
+        if (label && !folder.isEmpty()) label->setCaption(folder);
+        if (close) close->click();
+        return dialog.result();
     });
-    timer->start();
+}
+
+// The one dialog shown was the program's own folder chooser.
+bool chooserShown(const FakeServices& services, bool scripted = true) {
+    return services.dialogCalls.size() == 1 && services.dialogCalls[0].className == u"FDir"_s &&
+           services.dialogCalls[0].objectName == u"FDir"_s &&
+           services.dialogCalls[0].title == u"指定目录"_s && services.dialogCalls[0].scripted == scripted;
 }
 
 } // namespace
@@ -81,6 +83,7 @@ private slots:
     void browseRefused();
     void browseQuestion_data();
     void browseQuestion();
+    void chooserGlue_data();
     void chooserGlue();
     void browseFolders_data();
     void browseFolders();
@@ -237,7 +240,7 @@ void TestWorkingFolder::browseQuestion() {
     w.LDir->setCaption(m_other);
     if (answer) services.answerMsg(answer);
     services.answerFolder(m_work + u'/');
-    if (answer == vb::Yes) answerChooser(QString()); // OK at once
+    if (answer == vb::Yes) answerChooser(services, QString()); // OK at once
 
     w.CmdBrowse->click();
 
@@ -255,15 +258,39 @@ void TestWorkingFolder::browseQuestion() {
         QCOMPARE(services.folderCalls[0].title, u"请指定输入目录："_s);
         QCOMPARE(services.folderCalls[0].startFolder, u"/"_s);
         QCOMPARE(w.LDir->caption(), m_work);
+        QVERIFY(services.dialogCalls.isEmpty());
     } else {
+        QVERIFY(chooserShown(services));
         // Pressing OK at once in the own chooser makes the data folder the working folder.
         QCOMPARE(w.LDir->caption(), m_data);
     }
     QCOMPARE(controlTag(w.LDir), m_other);
 }
 
-// The own chooser's folder goes through the caption's guard; the grid stays as it was.
+void TestWorkingFolder::chooserGlue_data() {
+    QTest::addColumn<QString>("folder"); // put into the chooser's label
+    QTest::addColumn<QString>("button"); // "": the chooser is not answered
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("messages"); // after the question
+
+    QTest::newRow("OK: the folder") << u"<work>"_s << u"CmdOK"_s << u"<work>"_s << QStringList{};
+    QTest::newRow("OK: a system folder is refused")
+        << u"/usr/share/doc"_s << u"CmdOK"_s << u"<app>"_s << QStringList{u"你无权操作系统目录！"_s};
+    QTest::newRow("Cancel applies nothing") << u"<work>"_s << u"CmdCancel"_s << u"<other>"_s << QStringList{};
+    QTest::newRow("not answered: cancelled") << QString() << QString() << u"<other>"_s << QStringList{};
+}
+
+// On OK the own chooser's folder goes through the caption's guard, otherwise the working folder
+// stays; either way the grid stays as it was.
 void TestWorkingFolder::chooserGlue() {
+    QFETCH(QString, folder);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, messages);
+    const auto expand = [this](QString s) {
+        return s.replace(u"<work>"_s, m_work).replace(u"<other>"_s, m_other).replace(u"<app>"_s, m_appData);
+    };
+
     FakeServices services;
     FRename w(services);
     w.show();
@@ -274,12 +301,13 @@ void TestWorkingFolder::chooserGlue() {
         fillList(w, 2);
         return int(vb::Yes);
     };
-    answerChooser(u"/usr/share/doc"_s);
+    if (!button.isEmpty()) answerChooser(services, expand(folder), button);
 
     w.CmdBrowse->click();
 
-    QCOMPARE(w.LDir->caption(), m_appData);
-    QCOMPARE(services.msgPrompts(), (QStringList{AskText, u"你无权操作系统目录！"_s}));
+    QCOMPARE(w.LDir->caption(), expand(caption));
+    QCOMPARE(services.msgPrompts(), QStringList{AskText} + messages);
+    QVERIFY(chooserShown(services, !button.isEmpty()));
     QVERIFY(services.folderCalls.isEmpty());
     QVERIFY(w.MSFlexGrid1->holdsFile(1));
 }

@@ -1,5 +1,7 @@
 #include "fakeservices.h"
 
+#include <QDialog>
+
 QStringList FakeServices::msgPrompts() const {
     QStringList out;
     for (const MsgCall& call : msgCalls)
@@ -12,6 +14,7 @@ void FakeServices::clearRecords() {
     inputCalls.clear();
     fileRequests.clear();
     folderCalls.clear();
+    dialogCalls.clear();
     beeps = 0;
     openedUrls.clear();
     processes.clear();
@@ -60,6 +63,22 @@ QString FakeServices::chooseFolder(const QString& title, const QString& startFol
     }
     folderCalls.append(call);
     return call.answer;
+}
+
+int FakeServices::execDialog(QDialog& dialog) {
+    // Recorded before it is answered, so that a dialog opened from within it comes after it.
+    const qsizetype index = dialogCalls.size();
+    dialogCalls.append(DialogCall{QString::fromLatin1(dialog.metaObject()->className()), dialog.objectName(),
+                                  dialog.windowTitle(), QDialog::Rejected, false});
+    if (m_dialogAnswers.empty()) return QDialog::Rejected;
+    const DialogAnswer answer = std::move(m_dialogAnswers.front());
+    m_dialogAnswers.pop_front();
+    dialogCalls[index].scripted = true;
+    dialog.show();
+    const int result = answer(dialog);
+    dialog.hide();
+    dialogCalls[index].result = result;
+    return result;
 }
 
 bool FakeServices::openUrl(const QUrl& url) {

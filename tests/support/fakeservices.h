@@ -3,7 +3,8 @@
 // question, beep, opened URL and started process is recorded. A question with no scripted answer
 // gets the default a person pressing Enter would give (message box: its default button; input box:
 // OK with the default text; file and folder dialogs: cancelled), and is recorded as unscripted, so
-// a test never hangs.
+// a test never hangs. One of the program's own dialogs with no scripted answer is not shown and
+// counts as cancelled: QDialog::Rejected.
 
 #include "platform/services.h"
 
@@ -11,6 +12,7 @@
 #include <QRandomGenerator>
 #include <deque>
 #include <functional>
+#include <utility>
 
 class FakeServices : public Services {
 public:
@@ -28,6 +30,17 @@ public:
     struct FolderCall {
         QString title, startFolder, answer;
     };
+    // One of the program's own dialogs: what it was when shown, and its result.
+    struct DialogCall {
+        QString className, objectName, title;
+        int result = 0;
+        bool scripted = false;
+    };
+    // Answers one dialog: it gets the dialog shown (not modal), may drive its real controls (found
+    // by objectName) and returns the result the dialog's exec() would have returned, usually
+    // dialog.result() after clicking a button. The dialog is hidden again afterwards.
+    using DialogAnswer = std::function<int(QDialog&)>;
+
     struct ProcessCall {
         QString program;
         QStringList arguments;
@@ -42,6 +55,7 @@ public:
     void answerInput(const QString& text) { m_inputAnswers.push_back(text); }
     void answerFiles(const QStringList& paths) { m_fileAnswers.push_back(paths); }
     void answerFolder(const QString& folder) { m_folderAnswers.push_back(folder); }
+    void answerDialog(DialogAnswer answer) { m_dialogAnswers.push_back(std::move(answer)); }
     int pendingMsgAnswers() const { return int(m_msgAnswers.size()); }
 
     // Runs when a message box is asked, before the answer is taken; it may return a vb::MsgResult
@@ -53,6 +67,7 @@ public:
     QList<InputCall> inputCalls;
     QList<FileDialogRequest> fileRequests;
     QList<FolderCall> folderCalls;
+    QList<DialogCall> dialogCalls; // in the order the dialogs were shown
     int beeps = 0;
     QList<QUrl> openedUrls;
     QList<ProcessCall> processes;
@@ -74,6 +89,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QStringList openFileNames(const FileDialogRequest& request) override;
     QString chooseFolder(const QString& title, const QString& startFolder) override;
+    int execDialog(QDialog& dialog) override;
     void beep() override { ++beeps; }
     bool openUrl(const QUrl& url) override;
     QDateTime now() override { return clock; }
@@ -85,6 +101,7 @@ private:
     std::deque<QString> m_inputAnswers;
     std::deque<QStringList> m_fileAnswers;
     std::deque<QString> m_folderAnswers;
+    std::deque<DialogAnswer> m_dialogAnswers;
     std::deque<double> m_rnd;
     QRandomGenerator m_random{20240115u};
 };
