@@ -6,6 +6,7 @@
 // nested in the writer, and only when the value changes.
 
 #include "app/frenameui.h"
+#include "engine/renamedecision.h"
 #include "platform/services.h"
 // The new-name rules whose settings the engine reads from the controls.
 #include "modes/add_delete_replace/addrule.h"
@@ -217,11 +218,7 @@ public:
     // ---- Rename command, per-row step, row preview (src/engine, src/modes/add_delete_replace) ---
     // @section engine
     // Which rename errors of RenameRowOnDisk go to the name-conflict policy of ChSame.
-    enum class ConflictTrigger {
-        NoPolicy,     // add, swap and the other runs without a policy: every error fails the row
-        TargetExists, // delete and replace runs: error 58 only
-        AnyError,     // extension run: every rename error
-    };
+    using ConflictTrigger = ::ConflictTrigger;
     // The number after "_同名" of the smart policy's next suffixed rename; 1 at every run's start.
     int SameNameCounter = 1;
     // Set by ConfirmOverwriteRun's Abort: the rename command ends without its closing step.
@@ -235,8 +232,8 @@ public:
     // The last stage of a run: pointer, IsBusy cleared, tooltips, window enabled again.
     void RestoreAfterRun();
     // Renames the file of grid row Row from its original pair (ColOrgName, ColOrgExt) to NewName
-    // plus NewExt (the extension with its dot, ".jpg", or "" for none) in the row's folder, through
-    // the file-operations layer, which never replaces a file; the new name is checked whole (a
+    // plus NewExt (the extension with its dot, ".jpg", or "" for none) in the row's folder through
+    // renameUnderConflictPolicy (engine/renamedecision.h): the new name is checked whole (a
     // separator in it is refused) and a rename onto the file's own name succeeds without touching
     // the disk. A rename error is settled by ChSame when Trigger covers the error:
     // overwrite (Tag "f", an atomic replace of a different regular file) or the "_同名" suffix with
