@@ -3,6 +3,7 @@
 // name-conflict policy, the undo of a run and the manual correction box.
 
 #include "app/partbase.h"
+#include "engine/renamedecision.h"
 #include "modes/add_delete_replace/addrule.h"
 #include "modes/add_delete_replace/deleterule.h"
 #include "modes/add_delete_replace/replacerule.h"
@@ -29,14 +30,10 @@ public:
 
     // ---- The per-row step (renamestep.cpp) -------------------------------------------------------
     // Which rename errors of RenameRowOnDisk go to the name-conflict policy of ChSame.
-    enum class ConflictTrigger {
-        NoPolicy,     // add, swap and the other runs without a policy: every error fails the row
-        TargetExists, // delete and replace runs: error 58 only
-        AnyError,     // extension run: every rename error
-    };
+    using ConflictTrigger = ::ConflictTrigger;
     // Renames the file of grid row Row from its original pair (ColOrgName, ColOrgExt) to NewName
-    // plus NewExt (the extension with its dot, ".jpg", or "" for none) in the row's folder, through
-    // the file-operations layer, which never replaces a file; the new name is checked whole (a
+    // plus NewExt (the extension with its dot, ".jpg", or "" for none) in the row's folder through
+    // renameUnderConflictPolicy (engine/renamedecision.h): the new name is checked whole (a
     // separator in it is refused) and a rename onto the file's own name succeeds without touching
     // the disk. A rename error is settled by ChSame when Trigger covers the error:
     // overwrite (Tag "f", an atomic replace of a different regular file) or the "_同名" suffix with

@@ -5,8 +5,8 @@
 #include "engine/enginepart.h"
 #include "app/frename.h"
 
+#include "engine/renamedecision.h"
 #include "filelist/fileentry.h"
-#include "platform/fileops.h"
 #include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
@@ -19,40 +19,20 @@ std::optional<QString> EnginePart::RenameRowOnDisk(int Row, const QString& NewNa
     const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
     const QString oldName =
         MSFlexGrid1->textMatrix(Row, ColOrgName) + MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
-    const QString newName = NewName + NewExt;
+    ConflictPolicy policy = ConflictPolicy::None;
+    if (ticked(ChSame))
+        policy = controlTag(ChSame) == QLatin1String("f") ? ConflictPolicy::Overwrite
+                                                          : ConflictPolicy::SameNameSuffix;
 
-    // The new name is checked whole: a name holding a separator never moves the file elsewhere.
-    // A rename onto the file's own name succeeds here without touching the disk, so it never
-    // reaches the policy below.
-    int error = FileOps::renameInFolder(folder, oldName, newName);
-    QString finalName = NewName;
-    if (error != FileOps::NoError) {
-        const bool covered =
-            ticked(ChSame) &&
-            (Trigger == ConflictTrigger::AnyError ||
-             (Trigger == ConflictTrigger::TargetExists && error == FileOps::FileAlreadyExists));
-        if (!covered) {
-            MarkRowFailed(Row, QStringLiteral("失败(同名)"));
-            return std::nullopt;
-        }
-        if (controlTag(ChSame) == QLatin1String("f")) {
-            // Overwrite: one atomic replace, and only of a different regular file; when it fails
-            // both files are as they were.
-            if (FileOps::isLegalFileName(newName))
-                error = FileOps::replaceFile(folder + u'/' + oldName, folder + u'/' + newName);
-        } else {
-            finalName = NewName + QStringLiteral("_同名") + QString::number(SameNameCounter);
-            error = FileOps::renameInFolder(folder, oldName, finalName + NewExt);
-            if (error == FileOps::NoError) ++SameNameCounter;
-        }
-        if (error != FileOps::NoError) {
-            MarkRowFailed(Row, QStringLiteral("失败"));
-            return std::nullopt;
-        }
+    const RowRenameOutcome outcome =
+        renameUnderConflictPolicy(folder, oldName, NewName, NewExt, policy, Trigger, SameNameCounter);
+    if (!outcome.renamed()) {
+        MarkRowFailed(Row, outcome.failureReason);
+        return std::nullopt;
     }
-    MSFlexGrid1->setTextMatrix(Row, ColCurName, finalName);
+    MSFlexGrid1->setTextMatrix(Row, ColCurName, outcome.finalName);
     ++SuccessCount;
-    return finalName;
+    return outcome.finalName;
 }
 
 void EnginePart::MarkRowFailed(int Row, const QString& Reason) {

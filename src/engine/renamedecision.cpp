@@ -1,0 +1,35 @@
+#include "engine/renamedecision.h"
+
+#include "platform/fileops.h"
+
+RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString& oldName,
+                                           const QString& newName, const QString& newExt,
+                                           ConflictPolicy policy, ConflictTrigger trigger,
+                                           int& sameNameCounter) {
+    const QString wholeName = newName + newExt;
+
+    // A rename onto the file's own name succeeds here without touching the disk, so it never
+    // reaches the policy below.
+    int error = FileOps::renameInFolder(folder, oldName, wholeName);
+    if (error == FileOps::NoError) return {newName, QString()};
+
+    const bool covered = policy != ConflictPolicy::None &&
+                         (trigger == ConflictTrigger::AnyError ||
+                          (trigger == ConflictTrigger::TargetExists && error == FileOps::FileAlreadyExists));
+    if (!covered) return {QString(), QStringLiteral("失败(同名)")};
+
+    QString finalName = newName;
+    if (policy == ConflictPolicy::Overwrite) {
+        // One atomic replace, and only of a different regular file; when it fails both files are
+        // as they were. An illegal name is never handed on as a path: "sub/x" would reach into
+        // another folder.
+        if (FileOps::isLegalFileName(wholeName))
+            error = FileOps::replaceFile(folder + u'/' + oldName, folder + u'/' + wholeName);
+    } else {
+        finalName = newName + QStringLiteral("_同名") + QString::number(sameNameCounter);
+        error = FileOps::renameInFolder(folder, oldName, finalName + newExt);
+        if (error == FileOps::NoError) ++sameNameCounter;
+    }
+    if (error != FileOps::NoError) return {QString(), QStringLiteral("失败")};
+    return {finalName, QString()};
+}
