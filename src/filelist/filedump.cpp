@@ -4,8 +4,8 @@
 #include "app/frename.h"
 
 #include "filelist/folderlisting.h"
-#include "modes/number_series/numberseries.h"
 #include "platform/fileops.h"
+#include "platform/numbertext.h"
 #include "platform/textcodec.h"
 
 #include <QApplication>

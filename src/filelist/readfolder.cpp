@@ -6,6 +6,7 @@
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QApplication>
 #include <QCheckBox>

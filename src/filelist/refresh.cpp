@@ -3,7 +3,7 @@
 
 #include "app/frename.h"
 
-#include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
