@@ -38,7 +38,7 @@ std::optional<QString> FRename::RenameRowOnDisk(int Row, const QString& NewName,
             // Overwrite: one atomic replace, and only of a different regular file; when it fails
             // both files are as they were.
             if (FileOps::isLegalFileName(newName))
-                error = FileOps::replaceFile(folder + u'/' + oldName, folder + u'/' + newName);
+                error = FileOps::replaceFile(FullPathOf(folder, oldName), FullPathOf(folder, newName));
         } else {
             finalName = NewName + QStringLiteral("_同名") + QString::number(SameNameCounter);
             error = FileOps::renameInFolder(folder, oldName, finalName + NewExt);

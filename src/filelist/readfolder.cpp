@@ -208,6 +208,8 @@ void FRename::ReadPlain() {
         setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') + QString::number(done) +
                        QLatin1Char('/') + QString::number(total));
     };
+    // Every listed path is the folder's own path with the file name after it.
+    const int folderPathLength = int(FullPathOf(folder, QString()).size());
     std::vector<FileEntry> rows;
     rows.reserve(size_t(std::max(total, MinimumDataRows)));
     QElapsedTimer pace;
@@ -215,7 +217,7 @@ void FRename::ReadPlain() {
     for (int i = 0; i < total; ++i) {
         const QString& name = listing.names[i];
         rows.push_back(FolderListing::listedEntry(folder, name));
-        longestPath = std::max(longestPath, int(folder.size() + 1 + name.size()));
+        longestPath = std::max(longestPath, folderPathLength + int(name.size()));
         if ((i & 255) == 255 && pace.elapsed() >= FolderListing::ProgressIntervalMs) {
             showProgress(i + 1);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
