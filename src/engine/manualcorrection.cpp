@@ -67,11 +67,11 @@ void EnginePart::TMod_KeyUp(int KeyCode, int Shift) {
     if (cancel) return;
 
     // The current pair names the file as it lies on disk after the run; the extension stays.
-    const QString folder = MSFlexGrid1->textMatrix(row, ColPath) + u'/';
+    const QString folder = MSFlexGrid1->textMatrix(row, ColPath);
     const QString ext = MSFlexGrid1->textMatrix(row, ColCurExt).mid(1);
     const QString newName = TMod->text(); // exactly as typed, not trimmed
-    const int error =
-        FileOps::renameFile(folder + MSFlexGrid1->textMatrix(row, ColCurName) + ext, folder + newName + ext);
+    const int error = FileOps::renameFile(FullPathOf(folder, MSFlexGrid1->textMatrix(row, ColCurName), ext),
+                                          FullPathOf(folder, newName, ext));
     if (error == FileOps::NoError) {
         services().msgBox(QStringLiteral("异常结果更名纠正成功！"), vb::OKOnly | vb::Information,
                           QStringLiteral("消息"));

@@ -1,5 +1,6 @@
 #include "engine/renamedecision.h"
 
+#include "filelist/fileentry.h"
 #include "platform/fileops.h"
 
 RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString& oldName,
@@ -24,7 +25,7 @@ RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString&
         // as they were. An illegal name is never handed on as a path: "sub/x" would reach into
         // another folder.
         if (FileOps::isLegalFileName(wholeName))
-            error = FileOps::replaceFile(folder + u'/' + oldName, folder + u'/' + wholeName);
+            error = FileOps::replaceFile(FullPathOf(folder, oldName), FullPathOf(folder, wholeName));
     } else {
         finalName = newName + QStringLiteral("_同名") + QString::number(sameNameCounter);
         error = FileOps::renameInFolder(folder, oldName, finalName + newExt);

@@ -38,15 +38,14 @@ bool EnginePart::AddRun() {
             FolderPrefixRowStep(row, folderNameOnly);
         } else {
             const QString name = MSFlexGrid1->textMatrix(row, ColOrgName);
-            const QString folder = MSFlexGrid1->textMatrix(row, ColPath);
-            const QString oldFileName = name + MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1);
+            const QString oldPath = FullPathOf(MSFlexGrid1->textMatrix(row, ColPath), name,
+                                               MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1));
             // The old path's length plus the text of TAdd, whatever the kind adds.
-            const qsizetype length = folder.size() + 1 + oldFileName.size() + addedLength;
+            const qsizetype length = oldPath.size() + addedLength;
             if (!PathLengthGuard(row, int(std::min<qsizetype>(length, INT_MAX)), tooLong)) {
                 MarkRowFailed(row, FailedSameName);
             } else {
-                const std::optional<QString> newName =
-                    ComputeAddName(name, folder + u'/' + oldFileName, settings, sources);
+                const std::optional<QString> newName = ComputeAddName(name, oldPath, settings, sources);
                 // No name when the file's last-write time cannot be read: the file is not there
                 // (or not readable), so the row fails as a missing file does, without a rename.
                 if (newName)
@@ -65,7 +64,7 @@ bool EnginePart::AddRun() {
 void EnginePart::ChecksumNameRowStep(int Row) {
     const QString name = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString ext = MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
-    const QString oldPath = MSFlexGrid1->textMatrix(Row, ColPath) + u'/' + name + ext;
+    const QString oldPath = FullPathOf(MSFlexGrid1->textMatrix(Row, ColPath), name, ext);
     const quint32 algorithm = controlTag(ChFold[6]).contains(QStringLiteral("MD5")) ? CalgMd5 : CalgSha1;
     const HashFileResult hash = HashFile(oldPath, algorithm);
     if (!hash.ok()) {

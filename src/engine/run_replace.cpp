@@ -24,7 +24,7 @@ bool EnginePart::ReplaceRun() {
         } else {
             // The new full path: folder, separator, name and extension. A name left as it was
             // goes through the rename too: onto its own name, which succeeds and counts.
-            const qsizetype length = folder.size() + 1 + newName.size() + ext.size();
+            const qsizetype length = FullPathOf(folder, newName, ext).size();
             if (PathLengthGuard(row, int(std::min<qsizetype>(length, INT_MAX)), tooLong))
                 RenameRowOnDisk(row, newName, ext, ConflictTrigger::TargetExists);
         }

@@ -39,12 +39,12 @@ int tagNumber(const QString& tag) {
 } // namespace
 
 bool EnginePart::UndoRow(int Row) {
-    const QString folder = MSFlexGrid1->textMatrix(Row, ColPath) + u'/';
+    const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
     const QString orgName = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString orgExt = MSFlexGrid1->textMatrix(Row, ColOrgExt);
-    const QString currentPath =
-        folder + MSFlexGrid1->textMatrix(Row, ColCurName) + MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1);
-    const int error = FileOps::renameFile(currentPath, folder + orgName + orgExt.mid(1));
+    const QString currentPath = FullPathOf(folder, MSFlexGrid1->textMatrix(Row, ColCurName),
+                                           MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1));
+    const int error = FileOps::renameFile(currentPath, FullPathOf(folder, orgName, orgExt.mid(1)));
     if (error != FileOps::NoError) {
         // The file still has its current name: the row keeps saying so.
         MarkRowFailed(Row, error == FileOps::FileAlreadyExists ? QStringLiteral("撤销失败(同名)")

@@ -31,8 +31,8 @@ QString fileNameOf(const QString& path) {
 }
 
 QString originalPathOf(const FileListModel& list, int gridRow) {
-    return list.text(gridRow, ColPath) + u'/' + list.text(gridRow, ColOrgName) +
-           list.text(gridRow, ColOrgExt).mid(1);
+    return FullPathOf(list.text(gridRow, ColPath), list.text(gridRow, ColOrgName),
+                      list.text(gridRow, ColOrgExt).mid(1));
 }
 
 QSet<QString> listedPaths(const FileListModel& list, int fileCount) {
@@ -231,7 +231,7 @@ void FileListPart::CmdAddNewFiles_Click() {
             IsBusy = false;
             return;
         }
-        if (!listed.contains(folder + u'/' + fileName)) {
+        if (!listed.contains(FullPathOf(folder, fileName))) {
             std::vector<FileEntry> rows;
             rows.push_back(FolderListing::listedEntry(folder, fileName));
             appendRows(*this, std::move(rows));
@@ -265,7 +265,7 @@ void FileListPart::CmdAddNewFiles_Click() {
             LFilesR->setCaption(QString::number(FileCount));
             return;
         }
-        const QString fullPath = folder + u'/' + fileName;
+        const QString fullPath = FullPathOf(folder, fileName);
         if (listed.contains(fullPath)) continue;
         listed.insert(fullPath);
         rows.push_back(FolderListing::listedEntry(folder, fileName));

@@ -21,7 +21,7 @@ QString folderOf(const QString& path);
 // The file name of a path: the text after its last "/".
 QString fileNameOf(const QString& path);
 
-// A row's path as listed: ColPath, "/", ColOrgName and ColOrgExt without its "*".
+// A row's path as listed: FullPathOf its folder, original name and original extension.
 QString originalPathOf(const FileListModel& list, int gridRow);
 
 // The listed paths of rows 1..fileCount, for the duplicate test (letter case counts). Built once

@@ -36,7 +36,7 @@ void FileListPart::MSFlexGrid1_OLEDragDrop(const QStringList& Paths) {
         const QString folder = AddFiles::folderOf(path);
         const QString fileName = AddFiles::fileNameOf(path);
         if (!hasShortExtension(fileName)) continue;
-        const QString fullPath = folder + u'/' + fileName;
+        const QString fullPath = FullPathOf(folder, fileName);
         if (listed.contains(fullPath)) continue;
         listed.insert(fullPath);
         rows.push_back(FolderListing::listedEntry(folder, fileName));

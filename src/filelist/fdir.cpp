@@ -138,7 +138,7 @@ bool FDir::setDirPath(const QString& folder) {
     // The path from the root down to the folder, then the folder's subfolders one step further in.
     QStringList chain{QStringLiteral("/")};
     for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        chain.append(chain.size() == 1 ? QLatin1Char('/') + part : chain.last() + QLatin1Char('/') + part);
+        chain.append(FullPathOf(chain.last(), part));
     for (int depth = 0; depth < chain.size(); ++depth) {
         const QString name = depth == 0 ? chain[0] : QFileInfo(chain[depth]).fileName();
         auto* item = new QListWidgetItem(open, indent(depth) + name, Dir1);
@@ -149,8 +149,7 @@ bool FDir::setDirPath(const QString& folder) {
         if (name.startsWith(QLatin1Char('.'))) // hidden folders, as desktop folder lists keep them
             continue;
         auto* item = new QListWidgetItem(closed, indent(int(chain.size())) + name, Dir1);
-        item->setData(Qt::UserRole,
-                      path == QLatin1String("/") ? path + name : path + QLatin1Char('/') + name);
+        item->setData(Qt::UserRole, FullPathOf(path, name));
     }
     Dir1->setCurrentItem(current);
     Dir1->scrollToItem(current);

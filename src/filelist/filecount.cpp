@@ -4,6 +4,7 @@
 #include "filelist/filelistpart.h"
 
 #include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "filelist/filelistpart.h"
 
 #include "filelist/folderlisting.h"
-#include "modes/number_series/numberseries.h"
 #include "platform/fileops.h"
+#include "platform/numbertext.h"
 #include "platform/textcodec.h"
 
 #include <QApplication>
@@ -18,11 +18,6 @@
 namespace {
 
 const QString DumpFileName = QStringLiteral("文件名列表.txt");
-
-// A path inside folder ("/" gets no second separator).
-QString pathIn(const QString& folder, const QString& name) {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
 
 // The hourglass that the read put up.
 void removeHourglass() {
@@ -49,7 +44,7 @@ bool FileListPart::DumpFileNames() {
     if (!ticked(ChFileNameDat)) return true;
 
     const QString folder = LDir->caption();
-    const QString target = pathIn(folder, DumpFileName);
+    const QString target = FullPathOf(folder, DumpFileName);
     const FolderFiles files = FolderListing::listFiles(folder, CmbFileFilter->currentText());
 
     // The count of names and a full progress bar while the list is written; the window paints and
@@ -75,12 +70,12 @@ bool FileListPart::DumpFileNames() {
         return false;
     }
 
-    const int answer =
-        services().msgBox(QStringLiteral("该文件下指定文件类型的文件名全部被提取保存在：") +
-                              QStringLiteral("\r\n") + pathIn(folder, QStringLiteral("文件名列表.txt中")) +
-                              QStringLiteral("\r\n") + QStringLiteral("要打开该文件夹并查看结果吗？ ") +
-                              QStringLiteral("\r\n") + QStringLiteral("“取消”则为继续执行“添加”更名操作。"),
-                          vb::YesNoCancel | vb::Information, QStringLiteral("消息"));
+    const int answer = services().msgBox(
+        QStringLiteral("该文件下指定文件类型的文件名全部被提取保存在：") + QStringLiteral("\r\n") +
+            FullPathOf(folder, QStringLiteral("文件名列表.txt中")) + QStringLiteral("\r\n") +
+            QStringLiteral("要打开该文件夹并查看结果吗？ ") + QStringLiteral("\r\n") +
+            QStringLiteral("“取消”则为继续执行“添加”更名操作。"),
+        vb::YesNoCancel | vb::Information, QStringLiteral("消息"));
 
     setTicked(ChFileNameDat, false);
     LFiles->setCaption(QString());

@@ -1,5 +1,6 @@
 #pragma once
-// One data row of the file grid. All cells are text, as the grid shows them.
+// One data row of the file grid (all cells are text, as the grid shows them) and the full path
+// of the file a row names.
 
 #include <QString>
 #include <QtGlobal>
@@ -19,6 +20,22 @@ enum GridColumn : int {
 // Background colours as the handlers write them, packed as 0xBBGGRR (255 = red).
 inline constexpr quint32 ColorWhite = 0xFFFFFF;
 inline constexpr quint32 ColorFailed = 255;
+
+// The full path of a row's file: its folder (ColPath), its name and its extension as the file
+// name holds it (".jpg", or "" for none: an extension cell less its "*"). One "/" goes between
+// folder and name, none when the folder ends with one: the root "/" gives "/name", "/home/a" gives
+// "/home/a/name". A file added from the root, whose folder cell is empty, gives "/name" too.
+// Every run, preview, tool and duplicate test builds a row's path here.
+inline QString FullPathOf(const QString& folder, const QString& name, const QString& ext = QString()) {
+    const bool separated = folder.endsWith(u'/');
+    QString path;
+    path.reserve(folder.size() + (separated ? 0 : 1) + name.size() + ext.size());
+    path += folder;
+    if (!separated) path += u'/';
+    path += name;
+    path += ext;
+    return path;
+}
 
 struct FileEntry {
     std::array<QString, GridColumnCount> cells;

@@ -80,10 +80,6 @@ QString normalizedFolder(const QString& folder) {
     return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
-QString childPath(const QString& folder, const QString& name) {
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 // Decodes a name from disk; false when the bytes do not survive the round trip.
 bool decodeName(const char* raw, QString& name) {
     name = QFile::decodeName(raw);
@@ -235,7 +231,7 @@ WalkResult walk(const QString& start, bool descend, const FolderListing::Progres
             if ((i & 255) == 255) pacer.tick(result.rows);
         }
         for (qsizetype i = content.folders.size() - 1; i >= 0; --i)
-            pending.push_back(childPath(folder, content.folders[i]));
+            pending.push_back(FullPathOf(folder, content.folders[i]));
         pacer.tick(result.rows);
     }
     return result;

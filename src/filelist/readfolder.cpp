@@ -8,6 +8,7 @@
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -209,6 +210,8 @@ void FileListPart::ReadPlain() {
         window().setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') + QString::number(done) +
                        QLatin1Char('/') + QString::number(total));
     };
+    // Every listed path is the folder's own path with the file name after it.
+    const int folderPathLength = int(FullPathOf(folder, QString()).size());
     std::vector<FileEntry> rows;
     rows.reserve(size_t(std::max(total, MinimumDataRows)));
     QElapsedTimer pace;
@@ -216,7 +219,7 @@ void FileListPart::ReadPlain() {
     for (int i = 0; i < total; ++i) {
         const QString& name = listing.names[i];
         rows.push_back(FolderListing::listedEntry(folder, name));
-        longestPath = std::max(longestPath, int(folder.size() + 1 + name.size()));
+        longestPath = std::max(longestPath, folderPathLength + int(name.size()));
         if ((i & 255) == 255 && pace.elapsed() >= FolderListing::ProgressIntervalMs) {
             showProgress(i + 1);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

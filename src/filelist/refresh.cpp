@@ -3,7 +3,7 @@
 
 #include "filelist/filelistpart.h"
 
-#include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

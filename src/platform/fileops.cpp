@@ -52,15 +52,15 @@ int renameError(int err, const QByteArray& from) {
 }
 
 // Both names lead to the same file and differ only in letter case: the file system ignores case.
-// Goes through a temporary name in the same folder so that the new spelling is stored.
+// Goes through a temporary name in the same folder so that the new spelling is stored. The folder
+// is kept with its "/" ("/" itself for a file in the root, nothing for a bare name).
 int renameCaseOnly(const QString& oldPath, const QString& newPath) {
     const QByteArray from = QFile::encodeName(oldPath);
     const QByteArray to = QFile::encodeName(newPath);
-    const QString folder = folderPart(oldPath);
+    const QString folder = oldPath.left(oldPath.lastIndexOf(u'/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray temp =
-            QFile::encodeName((folder.isEmpty() ? QString() : folder + u'/') +
-                              QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt));
+            QFile::encodeName(folder + QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt));
         int err = moveNoReplace(from, temp);
         if (err == EEXIST) continue;
         if (err != 0) return renameError(err, from);

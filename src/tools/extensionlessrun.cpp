@@ -28,7 +28,7 @@ void ToolsPart::ExtensionlessRun() {
         int error = FileOps::FileNotFound;
         if (extUsable && MSFlexGrid1->textMatrix(i, ColOrgExt).isEmpty()) {
             const QString oldPath =
-                MSFlexGrid1->textMatrix(i, ColPath) + u'/' + MSFlexGrid1->textMatrix(i, ColOrgName);
+                FullPathOf(MSFlexGrid1->textMatrix(i, ColPath), MSFlexGrid1->textMatrix(i, ColOrgName));
             error = FileOps::renameFile(oldPath, oldPath + newExt.mid(1));
         }
         if (error != FileOps::NoError) {

@@ -34,7 +34,7 @@ void ToolsPart::SearchCopyRun() {
         ProgressBar1->setValue(i * 100 / ProcCount);
         const QString name = MSFlexGrid1->textMatrix(i, ColOrgName);
         const QString ext = MSFlexGrid1->textMatrix(i, ColOrgExt).mid(1);
-        const QString source = MSFlexGrid1->textMatrix(i, ColPath) + u'/' + name + ext;
+        const QString source = FullPathOf(MSFlexGrid1->textMatrix(i, ColPath), name, ext);
 
         QString target = output + name + ext;
         bool numbered = false;

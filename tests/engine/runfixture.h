@@ -5,11 +5,10 @@
 #include "app/frename.h"
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
+#include "filelist/folderlisting.h"
 #include "testfixture.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,20 +22,6 @@ inline bool sandboxHome(const QTemporaryDir& sandbox) {
 // Every file below folder, by relative path, with its contents; a folder is listed as "name/".
 using testfixture::Snapshot;
 using testfixture::snapshot;
-
-// Creates the files "name=contents" (a name ending in "/" is a folder) in folder.
-inline void makeFiles(const QString& folder, const QStringList& specs) {
-    for (const QString& spec : specs) {
-        if (spec.endsWith(u'/')) {
-            QDir().mkpath(folder + u'/' + spec);
-            continue;
-        }
-        const qsizetype eq = spec.indexOf(u'=');
-        const QString name = eq < 0 ? spec : spec.left(eq);
-        QFile f(folder + u'/' + name);
-        if (f.open(QIODevice::WriteOnly)) f.write(eq < 0 ? QByteArray() : spec.mid(eq + 1).toUtf8());
-    }
-}
 
 // The snapshot a list of "name=contents" specs describes.
 inline Snapshot expected(const QStringList& specs) {
@@ -52,18 +37,12 @@ inline Snapshot expected(const QStringList& specs) {
     return out;
 }
 
-// The row of a file as a folder read lists it: the name split at its last dot.
-inline FileEntry entryFor(const QString& folder, const QString& fileName) {
-    FileEntry e;
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    const QString name = dot < 0 ? fileName : fileName.left(dot);
-    const QString ext = dot < 0 ? QString() : u'*' + fileName.mid(dot);
-    e[ColOrgName] = name;
-    e[ColOrgExt] = ext;
-    e[ColCurName] = name;
-    e[ColCurExt] = ext;
-    e[ColPath] = folder;
-    return e;
+// Creates the files "name=contents" (a name ending in "/" is a folder), each new, in folder: the
+// shared maker, with the contents the specs give.
+inline bool makeFiles(const QString& folder, const QStringList& specs) {
+    const Snapshot files = expected(specs);
+    return testfixture::makeFiles(folder, files.keys(),
+                                  [&files](const QString& relPath) { return files.value(relPath); });
 }
 
 // Fills the grid with one row per file name (at least 15 rows, blank filler rows below) and sets
@@ -71,7 +50,7 @@ inline FileEntry entryFor(const QString& folder, const QString& fileName) {
 inline void fillList(FRename& w, const QString& folder, const QStringList& fileNames) {
     std::vector<FileEntry> rows;
     for (const QString& name : fileNames)
-        rows.push_back(entryFor(folder, name));
+        rows.push_back(FolderListing::listedEntry(folder, name));
     while (rows.size() < 15)
         rows.emplace_back();
     w.MSFlexGrid1->list().resetRows(std::move(rows));

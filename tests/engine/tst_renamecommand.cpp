@@ -121,7 +121,7 @@ void TestRenameCommand::keepPath() {
 void TestRenameCommand::refreshPath() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    makeFiles(dir.path(), {u"a.txt=A"_s, u"b.txt=B"_s, u"c.jpg=C"_s});
+    QVERIFY(makeFiles(dir.path(), {u"a.txt=A"_s, u"b.txt=B"_s, u"c.jpg=C"_s}));
     FakeServices services;
     FRename w(services);
     w.show();
@@ -249,7 +249,7 @@ void TestRenameCommand::refusals() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    makeFiles(dir.path(), {u"a_b.txt=A"_s, u"c.txt=C"_s});
+    QVERIFY(makeFiles(dir.path(), {u"a_b.txt=A"_s, u"c.txt=C"_s}));
     FakeServices services;
     FRename w(services);
     w.show();
@@ -286,7 +286,7 @@ void TestRenameCommand::refusals() {
 void TestRenameCommand::swapRunThenKeep() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    makeFiles(dir.path(), {u"ab_cd.txt=1"_s, u"xy_zw.txt=2"_s, u"a_b.txt=3"_s, u"other.jpg=4"_s});
+    QVERIFY(makeFiles(dir.path(), {u"ab_cd.txt=1"_s, u"xy_zw.txt=2"_s, u"a_b.txt=3"_s, u"other.jpg=4"_s}));
     FakeServices services;
     FRename w(services);
     w.show();
@@ -323,7 +323,7 @@ void TestRenameCommand::overwriteAbortChangesNothing() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QStringList files{u"ab.txt=1"_s, u"xb.txt=2"_s, u"x.txt=3"_s};
-    makeFiles(dir.path(), files);
+    QVERIFY(makeFiles(dir.path(), files));
     FakeServices services;
     FRename w(services);
     w.show();
@@ -357,7 +357,7 @@ void TestRenameCommand::ownNamesUnderOverwrite() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QStringList files{u"a.txt=1"_s, u"b.txt=2"_s, u"c.jpg=3"_s};
-    makeFiles(dir.path(), files);
+    QVERIFY(makeFiles(dir.path(), files));
     FakeServices services;
     FRename w(services);
     w.show();

@@ -123,7 +123,7 @@ void TestRenameStep::renameRow() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    makeFiles(dir.path(), before);
+    QVERIFY(makeFiles(dir.path(), before));
     FakeServices services;
     FRename w(services);
     fillList(w, dir.path(), {listed, u"other.txt"_s});
@@ -153,7 +153,7 @@ void TestRenameStep::renameRow() {
 void TestRenameStep::smartSuffixCountsAcrossRows() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    makeFiles(dir.path(), {u"x.txt=X"_s, u"p.txt=1"_s, u"q.txt=2"_s, u"r.txt=3"_s, u"keep.txt=K"_s});
+    QVERIFY(makeFiles(dir.path(), {u"x.txt=X"_s, u"p.txt=1"_s, u"q.txt=2"_s, u"r.txt=3"_s, u"keep.txt=K"_s}));
     FakeServices services;
     FRename w(services);
     fillList(w, dir.path(), {u"p.txt"_s, u"q.txt"_s, u"r.txt"_s});

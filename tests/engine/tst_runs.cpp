@@ -45,8 +45,9 @@ void listFiles(FRename& w, const QString& folder, const QStringList& names) {
     std::vector<FileEntry> rows;
     for (const QString& name : names) {
         const qsizetype slash = name.lastIndexOf(u'/');
-        rows.push_back(slash < 0 ? entryFor(folder, name)
-                                 : entryFor(folder + u'/' + name.left(slash), name.mid(slash + 1)));
+        rows.push_back(
+            slash < 0 ? FolderListing::listedEntry(folder, name)
+                      : FolderListing::listedEntry(folder + u'/' + name.left(slash), name.mid(slash + 1)));
     }
     while (rows.size() < 15)
         rows.emplace_back();
@@ -238,7 +239,7 @@ void TestRuns::check(Run run) {
         spec.replace(u"{P}"_s, flat);
     for (QString& name : curNames)
         name.replace(u"{P}"_s, flat);
-    makeFiles(folder, before);
+    QVERIFY(makeFiles(folder, before));
     QCOMPARE(snapshot(folder), expected(before));
 
     FakeServices services;
@@ -274,7 +275,8 @@ void TestRuns::check(Run run) {
         QVERIFY(!enabledFlag(w.TNewExt));
         for (int i = 0; i < listed.size(); ++i)
             QCOMPARE(w.MSFlexGrid1->textMatrix(i + 1, ColCurExt),
-                     reasons[i].isEmpty() ? w.TNewExt->text() : entryFor(folder, listed[i])[ColOrgExt]);
+                     reasons[i].isEmpty() ? w.TNewExt->text()
+                                          : FolderListing::listedEntry(folder, listed[i])[ColOrgExt]);
     }
     if (run == &EnginePart::DeleteRun || run == &EnginePart::ReplaceRun || run == &EnginePart::ExtensionRun) {
         // Enabled again after the loop; unticked after Abort or Retry.
@@ -717,7 +719,7 @@ void TestRuns::throughTheCommand() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    makeFiles(dir.path(), before);
+    QVERIFY(makeFiles(dir.path(), before));
     FakeServices services;
     FRename w(services);
     w.LDir->setCaption(dir.path());
@@ -751,7 +753,7 @@ void TestRuns::prefixPassesOverRootFiles() {
     FakeServices services;
     FRename w(services);
     for (const QString& root : {u""_s, u"/"_s}) {
-        FileEntry e = entryFor(root, u"x.jpg"_s);
+        FileEntry e = FolderListing::listedEntry(root, u"x.jpg"_s);
         w.MSFlexGrid1->list().resetRows({e});
         w.LFilesR->setCaption(u"1"_s);
         w.FileCount = w.ProcCount = 1;
@@ -798,7 +800,7 @@ void TestRuns::lengthQuestion() {
     QCOMPARE(folder.size(), folderLength);
     QVERIFY(QDir().mkpath(folder));
     const QString oldName = addRun ? u"photo.jpg"_s : u"abcdeX.jpg"_s;
-    makeFiles(folder, {oldName + u"=P"_s, u"other.txt=O"_s});
+    QVERIFY(makeFiles(folder, {oldName + u"=P"_s, u"other.txt=O"_s}));
 
     FakeServices services;
     FRename w(services);

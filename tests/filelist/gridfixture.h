@@ -74,8 +74,8 @@ inline QStringList listedPaths(const FRename& w) {
     QStringList paths;
     const FileGrid* g = w.MSFlexGrid1;
     for (int r = 1; r < g->rows() && g->holdsFile(r); ++r)
-        paths << g->textMatrix(r, ColPath) + u'/' + g->textMatrix(r, ColOrgName) +
-                     g->textMatrix(r, ColOrgExt).mid(1);
+        paths << FullPathOf(g->textMatrix(r, ColPath), g->textMatrix(r, ColOrgName),
+                            g->textMatrix(r, ColOrgExt).mid(1));
     return paths;
 }
 

@@ -30,6 +30,8 @@ private slots:
     void initTestCase();
     void addFiles_data();
     void addFiles();
+    void addRootFiles_data();
+    void addRootFiles();
     void addRefusesSystemFolders_data();
     void addRefusesSystemFolders();
     void addNameWithoutDot();
@@ -134,6 +136,38 @@ void TestAddFiles::addFiles() {
                               g->textMatrix(r, 3), g->textMatrix(r, 4), g->textMatrix(r, 5)}),
                  (QStringList{name, ext, name, ext, file.path(), QString()}));
     }
+    QCOMPARE(snapshot(m_sandbox.path()), disk);
+}
+
+// Files of the root folder: a row read from "/" and a file chosen there have the one path "/name",
+// so the chosen file counts as listed. Nothing on disk is touched: the add only lists paths.
+void TestAddFiles::addRootFiles_data() {
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("appended");
+    const QString listed = u"/quillora-listed.txt"_s;
+    const QString other = u"/quillora-other.txt"_s;
+    QTest::newRow("one file listed already") << QStringList{listed} << QStringList{};
+    QTest::newRow("several, one listed already") << QStringList{other, listed} << QStringList{other};
+}
+
+void TestAddFiles::addRootFiles() {
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, appended);
+
+    const auto disk = snapshot(m_sandbox.path());
+    FakeServices services;
+    auto w = openWindow(services, 0);
+    QVERIFY(w);
+    fillList(*w, u"/"_s, {u"quillora-listed.txt"_s});
+    QCOMPARE(listedPaths(*w), QStringList{u"/quillora-listed.txt"_s});
+    services.answerFiles(chosen);
+
+    w->fileList().CmdAddNewFiles_Click();
+
+    QVERIFY(services.msgCalls.isEmpty());
+    QCOMPARE(listedPaths(*w), QStringList{u"/quillora-listed.txt"_s} + appended);
+    QCOMPARE(fileRowCount(*w), 1 + int(appended.size()));
+    QCOMPARE(w->FileCount, 1 + int(appended.size()));
     QCOMPARE(snapshot(m_sandbox.path()), disk);
 }
 

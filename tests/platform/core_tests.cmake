@@ -3,3 +3,4 @@ quillora_test(tst_settingsstore core ${CMAKE_CURRENT_LIST_DIR}/tst_settingsstore
 quillora_test(tst_instancelock core ${CMAKE_CURRENT_LIST_DIR}/tst_instancelock.cpp)
 quillora_test(tst_envfolders core ${CMAKE_CURRENT_LIST_DIR}/tst_envfolders.cpp)
 quillora_test(tst_textcodec core ${CMAKE_CURRENT_LIST_DIR}/tst_textcodec.cpp)
+quillora_test(tst_numbertext core ${CMAKE_CURRENT_LIST_DIR}/tst_numbertext.cpp)

@@ -6,7 +6,7 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
-#include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 #include "platform/textcodec.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/fileentry.h"
-#include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
 #include "modes/add_delete_replace/replacerule.h"
-#include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

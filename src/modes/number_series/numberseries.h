@@ -1,12 +1,8 @@
 #pragma once
-// Plain rules of the number tab: reading numbers from texts, the normal form of the start value
-// and the sample of the first listed file's new name.
+// Plain rules of the number tab: the normal form of the start value and the sample of the first
+// listed file's new name. Texts become numbers through NumberValue (platform/numbertext.h).
 
 #include <QString>
-
-// The value of a text: the decimal number at its start, leading blanks skipped; 0 when the text
-// does not begin with a number.
-double NumberValue(const QString& text);
 
 // The number of characters of x written in plain decimal form (0 has 1).
 int DigitsOf(qint64 x);

@@ -9,6 +9,7 @@
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
 #include "modes/number_series/numberseries.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
-#include "modes/number_series/numberseries.h"
 #include "modes/swap_ext_audio/swaprule.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -10,6 +10,7 @@
 #include "filelist/fileentry.h"
 #include "modes/number_series/numberseries.h"
 #include "modes/swap_ext_audio/swaprule.h"
+#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
