@@ -134,6 +134,8 @@ void TestFRename::stateAfterLoad() {
     QCOMPARE(w.RenameMode, int(ModeStart));
     QCOMPARE(w.WalkMode, 1);
     QVERIFY(!w.IsLoading && !w.IsBusy && !w.fileList().FilterResetDone && !w.TabSyncCall);
+    // The start-up tab's row preview does not replace the placeholder of the preview panel.
+    QCOMPARE(w.PreviewText(), PreviewPlaceholder);
     QCOMPARE(w.LDir->caption(), programValues().ProgramDataDir + u"/Quillora"_s);
     QVERIFY(QFileInfo(programValues().DataFolder + u"/ReName"_s).isDir());
 

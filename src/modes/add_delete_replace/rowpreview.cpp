@@ -57,7 +57,9 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
         refreshCorrectionBox();
     } else if (tab == 7 || tab == 8 || tab == 9 ||
                (tab == 0 && (ticked(ChPlaceTop[3]) || ticked(ChFold[6]) || ticked(ChFold[0])))) {
-        setPreviewText(NoPreviewNotice);
+        // The window's load selects tab 7 and runs this on the way; the panel keeps the start-up
+        // placeholder until the user acts.
+        if (!IsLoading) setPreviewText(NoPreviewNotice);
     } else {
         FileCount = LFilesR->caption().trimmed().toInt();
         QString preview = PreviewPlaceholder;
