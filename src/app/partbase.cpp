@@ -1,6 +1,8 @@
 #include "app/partbase.h"
 
 #include "app/frename.h"
+#include "platform/captionlabel.h"
+#include "platform/numbertext.h"
 
 PartBase::PartBase(FRename& window)
     : FRenameUi(static_cast<const FRenameUi&>(window)), IsBusy(window.IsBusy), RenameMode(window.RenameMode),
@@ -25,3 +27,4 @@ QString PartBase::PreviewText() const { return m_window.PreviewText(); }
 void PartBase::setPreviewText(const QString& text) { m_window.setPreviewText(text); }
 bool PartBase::inRenamedState() const { return m_window.inRenamedState(); }
 void PartBase::ShowHint(const QString& text) { m_window.ShowHint(text); }
+int PartBase::ListedFileCount() const { return int(NumberValue(LFilesR->caption())); }

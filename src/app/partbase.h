@@ -67,6 +67,9 @@ public:
     void setPreviewText(const QString& text);
     bool inRenamedState() const;
     void ShowHint(const QString& text);
+    // The number of listed files as the count caption LFilesR shows it (0 while it is empty): the
+    // one reader of that caption.
+    int ListedFileCount() const;
 
 private:
     FRename& m_window;

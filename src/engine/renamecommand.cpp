@@ -17,15 +17,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-
-// The numeric value of the count label's caption; blanks around it are ignored, empty reads 0.
-int countOf(const QString& caption) {
-    return caption.trimmed().toInt();
-}
-
-} // namespace
-
 void EnginePart::CmdReName_Click() {
     const int tab = SSTab1->currentIndex();
 
@@ -44,7 +35,7 @@ void EnginePart::CmdReName_Click() {
             return;
         }
     }
-    FileCount = countOf(LFilesR->caption());
+    FileCount = ListedFileCount();
     ProcCount = FileCount;
     // The two tools of the extension tab run before the busy test and end the command on their own.
     if (tab == 6 && ticked(ChPlaceTop[4])) {
@@ -70,7 +61,7 @@ void EnginePart::CmdReName_Click() {
     // Set-up.
     window().setCursor(Qt::WaitCursor);
     window().setEnabled(false);
-    FileCount = countOf(LFilesR->caption());
+    FileCount = ListedFileCount();
     ProcCount = FileCount;
     SuccessCount = 0;
     SameNameCounter = 1;

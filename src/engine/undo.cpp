@@ -220,7 +220,7 @@ void EnginePart::UndoClosingSteps() {
     if (tab == 1 && MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty()) setTicked(ChDelAllFiles, false);
     if (!enabledFlag(CmdRefresh)) TMod->setEnabled(false);
     SSTab1->setEnabled(true);
-    FileCount = LFilesR->caption().trimmed().toInt();
+    FileCount = ListedFileCount();
     if (tab == 7 || tab == 8) CmdRename2->setVisible(true);
 }
 

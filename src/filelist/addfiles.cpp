@@ -138,7 +138,7 @@ void finishAdd(FileListPart& w, int longestPath) {
     w.IsBusy = false;
     if (tab == 3) w.CmbFileFilter->setEnabled(false);
     w.CmdAssign->setEnabled(tab == 9 && w.FileCount != 0);
-    if (w.LFilesR->caption().trimmed().toInt() != 0) w.CmdRomoveSelectedFiles->setEnabled(true);
+    if (w.ListedFileCount() != 0) w.CmdRomoveSelectedFiles->setEnabled(true);
     if (tab == 10 && w.FileCount != 0) {
         w.CmdReName->setVisible(true);
         w.CmdReName->setEnabled(true);

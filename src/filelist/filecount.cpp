@@ -4,7 +4,6 @@
 #include "filelist/filelistpart.h"
 
 #include "modes/number_series/numberseries.h"
-#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,7 +66,7 @@ void FileListPart::LFilesR_Change() {
     }
 
     if (caption == QStringLiteral("0")) CmdReName->setEnabled(false);
-    if (!caption.isEmpty()) FileCount = int(NumberValue(caption));
+    if (!caption.isEmpty()) FileCount = ListedFileCount();
     if ((caption.isEmpty() || caption == QStringLiteral("0")) && (tab == 5 || tab == 10))
         CmdAddNewFiles->setEnabled(true);
     if (FileCount == 0) CmdReadFiles->setEnabled(true);

@@ -5,7 +5,6 @@
 
 #include "filelist/folderlisting.h"
 #include "platform/fileops.h"
-#include "platform/numbertext.h"
 #include "platform/textcodec.h"
 
 #include <QApplication>
@@ -91,7 +90,7 @@ bool FileListPart::DumpFileNames() {
     if (answer == vb::No) {
         removeHourglass();
         IsBusy = false;
-        if (NumberValue(LFilesR->caption()) != 0) CmdRomoveSelectedFiles->setEnabled(true);
+        if (ListedFileCount() != 0) CmdRomoveSelectedFiles->setEnabled(true);
         return false;
     }
     return true; // Cancel: the read goes on and lists the folder

@@ -8,7 +8,6 @@
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
-#include "platform/numbertext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,7 +101,7 @@ void FileListPart::ReadByToolWalk() {
         // The copy-tool scan does not show its count; the read does, once.
         LFilesR->setCaption(QString::number(FileCount));
     }
-    if (NumberValue(LFilesR->caption()) != 0) CmdRomoveSelectedFiles->setEnabled(true);
+    if (ListedFileCount() != 0) CmdRomoveSelectedFiles->setEnabled(true);
 }
 
 // "包含子文件夹": the files of the filter's type in the working folder and all its subfolders.
@@ -158,7 +157,7 @@ void FileListPart::ReadWithSubfolders() {
         }
     }
     CmdAssign->setEnabled(tab == 9 && FileCount != 0);
-    if (NumberValue(LFilesR->caption()) != 0) CmdRomoveSelectedFiles->setEnabled(true);
+    if (ListedFileCount() != 0) CmdRomoveSelectedFiles->setEnabled(true);
 }
 
 // The plain read: the working folder's files that match the filter, sorted by name ignoring case.
@@ -332,7 +331,7 @@ void FileListPart::FinishPlainRead(int LongestPath) {
     services().msgBox(message, vb::OKOnly | vb::Information, MessageTitle);
 
     CmdAssign->setEnabled(tab == 9 && FileCount != 0);
-    if (NumberValue(LFilesR->caption()) != 0) CmdRomoveSelectedFiles->setEnabled(true);
+    if (ListedFileCount() != 0) CmdRomoveSelectedFiles->setEnabled(true);
     if (tab == 10 && FileCount != 0) {
         CmdReName->setVisible(true);
         CmdReName->setEnabled(true);

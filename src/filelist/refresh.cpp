@@ -3,7 +3,6 @@
 
 #include "filelist/filelistpart.h"
 
-#include "platform/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +42,7 @@ void FileListPart::CmdRefresh_Click() {
         return;
     }
 
-    FileCount = int(NumberValue(LFilesR->caption()));
+    FileCount = ListedFileCount();
     const int tab = SSTab1->currentIndex();
     if ((tab <= 6 || tab == 10) && enabledFlag(CmdSnap)) {
         const int answer =

@@ -42,7 +42,7 @@ void ToolsPart::DeleteByTypeRun() {
     SSTab1->setEnabled(false);
     IsBusy = true;
     CmdReName->setEnabled(false);
-    FileCount = LFilesR->caption().trimmed().toInt();
+    FileCount = ListedFileCount();
     int deleted = 0;
     int failed = 0;
 

@@ -15,7 +15,7 @@
 
 void ToolsPart::ExtensionlessRun() {
     window().setEnabled(false);
-    FileCount = LFilesR->caption().trimmed().toInt();
+    FileCount = ListedFileCount();
     ProcCount = FileCount;
 
     const QString newExt = TNewExt->text();

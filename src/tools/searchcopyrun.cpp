@@ -18,7 +18,7 @@
 #include <QUrl>
 
 void ToolsPart::SearchCopyRun() {
-    FileCount = LFilesR->caption().trimmed().toInt();
+    FileCount = ListedFileCount();
     ProcCount = FileCount;
 
     int n = 1;

@@ -61,7 +61,7 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
         // placeholder until the user acts.
         if (!IsLoading) setPreviewText(NoPreviewNotice);
     } else {
-        FileCount = LFilesR->caption().trimmed().toInt();
+        FileCount = ListedFileCount();
         QString preview = PreviewPlaceholder;
         if (!MSFlexGrid1->holdsFile(row)) {
             setPreviewText(preview);
