@@ -110,6 +110,10 @@ private:
     void connectUndoHandlers();
     // TMod: its key filter, the refused paste and its handlers.
     void connectManualCorrectionHandlers();
+    // The closing read of a run that refreshes and of a complete undo: the working folder is read
+    // again from the top (the read refuses in the renamed state, which the caller has left), and
+    // the renamed state stays off.
+    void ReReadListedFolder();
 
     // The number after "_同名" of the smart policy's next suffixed rename; 1 at every run's start.
     int SameNameCounter = 1;

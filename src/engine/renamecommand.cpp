@@ -166,12 +166,7 @@ void EnginePart::FinishRenameRun() {
         CmdRefresh->setEnabled(false);
         CmdSnap->setEnabled(false);
         IsBusy = false;
-        Refreshing = true;
-        MSFlexGrid1->setTopRow(1);
-        fileList().CmdReadFiles_Click();
-        Refreshing = false;
-        CmdRefresh->setEnabled(false);
-        CmdSnap->setEnabled(false);
+        ReReadListedFolder();
         CmdRomoveSelectedFiles->setEnabled(true);
         Frame4->setEnabled(true);
         if (tab == 5 || tab == 10) {
@@ -244,4 +239,13 @@ void EnginePart::RestoreAfterRun() {
     window().setEnabled(true);
     if (enabledFlag(CmdUndo)) TMod->setFocus();
     if (enabledFlag(CmdRefresh)) SSTab1->setEnabled(false);
+}
+
+void EnginePart::ReReadListedFolder() {
+    Refreshing = true;
+    MSFlexGrid1->setTopRow(1);
+    fileList().CmdReadFiles_Click();
+    Refreshing = false;
+    CmdRefresh->setEnabled(false);
+    CmdSnap->setEnabled(false);
 }

@@ -7,7 +7,6 @@
 
 #include "engine/enginepart.h"
 #include "app/frename.h"
-#include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/fileentry.h"
@@ -203,12 +202,7 @@ void EnginePart::CompleteUndoClosing(bool AfterUndoAll) {
 
     // The list shows the disk again: the read refuses while the refresh button is enabled, and it
     // was disabled above.
-    Refreshing = true;
-    MSFlexGrid1->setTopRow(1);
-    fileList().CmdReadFiles_Click();
-    Refreshing = false;
-    CmdRefresh->setEnabled(false);
-    CmdSnap->setEnabled(false);
+    ReReadListedFolder();
 
     IsBusy = false;
     window().unsetCursor();
