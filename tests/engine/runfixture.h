@@ -23,26 +23,10 @@ inline bool sandboxHome(const QTemporaryDir& sandbox) {
 using testfixture::Snapshot;
 using testfixture::snapshot;
 
-// The snapshot a list of "name=contents" specs describes.
-inline Snapshot expected(const QStringList& specs) {
-    Snapshot out;
-    for (const QString& spec : specs) {
-        if (spec.endsWith(u'/')) {
-            out.insert(spec, QByteArray());
-            continue;
-        }
-        const qsizetype eq = spec.indexOf(u'=');
-        out.insert(eq < 0 ? spec : spec.left(eq), eq < 0 ? QByteArray() : spec.mid(eq + 1).toUtf8());
-    }
-    return out;
-}
-
-// Creates the files "name=contents" (a name ending in "/" is a folder), each new, in folder: the
-// shared maker, with the contents the specs give.
+// The snapshot a list of "name=contents" specs describes, and the maker of such files.
+using testfixture::expected;
 inline bool makeFiles(const QString& folder, const QStringList& specs) {
-    const Snapshot files = expected(specs);
-    return testfixture::makeFiles(folder, files.keys(),
-                                  [&files](const QString& relPath) { return files.value(relPath); });
+    return testfixture::makeSpecFiles(folder, specs);
 }
 
 // Fills the grid with one row per file name (at least 15 rows, blank filler rows below) and sets

@@ -2,6 +2,7 @@
 // every trigger, the overwrite's limits, the suffix counter. Every case checks the whole folder
 // afterwards: names and contents.
 #include "engine/renamedecision.h"
+#include "testfixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,51 +18,12 @@ Q_DECLARE_METATYPE(ConflictTrigger)
 
 namespace {
 
-// Every file below a folder by relative path with its contents; a folder is listed as "name/".
-using Snapshot = QMap<QString, QByteArray>;
+using testfixture::expected;
+using testfixture::snapshot;
+using testfixture::Snapshot;
 
-Snapshot snapshot(const QString& root) {
-    Snapshot out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    const QDir base(root);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = base.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            out.insert(rel + u'/', QByteArray());
-        } else {
-            QFile f(path);
-            out.insert(rel, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
-        }
-    }
-    return out;
-}
-
-// The snapshot that "name=contents" specs describe (a name ending in "/" is a folder).
-Snapshot expected(const QStringList& specs) {
-    Snapshot out;
-    for (const QString& spec : specs) {
-        const qsizetype eq = spec.indexOf(u'=');
-        out.insert(eq < 0 ? spec : spec.left(eq), eq < 0 ? QByteArray() : spec.mid(eq + 1).toUtf8());
-    }
-    return out;
-}
-
-// Creates what the specs describe below root.
 bool makeFiles(const QString& root, const QStringList& specs) {
-    const Snapshot files = expected(specs);
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString path = root + u'/' + it.key();
-        if (it.key().endsWith(u'/')) {
-            if (!QDir().mkpath(path)) return false;
-            continue;
-        }
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(it.value()) != it.value().size())
-            return false;
-    }
-    return true;
+    return testfixture::makeSpecFiles(root, specs);
 }
 
 } // namespace

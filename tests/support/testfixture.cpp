@@ -63,4 +63,22 @@ Snapshot snapshot(const QString& root, Folders folders) {
     return out;
 }
 
+Snapshot expected(const QStringList& specs) {
+    Snapshot out;
+    for (const QString& spec : specs) {
+        if (spec.endsWith(u'/')) {
+            out.insert(spec, QByteArray());
+            continue;
+        }
+        const qsizetype eq = spec.indexOf(u'=');
+        out.insert(eq < 0 ? spec : spec.left(eq), eq < 0 ? QByteArray() : spec.mid(eq + 1).toUtf8());
+    }
+    return out;
+}
+
+bool makeSpecFiles(const QString& root, const QStringList& specs) {
+    const Snapshot files = expected(specs);
+    return makeFiles(root, files.keys(), [&files](const QString& relPath) { return files.value(relPath); });
+}
+
 } // namespace testfixture

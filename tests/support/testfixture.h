@@ -34,4 +34,10 @@ using Snapshot = QMap<QString, QByteArray>;
 enum class Folders { Excluded, Included };
 Snapshot snapshot(const QString& root, Folders folders = Folders::Included);
 
+// The snapshot that "name=contents" specs describe (a name ending in "/" is a folder; a name
+// without "=" has empty contents).
+Snapshot expected(const QStringList& specs);
+// Creates what the specs describe below root, each file new.
+bool makeSpecFiles(const QString& root, const QStringList& specs);
+
 } // namespace testfixture
