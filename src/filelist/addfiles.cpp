@@ -23,7 +23,8 @@ namespace AddFiles {
 
 QString folderOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash);
+    if (slash < 0) return QString();
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 QString fileNameOf(const QString& path) {

@@ -16,7 +16,7 @@ inline const QString AudioDialogFilter = QStringLiteral(
     "音频文件(*.mp3,*.wma,*.wav)|*.mp3;*.wma;*.wav|其他音频文件(慎用，可能出错或无结果)(*.*)|*.*");
 inline const QString TextDialogFilter = QStringLiteral("文本文件(*.txt)|*.txt");
 
-// The folder of a path: the text before its last "/" ("" for a file in the root).
+// The folder of a path: the text before its last "/", or "/" for a file in the root.
 QString folderOf(const QString& path);
 // The file name of a path: the text after its last "/".
 QString fileNameOf(const QString& path);

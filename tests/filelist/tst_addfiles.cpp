@@ -167,6 +167,9 @@ void TestAddFiles::addRootFiles() {
     QVERIFY(services.msgCalls.isEmpty());
     QCOMPARE(listedPaths(*w), QStringList{u"/quillora-listed.txt"_s} + appended);
     QCOMPARE(fileRowCount(*w), 1 + int(appended.size()));
+    // A row added from the root shows the root as its folder, as a read of the root does.
+    for (int row = 2; row <= fileRowCount(*w); ++row)
+        QCOMPARE(w->MSFlexGrid1->textMatrix(row, ColPath), u"/"_s);
     QCOMPARE(w->FileCount, 1 + int(appended.size()));
     QCOMPARE(snapshot(m_sandbox.path()), disk);
 }
