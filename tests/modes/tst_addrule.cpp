@@ -73,6 +73,8 @@ void TstAddRule::textKinds_data() {
         << "在此输入待添加的内容" << 3 << false << "ab在此输入待添加的内容";
     QTest::newRow("negative index is a text kind") << -1 << "abc"
                                                    << "X" << 2 << false << "aXbc";
+    QTest::newRow("index past the list is a text kind") << 13 << "abc"
+                                                        << "X" << 2 << false << "aXbc";
     QTest::newRow("date kind inserts its text at the position")
         << 1 << "abc"
         << " 2013-03-16 " << 1 << false << " 2013-03-16 abc";
@@ -92,7 +94,8 @@ void TstAddRule::textKinds() {
     QFETCH(QString, expected);
 
     Draws draws{{0.5}};
-    const auto result = ComputeAddName(name, "/x/" + name, {kind, text, start, atEnd}, fixedSources(draws));
+    const auto result =
+        ComputeAddName(name, "/x/" + name, {AddKindOfIndex(kind), text, start, atEnd}, fixedSources(draws));
     QVERIFY(result);
     QCOMPARE(*result, expected);
     QCOMPARE(draws.taken, 0);
@@ -113,7 +116,7 @@ void TstAddRule::dateText_data() {
 void TstAddRule::dateText() {
     QFETCH(int, kind);
     QFETCH(QString, expected);
-    QCOMPARE(AddDateText(kind, QDate(2013, 3, 6)), expected);
+    QCOMPARE(AddDateText(AddKindOfIndex(kind), QDate(2013, 3, 6)), expected);
 }
 
 void TstAddRule::randomKinds_data() {
@@ -152,8 +155,9 @@ void TstAddRule::randomKinds() {
     QFETCH(int, drawsTaken);
 
     Draws draws{values};
-    const auto result = ComputeAddName("abc", "/x/abc.jpg", {kind, "在此输入待添加的内容", length, atEnd},
-                                       fixedSources(draws));
+    const auto result =
+        ComputeAddName("abc", "/x/abc.jpg", {AddKindOfIndex(kind), "在此输入待添加的内容", length, atEnd},
+                       fixedSources(draws));
     QVERIFY(result);
     QCOMPARE(*result, expected);
     QCOMPARE(draws.taken, drawsTaken);
@@ -183,7 +187,8 @@ void TstAddRule::randomKindsNeverDrawExcludedCharacters() {
     draws.values << std::nextafter(1.0, 0.0) << 1.0;
     const int n = int(draws.values.size());
 
-    const auto result = ComputeAddName("x", "/x/x", {kind, QString(), n, true}, fixedSources(draws));
+    const auto result =
+        ComputeAddName("x", "/x/x", {AddKindOfIndex(kind), QString(), n, true}, fixedSources(draws));
     QVERIFY(result);
     QVERIFY(result->startsWith("x "));
     const QString token = result->mid(2);
@@ -232,7 +237,8 @@ void TstAddRule::lastWriteTime() {
     sources.zone = QTimeZone(offsetHours * 3600);
 
     // The position box is ignored for this kind.
-    const auto result = ComputeAddName("abc", "/photos/abc.jpg", {AddLastWriteTime, "T", 5, atEnd}, sources);
+    const auto result =
+        ComputeAddName("abc", "/photos/abc.jpg", {AddKind::LastWriteTime, "T", 5, atEnd}, sources);
     QVERIFY(result);
     QCOMPARE(*result, expected);
     QCOMPARE(askedPath, QString("/photos/abc.jpg"));
@@ -253,7 +259,7 @@ void TstAddRule::lastWriteTimeFromDisk() {
 
     AddSources sources; // the file system's own reader
     sources.zone = QTimeZone(8 * 3600);
-    const AddSettings settings{AddLastWriteTime, QString(), 1, true};
+    const AddSettings settings{AddKind::LastWriteTime, QString(), 1, true};
     QCOMPARE(ComputeAddName("abc", path, settings, sources).value_or("<none>"),
              QString("abc 2013-03-17 4：30：15"));
 

@@ -51,7 +51,7 @@ QString deletePreviewOfRow1(const FRename& w, DeleteSettings settings) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
     settings.special = false;
-    const std::optional<QString> result = ComputeDeleteName(name, settings, true, chineseChar);
+    const std::optional<QString> result = ComputeDeleteName(name, settings, RangeGuard::Preview, chineseChar);
     return result && !result->isEmpty() ? *result : name;
 }
 
@@ -103,15 +103,15 @@ double normalEnd(const QString& text, double start, const UpDown* spinner) {
 // ---- Add tab ---------------------------------------------------------------------------------
 
 void FRename::CombAdd_Click() {
-    const int kind = CombAdd->currentIndex();
-    if (kind == AddText) {
+    const AddKind kind = AddKindOfIndex(CombAdd->currentIndex());
+    if (kind == AddKind::Text) {
         TAdd->setEnabled(true);
         for (QCheckBox* tool : {ChFold[0], ChPlaceTop[3], ChFold[6]})
             tool->setEnabled(true);
         TAddStartNo->setText(QStringLiteral("1"));
         Label14->setCaption(Label14->caption().replace(AddRandomLabel, AddPositionLabel));
     } else {
-        if (kind > AddLastWriteTime) {
+        if (kind > AddKind::LastWriteTime) {
             TAddStartNo->setText(QStringLiteral("8"));
             Label14->setCaption(Label14->caption().replace(AddPositionLabel, AddRandomLabel));
         }
@@ -120,7 +120,7 @@ void FRename::CombAdd_Click() {
             tool->setEnabled(false);
             setTicked(tool, false);
         }
-        if (kind >= AddDateIso && kind <= AddDateUsCompact)
+        if (kind >= AddKind::DateIso && kind <= AddKind::DateUsCompact)
             TAdd->setText(AddDateText(kind, services().now().date()));
     }
     MSFlexGrid1_SelChange();

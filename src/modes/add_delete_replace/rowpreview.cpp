@@ -80,7 +80,7 @@ void FRename::MSFlexGrid1_SelChange() {
             case 1:
                 if (undoOff && FileCount != 0) {
                     const auto deleted =
-                        ComputeDeleteName(name, DeleteSettingsFromControls(), true,
+                        ComputeDeleteName(name, DeleteSettingsFromControls(), RangeGuard::Preview,
                                           [](char32_t c) { return TextCodec::isDoubleByteChar(c); });
                     if (deleted) preview = deleted->isEmpty() ? name : *deleted;
                 }
