@@ -7,6 +7,7 @@
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
+#include "modes/add_delete_replace/addrule.h"
 #include "modes/add_delete_replace/replacerule.h"
 #include "modes/number_series/numberseries.h"
 
@@ -53,8 +54,7 @@ void FRename::SetUpTab0() {
     if (name.isEmpty() || FileCount == 0) {
         setPreviewText(PreviewPlaceholder);
     } else {
-        const int p = positionIn(TAddStartNo->text(), int(name.size()));
-        setPreviewText(name.left(p - 1) + TAdd->text() + name.mid(p - 1));
+        setPreviewText(InsertTextAt(name, TAdd->text(), AddSettingsFromControls().startValue));
     }
 }
 

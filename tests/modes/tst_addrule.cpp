@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -64,6 +65,16 @@ void TstAddRule::textKinds_data() {
                                                  << "X" << 2 << true << "abcX";
     QTest::newRow("position below 1 counts as 1") << 0 << "abc"
                                                   << "X" << 0 << false << "Xabc";
+    QTest::newRow("position on the last character puts it before that") << 0 << "abc"
+                                                                        << "X" << 3 << false << "abXc";
+    QTest::newRow("negative position counts as 1") << 0 << "abc"
+                                                   << "X" << -5 << false << "Xabc";
+    QTest::newRow("smallest position counts as 1") << 0 << "abc"
+                                                   << "X" << INT_MIN << false << "Xabc";
+    QTest::newRow("largest position appends") << 0 << "abc"
+                                              << "X" << INT_MAX << false << "abcX";
+    QTest::newRow("empty name takes the text at any position") << 0 << ""
+                                                               << "X" << 5 << false << "X";
     QTest::newRow("a Chinese character is one position") << 0 << "照片集"
                                                          << "X" << 2 << false << "照X片集";
     QTest::newRow("empty text leaves the name") << 0 << "abc"

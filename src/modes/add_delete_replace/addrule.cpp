@@ -85,12 +85,16 @@ AddKind AddKindOfIndex(int index) {
     return AddKind(index);
 }
 
+QString InsertTextAt(const QString& name, const QString& text, int position) {
+    const qsizetype p = std::clamp<qsizetype>(position, 1, name.size() + 1);
+    return name.left(p - 1) + text + name.mid(p - 1);
+}
+
 std::optional<QString> ComputeAddName(const QString& name, const QString& oldPath,
                                       const AddSettings& settings, const AddSources& sources) {
     if (settings.kind < AddKind::LastWriteTime || settings.kind > AddKind::RandomMixedDigits) {
         if (settings.atEnd) return name + settings.text;
-        const qsizetype p = std::clamp<qsizetype>(settings.startValue, 1, name.size() + 1);
-        return name.left(p - 1) + settings.text + name.mid(p - 1);
+        return InsertTextAt(name, settings.text, settings.startValue);
     }
 
     const int n = settings.kind == AddKind::LastWriteTime ? 0 : settings.startValue;

@@ -58,6 +58,11 @@ struct AddSources {
 std::optional<QString> ComputeAddName(const QString& name, const QString& oldPath,
                                       const AddSettings& settings, const AddSources& sources);
 
+// The text kinds' step: text put in before the character at the 1-based position. A position below 1
+// counts as 1; one just past the last character, or any further, appends the text. The row preview,
+// the run, the tab's quick preview of the first file and the tab's set-up all insert through this.
+QString InsertTextAt(const QString& name, const QString& text, int position);
+
 // The text that choosing a date kind (1 to 4) writes into TAdd: a space, the date in the kind's pattern,
 // a space. Empty for the other kinds.
 QString AddDateText(AddKind kind, const QDate& date);

@@ -5,6 +5,7 @@
 #include "app/frename.h"
 
 #include "filelist/fileentry.h"
+#include "modes/add_delete_replace/addrule.h"
 #include "modes/number_series/numberseries.h"
 #include "platform/textcodec.h"
 
@@ -33,16 +34,14 @@ QString firstName(const FRename& w) {
     return w.MSFlexGrid1->textMatrix(1, ColOrgName);
 }
 
-// The add tab's quick preview of row 1: the text of TAdd at the end, or put in before the
-// character at the position in TAddStartNo (past the end: appended).
+// The add tab's quick preview of row 1: the text of TAdd at the end, or put in at the position in
+// TAddStartNo as the add rule reads it, whatever the kind.
 QString addTextPreviewOfRow1(const FRename& w) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
     const QString text = w.TAdd->text();
     if (FRename::ticked(w.ChchAddEnd)) return name + text;
-    const double value = NumberValue(w.TAddStartNo->text());
-    const qsizetype p = qsizetype(std::clamp(value, 1.0, double(name.size() + 1)));
-    return name.left(p - 1) + text + name.mid(p - 1);
+    return InsertTextAt(name, text, w.AddSettingsFromControls().startValue);
 }
 
 // Row 1's name by the delete rule with these settings (a withheld range or an empty result shows
