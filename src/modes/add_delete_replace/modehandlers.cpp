@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -95,6 +96,51 @@ double normalEnd(const QString& text, double start, const UpDown* spinner) {
     if (value < 1) return 0;
     if (value < start) return start <= max ? start : 0;
     return value;
+}
+
+// The start box of the delete or replace tab changed. A box that is not in its normal form is
+// rewritten, which runs its handler again, and nothing more happens here. Otherwise the end
+// spinner's minimum follows the start, an end below the start is raised to it (no end takes the
+// new minimum on its spinner), and the row-1 preview is shown.
+void rangeStartChanged(TextBox* startBox, UpDown* startSpin, TextBox* endBox, UpDown* endSpin,
+                       const std::function<void()>& preview) {
+    const double start = normalRangeStart(startBox->text(), startSpin);
+    const QString normal = numberText(start);
+    if (startBox->text() != normal) {
+        startBox->setText(normal); // runs the handler again
+        return;
+    }
+    endSpin->setMin(int(start));
+    if (endBox->text() != QStringLiteral("0")) {
+        if (NumberValue(endBox->text()) < start) {
+            endSpin->setValue(int(start));
+            endBox->setText(normal);
+        }
+    } else {
+        endSpin->setValue(endSpin->min());
+    }
+    preview();
+}
+
+// The end box of the delete or replace tab changed. A box that is not in its normal form is
+// rewritten, which runs its handler again, and nothing more happens here. An end takes the case box
+// away (unticked, then disabled: its own handler enables it) and shows the row-1 preview; no end
+// makes the case box usable again and leaves the panel with the last preview.
+void rangeEndChanged(const TextBox* startBox, TextBox* endBox, const UpDown* endSpin, QCheckBox* caseBox,
+                     const std::function<void()>& preview) {
+    const double start = NumberValue(startBox->text());
+    const QString normal = numberText(normalEnd(endBox->text(), start, endSpin));
+    if (endBox->text() != normal) {
+        endBox->setText(normal); // runs the handler again
+        return;
+    }
+    if (normal == QStringLiteral("0")) {
+        caseBox->setEnabled(true);
+        return;
+    }
+    FRename::setTicked(caseBox, false);
+    caseBox->setEnabled(false);
+    preview();
 }
 
 } // namespace
@@ -236,42 +282,17 @@ void FRename::TDelete_GotFocus() {
 }
 
 void FRename::TDeleteStartNo_Change() {
-    const double start = normalRangeStart(TDeleteStartNo->text(), UpDownTDelete);
-    const QString normal = numberText(start);
-    if (TDeleteStartNo->text() != normal) {
-        TDeleteStartNo->setText(normal); // runs this handler again
-        return;
-    }
-    UpDownTDelete2->setMin(int(start));
-    if (TDeleteEndNo->text() != QStringLiteral("0")) {
-        if (NumberValue(TDeleteEndNo->text()) < start) {
-            UpDownTDelete2->setValue(int(start));
-            TDeleteEndNo->setText(normal);
-        }
-    } else {
-        UpDownTDelete2->setValue(UpDownTDelete2->min());
-    }
-    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeStartChanged(TDeleteStartNo, UpDownTDelete, TDeleteEndNo, UpDownTDelete2, [this] {
+        setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 void FRename::TDeleteEndNo_Change() {
-    const double start = NumberValue(TDeleteStartNo->text());
-    const QString normal = numberText(normalEnd(TDeleteEndNo->text(), start, UpDownTDelete2));
-    if (TDeleteEndNo->text() != normal) {
-        TDeleteEndNo->setText(normal); // runs this handler again
-        return;
-    }
-    if (normal != QStringLiteral("0")) {
-        setTicked(ChULCase[0], false); // its handler enables the box; disabled right after
-        ChULCase[0]->setEnabled(false);
-    } else {
-        // No end: the case box is usable again; the panel keeps the last preview.
-        ChULCase[0]->setEnabled(true);
-        return;
-    }
-    setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeEndChanged(TDeleteStartNo, TDeleteEndNo, UpDownTDelete2, ChULCase[0], [this] {
+        setPreviewText(deletePreviewOfRow1(*this, DeleteSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 // ---- Replace tab -----------------------------------------------------------------------------
@@ -316,42 +337,17 @@ void FRename::TReplaceNew_Change() {
 }
 
 void FRename::TReplaceStartNo_Change() {
-    const double start = normalRangeStart(TReplaceStartNo->text(), UpDownTReplace);
-    const QString normal = numberText(start);
-    if (TReplaceStartNo->text() != normal) {
-        TReplaceStartNo->setText(normal); // runs this handler again
-        return;
-    }
-    UpDownTReplace2->setMin(int(start));
-    if (TReplaceEndNo->text() != QStringLiteral("0")) {
-        if (NumberValue(TReplaceEndNo->text()) < start) {
-            UpDownTReplace2->setValue(int(start));
-            TReplaceEndNo->setText(normal);
-        }
-    } else {
-        UpDownTReplace2->setValue(UpDownTReplace2->min());
-    }
-    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeStartChanged(TReplaceStartNo, UpDownTReplace, TReplaceEndNo, UpDownTReplace2, [this] {
+        setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 void FRename::TReplaceEndNo_Change() {
-    const double start = NumberValue(TReplaceStartNo->text());
-    const QString normal = numberText(normalEnd(TReplaceEndNo->text(), start, UpDownTReplace2));
-    if (TReplaceEndNo->text() != normal) {
-        TReplaceEndNo->setText(normal); // runs this handler again
-        return;
-    }
-    if (normal != QStringLiteral("0")) {
-        setTicked(ChULCase[1], false);
-        ChULCase[1]->setEnabled(false);
-    } else {
-        // No end: the case box is usable again; the panel keeps the last preview.
-        ChULCase[1]->setEnabled(true);
-        return;
-    }
-    setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeEndChanged(TReplaceStartNo, TReplaceEndNo, UpDownTReplace2, ChULCase[1], [this] {
+        setPreviewText(replacePreviewOfRow1(*this, ReplaceSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------
