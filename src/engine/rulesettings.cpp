@@ -35,7 +35,7 @@ std::optional<int> endPosition(const QString& text) {
 
 AddSettings EnginePart::AddSettingsFromControls() const {
     AddSettings s;
-    s.kind = CombAdd->currentIndex();
+    s.kind = AddKindOfIndex(CombAdd->currentIndex());
     s.text = TAdd->text();
     s.startValue = leadingNumber(TAddStartNo->text());
     s.atEnd = ticked(ChchAddEnd);
@@ -51,7 +51,7 @@ AddSources EnginePart::AddSourcesForRules() {
 DeleteSettings EnginePart::DeleteSettingsFromControls() const {
     DeleteSettings s;
     s.special = ticked(ChSpe);
-    s.deleteClass = CombDel->currentIndex();
+    s.deleteClass = DeleteClassOfIndex(CombDel->currentIndex());
     s.deleteAll = ticked(ChchTDeleteAll);
     s.caseSensitive = ticked(ChULCase[0]);
     s.text = TDelete->text();

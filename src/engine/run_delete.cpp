@@ -16,7 +16,8 @@ bool EnginePart::DeleteRun() {
     const IsDoubleByteChar chinese = [](char32_t c) { return TextCodec::isDoubleByteChar(c); };
     for (int row = 1; row <= ProcCount; ++row) {
         const QString name = MSFlexGrid1->textMatrix(row, ColOrgName);
-        const QString newName = ComputeDeleteName(name, settings, false, chinese).value_or(QString());
+        const QString newName =
+            ComputeDeleteName(name, settings, RangeGuard::Run, chinese).value_or(QString());
         if (newName.isEmpty())
             MarkRowFailed(row, QStringLiteral("失败(文件名不能为空)"));
         else if (newName != name) // an unchanged name is passed over: no rename, no mark, not counted

@@ -60,16 +60,16 @@ void listFiles(FRename& w, const QString& folder, const QStringList& names) {
 // Set-ups of the tabs.
 Setup addText(const QString& text, const QString& start, bool atEnd = false) {
     return [=](FRename& w) {
-        w.CombAdd->setCurrentIndex(AddText);
+        w.CombAdd->setCurrentIndex(int(AddKind::Text));
         w.ChchAddEnd->setChecked(atEnd);
         w.TAdd->setText(text);
         if (!atEnd) w.TAddStartNo->setText(start);
     };
 }
-Setup addKind(int kind, const QString& start, bool atEnd, QList<double> draws = {}) {
+Setup addKind(AddKind kind, const QString& start, bool atEnd, QList<double> draws = {}) {
     return [=](FRename& w) {
         fake(w).clock = QDateTime(QDate(2013, 3, 16), QTime(9, 0));
-        w.CombAdd->setCurrentIndex(kind);
+        w.CombAdd->setCurrentIndex(int(kind));
         w.ChchAddEnd->setChecked(atEnd);
         w.TAddStartNo->setText(start);
         for (double r : draws) // queued last: the previews above draw too
@@ -78,7 +78,7 @@ Setup addKind(int kind, const QString& start, bool atEnd, QList<double> draws = 
 }
 Setup checksum(const QString& tag, bool keepName, bool prefixToo = false) {
     return [=](FRename& w) {
-        w.CombAdd->setCurrentIndex(AddText);
+        w.CombAdd->setCurrentIndex(int(AddKind::Text));
         w.ChFold[6]->setChecked(true); // ticking the checksum box unticks the prefix box
         if (prefixToo) w.ChPlaceTop[3]->setChecked(true);
         setControlTag(w.ChFold[6], tag);
@@ -87,14 +87,14 @@ Setup checksum(const QString& tag, bool keepName, bool prefixToo = false) {
 }
 Setup prefix() {
     return [](FRename& w) {
-        w.CombAdd->setCurrentIndex(AddText);
+        w.CombAdd->setCurrentIndex(int(AddKind::Text));
         w.ChPlaceTop[3]->setChecked(true);
     };
 }
-Setup deleteClass(int index) {
+Setup deleteClass(DeleteClass chosen) {
     return [=](FRename& w) {
         w.ChSpe->setChecked(true);
-        w.CombDel->setCurrentIndex(index);
+        w.CombDel->setCurrentIndex(int(chosen));
     };
 }
 Setup deleteText(const QString& text, bool all, bool caseSensitive = false, const QString& start = u"1"_s) {
@@ -309,21 +309,23 @@ void TestRuns::addRun_data() {
         << QList<int>{} << QStringList{u"abc_1=A"_s} << QStringList{u""_s} << QStringList{u"abc_1"_s} << 1
         << none << true;
     QTest::newRow("date YYYY-MM-DD in front (fixed clock)")
-        << QStringList{u"abc.jpg=A"_s} << QStringList{u"abc.jpg"_s} << addKind(AddDateIso, u"1"_s, false)
-        << '-' << QList<int>{} << QStringList{u" 2013-03-16 abc.jpg=A"_s} << QStringList{u""_s}
-        << QStringList{u" 2013-03-16 abc"_s} << 1 << none << true;
+        << QStringList{u"abc.jpg=A"_s} << QStringList{u"abc.jpg"_s}
+        << addKind(AddKind::DateIso, u"1"_s, false) << '-' << QList<int>{}
+        << QStringList{u" 2013-03-16 abc.jpg=A"_s} << QStringList{u""_s} << QStringList{u" 2013-03-16 abc"_s}
+        << 1 << none << true;
     QTest::newRow("date MMDDYYYY at the end")
-        << QStringList{u"abc.jpg=A"_s} << QStringList{u"abc.jpg"_s} << addKind(AddDateUsCompact, u"1"_s, true)
-        << '-' << QList<int>{} << QStringList{u"abc 03162013 .jpg=A"_s} << QStringList{u""_s}
-        << QStringList{u"abc 03162013 "_s} << 1 << none << true;
+        << QStringList{u"abc.jpg=A"_s} << QStringList{u"abc.jpg"_s}
+        << addKind(AddKind::DateUsCompact, u"1"_s, true) << '-' << QList<int>{}
+        << QStringList{u"abc 03162013 .jpg=A"_s} << QStringList{u""_s} << QStringList{u"abc 03162013 "_s} << 1
+        << none << true;
     QTest::newRow("capitals: each row draws its own")
         << QStringList{u"abc.jpg=A"_s, u"def.jpg=D"_s} << QStringList{u"abc.jpg"_s, u"def.jpg"_s}
-        << addKind(AddRandomUpper, u"3"_s, false, {0.0, 0.5, 0.99, 0.05, 0.09, 0.13}) << '-' << QList<int>{}
-        << QStringList{u"AMY abc.jpg=A"_s, u"BCD def.jpg=D"_s} << QStringList{u""_s, u""_s}
+        << addKind(AddKind::RandomUpper, u"3"_s, false, {0.0, 0.5, 0.99, 0.05, 0.09, 0.13}) << '-'
+        << QList<int>{} << QStringList{u"AMY abc.jpg=A"_s, u"BCD def.jpg=D"_s} << QStringList{u""_s, u""_s}
         << QStringList{u"AMY abc"_s, u"BCD def"_s} << 2 << none << true;
     QTest::newRow("digits after the name")
         << QStringList{u"abc.jpg=A"_s} << QStringList{u"abc.jpg"_s}
-        << addKind(AddRandomDigits, u"3"_s, true, {0.5}) << '-' << QList<int>{}
+        << addKind(AddKind::RandomDigits, u"3"_s, true, {0.5}) << '-' << QList<int>{}
         << QStringList{u"abc 877.jpg=A"_s} << QStringList{u""_s} << QStringList{u"abc 877"_s} << 1 << none
         << true;
     QTest::newRow("last-write time (UTC+8)")
@@ -332,7 +334,7 @@ void TestRuns::addRun_data() {
                QVERIFY(f.open(QIODevice::ReadWrite));
                QVERIFY(f.setFileTime(QDateTime(QDate(2013, 3, 16), QTime(20, 30, 15), Qt::UTC),
                                      QFileDevice::FileModificationTime));
-               addKind(AddLastWriteTime, u"1"_s, false)(w);
+               addKind(AddKind::LastWriteTime, u"1"_s, false)(w);
            })
         << '-' << QList<int>{} << QStringList{u"2013-03-17 4：30：15 abc.jpg=A"_s} << QStringList{u""_s}
         << QStringList{u"2013-03-17 4：30：15 abc"_s} << 1 << none << true;
@@ -342,8 +344,9 @@ void TestRuns::addRun_data() {
         << 0 << none << true;
     QTest::newRow("last-write time of a file gone")
         << QStringList{u"other.jpg=O"_s} << QStringList{u"gone.jpg"_s}
-        << addKind(AddLastWriteTime, u"1"_s, false) << '-' << QList<int>{} << QStringList{u"other.jpg=O"_s}
-        << QStringList{SameName} << QStringList{u"gone"_s} << 0 << none << true;
+        << addKind(AddKind::LastWriteTime, u"1"_s, false) << '-' << QList<int>{}
+        << QStringList{u"other.jpg=O"_s} << QStringList{SameName} << QStringList{u"gone"_s} << 0 << none
+        << true;
     QTest::newRow("a name the file system refuses")
         << QStringList{u"abc.jpg=A"_s} << QStringList{u"abc.jpg"_s} << addText(u"a/b"_s, u"1"_s) << '-'
         << QList<int>{} << QStringList{u"abc.jpg=A"_s} << QStringList{SameName} << QStringList{u"abc"_s} << 0
@@ -417,40 +420,41 @@ void TestRuns::deleteRun_data() {
         << deleteText(u"zz"_s, false) << '-' << QList<int>{} << QStringList{u"a.jpg=A"_s, u"b.jpg=B"_s}
         << QStringList{u""_s, u""_s} << QStringList{u"a"_s, u"b"_s} << 0 << none << true;
     QTest::newRow("digits, no policy")
-        << photos << photoRows << deleteClass(DeleteDigits) << '-' << QList<int>{}
+        << photos << photoRows << deleteClass(DeleteClass::DeleteDigits) << '-' << QList<int>{}
         << QStringList{u"photo.jpg=1"_s, u"photo2.jpg=2"_s, u"photo3.jpg=3"_s}
         << QStringList{u""_s, SameName, SameName} << QStringList{u"photo"_s, u"photo2"_s, u"photo3"_s} << 1
         << none << true;
     QTest::newRow("digits, smart policy")
-        << photos << photoRows << deleteClass(DeleteDigits) << 'g' << QList<int>{}
+        << photos << photoRows << deleteClass(DeleteClass::DeleteDigits) << 'g' << QList<int>{}
         << QStringList{u"photo.jpg=1"_s, u"photo_同名1.jpg=2"_s, u"photo_同名2.jpg=3"_s}
         << QStringList{u""_s, u""_s, u""_s} << QStringList{u"photo"_s, u"photo_同名1"_s, u"photo_同名2"_s}
         << 3 << none << true;
     QTest::newRow("digits, overwrite confirmed by Ignore")
-        << photos << QStringList{u"photo1.jpg"_s, u"photo2.jpg"_s} << deleteClass(DeleteDigits) << 'f'
-        << QList<int>{vb::Ignore} << QStringList{u"photo.jpg=2"_s, u"photo3.jpg=3"_s}
+        << photos << QStringList{u"photo1.jpg"_s, u"photo2.jpg"_s} << deleteClass(DeleteClass::DeleteDigits)
+        << 'f' << QList<int>{vb::Ignore} << QStringList{u"photo.jpg=2"_s, u"photo3.jpg=3"_s}
         << QStringList{u""_s, u""_s} << QStringList{u"photo"_s, u"photo"_s} << 2
         << QStringList{OverwriteQuestion} << true;
     QTest::newRow("overwrite, Abort: nothing changes")
-        << photos << photoRows << deleteClass(DeleteDigits) << 'f' << QList<int>{vb::Abort} << photos
-        << QStringList{u""_s, u""_s, u""_s} << QStringList{u"photo1"_s, u"photo2"_s, u"photo3"_s} << 0
-        << QStringList{OverwriteQuestion} << false;
+        << photos << photoRows << deleteClass(DeleteClass::DeleteDigits) << 'f' << QList<int>{vb::Abort}
+        << photos << QStringList{u""_s, u""_s, u""_s} << QStringList{u"photo1"_s, u"photo2"_s, u"photo3"_s}
+        << 0 << QStringList{OverwriteQuestion} << false;
     QTest::newRow("overwrite, Retry: clashes fail")
-        << photos << QStringList{u"photo1.jpg"_s, u"photo2.jpg"_s} << deleteClass(DeleteDigits) << 'f'
-        << QList<int>{vb::Retry} << QStringList{u"photo.jpg=1"_s, u"photo2.jpg=2"_s, u"photo3.jpg=3"_s}
+        << photos << QStringList{u"photo1.jpg"_s, u"photo2.jpg"_s} << deleteClass(DeleteClass::DeleteDigits)
+        << 'f' << QList<int>{vb::Retry} << QStringList{u"photo.jpg=1"_s, u"photo2.jpg=2"_s, u"photo3.jpg=3"_s}
         << QStringList{u""_s, SameName} << QStringList{u"photo"_s, u"photo2"_s} << 1
         << QStringList{OverwriteQuestion} << true;
     QTest::newRow("keep Chinese only, Latin names: empty names fail")
         << QStringList{u"ab.jpg=A"_s, u"cd.jpg=C"_s} << QStringList{u"ab.jpg"_s, u"cd.jpg"_s}
-        << deleteClass(KeepChineseOnly) << '-' << QList<int>{} << QStringList{u"ab.jpg=A"_s, u"cd.jpg=C"_s}
-        << QStringList{EmptyName, EmptyName} << QStringList{u"ab"_s, u"cd"_s} << 0 << none << true;
+        << deleteClass(DeleteClass::KeepChineseOnly) << '-' << QList<int>{}
+        << QStringList{u"ab.jpg=A"_s, u"cd.jpg=C"_s} << QStringList{EmptyName, EmptyName}
+        << QStringList{u"ab"_s, u"cd"_s} << 0 << none << true;
     QTest::newRow("keep digits: the extension plays no part")
-        << QStringList{u"a1.mp3=A"_s} << QStringList{u"a1.mp3"_s} << deleteClass(KeepDigitsOnly) << '-'
-        << QList<int>{} << QStringList{u"1.mp3=A"_s} << QStringList{u""_s} << QStringList{u"1"_s} << 1 << none
-        << true;
+        << QStringList{u"a1.mp3=A"_s} << QStringList{u"a1.mp3"_s} << deleteClass(DeleteClass::KeepDigitsOnly)
+        << '-' << QList<int>{} << QStringList{u"1.mp3=A"_s} << QStringList{u""_s} << QStringList{u"1"_s} << 1
+        << none << true;
     QTest::newRow("delete Chinese, full-width counts as Chinese")
         << QStringList{u"a（副本）b.txt=A"_s} << QStringList{u"a（副本）b.txt"_s}
-        << deleteClass(DeleteChinese) << '-' << QList<int>{} << QStringList{u"ab.txt=A"_s}
+        << deleteClass(DeleteClass::DeleteChinese) << '-' << QList<int>{} << QStringList{u"ab.txt=A"_s}
         << QStringList{u""_s} << QStringList{u"ab"_s} << 1 << none << true;
     QTest::newRow("range past the end")
         << QStringList{u"abcdef.jpg=A"_s} << QStringList{u"abcdef.jpg"_s} << deleteRange(u"5"_s, u"10"_s)
@@ -473,9 +477,9 @@ void TestRuns::deleteRun_data() {
         << deleteText(u"a"_s, false, false, u"3"_s) << '-' << QList<int>{} << QStringList{u"banna.txt=A"_s}
         << QStringList{u""_s} << QStringList{u"banna"_s} << 1 << none << true;
     QTest::newRow("file gone since the read")
-        << QStringList{u"other.jpg=O"_s} << QStringList{u"photo1.jpg"_s} << deleteClass(DeleteDigits) << 'g'
-        << QList<int>{} << QStringList{u"other.jpg=O"_s} << QStringList{SameName} << QStringList{u"photo1"_s}
-        << 0 << none << true;
+        << QStringList{u"other.jpg=O"_s} << QStringList{u"photo1.jpg"_s}
+        << deleteClass(DeleteClass::DeleteDigits) << 'g' << QList<int>{} << QStringList{u"other.jpg=O"_s}
+        << QStringList{SameName} << QStringList{u"photo1"_s} << 0 << none << true;
 }
 
 void TestRuns::replaceRun_data() {
@@ -690,8 +694,9 @@ void TestRuns::throughTheCommand_data() {
     const QStringList two{u"abXcd.jpg=1"_s, u"photo1.jpg=2"_s};
     QTest::newRow("add") << 0 << two << QStringList{u"abXcd.jpg"_s} << addText(u"Q"_s, u"1"_s)
                          << QList<int>{vb::No} << QStringList{u"QabXcd.jpg=1"_s, u"photo1.jpg=2"_s};
-    QTest::newRow("delete") << 1 << two << QStringList{u"photo1.jpg"_s} << deleteClass(DeleteDigits)
-                            << QList<int>{vb::No} << QStringList{u"abXcd.jpg=1"_s, u"photo.jpg=2"_s};
+    QTest::newRow("delete") << 1 << two << QStringList{u"photo1.jpg"_s}
+                            << deleteClass(DeleteClass::DeleteDigits) << QList<int>{vb::No}
+                            << QStringList{u"abXcd.jpg=1"_s, u"photo.jpg=2"_s};
     QTest::newRow("replace") << 2 << two << QStringList{u"abXcd.jpg"_s, u"photo1.jpg"_s}
                              << replaceText(u"o"_s, u"0"_s, true) << QList<int>{vb::No}
                              << QStringList{u"abXcd.jpg=1"_s, u"ph0t01.jpg=2"_s};
@@ -807,7 +812,7 @@ void TestRuns::lengthQuestion() {
     listFiles(w, folder, {oldName});
     if (addRun) {
         // A random kind: its token is not the text of TAdd, yet the text's length counts.
-        w.CombAdd->setCurrentIndex(AddRandomUpper);
+        w.CombAdd->setCurrentIndex(int(AddKind::RandomUpper));
         w.TAdd->setText(u"在此输入待添加的内容"_s);
         w.TAddStartNo->setText(u"2"_s);
         services.queueRnd(0.0);

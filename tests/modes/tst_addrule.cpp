@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -64,6 +65,16 @@ void TstAddRule::textKinds_data() {
                                                  << "X" << 2 << true << "abcX";
     QTest::newRow("position below 1 counts as 1") << 0 << "abc"
                                                   << "X" << 0 << false << "Xabc";
+    QTest::newRow("position on the last character puts it before that") << 0 << "abc"
+                                                                        << "X" << 3 << false << "abXc";
+    QTest::newRow("negative position counts as 1") << 0 << "abc"
+                                                   << "X" << -5 << false << "Xabc";
+    QTest::newRow("smallest position counts as 1") << 0 << "abc"
+                                                   << "X" << INT_MIN << false << "Xabc";
+    QTest::newRow("largest position appends") << 0 << "abc"
+                                              << "X" << INT_MAX << false << "abcX";
+    QTest::newRow("empty name takes the text at any position") << 0 << ""
+                                                               << "X" << 5 << false << "X";
     QTest::newRow("a Chinese character is one position") << 0 << "照片集"
                                                          << "X" << 2 << false << "照X片集";
     QTest::newRow("empty text leaves the name") << 0 << "abc"
@@ -73,6 +84,8 @@ void TstAddRule::textKinds_data() {
         << "在此输入待添加的内容" << 3 << false << "ab在此输入待添加的内容";
     QTest::newRow("negative index is a text kind") << -1 << "abc"
                                                    << "X" << 2 << false << "aXbc";
+    QTest::newRow("index past the list is a text kind") << 13 << "abc"
+                                                        << "X" << 2 << false << "aXbc";
     QTest::newRow("date kind inserts its text at the position")
         << 1 << "abc"
         << " 2013-03-16 " << 1 << false << " 2013-03-16 abc";
@@ -92,7 +105,8 @@ void TstAddRule::textKinds() {
     QFETCH(QString, expected);
 
     Draws draws{{0.5}};
-    const auto result = ComputeAddName(name, "/x/" + name, {kind, text, start, atEnd}, fixedSources(draws));
+    const auto result =
+        ComputeAddName(name, "/x/" + name, {AddKindOfIndex(kind), text, start, atEnd}, fixedSources(draws));
     QVERIFY(result);
     QCOMPARE(*result, expected);
     QCOMPARE(draws.taken, 0);
@@ -113,7 +127,7 @@ void TstAddRule::dateText_data() {
 void TstAddRule::dateText() {
     QFETCH(int, kind);
     QFETCH(QString, expected);
-    QCOMPARE(AddDateText(kind, QDate(2013, 3, 6)), expected);
+    QCOMPARE(AddDateText(AddKindOfIndex(kind), QDate(2013, 3, 6)), expected);
 }
 
 void TstAddRule::randomKinds_data() {
@@ -152,8 +166,9 @@ void TstAddRule::randomKinds() {
     QFETCH(int, drawsTaken);
 
     Draws draws{values};
-    const auto result = ComputeAddName("abc", "/x/abc.jpg", {kind, "在此输入待添加的内容", length, atEnd},
-                                       fixedSources(draws));
+    const auto result =
+        ComputeAddName("abc", "/x/abc.jpg", {AddKindOfIndex(kind), "在此输入待添加的内容", length, atEnd},
+                       fixedSources(draws));
     QVERIFY(result);
     QCOMPARE(*result, expected);
     QCOMPARE(draws.taken, drawsTaken);
@@ -183,7 +198,8 @@ void TstAddRule::randomKindsNeverDrawExcludedCharacters() {
     draws.values << std::nextafter(1.0, 0.0) << 1.0;
     const int n = int(draws.values.size());
 
-    const auto result = ComputeAddName("x", "/x/x", {kind, QString(), n, true}, fixedSources(draws));
+    const auto result =
+        ComputeAddName("x", "/x/x", {AddKindOfIndex(kind), QString(), n, true}, fixedSources(draws));
     QVERIFY(result);
     QVERIFY(result->startsWith("x "));
     const QString token = result->mid(2);
@@ -232,7 +248,8 @@ void TstAddRule::lastWriteTime() {
     sources.zone = QTimeZone(offsetHours * 3600);
 
     // The position box is ignored for this kind.
-    const auto result = ComputeAddName("abc", "/photos/abc.jpg", {AddLastWriteTime, "T", 5, atEnd}, sources);
+    const auto result =
+        ComputeAddName("abc", "/photos/abc.jpg", {AddKind::LastWriteTime, "T", 5, atEnd}, sources);
     QVERIFY(result);
     QCOMPARE(*result, expected);
     QCOMPARE(askedPath, QString("/photos/abc.jpg"));
@@ -253,7 +270,7 @@ void TstAddRule::lastWriteTimeFromDisk() {
 
     AddSources sources; // the file system's own reader
     sources.zone = QTimeZone(8 * 3600);
-    const AddSettings settings{AddLastWriteTime, QString(), 1, true};
+    const AddSettings settings{AddKind::LastWriteTime, QString(), 1, true};
     QCOMPARE(ComputeAddName("abc", path, settings, sources).value_or("<none>"),
              QString("abc 2013-03-17 4：30：15"));
 

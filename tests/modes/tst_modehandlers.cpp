@@ -450,6 +450,13 @@ void TestModeHandlers::quickPreviews_data() {
     // Before the write: add "X" at 2, delete "b", replace "b" with "X", no ends.
     QTest::newRow("add text") << u"abc"_s << u"TAdd"_s << u"Q"_s << u"aQbc"_s;
     QTest::newRow("add position past the end") << u"abc"_s << u"TAddStartNo"_s << u"9"_s << u"abcX"_s;
+    QTest::newRow("add position just past the end") << u"abc"_s << u"TAddStartNo"_s << u"4"_s << u"abcX"_s;
+    QTest::newRow("add position on the last character")
+        << u"abc"_s << u"TAddStartNo"_s << u"3"_s << u"abXc"_s;
+    QTest::newRow("add position 1") << u"abc"_s << u"TAddStartNo"_s << u"1"_s << u"Xabc"_s;
+    // A fraction stays in the box; the position is its whole part, and below 1 counts as 1.
+    QTest::newRow("add position with a fraction") << u"abc"_s << u"TAddStartNo"_s << u"2.7"_s << u"aXbc"_s;
+    QTest::newRow("add position below 1") << u"abc"_s << u"TAddStartNo"_s << u"0.5"_s << u"Xabc"_s;
     QTest::newRow("add, empty list") << QString() << u"TAdd"_s << u"Q"_s << PreviewPlaceholder;
     QTest::newRow("delete text") << u"abcabc"_s << u"TDelete"_s << u"c"_s << u"ababc"_s;
     QTest::newRow("delete everything shows the name") << u"abc"_s << u"TDelete"_s << u"abc"_s << u"abc"_s;

@@ -47,9 +47,10 @@ QString randomCapitals(const std::function<double()>& random, int n) {
     return token;
 }
 
-std::optional<QString> generatedToken(int kind, const QString& oldPath, int n, const AddSources& sources) {
+std::optional<QString> generatedToken(AddKind kind, const QString& oldPath, int n,
+                                      const AddSources& sources) {
     switch (kind) {
-    case AddLastWriteTime: {
+    case AddKind::LastWriteTime: {
         std::optional<QDateTime> time;
         if (sources.lastWriteTime) {
             time = sources.lastWriteTime(oldPath);
@@ -60,17 +61,17 @@ std::optional<QString> generatedToken(int kind, const QString& oldPath, int n, c
         if (!time || !time->isValid()) return std::nullopt;
         return LastWriteTimeText(*time, sources.zone);
     }
-    case AddRandomDigits:
+    case AddKind::RandomDigits:
         return randomDigits(sources.random, n);
-    case AddRandomUpper:
+    case AddKind::RandomUpper:
         return randomCapitals(sources.random, n);
-    case AddRandomLower:
+    case AddKind::RandomLower:
         return randomCapitals(sources.random, n).toLower();
-    case AddRandomMixed:
+    case AddKind::RandomMixed:
         return randomFromPool(sources.random, n, PoolMixed);
-    case AddRandomUpperDigits:
+    case AddKind::RandomUpperDigits:
         return randomFromPool(sources.random, n, PoolLowerDigits).toUpper();
-    case AddRandomLowerDigits:
+    case AddKind::RandomLowerDigits:
         return randomFromPool(sources.random, n, PoolLowerDigits);
     default:
         return randomFromPool(sources.random, n, PoolMixedDigits);
@@ -79,35 +80,44 @@ std::optional<QString> generatedToken(int kind, const QString& oldPath, int n, c
 
 } // namespace
 
+AddKind AddKindOfIndex(int index) {
+    if (index < int(AddKind::Text) || index > int(AddKind::RandomMixedDigits)) return AddKind::None;
+    return AddKind(index);
+}
+
+QString InsertTextAt(const QString& name, const QString& text, int position) {
+    const qsizetype p = std::clamp<qsizetype>(position, 1, name.size() + 1);
+    return name.left(p - 1) + text + name.mid(p - 1);
+}
+
 std::optional<QString> ComputeAddName(const QString& name, const QString& oldPath,
                                       const AddSettings& settings, const AddSources& sources) {
-    if (settings.kind < AddLastWriteTime || settings.kind > AddRandomMixedDigits) {
+    if (settings.kind < AddKind::LastWriteTime || settings.kind > AddKind::RandomMixedDigits) {
         if (settings.atEnd) return name + settings.text;
-        const qsizetype p = std::clamp<qsizetype>(settings.startValue, 1, name.size() + 1);
-        return name.left(p - 1) + settings.text + name.mid(p - 1);
+        return InsertTextAt(name, settings.text, settings.startValue);
     }
 
-    const int n = settings.kind == AddLastWriteTime ? 0 : settings.startValue;
-    if (settings.kind != AddLastWriteTime && n < 1)
+    const int n = settings.kind == AddKind::LastWriteTime ? 0 : settings.startValue;
+    if (settings.kind != AddKind::LastWriteTime && n < 1)
         return name; // no token of no characters, and no stray space
     const std::optional<QString> token = generatedToken(settings.kind, oldPath, n, sources);
     if (!token) return std::nullopt;
     return settings.atEnd ? name + QLatin1Char(' ') + *token : *token + QLatin1Char(' ') + name;
 }
 
-QString AddDateText(int kind, const QDate& date) {
+QString AddDateText(AddKind kind, const QDate& date) {
     QString pattern;
     switch (kind) {
-    case AddDateIso:
+    case AddKind::DateIso:
         pattern = QStringLiteral("yyyy-MM-dd");
         break;
-    case AddDateUs:
+    case AddKind::DateUs:
         pattern = QStringLiteral("MM-dd-yyyy");
         break;
-    case AddDateCompact:
+    case AddKind::DateCompact:
         pattern = QStringLiteral("yyyyMMdd");
         break;
-    case AddDateUsCompact:
+    case AddKind::DateUsCompact:
         pattern = QStringLiteral("MMddyyyy");
         break;
     default:

@@ -10,27 +10,33 @@
 #include <functional>
 #include <optional>
 
-// The list index of CombAdd.
-enum AddKind : int {
-    AddText = 0,               // "普通添加"
-    AddDateIso = 1,            // "添加当前日期YYYY-MM-DD"
-    AddDateUs = 2,             // "添加当前日期MM-DD-YYYY"
-    AddDateCompact = 3,        // "添加当前日期YYYYMMDD"
-    AddDateUsCompact = 4,      // "添加当前日期MMDDYYYY"
-    AddLastWriteTime = 5,      // "添加修改日期时间"
-    AddRandomDigits = 6,       // "添加指定长度的数字随机数"
-    AddRandomUpper = 7,        // "添加指定长度的大写字母随机字符串"
-    AddRandomLower = 8,        // "添加指定长度的小写字母随机字符串"
-    AddRandomMixed = 9,        // "添加指定长度的大小写字母混合随机字符串"
-    AddRandomUpperDigits = 10, // "添加指定长度的大写字母数字混合随机字符串"
-    AddRandomLowerDigits = 11, // "添加指定长度的小写字母数字混合随机字符串"
-    AddRandomMixedDigits = 12, // "添加指定长度的大小写字母数字混合随机字符串"
+// The kinds of CombAdd; each kind's value is its list index. None: no item chosen (the list starts
+// so), which adds the text as Text does.
+enum class AddKind : int {
+    None = -1,
+    Text = 0,               // "普通添加"
+    DateIso = 1,            // "添加当前日期YYYY-MM-DD"
+    DateUs = 2,             // "添加当前日期MM-DD-YYYY"
+    DateCompact = 3,        // "添加当前日期YYYYMMDD"
+    DateUsCompact = 4,      // "添加当前日期MMDDYYYY"
+    LastWriteTime = 5,      // "添加修改日期时间"
+    RandomDigits = 6,       // "添加指定长度的数字随机数"
+    RandomUpper = 7,        // "添加指定长度的大写字母随机字符串"
+    RandomLower = 8,        // "添加指定长度的小写字母随机字符串"
+    RandomMixed = 9,        // "添加指定长度的大小写字母混合随机字符串"
+    RandomUpperDigits = 10, // "添加指定长度的大写字母数字混合随机字符串"
+    RandomLowerDigits = 11, // "添加指定长度的小写字母数字混合随机字符串"
+    RandomMixedDigits = 12, // "添加指定长度的大小写字母数字混合随机字符串"
 };
+
+// The kind at a list index of CombAdd; an index outside the list (below 0 when no item is chosen)
+// is None.
+AddKind AddKindOfIndex(int index);
 
 // The add tab's parameters as the rule sees them, filled from the controls at every call.
 struct AddSettings {
-    int kind = AddText; // AddKind; an index below 0 counts as a text kind
-    QString text;       // TAdd (kinds 0 to 4; kinds 1 to 4 hold their date text there)
+    AddKind kind = AddKind::Text; // None counts as Text
+    QString text;                 // TAdd (kinds 0 to 4; kinds 1 to 4 hold their date text there)
     // Value of TAddStartNo: the 1-based position (kinds 0 to 4), the token length (kinds 6 to 12).
     int startValue = 1;
     bool atEnd = false; // ChchAddEnd ticked: append the text, or put the token after the name
@@ -52,9 +58,14 @@ struct AddSources {
 std::optional<QString> ComputeAddName(const QString& name, const QString& oldPath,
                                       const AddSettings& settings, const AddSources& sources);
 
+// The text kinds' step: text put in before the character at the 1-based position. A position below 1
+// counts as 1; one just past the last character, or any further, appends the text. The row preview,
+// the run, the tab's quick preview of the first file and the tab's set-up all insert through this.
+QString InsertTextAt(const QString& name, const QString& text, int position);
+
 // The text that choosing a date kind (1 to 4) writes into TAdd: a space, the date in the kind's pattern,
 // a space. Empty for the other kinds.
-QString AddDateText(int kind, const QDate& date);
+QString AddDateText(AddKind kind, const QDate& date);
 
 // Kind 5's token: the local date, a space and the time with full-width colons ("2013-03-17 04：30：15");
 // the date alone at exactly midnight. Milliseconds are dropped.

@@ -11,24 +11,24 @@ bool isAsciiLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
-bool keeps(int deleteClass, char32_t c, const IsDoubleByteChar& isDoubleByte) {
+bool keeps(DeleteClass deleteClass, char32_t c, const IsDoubleByteChar& isDoubleByte) {
     const auto chinese = [&] { return isDoubleByte && isDoubleByte(c); };
     switch (deleteClass) {
-    case KeepChineseOnly:
+    case DeleteClass::KeepChineseOnly:
         return chinese();
-    case KeepDigitsOnly:
+    case DeleteClass::KeepDigitsOnly:
         return isAsciiDigit(c);
-    case KeepLettersOnly:
+    case DeleteClass::KeepLettersOnly:
         return isAsciiLetter(c);
-    case KeepLettersDigitsOnly:
+    case DeleteClass::KeepLettersDigitsOnly:
         return isAsciiLetter(c) || isAsciiDigit(c);
-    case DeleteChinese:
+    case DeleteClass::DeleteChinese:
         return !chinese();
-    case DeleteDigits:
+    case DeleteClass::DeleteDigits:
         return !isAsciiDigit(c);
-    case DeleteLetters:
+    case DeleteClass::DeleteLetters:
         return !isAsciiLetter(c);
-    case DeleteLettersDigits:
+    case DeleteClass::DeleteLettersDigits:
         return !isAsciiLetter(c) && !isAsciiDigit(c);
     default:
         return false;
@@ -36,7 +36,7 @@ bool keeps(int deleteClass, char32_t c, const IsDoubleByteChar& isDoubleByte) {
 }
 
 // Walks the name by code points so that a surrogate pair is kept or deleted whole.
-QString deleteByClass(const QString& name, int deleteClass, const IsDoubleByteChar& isDoubleByte) {
+QString deleteByClass(const QString& name, DeleteClass deleteClass, const IsDoubleByteChar& isDoubleByte) {
     QString result;
     result.reserve(name.size());
     for (qsizetype i = 0; i < name.size();) {
@@ -52,8 +52,14 @@ QString deleteByClass(const QString& name, int deleteClass, const IsDoubleByteCh
 
 } // namespace
 
-std::optional<QString> ComputeDeleteName(const QString& name, const DeleteSettings& settings, bool rangeGuard,
-                                         const IsDoubleByteChar& isDoubleByte) {
+DeleteClass DeleteClassOfIndex(int index) {
+    if (index < int(DeleteClass::KeepChineseOnly) || index > int(DeleteClass::DeleteLettersDigits))
+        return DeleteClass::None;
+    return DeleteClass(index);
+}
+
+std::optional<QString> ComputeDeleteName(const QString& name, const DeleteSettings& settings,
+                                         RangeGuard guard, const IsDoubleByteChar& isDoubleByte) {
     if (settings.special) return deleteByClass(name, settings.deleteClass, isDoubleByte);
 
     const Qt::CaseSensitivity cs = settings.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -62,6 +68,6 @@ std::optional<QString> ComputeDeleteName(const QString& name, const DeleteSettin
         return ReplaceRule::replaceFirstFrom(name, settings.start, settings.text, QString(), cs);
 
     const qint64 named = qint64(*settings.end) - settings.start + 1;
-    if (rangeGuard && named >= name.size()) return std::nullopt;
+    if (guard == RangeGuard::Preview && named >= name.size()) return std::nullopt;
     return ReplaceRule::replaceRange(name, settings.start, *settings.end, QString());
 }

@@ -7,12 +7,14 @@
 
 #include "filelist/fileentry.h"
 #include "platform/numbertext.h"
+#include "modes/add_delete_replace/addrule.h"
 #include "platform/textcodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -34,16 +36,14 @@ QString firstName(const AddDeleteReplacePart& w) {
     return w.MSFlexGrid1->textMatrix(1, ColOrgName);
 }
 
-// The add tab's quick preview of row 1: the text of TAdd at the end, or put in before the
-// character at the position in TAddStartNo (past the end: appended).
+// The add tab's quick preview of row 1: the text of TAdd at the end, or put in at the position in
+// TAddStartNo as the add rule reads it, whatever the kind.
 QString addTextPreviewOfRow1(const AddDeleteReplacePart& w) {
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
     const QString text = w.TAdd->text();
     if (ticked(w.ChchAddEnd)) return name + text;
-    const double value = NumberValue(w.TAddStartNo->text());
-    const qsizetype p = qsizetype(std::clamp(value, 1.0, double(name.size() + 1)));
-    return name.left(p - 1) + text + name.mid(p - 1);
+    return InsertTextAt(name, text, w.engine().AddSettingsFromControls().startValue);
 }
 
 // Row 1's name by the delete rule with these settings (a withheld range or an empty result shows
@@ -52,7 +52,7 @@ QString deletePreviewOfRow1(const AddDeleteReplacePart& w, DeleteSettings settin
     if (w.FileCount == 0) return PreviewPlaceholder;
     const QString name = firstName(w);
     settings.special = false;
-    const std::optional<QString> result = ComputeDeleteName(name, settings, true, chineseChar);
+    const std::optional<QString> result = ComputeDeleteName(name, settings, RangeGuard::Preview, chineseChar);
     return result && !result->isEmpty() ? *result : name;
 }
 
@@ -99,20 +99,65 @@ double normalEnd(const QString& text, double start, const UpDown* spinner) {
     return value;
 }
 
+// The start box of the delete or replace tab changed. A box that is not in its normal form is
+// rewritten, which runs its handler again, and nothing more happens here. Otherwise the end
+// spinner's minimum follows the start, an end below the start is raised to it (no end takes the
+// new minimum on its spinner), and the row-1 preview is shown.
+void rangeStartChanged(TextBox* startBox, UpDown* startSpin, TextBox* endBox, UpDown* endSpin,
+                       const std::function<void()>& preview) {
+    const double start = normalRangeStart(startBox->text(), startSpin);
+    const QString normal = numberText(start);
+    if (startBox->text() != normal) {
+        startBox->setText(normal); // runs the handler again
+        return;
+    }
+    endSpin->setMin(int(start));
+    if (endBox->text() != QStringLiteral("0")) {
+        if (NumberValue(endBox->text()) < start) {
+            endSpin->setValue(int(start));
+            endBox->setText(normal);
+        }
+    } else {
+        endSpin->setValue(endSpin->min());
+    }
+    preview();
+}
+
+// The end box of the delete or replace tab changed. A box that is not in its normal form is
+// rewritten, which runs its handler again, and nothing more happens here. An end takes the case box
+// away (unticked, then disabled: its own handler enables it) and shows the row-1 preview; no end
+// makes the case box usable again and leaves the panel with the last preview.
+void rangeEndChanged(const TextBox* startBox, TextBox* endBox, const UpDown* endSpin, QCheckBox* caseBox,
+                     const std::function<void()>& preview) {
+    const double start = NumberValue(startBox->text());
+    const QString normal = numberText(normalEnd(endBox->text(), start, endSpin));
+    if (endBox->text() != normal) {
+        endBox->setText(normal); // runs the handler again
+        return;
+    }
+    if (normal == QStringLiteral("0")) {
+        caseBox->setEnabled(true);
+        return;
+    }
+    setTicked(caseBox, false);
+    caseBox->setEnabled(false);
+    preview();
+}
+
 } // namespace
 
 // ---- Add tab ---------------------------------------------------------------------------------
 
 void AddDeleteReplacePart::CombAdd_Click() {
-    const int kind = CombAdd->currentIndex();
-    if (kind == AddText) {
+    const AddKind kind = AddKindOfIndex(CombAdd->currentIndex());
+    if (kind == AddKind::Text) {
         TAdd->setEnabled(true);
         for (QCheckBox* tool : {ChFold[0], ChPlaceTop[3], ChFold[6]})
             tool->setEnabled(true);
         TAddStartNo->setText(QStringLiteral("1"));
         Label14->setCaption(Label14->caption().replace(AddRandomLabel, AddPositionLabel));
     } else {
-        if (kind > AddLastWriteTime) {
+        if (kind > AddKind::LastWriteTime) {
             TAddStartNo->setText(QStringLiteral("8"));
             Label14->setCaption(Label14->caption().replace(AddPositionLabel, AddRandomLabel));
         }
@@ -121,7 +166,7 @@ void AddDeleteReplacePart::CombAdd_Click() {
             tool->setEnabled(false);
             setTicked(tool, false);
         }
-        if (kind >= AddDateIso && kind <= AddDateUsCompact)
+        if (kind >= AddKind::DateIso && kind <= AddKind::DateUsCompact)
             TAdd->setText(AddDateText(kind, services().now().date()));
     }
     MSFlexGrid1_SelChange();
@@ -238,42 +283,17 @@ void AddDeleteReplacePart::TDelete_GotFocus() {
 }
 
 void AddDeleteReplacePart::TDeleteStartNo_Change() {
-    const double start = normalRangeStart(TDeleteStartNo->text(), UpDownTDelete);
-    const QString normal = numberText(start);
-    if (TDeleteStartNo->text() != normal) {
-        TDeleteStartNo->setText(normal); // runs this handler again
-        return;
-    }
-    UpDownTDelete2->setMin(int(start));
-    if (TDeleteEndNo->text() != QStringLiteral("0")) {
-        if (NumberValue(TDeleteEndNo->text()) < start) {
-            UpDownTDelete2->setValue(int(start));
-            TDeleteEndNo->setText(normal);
-        }
-    } else {
-        UpDownTDelete2->setValue(UpDownTDelete2->min());
-    }
-    setPreviewText(deletePreviewOfRow1(*this, engine().DeleteSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeStartChanged(TDeleteStartNo, UpDownTDelete, TDeleteEndNo, UpDownTDelete2, [this] {
+        setPreviewText(deletePreviewOfRow1(*this, engine().DeleteSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 void AddDeleteReplacePart::TDeleteEndNo_Change() {
-    const double start = NumberValue(TDeleteStartNo->text());
-    const QString normal = numberText(normalEnd(TDeleteEndNo->text(), start, UpDownTDelete2));
-    if (TDeleteEndNo->text() != normal) {
-        TDeleteEndNo->setText(normal); // runs this handler again
-        return;
-    }
-    if (normal != QStringLiteral("0")) {
-        setTicked(ChULCase[0], false); // its handler enables the box; disabled right after
-        ChULCase[0]->setEnabled(false);
-    } else {
-        // No end: the case box is usable again; the panel keeps the last preview.
-        ChULCase[0]->setEnabled(true);
-        return;
-    }
-    setPreviewText(deletePreviewOfRow1(*this, engine().DeleteSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeEndChanged(TDeleteStartNo, TDeleteEndNo, UpDownTDelete2, ChULCase[0], [this] {
+        setPreviewText(deletePreviewOfRow1(*this, engine().DeleteSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 // ---- Replace tab -----------------------------------------------------------------------------
@@ -318,42 +338,17 @@ void AddDeleteReplacePart::TReplaceNew_Change() {
 }
 
 void AddDeleteReplacePart::TReplaceStartNo_Change() {
-    const double start = normalRangeStart(TReplaceStartNo->text(), UpDownTReplace);
-    const QString normal = numberText(start);
-    if (TReplaceStartNo->text() != normal) {
-        TReplaceStartNo->setText(normal); // runs this handler again
-        return;
-    }
-    UpDownTReplace2->setMin(int(start));
-    if (TReplaceEndNo->text() != QStringLiteral("0")) {
-        if (NumberValue(TReplaceEndNo->text()) < start) {
-            UpDownTReplace2->setValue(int(start));
-            TReplaceEndNo->setText(normal);
-        }
-    } else {
-        UpDownTReplace2->setValue(UpDownTReplace2->min());
-    }
-    setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeStartChanged(TReplaceStartNo, UpDownTReplace, TReplaceEndNo, UpDownTReplace2, [this] {
+        setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 void AddDeleteReplacePart::TReplaceEndNo_Change() {
-    const double start = NumberValue(TReplaceStartNo->text());
-    const QString normal = numberText(normalEnd(TReplaceEndNo->text(), start, UpDownTReplace2));
-    if (TReplaceEndNo->text() != normal) {
-        TReplaceEndNo->setText(normal); // runs this handler again
-        return;
-    }
-    if (normal != QStringLiteral("0")) {
-        setTicked(ChULCase[1], false);
-        ChULCase[1]->setEnabled(false);
-    } else {
-        // No end: the case box is usable again; the panel keeps the last preview.
-        ChULCase[1]->setEnabled(true);
-        return;
-    }
-    setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
-    MSFlexGrid1_SelChange();
+    rangeEndChanged(TReplaceStartNo, TReplaceEndNo, UpDownTReplace2, ChULCase[1], [this] {
+        setPreviewText(replacePreviewOfRow1(*this, engine().ReplaceSettingsFromControls()));
+        MSFlexGrid1_SelChange();
+    });
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------

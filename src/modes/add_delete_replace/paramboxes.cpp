@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -47,6 +48,69 @@ int firstNameLength(const AddDeleteReplacePart& w) {
 
 bool isNoEnd(const TextBox* box) {
     return box->text() == QStringLiteral("0");
+}
+
+using Beep = std::function<void()>;
+// The length of the first listed file's name (0 with no file listed), read when asked.
+using NameLength = std::function<int()>;
+
+// A click down on a start spinner: the box takes the spinner's value; a beep at the minimum.
+void startSpinnerDown(TextBox* startBox, const UpDown* startSpin, const Beep& beep) {
+    startBox->setText(QString::number(startSpin->value()));
+    if (startSpin->value() == startSpin->min()) beep();
+}
+
+// Where a click up on the start spinner of the delete or replace tab first beeps on the first
+// file's name.
+enum class NameEndBeep {
+    OntoLastChar, // the delete tab: the spinner's value reaches the name's length
+    PastLastChar, // the replace tab: the box, as its own handler settles it, goes past the length
+};
+
+// A click up on the start spinner of the delete or replace tab: the box takes the spinner's value
+// (its handler settles it); one beep at the name's end as the tab has it, or at the maximum.
+void startSpinnerUp(TextBox* startBox, const UpDown* startSpin, NameEndBeep nameEnd,
+                    const NameLength& nameLength, const Beep& beep) {
+    const int value = startSpin->value();
+    startBox->setText(QString::number(value));
+    const bool atNameEnd = nameEnd == NameEndBeep::OntoLastChar
+                               ? value >= nameLength()
+                               : NumberValue(startBox->text()) > nameLength();
+    if (atNameEnd || value == startSpin->max()) beep();
+}
+
+// A click down on the end spinner of the delete or replace tab. From a one-character range (end =
+// start) it means "no end": a beep, the box "0" and the spinner back to 0. With no end already it
+// only beeps; otherwise the box takes the spinner's value. One more beep at the spinner's minimum.
+void endSpinnerDown(const TextBox* startBox, TextBox* endBox, UpDown* endSpin, const Beep& beep) {
+    if (NumberValue(startBox->text()) == NumberValue(endBox->text())) {
+        beep();
+        endBox->setText(QStringLiteral("0"));
+        endSpin->setMin(0);
+        endSpin->setValue(0);
+    } else if (NumberValue(endBox->text()) == 0) {
+        beep();
+    } else {
+        endBox->setText(QString::number(endSpin->value()));
+    }
+    if (endSpin->value() == endSpin->min()) beep();
+}
+
+// A click up on the end spinner of the delete or replace tab: the box takes the spinner's value, or,
+// from "no end", the range starts at the start position (the spinner's minimum and value too). A beep
+// onto the first file's name length or beyond, or at the spinner's maximum.
+void endSpinnerUp(const TextBox* startBox, TextBox* endBox, UpDown* endSpin, const NameLength& nameLength,
+                  const Beep& beep) {
+    if (!isNoEnd(endBox)) {
+        endBox->setText(QString::number(endSpin->value()));
+    } else {
+        endBox->setText(startBox->text());
+        const int start = int(NumberValue(startBox->text()));
+        endSpin->setMin(start);
+        endSpin->setValue(start);
+    }
+    const int value = endSpin->value();
+    if (value >= nameLength() || value == endSpin->max()) beep();
 }
 
 } // namespace
@@ -127,8 +191,7 @@ void AddDeleteReplacePart::TReplaceNew_DblClick() {
 // ---- Spinners --------------------------------------------------------------------------------
 
 void AddDeleteReplacePart::UpDownTAdd_DownClick() {
-    TAddStartNo->setText(QString::number(UpDownTAdd->value()));
-    if (UpDownTAdd->value() == UpDownTAdd->min()) services().beep();
+    startSpinnerDown(TAddStartNo, UpDownTAdd, [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTAdd_UpClick() {
@@ -139,83 +202,43 @@ void AddDeleteReplacePart::UpDownTAdd_UpClick() {
 }
 
 void AddDeleteReplacePart::UpDownTDelete_DownClick() {
-    TDeleteStartNo->setText(QString::number(UpDownTDelete->value()));
-    if (UpDownTDelete->value() == UpDownTDelete->min()) services().beep();
+    startSpinnerDown(TDeleteStartNo, UpDownTDelete, [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTDelete_UpClick() {
-    const int value = UpDownTDelete->value();
-    TDeleteStartNo->setText(QString::number(value));
-    if (value >= firstNameLength(*this) || value == UpDownTDelete->max()) services().beep();
+    startSpinnerUp(
+        TDeleteStartNo, UpDownTDelete, NameEndBeep::OntoLastChar, [this] { return firstNameLength(*this); },
+        [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTDelete2_DownClick() {
-    if (NumberValue(TDeleteStartNo->text()) == NumberValue(TDeleteEndNo->text())) {
-        // A step down from a one-character range means "no end".
-        services().beep();
-        TDeleteEndNo->setText(QStringLiteral("0"));
-        UpDownTDelete2->setMin(0);
-        UpDownTDelete2->setValue(0);
-    } else if (NumberValue(TDeleteEndNo->text()) == 0) {
-        services().beep();
-    } else {
-        TDeleteEndNo->setText(QString::number(UpDownTDelete2->value()));
-    }
-    if (UpDownTDelete2->value() == UpDownTDelete2->min()) services().beep();
+    endSpinnerDown(TDeleteStartNo, TDeleteEndNo, UpDownTDelete2, [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTDelete2_UpClick() {
-    if (!isNoEnd(TDeleteEndNo)) {
-        TDeleteEndNo->setText(QString::number(UpDownTDelete2->value()));
-    } else {
-        // A step up from "no end" starts the range at the start position.
-        TDeleteEndNo->setText(TDeleteStartNo->text());
-        const int start = int(NumberValue(TDeleteStartNo->text()));
-        UpDownTDelete2->setMin(start);
-        UpDownTDelete2->setValue(start);
-    }
-    const int value = UpDownTDelete2->value();
-    if (value >= firstNameLength(*this) || value == UpDownTDelete2->max()) services().beep();
+    endSpinnerUp(
+        TDeleteStartNo, TDeleteEndNo, UpDownTDelete2, [this] { return firstNameLength(*this); },
+        [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTReplace_DownClick() {
-    TReplaceStartNo->setText(QString::number(UpDownTReplace->value()));
-    if (UpDownTReplace->value() == UpDownTReplace->min()) services().beep();
+    startSpinnerDown(TReplaceStartNo, UpDownTReplace, [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTReplace_UpClick() {
-    TReplaceStartNo->setText(QString::number(UpDownTReplace->value()));
-    // Past the name's last character, not onto it, as the box reads after its own handler.
-    if (NumberValue(TReplaceStartNo->text()) > firstNameLength(*this) ||
-        UpDownTReplace->value() == UpDownTReplace->max())
-        services().beep();
+    startSpinnerUp(
+        TReplaceStartNo, UpDownTReplace, NameEndBeep::PastLastChar, [this] { return firstNameLength(*this); },
+        [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTReplace2_DownClick() {
-    if (NumberValue(TReplaceStartNo->text()) == NumberValue(TReplaceEndNo->text())) {
-        services().beep();
-        TReplaceEndNo->setText(QStringLiteral("0"));
-        UpDownTReplace2->setMin(0);
-        UpDownTReplace2->setValue(0);
-    } else if (NumberValue(TReplaceEndNo->text()) == 0) {
-        services().beep();
-    } else {
-        TReplaceEndNo->setText(QString::number(UpDownTReplace2->value()));
-    }
-    if (UpDownTReplace2->value() == UpDownTReplace2->min()) services().beep();
+    endSpinnerDown(TReplaceStartNo, TReplaceEndNo, UpDownTReplace2, [this] { services().beep(); });
 }
 
 void AddDeleteReplacePart::UpDownTReplace2_UpClick() {
-    if (!isNoEnd(TReplaceEndNo)) {
-        TReplaceEndNo->setText(QString::number(UpDownTReplace2->value()));
-    } else {
-        TReplaceEndNo->setText(TReplaceStartNo->text());
-        const int start = int(NumberValue(TReplaceStartNo->text()));
-        UpDownTReplace2->setMin(start);
-        UpDownTReplace2->setValue(start);
-    }
-    const int value = UpDownTReplace2->value();
-    if (value >= firstNameLength(*this) || value == UpDownTReplace2->max()) services().beep();
+    endSpinnerUp(
+        TReplaceStartNo, TReplaceEndNo, UpDownTReplace2, [this] { return firstNameLength(*this); },
+        [this] { services().beep(); });
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------

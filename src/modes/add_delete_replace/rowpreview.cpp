@@ -84,7 +84,7 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
             case 1:
                 if (undoOff && FileCount != 0) {
                     const auto deleted =
-                        ComputeDeleteName(name, engine().DeleteSettingsFromControls(), true,
+                        ComputeDeleteName(name, engine().DeleteSettingsFromControls(), RangeGuard::Preview,
                                           [](char32_t c) { return TextCodec::isDoubleByteChar(c); });
                     if (deleted) preview = deleted->isEmpty() ? name : *deleted;
                 }

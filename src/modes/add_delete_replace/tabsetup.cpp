@@ -6,7 +6,9 @@
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "app/tabsetuphelpers.h"
+#include "engine/enginepart.h"
 #include "filelist/fileentry.h"
+#include "modes/add_delete_replace/addrule.h"
 #include "modes/add_delete_replace/replacerule.h"
 #include "platform/numbertext.h"
 
@@ -53,8 +55,7 @@ void AddDeleteReplacePart::SetUpTab0() {
     if (name.isEmpty() || FileCount == 0) {
         setPreviewText(PreviewPlaceholder);
     } else {
-        const int p = positionIn(TAddStartNo->text(), int(name.size()));
-        setPreviewText(name.left(p - 1) + TAdd->text() + name.mid(p - 1));
+        setPreviewText(InsertTextAt(name, TAdd->text(), engine().AddSettingsFromControls().startValue));
     }
 }
 
