@@ -12,6 +12,7 @@ PartBase::PartBase(FRename& window)
       Refreshing(window.Refreshing), m_window(window) {}
 
 Services& PartBase::services() const { return m_window.services(); }
+QWidget& PartBase::form() const { return m_window; }
 
 FileListPart& PartBase::fileList() const { return m_window.fileList(); }
 EnginePart& PartBase::engine() const { return m_window.engine(); }

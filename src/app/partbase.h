@@ -17,6 +17,7 @@
 #include <QString>
 
 class FRename;
+class QWidget;
 class Services;
 class FileListPart;
 class EnginePart;
@@ -36,6 +37,8 @@ public:
 
     Services& services() const;
     FRename& window() const { return m_window; }
+    // The window as a widget (its cursor, title, Enabled), without the window's own header.
+    QWidget& form() const;
 
     // The parts of the other subsystems.
     FileListPart& fileList() const;

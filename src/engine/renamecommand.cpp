@@ -3,7 +3,6 @@
 // its refresh-or-keep question.
 
 #include "engine/enginepart.h"
-#include "app/frename.h"
 #include "filelist/filelistpart.h"
 #include "tools/toolspart.h"
 
@@ -48,7 +47,7 @@ void EnginePart::CmdReName_Click() {
     }
     if (IsBusy) {
         services().beep();
-        window().setEnabled(true);
+        form().setEnabled(true);
         return;
     }
     // The audio, number-series and extract runs are not part of this program yet: the command
@@ -59,8 +58,8 @@ void EnginePart::CmdReName_Click() {
     }
 
     // Set-up.
-    window().setCursor(Qt::WaitCursor);
-    window().setEnabled(false);
+    form().setCursor(Qt::WaitCursor);
+    form().setEnabled(false);
     FileCount = ListedFileCount();
     ProcCount = FileCount;
     SuccessCount = 0;
@@ -208,7 +207,7 @@ void EnginePart::FinishRenameRun() {
         }
     }
 
-    if (TMod->isEnabledTo(&window())) TMod->setFocus();
+    if (TMod->isEnabledTo(&form())) TMod->setFocus();
     SSTab1->setEnabled(!enabledFlag(CmdRefresh));
     LastRunTotal = tab == 5 && ticked(ChNum) ? ProcCount : SuccessCount;
     RestoreAfterRun();
@@ -216,7 +215,7 @@ void EnginePart::FinishRenameRun() {
 
 void EnginePart::RestoreAfterRun() {
     const int tab = SSTab1->currentIndex();
-    window().unsetCursor();
+    form().unsetCursor();
     MSFlexGrid1->setRow(1);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
     IsBusy = false;
@@ -236,7 +235,7 @@ void EnginePart::RestoreAfterRun() {
     ShowHint(hint);
 
     MSFlexGrid1->setTopRow(1);
-    window().setEnabled(true);
+    form().setEnabled(true);
     if (enabledFlag(CmdUndo)) TMod->setFocus();
     if (enabledFlag(CmdRefresh)) SSTab1->setEnabled(false);
 }

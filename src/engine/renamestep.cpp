@@ -3,7 +3,6 @@
 // the end of each row.
 
 #include "engine/enginepart.h"
-#include "app/frename.h"
 
 #include "engine/renamedecision.h"
 #include "filelist/fileentry.h"
@@ -48,8 +47,8 @@ bool EnginePart::ConfirmOverwriteRun() {
             QStringLiteral("确实要覆盖同名文件？\r\n终止=放弃本次操作，\r\n重试=撤销覆盖同名并继续"),
             vb::AbortRetryIgnore | vb::Exclamation | vb::DefaultButton1, QStringLiteral("警告"));
         if (answer == vb::Abort) {
-            window().unsetCursor();
-            window().setEnabled(true);
+            form().unsetCursor();
+            form().setEnabled(true);
             SSTab1->setEnabled(true);
             IsBusy = false;
             setTicked(ChSame, false);

@@ -6,7 +6,6 @@
 // reason and is not counted as undone, so the renamed state lasts until every row came back.
 
 #include "engine/enginepart.h"
-#include "app/frename.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/fileentry.h"
@@ -205,7 +204,7 @@ void EnginePart::CompleteUndoClosing(bool AfterUndoAll) {
     ReReadListedFolder();
 
     IsBusy = false;
-    window().unsetCursor();
+    form().unsetCursor();
     UndoClosingSteps();
 }
 

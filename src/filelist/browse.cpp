@@ -74,7 +74,7 @@ void FileListPart::CmdBrowse_Click() {
             // The program's own chooser; on OK its folder becomes the working folder (through
             // LDir_Change and its guards), Cancel or the close box keep the working folder. The
             // grid is left alone.
-            FDir chooser(programValues().DataFolder, QDir::currentPath(), &window());
+            FDir chooser(programValues().DataFolder, QDir::currentPath(), &form());
             const QString chosen =
                 services().execDialog(chooser) == QDialog::Accepted ? chooser.chosenFolder() : QString();
             if (!chosen.isEmpty()) LDir->setCaption(chosen);

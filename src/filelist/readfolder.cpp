@@ -79,12 +79,12 @@ void FileListPart::CmdReadFiles_Click() {
 // empty list; the scan fills it.
 void FileListPart::ReadByToolWalk() {
     const bool noExtensionTool = ticked(ChPlaceTop[2]);
-    window().setEnabled(false);
+    form().setEnabled(false);
     WalkMode = 1;
     ScanFolderFiles(LDir->caption());
     services().msgBox(FileCount != 0 ? WalkLoaded : WalkNothingFound, vb::OKOnly | vb::Information,
                       MessageTitle);
-    window().setEnabled(true);
+    form().setEnabled(true);
 
     if (noExtensionTool) {
         if (FileCount != 0) {
@@ -107,7 +107,7 @@ void FileListPart::ReadByToolWalk() {
 // "包含子文件夹": the files of the filter's type in the working folder and all its subfolders.
 void FileListPart::ReadWithSubfolders() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    window().setEnabled(false);
+    form().setEnabled(false);
     FileCount = 0;
     WalkTab = SSTab1->currentIndex();
     WalkMode = 1;
@@ -138,7 +138,7 @@ void FileListPart::ReadWithSubfolders() {
         CmdRomoveSelectedFiles->setEnabled(true);
     }
     setTicked(ChPlaceTop[1], false);
-    window().setEnabled(true);
+    form().setEnabled(true);
     addDeleteReplace().MSFlexGrid1_SelChange();
     selectRow(MSFlexGrid1, 1);
     MSFlexGrid1->setTopRow(1);
@@ -195,8 +195,8 @@ void FileListPart::ReadPlain() {
     // read-only, hidden or system attributes to clear on this system.
     const QString folder = LDir->caption();
     const QString filter = CmbFileFilter->currentText();
-    const QString savedTitle = window().windowTitle();
-    setControlTag(&window(), savedTitle);
+    const QString savedTitle = form().windowTitle();
+    setControlTag(&form(), savedTitle);
     FileCount = 0;
     int longestPath = 0;
     const FolderFiles listing = FolderListing::listFiles(folder, filter);
@@ -206,7 +206,7 @@ void FileListPart::ReadPlain() {
     // repainted at most every 50 ms (paint events only: no input reaches a handler meanwhile).
     const auto showProgress = [&](int done) {
         ProgressBar1->setValue(int(qint64(done) * 100 / total));
-        window().setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') + QString::number(done) +
+        form().setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') + QString::number(done) +
                        QLatin1Char('/') + QString::number(total));
     };
     // Every listed path is the folder's own path with the file name after it.
@@ -245,7 +245,7 @@ void FileListPart::ReadPlain() {
     LFiles->setCaption(QString::number(FileCount));
     LFilesR->setCaption(QString::number(FileCount));
     ProgressBar1->setValue(0);
-    window().setWindowTitle(savedTitle);
+    form().setWindowTitle(savedTitle);
     selectRow(MSFlexGrid1, 1);
     SSTab1->setEnabled(true);
 

@@ -5,7 +5,6 @@
 // in their order.
 
 #include "tools/toolspart.h"
-#include "app/frename.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
@@ -34,8 +33,8 @@ void ToolsPart::DeleteByTypeRun() {
         // Not confirmed: nothing is deleted.
         services().beep();
         setTicked(ChDelAllFiles, false);
-        window().unsetCursor();
-        window().setEnabled(true);
+        form().unsetCursor();
+        form().setEnabled(true);
         return;
     }
 
@@ -91,6 +90,6 @@ void ToolsPart::DeleteByTypeRun() {
     CmdReName->setEnabled(true);
     SSTab1->setEnabled(true);
     setTicked(ChDelAllFiles, false);
-    window().unsetCursor();
-    window().setEnabled(true);
+    form().unsetCursor();
+    form().setEnabled(true);
 }

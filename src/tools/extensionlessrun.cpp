@@ -3,7 +3,6 @@
 // README.txt beside README, README keeps its name and its row says "更名失败".
 
 #include "tools/toolspart.h"
-#include "app/frename.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
@@ -14,7 +13,7 @@
 #include <QPushButton>
 
 void ToolsPart::ExtensionlessRun() {
-    window().setEnabled(false);
+    form().setEnabled(false);
     FileCount = ListedFileCount();
     ProcCount = FileCount;
 
@@ -40,7 +39,7 @@ void ToolsPart::ExtensionlessRun() {
         AdvanceToolRunRow(MSFlexGrid1, i);
     }
 
-    window().setEnabled(true);
+    form().setEnabled(true);
     services().msgBox(QStringLiteral("处理结束"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
     setTicked(ChPlaceTop[2], false);
     CmdAddNewFiles->setEnabled(true);

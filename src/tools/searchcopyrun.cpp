@@ -5,7 +5,6 @@
 // file-operations layer removes it). Nothing is renamed and the list stays as it is.
 
 #include "tools/toolspart.h"
-#include "app/frename.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
@@ -22,7 +21,7 @@ void ToolsPart::SearchCopyRun() {
     ProcCount = FileCount;
 
     int n = 1;
-    window().setEnabled(false);
+    form().setEnabled(false);
     // The caption is "输出文件夹：" and the folder, ending with a separator. Without an absolute folder
     // there is nowhere to copy to (a relative name would land in the program's current folder).
     QString output = Label2[2]->caption().mid(6);
@@ -64,14 +63,14 @@ void ToolsPart::SearchCopyRun() {
     }
 
     if (!cancelled) {
-        window().setEnabled(true);
+        form().setEnabled(true);
         const int answer =
             services().msgBox(QStringLiteral("处理结束!要打开输出文件件吗？"),
                               vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) services().openUrl(QUrl::fromLocalFile(output));
     }
 
-    window().setEnabled(true);
+    form().setEnabled(true);
     setTicked(ChPlaceTop[4], false);
     CmdAddNewFiles->setEnabled(true);
     MSFlexGrid1->setTopRow(1);

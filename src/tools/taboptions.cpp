@@ -2,7 +2,6 @@
 // extension, the folder-name prefix and the gather tool.
 
 #include "tools/toolspart.h"
-#include "app/frename.h"
 #include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
@@ -61,12 +60,12 @@ void ToolsPart::ChPlaceTop_Click(int Index) {
     switch (Index) {
     case 0: {
         // Keeps the window above all others while ticked, without moving or resizing it.
-        const bool visible = window().isVisible();
-        const QRect frame = window().geometry();
-        window().setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        const bool visible = form().isVisible();
+        const QRect frame = form().geometry();
+        form().setWindowFlag(Qt::WindowStaysOnTopHint, on);
         if (visible) {
-            window().setGeometry(frame);
-            window().show();
+            form().setGeometry(frame);
+            form().show();
         }
         break;
     }
@@ -110,10 +109,10 @@ void ToolsPart::ChPlaceTop_Click(int Index) {
             CmdFileExt->setEnabled(false);
             setTicked(ChPlaceTop[4], false);
 
-            window().setEnabled(false);
+            form().setEnabled(false);
             WalkMode = 1;
             fileList().ScanFolderFiles(LDir->caption());
-            window().setEnabled(true);
+            form().setEnabled(true);
 
             if (FileCount != 0) {
                 CmdReName->setEnabled(true);
