@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -50,14 +49,10 @@ bool isNoEnd(const TextBox* box) {
     return box->text() == QStringLiteral("0");
 }
 
-using Beep = std::function<void()>;
-// The length of the first listed file's name (0 with no file listed), read when asked.
-using NameLength = std::function<int()>;
-
 // A click down on a start spinner: the box takes the spinner's value; a beep at the minimum.
-void startSpinnerDown(TextBox* startBox, const UpDown* startSpin, const Beep& beep) {
+void startSpinnerDown(const AddDeleteReplacePart& w, TextBox* startBox, const UpDown* startSpin) {
     startBox->setText(QString::number(startSpin->value()));
-    if (startSpin->value() == startSpin->min()) beep();
+    if (startSpin->value() == startSpin->min()) w.services().beep();
 }
 
 // Where a click up on the start spinner of the delete or replace tab first beeps on the first
@@ -69,38 +64,37 @@ enum class NameEndBeep {
 
 // A click up on the start spinner of the delete or replace tab: the box takes the spinner's value
 // (its handler settles it); one beep at the name's end as the tab has it, or at the maximum.
-void startSpinnerUp(TextBox* startBox, const UpDown* startSpin, NameEndBeep nameEnd,
-                    const NameLength& nameLength, const Beep& beep) {
+void startSpinnerUp(const AddDeleteReplacePart& w, TextBox* startBox, const UpDown* startSpin,
+                    NameEndBeep nameEnd) {
     const int value = startSpin->value();
     startBox->setText(QString::number(value));
     const bool atNameEnd = nameEnd == NameEndBeep::OntoLastChar
-                               ? value >= nameLength()
-                               : NumberValue(startBox->text()) > nameLength();
-    if (atNameEnd || value == startSpin->max()) beep();
+                               ? value >= firstNameLength(w)
+                               : NumberValue(startBox->text()) > firstNameLength(w);
+    if (atNameEnd || value == startSpin->max()) w.services().beep();
 }
 
 // A click down on the end spinner of the delete or replace tab. From a one-character range (end =
 // start) it means "no end": a beep, the box "0" and the spinner back to 0. With no end already it
 // only beeps; otherwise the box takes the spinner's value. One more beep at the spinner's minimum.
-void endSpinnerDown(const TextBox* startBox, TextBox* endBox, UpDown* endSpin, const Beep& beep) {
+void endSpinnerDown(const AddDeleteReplacePart& w, const TextBox* startBox, TextBox* endBox, UpDown* endSpin) {
     if (NumberValue(startBox->text()) == NumberValue(endBox->text())) {
-        beep();
+        w.services().beep();
         endBox->setText(QStringLiteral("0"));
         endSpin->setMin(0);
         endSpin->setValue(0);
     } else if (NumberValue(endBox->text()) == 0) {
-        beep();
+        w.services().beep();
     } else {
         endBox->setText(QString::number(endSpin->value()));
     }
-    if (endSpin->value() == endSpin->min()) beep();
+    if (endSpin->value() == endSpin->min()) w.services().beep();
 }
 
 // A click up on the end spinner of the delete or replace tab: the box takes the spinner's value, or,
 // from "no end", the range starts at the start position (the spinner's minimum and value too). A beep
 // onto the first file's name length or beyond, or at the spinner's maximum.
-void endSpinnerUp(const TextBox* startBox, TextBox* endBox, UpDown* endSpin, const NameLength& nameLength,
-                  const Beep& beep) {
+void endSpinnerUp(const AddDeleteReplacePart& w, const TextBox* startBox, TextBox* endBox, UpDown* endSpin) {
     if (!isNoEnd(endBox)) {
         endBox->setText(QString::number(endSpin->value()));
     } else {
@@ -110,7 +104,7 @@ void endSpinnerUp(const TextBox* startBox, TextBox* endBox, UpDown* endSpin, con
         endSpin->setValue(start);
     }
     const int value = endSpin->value();
-    if (value >= nameLength() || value == endSpin->max()) beep();
+    if (value >= firstNameLength(w) || value == endSpin->max()) w.services().beep();
 }
 
 } // namespace
@@ -191,7 +185,7 @@ void AddDeleteReplacePart::TReplaceNew_DblClick() {
 // ---- Spinners --------------------------------------------------------------------------------
 
 void AddDeleteReplacePart::UpDownTAdd_DownClick() {
-    startSpinnerDown(TAddStartNo, UpDownTAdd, [this] { services().beep(); });
+    startSpinnerDown(*this, TAddStartNo, UpDownTAdd);
 }
 
 void AddDeleteReplacePart::UpDownTAdd_UpClick() {
@@ -202,43 +196,35 @@ void AddDeleteReplacePart::UpDownTAdd_UpClick() {
 }
 
 void AddDeleteReplacePart::UpDownTDelete_DownClick() {
-    startSpinnerDown(TDeleteStartNo, UpDownTDelete, [this] { services().beep(); });
+    startSpinnerDown(*this, TDeleteStartNo, UpDownTDelete);
 }
 
 void AddDeleteReplacePart::UpDownTDelete_UpClick() {
-    startSpinnerUp(
-        TDeleteStartNo, UpDownTDelete, NameEndBeep::OntoLastChar, [this] { return firstNameLength(*this); },
-        [this] { services().beep(); });
+    startSpinnerUp(*this, TDeleteStartNo, UpDownTDelete, NameEndBeep::OntoLastChar);
 }
 
 void AddDeleteReplacePart::UpDownTDelete2_DownClick() {
-    endSpinnerDown(TDeleteStartNo, TDeleteEndNo, UpDownTDelete2, [this] { services().beep(); });
+    endSpinnerDown(*this, TDeleteStartNo, TDeleteEndNo, UpDownTDelete2);
 }
 
 void AddDeleteReplacePart::UpDownTDelete2_UpClick() {
-    endSpinnerUp(
-        TDeleteStartNo, TDeleteEndNo, UpDownTDelete2, [this] { return firstNameLength(*this); },
-        [this] { services().beep(); });
+    endSpinnerUp(*this, TDeleteStartNo, TDeleteEndNo, UpDownTDelete2);
 }
 
 void AddDeleteReplacePart::UpDownTReplace_DownClick() {
-    startSpinnerDown(TReplaceStartNo, UpDownTReplace, [this] { services().beep(); });
+    startSpinnerDown(*this, TReplaceStartNo, UpDownTReplace);
 }
 
 void AddDeleteReplacePart::UpDownTReplace_UpClick() {
-    startSpinnerUp(
-        TReplaceStartNo, UpDownTReplace, NameEndBeep::PastLastChar, [this] { return firstNameLength(*this); },
-        [this] { services().beep(); });
+    startSpinnerUp(*this, TReplaceStartNo, UpDownTReplace, NameEndBeep::PastLastChar);
 }
 
 void AddDeleteReplacePart::UpDownTReplace2_DownClick() {
-    endSpinnerDown(TReplaceStartNo, TReplaceEndNo, UpDownTReplace2, [this] { services().beep(); });
+    endSpinnerDown(*this, TReplaceStartNo, TReplaceEndNo, UpDownTReplace2);
 }
 
 void AddDeleteReplacePart::UpDownTReplace2_UpClick() {
-    endSpinnerUp(
-        TReplaceStartNo, TReplaceEndNo, UpDownTReplace2, [this] { return firstNameLength(*this); },
-        [this] { services().beep(); });
+    endSpinnerUp(*this, TReplaceStartNo, TReplaceEndNo, UpDownTReplace2);
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------
