@@ -7,21 +7,12 @@
 
 #include "app/formstate.h"
 #include "app/frenameui.h"
+#include "app/parts.h"
 #include "platform/services.h"
 
 #include <QString>
 #include <QWidget>
 #include <memory>
-
-class FileListPart;
-class EnginePart;
-class AddDeleteReplacePart;
-class NumberSeriesPart;
-class SwapExtAudioPart;
-class WordStyleRegexPinyinPart;
-class ListEditPart;
-class SourcesPart;
-class ToolsPart;
 
 class FRename final : public QWidget, public FRenameUi, public FormState {
     Q_OBJECT

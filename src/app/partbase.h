@@ -11,6 +11,7 @@
 
 #include "app/formstate.h"
 #include "app/frenameui.h"
+#include "app/parts.h"
 #include "platform/services.h"
 
 #include <QObject>
@@ -19,15 +20,6 @@
 class FRename;
 class QWidget;
 class Services;
-class FileListPart;
-class EnginePart;
-class AddDeleteReplacePart;
-class NumberSeriesPart;
-class SwapExtAudioPart;
-class WordStyleRegexPinyinPart;
-class ListEditPart;
-class SourcesPart;
-class ToolsPart;
 
 class PartBase : public QObject, public FRenameUi {
 public:

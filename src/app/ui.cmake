@@ -6,6 +6,7 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frename.h
   ${CMAKE_CURRENT_LIST_DIR}/frename.cpp
   ${CMAKE_CURRENT_LIST_DIR}/formstate.h
+  ${CMAKE_CURRENT_LIST_DIR}/parts.h
   ${CMAKE_CURRENT_LIST_DIR}/partbase.h
   ${CMAKE_CURRENT_LIST_DIR}/partbase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/statusbars.cpp
