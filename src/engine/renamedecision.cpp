@@ -11,7 +11,7 @@ RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString&
 
     // A rename onto the file's own name succeeds here without touching the disk, so it never
     // reaches the policy below.
-    int error = FileOps::renameInFolder(folder, oldName, wholeName);
+    int error = FileOps::renameInFolder(folder, oldName, wholeName, FileOps::Entry::FileOrLink);
     if (error == FileOps::NoError) return {newName, QString()};
 
     const bool covered = policy != ConflictPolicy::None &&
@@ -28,7 +28,7 @@ RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString&
             error = FileOps::replaceFile(FullPathOf(folder, oldName), FullPathOf(folder, wholeName));
     } else {
         finalName = newName + QStringLiteral("_同名") + QString::number(sameNameCounter);
-        error = FileOps::renameInFolder(folder, oldName, finalName + newExt);
+        error = FileOps::renameInFolder(folder, oldName, finalName + newExt, FileOps::Entry::FileOrLink);
         if (error == FileOps::NoError) ++sameNameCounter;
     }
     if (error != FileOps::NoError) return {QString(), QStringLiteral("失败")};

@@ -42,7 +42,8 @@ bool EnginePart::UndoRow(int Row) {
     const QString orgExt = MSFlexGrid1->textMatrix(Row, ColOrgExt);
     const QString currentPath = FullPathOf(folder, MSFlexGrid1->textMatrix(Row, ColCurName),
                                            MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1));
-    const int error = FileOps::renameFile(currentPath, FullPathOf(folder, orgName, orgExt.mid(1)));
+    const int error = FileOps::renameFile(currentPath, FullPathOf(folder, orgName, orgExt.mid(1)),
+                                         FileOps::Entry::FileOrLink);
     if (error != FileOps::NoError) {
         // The file still has its current name: the row keeps saying so.
         MarkRowFailed(Row, error == FileOps::FileAlreadyExists ? QStringLiteral("撤销失败(同名)")

@@ -73,6 +73,19 @@ int renameCaseOnly(const QString& oldPath, const QString& newPath) {
     return FileAlreadyExists;
 }
 
+bool isFileOrLink(const struct stat& st) {
+    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+// 0 when the entry at path is of the kind a rename may move, else the layer's error number.
+int checkEntryKind(const QByteArray& path, Entry kind) {
+    if (kind == Entry::Any) return NoError;
+    struct stat st;
+    if (int err = lstatErrno(path, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
+    const bool fits = kind == Entry::Folder ? S_ISDIR(st.st_mode) : isFileOrLink(st);
+    return fits ? NoError : PathFileAccessError;
+}
+
 int fileDeviceError(int err) {
     if (err == ENOSPC || err == EDQUOT) return DiskFull;
     if (err == ENOENT || err == ENOTDIR) return PathNotFound;
@@ -140,13 +153,14 @@ int errorFromErrno(int errnoValue) {
     }
 }
 
-int renameFile(const QString& oldPath, const QString& newPath) {
+int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
     const QByteArray from = QFile::encodeName(oldPath);
     if (oldPath == newPath) {
         struct stat st;
         return lstatErrno(from, &st) == 0 ? NoError : FileNotFound;
     }
     if (!isLegalFileName(lastComponent(newPath))) return BadFileName;
+    if (int error = checkEntryKind(from, kind)) return error;
     const QByteArray to = QFile::encodeName(newPath);
     const int err = moveNoReplace(from, to);
     if (err == 0) return NoError;
@@ -160,10 +174,10 @@ int renameFile(const QString& oldPath, const QString& newPath) {
     return renameError(err, from);
 }
 
-int renameInFolder(const QString& folder, const QString& oldName, const QString& newName) {
+int renameInFolder(const QString& folder, const QString& oldName, const QString& newName, Entry kind) {
     if (!isLegalFileName(newName)) return BadFileName;
     const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
-    return renameFile(base + oldName, base + newName);
+    return renameFile(base + oldName, base + newName, kind);
 }
 
 int replaceFile(const QString& sourcePath, const QString& targetPath) {
@@ -172,7 +186,7 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
     if (int err = lstatErrno(from, &src)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
     if (sourcePath == targetPath) return NoError;
     if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
-    if (S_ISDIR(src.st_mode)) return PathFileAccessError;
+    if (!isFileOrLink(src)) return PathFileAccessError;
     const QByteArray to = QFile::encodeName(targetPath);
     struct stat dst;
     if (int err = lstatErrno(to, &dst)) {
@@ -182,6 +196,11 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
     // Only a regular file is replaced, and never by itself (a second hard link or the same file
     // under another case would make rename(2) succeed without doing anything).
     if (!S_ISREG(dst.st_mode) || (src.st_dev == dst.st_dev && src.st_ino == dst.st_ino))
+        return PathFileAccessError;
+    // A link that leads (through any chain) to the target would replace it by a link to itself.
+    struct stat followed;
+    if (S_ISLNK(src.st_mode) && ::stat(from.constData(), &followed) == 0 &&
+        followed.st_dev == dst.st_dev && followed.st_ino == dst.st_ino)
         return PathFileAccessError;
     return ::rename(from.constData(), to.constData()) == 0 ? NoError : renameError(errno, from);
 }
@@ -243,7 +262,7 @@ int deleteFile(const QString& path) {
     const QByteArray p = QFile::encodeName(path);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
-    if (S_ISDIR(st.st_mode)) return PathFileAccessError;
+    if (!isFileOrLink(st)) return PathFileAccessError;
     return ::unlink(p.constData()) == 0 ? NoError : errorFromErrno(errno);
 }
 
@@ -258,6 +277,8 @@ int deleteEmptyFolder(const QString& path) {
 }
 
 int rewriteFile(const QString& path, const QByteArray& contents) {
+    struct stat st;
+    if (lstatErrno(QFile::encodeName(path), &st) == 0 && S_ISLNK(st.st_mode)) return PathFileAccessError;
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return fileDeviceError(errno);

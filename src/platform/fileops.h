@@ -45,32 +45,43 @@ bool isForbiddenNameChar(QChar c);
 // The error number for an errno value, by the table above.
 int errorFromErrno(int errnoValue);
 
-// Renames a file or folder; never replaces an existing target (58). The same path succeeds without
+// What a rename may move. Runs over listed files move only a regular file or a symbolic link (the
+// link itself, never what it points at); runs over listed folders move only folders. Anything else
+// found under the old name, such as a folder, FIFO, socket or device put there after the list was
+// read, is refused with 75 and left alone.
+enum class Entry { Any, FileOrLink, Folder };
+
+// Renames what oldPath names, if it is of the kind given; never replaces an existing target (58). The same path succeeds without
 // changing anything (53 when nothing is there). A change of letter case only goes through also on
 // a file system that ignores case. The last component of newPath is checked by isLegalFileName
 // before the disk is touched (52).
-int renameFile(const QString& oldPath, const QString& newPath);
+int renameFile(const QString& oldPath, const QString& newPath, Entry kind = Entry::Any);
 
 // renameFile for a name inside folder; newName is checked whole, so "a/b" is refused (52).
-int renameInFolder(const QString& folder, const QString& oldName, const QString& newName);
+int renameInFolder(const QString& folder, const QString& oldName, const QString& newName,
+                   Entry kind = Entry::Any);
 
 // The overwrite choice: moves sourcePath over targetPath in one atomic step. Only when the source
-// exists (53) and is not a folder, and the target is a different regular file (75 otherwise; a
-// missing target is a plain renameFile). On failure both files are as they were.
+// exists (53) and is a regular file or a symbolic link, and the target is a different regular file
+// (75 otherwise; a missing target is a plain renameFile). A link that leads to the target is
+// refused too (75): the move would leave the link pointing at itself and the target's contents
+// nowhere. On failure both files are as they were.
 int replaceFile(const QString& sourcePath, const QString& targetPath);
 
 // Copies a regular file to a new file; never overwrites (58). The copy keeps the source's
 // permissions and modification time. On any failure the partly written target is removed.
 int copyFile(const QString& sourcePath, const QString& targetPath);
 
-// Deletes the one file at this literal path (no pattern is expanded); refuses a folder (75).
+// Deletes the one regular file or symbolic link at this literal path (no pattern is expanded);
+// refuses a folder or any other kind of entry (75).
 int deleteFile(const QString& path);
 
 // Deletes the folder at this literal path when it is empty (75 when it is not, or not a folder).
 int deleteEmptyFolder(const QString& path);
 
 // Writes contents as the whole file at path, through a temporary file that atomically replaces
-// the old one (or creates it). On failure the old file is unchanged.
+// the old one (or creates it). A symbolic link at path is refused (75), so that nothing is ever
+// written through a link into a file elsewhere. On failure the old file is unchanged.
 int rewriteFile(const QString& path, const QByteArray& contents);
 
 } // namespace FileOps

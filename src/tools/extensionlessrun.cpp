@@ -28,7 +28,7 @@ void ToolsPart::ExtensionlessRun() {
         if (extUsable && MSFlexGrid1->textMatrix(i, ColOrgExt).isEmpty()) {
             const QString oldPath =
                 FullPathOf(MSFlexGrid1->textMatrix(i, ColPath), MSFlexGrid1->textMatrix(i, ColOrgName));
-            error = FileOps::renameFile(oldPath, oldPath + newExt.mid(1));
+            error = FileOps::renameFile(oldPath, oldPath + newExt.mid(1), FileOps::Entry::FileOrLink);
         }
         if (error != FileOps::NoError) {
             MSFlexGrid1->setTextMatrix(i, ColInfo, QStringLiteral("更名失败"));

@@ -38,6 +38,7 @@ private slots:
     void undoAllBoxWithoutExtension();
     void afterRealRun();
     void lastRowOfALongRun();
+    void listedFileTurnedFolder();
 
 private:
     // A window on the replace tab listing `rows` of folder, after a kept run that renamed them.
@@ -350,6 +351,53 @@ void TestUndo::lastRowOfALongRun() {
     w.engine().CmdUndo_Click();
     QCOMPARE(snapshot(dir.path()), before);
     verifyCompleteUndo(w, services, dir.path());
+}
+
+
+// A listed file that became a folder after the read is neither renamed by the run nor by the undo:
+// the row fails, the folder keeps its name and contents, and the other rows are renamed and undone.
+void TestUndo::listedFileTurnedFolder() {
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"c.jpg"_s, u"e.jpg"_s}));
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    w.SSTab1->setCurrentIndex(0);
+    fillGrid(w, {{dir.path(), u"a.jpg"_s}, {dir.path(), u"c.jpg"_s}, {dir.path(), u"e.jpg"_s}});
+    // Between the read and the run, c.jpg is replaced by a folder of the same name.
+    QVERIFY(QFile::remove(dir.filePath(u"c.jpg"_s)));
+    QVERIFY(makeFiles(dir.path(), {u"c.jpg/inside.txt"_s}));
+    const Snapshot before = snapshot(dir.path());
+
+    w.ChchAddEnd->setChecked(true);
+    w.TAdd->setText(u"x"_s);
+    w.CmdReName->setEnabled(true);
+    services.answerMsg(vb::No); // keep the run: the renamed state
+    w.engine().CmdReName_Click();
+    Snapshot expected = before;
+    expected.insert(u"ax.jpg"_s, expected.take(u"a.jpg"_s));
+    expected.insert(u"ex.jpg"_s, expected.take(u"e.jpg"_s));
+    QCOMPARE(snapshot(dir.path()), expected);
+    FileGrid* g = w.MSFlexGrid1;
+    QCOMPARE(g->textMatrix(2, ColCurName), u"c"_s);
+    QCOMPARE(g->list().backColor(2, ColPath), ColorFailed);
+    QCOMPARE(w.SuccessCount, 2);
+
+    // Between the run and the undo, ax.jpg is replaced by a folder: its undo fails, e's goes on.
+    QVERIFY(QFile::remove(dir.filePath(u"ax.jpg"_s)));
+    QVERIFY(makeFiles(dir.path(), {u"ax.jpg/inside.txt"_s}));
+    expected = snapshot(dir.path());
+    expected.insert(u"e.jpg"_s, expected.take(u"ex.jpg"_s));
+    w.UndoAll->setChecked(true);
+    services.clearRecords();
+    w.engine().CmdUndo_Click();
+    QCOMPARE(snapshot(dir.path()), expected);
+    QCOMPARE(g->textMatrix(1, ColInfo), u"撤销失败"_s);
+    QCOMPARE(g->list().backColor(1, ColPath), ColorFailed);
+    QVERIFY(!services.msgPrompts().contains(u"已全部撤销更名！"_s));
+    QVERIFY(w.inRenamedState());
 }
 
 QTEST_MAIN(TestUndo)

@@ -28,6 +28,9 @@ namespace {
 
 const QString ListName = u"文件名列表.txt"_s;
 
+// What stands in the way of the list file in notWritten.
+enum class Obstacle { Folder, Link, FolderGone };
+
 // Every entry below folder (hidden ones too): relative path -> contents, "<dir>" for folders.
 QMap<QString, QByteArray> snapshot(const QString& folder) {
     QMap<QString, QByteArray> out;
@@ -241,28 +244,36 @@ void TestFileDump::emptyFolder() {
 }
 
 void TestFileDump::notWritten_data() {
-    QTest::addColumn<bool>("folderInTheWay"); // else the working folder has gone
-    QTest::newRow("a folder named like the list") << true;
-    QTest::newRow("the working folder has gone") << false;
+    QTest::addColumn<int>("obstacle");
+    QTest::newRow("a folder named like the list") << int(Obstacle::Folder);
+    QTest::newRow("a link named like the list, to a file elsewhere") << int(Obstacle::Link);
+    QTest::newRow("the working folder has gone") << int(Obstacle::FolderGone);
 }
 
 // A list that cannot be written is reported; nothing on disk changes and the read ends with the
-// list as it was.
+// list as it was. A link under the list's name is never written through.
 void TestFileDump::notWritten() {
-    QFETCH(bool, folderInTheWay);
+    QFETCH(int, obstacle);
+    const bool folderGone = obstacle == int(Obstacle::FolderGone);
 
-    const QString folder = m_sandbox.path() + (folderInTheWay ? u"/挡住"_s : u"/已删除"_s);
-    if (folderInTheWay) {
+    const QString folder = m_sandbox.path() + u"/挡住"_s + QString::number(obstacle);
+    if (!folderGone) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + u"/a.jpg"_s, "a"));
+    }
+    if (obstacle == int(Obstacle::Folder)) {
         QVERIFY(QDir().mkpath(folder + u'/' + ListName));
         QVERIFY(writeFile(folder + u'/' + ListName + u"/里面.txt"_s, "inside"));
-        QVERIFY(writeFile(folder + u"/a.jpg"_s, "a"));
+    } else if (obstacle == int(Obstacle::Link)) {
+        QVERIFY(writeFile(m_sandbox.path() + u"/别处.txt"_s, "the user's own text"));
+        QVERIFY(QFile::link(m_sandbox.path() + u"/别处.txt"_s, folder + u'/' + ListName));
     }
     const QMap<QString, QByteArray> before = snapshot(m_sandbox.path());
 
     FakeServices services;
     FRename w(services);
     prepare(w, folder);
-    if (!folderInTheWay) QVERIFY(QDir(folder).removeRecursively());
+    if (folderGone) QVERIFY(QDir(folder).removeRecursively());
     const QStringList listBefore = gridNames(w);
     w.CmdRomoveSelectedFiles->setEnabled(false);
 

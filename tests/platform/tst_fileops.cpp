@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Snapshot = QMap<QString, QByteArray>;
@@ -45,6 +46,8 @@ private:
                 } else if (e.isDir()) {
                     s[rel] = "<dir>";
                     pending << e.absoluteFilePath();
+                } else if (!e.isFile()) {
+                    s[rel] = "<special>"; // a FIFO is never opened: that would wait for a writer
                 } else {
                     QFile f(e.absoluteFilePath());
                     s[rel] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -128,6 +131,34 @@ private slots:
         QCOMPARE(snapshot(), error == 0 ? moved(before, from, to) : before);
     }
 
+    // Runs over listed files move only a file or a link, folder mode only a folder: whatever else
+    // was put under a listed name after the read stays where it is.
+    void renameOnlyTheListedKind_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("error");
+        const int file = int(FileOps::Entry::FileOrLink), folder = int(FileOps::Entry::Folder);
+        QTest::newRow("file as file") << "a.txt" << file << 0;
+        QTest::newRow("link as file") << "link.txt" << file << 0;
+        QTest::newRow("dangling link as file") << "dangling" << file << 0;
+        QTest::newRow("folder as file") << "sub" << file << 75;
+        QTest::newRow("fifo as file") << "fifo" << file << 75;
+        QTest::newRow("missing as file") << "zz.txt" << file << 53;
+        QTest::newRow("folder as folder") << "sub" << folder << 0;
+        QTest::newRow("file as folder") << "a.txt" << folder << 75;
+        QTest::newRow("link to a folder as folder") << "dirlink" << folder << 75;
+    }
+    void renameOnlyTheListedKind() {
+        QFETCH(QString, from);
+        QFETCH(int, kind);
+        QFETCH(int, error);
+        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("sub"), path(QStringLiteral("dirlink"))));
+        const Snapshot before = snapshot();
+        QCOMPARE(FileOps::renameInFolder(dir_->path(), from, QStringLiteral("new"), FileOps::Entry(kind)), error);
+        QCOMPARE(snapshot(), error == 0 ? moved(before, from, QStringLiteral("new")) : before);
+    }
+
     // Two names of one file that differ in case only, on a file system that keeps case: the
     // case-only path must not report success, and must put the file back under its old name.
     void caseOnlyOntoOtherLinkRestores() {
@@ -202,6 +233,10 @@ private slots:
                                             << "b.txt" << 75;
         QTest::newRow("source missing") << "zz.txt"
                                         << "b.txt" << 53;
+        QTest::newRow("source is a link to the target") << "link.txt"
+                                                        << "b.txt" << 75;
+        QTest::newRow("source is a link to another file") << "link.txt"
+                                                          << "a.txt" << 0;
     }
     void replace() {
         QFETCH(QString, from);
@@ -278,6 +313,8 @@ private slots:
         QTest::newRow("new file") << "n.txt" << 0;
         QTest::newRow("a folder") << "empty" << 75;
         QTest::newRow("folder missing") << "nofolder/n.txt" << 76;
+        QTest::newRow("a link, not written through") << "link.txt" << 75;
+        QTest::newRow("a dangling link") << "dangling" << 75;
     }
     void rewrite() {
         QFETCH(QString, name);
@@ -297,6 +334,7 @@ private slots:
         QTest::newRow("name with a star is literal") << "star*.txt" << false << 0;
         QTest::newRow("link, not its target") << "link.txt" << false << 0;
         QTest::newRow("folder refused") << "empty" << false << 75;
+        QTest::newRow("fifo refused") << "fifo" << false << 75;
         QTest::newRow("missing") << "zz.txt" << false << 53;
         QTest::newRow("pattern matches nothing") << "*.txt" << false << 53;
         QTest::newRow("empty folder asked for") << "empty" << true << 0;
@@ -307,6 +345,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, folder);
         QFETCH(int, error);
+        QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
         const Snapshot before = snapshot();
         QCOMPARE(folder ? FileOps::deleteEmptyFolder(path(name)) : FileOps::deleteFile(path(name)), error);
         Snapshot expected = before;
