@@ -41,6 +41,8 @@ private slots:
     void listedFileTurnedFolder();
 
 private:
+    // A window on the add tab listing these *.jpg files of folder, set to add "x" at the end.
+    void listOnAddTab(FRename& w, const QString& folder, const QStringList& files);
     // A window on the replace tab listing `rows` of folder, after a kept run that renamed them.
     void setUpRun(FRename& w, const QString& folder, const QList<RunRow>& rows);
     // The closing of a complete undo: message, idle buttons and the folder read again.
@@ -64,6 +66,20 @@ void TestUndo::setUpRun(FRename& w, const QString& folder, const QList<RunRow>& 
         if (!rows[i].newName.isEmpty()) ++renamed;
     }
     enterRenamedState(w, int(rows.size()), renamed);
+}
+
+void TestUndo::listOnAddTab(FRename& w, const QString& folder, const QStringList& files) {
+    w.show();
+    w.LDir->setCaption(folder);
+    w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    w.SSTab1->setCurrentIndex(0);
+    QList<std::pair<QString, QString>> rows;
+    for (const QString& file : files)
+        rows.append({folder, file});
+    fillGrid(w, rows);
+    w.ChchAddEnd->setChecked(true);
+    w.TAdd->setText(u"x"_s);
+    w.CmdReName->setEnabled(true);
 }
 
 void TestUndo::verifyCompleteUndo(FRename& w, FakeServices& services, const QString& folder) {
@@ -297,15 +313,8 @@ void TestUndo::afterRealRun() {
 
     FakeServices services;
     FRename w(services);
-    w.show();
-    w.LDir->setCaption(dir.path());
-    w.CmbFileFilter->setEditText(u"*.jpg"_s);
-    w.SSTab1->setCurrentIndex(0);
     // The run's order: ax→axx frees "ax" for a→ax.
-    fillGrid(w, {{dir.path(), u"ax.jpg"_s}, {dir.path(), u"a.jpg"_s}, {dir.path(), u"c.jpg"_s}});
-    w.ChchAddEnd->setChecked(true);
-    w.TAdd->setText(u"x"_s);
-    w.CmdReName->setEnabled(true);
+    listOnAddTab(w, dir.path(), {u"ax.jpg"_s, u"a.jpg"_s, u"c.jpg"_s});
     services.clearRecords();
     services.answerMsg(vb::No); // keep the run: the renamed state
     w.engine().CmdReName_Click();
@@ -361,19 +370,12 @@ void TestUndo::listedFileTurnedFolder() {
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"c.jpg"_s, u"e.jpg"_s}));
     FakeServices services;
     FRename w(services);
-    w.show();
-    w.LDir->setCaption(dir.path());
-    w.CmbFileFilter->setEditText(u"*.jpg"_s);
-    w.SSTab1->setCurrentIndex(0);
-    fillGrid(w, {{dir.path(), u"a.jpg"_s}, {dir.path(), u"c.jpg"_s}, {dir.path(), u"e.jpg"_s}});
+    listOnAddTab(w, dir.path(), {u"a.jpg"_s, u"c.jpg"_s, u"e.jpg"_s});
     // Between the read and the run, c.jpg is replaced by a folder of the same name.
     QVERIFY(QFile::remove(dir.filePath(u"c.jpg"_s)));
     QVERIFY(makeFiles(dir.path(), {u"c.jpg/inside.txt"_s}));
     const Snapshot before = snapshot(dir.path());
 
-    w.ChchAddEnd->setChecked(true);
-    w.TAdd->setText(u"x"_s);
-    w.CmdReName->setEnabled(true);
     services.answerMsg(vb::No); // keep the run: the renamed state
     w.engine().CmdReName_Click();
     Snapshot expected = before;
