@@ -2,7 +2,9 @@
 // output folder. A copy never overwrites: when the file's own name is taken there, the copy is
 // named name + "_副本" + n + extension with the run's counter n, and a numbered name that is taken
 // as well moves on to the next number. A copy cut short leaves no partial file (the
-// file-operations layer removes it). Nothing is renamed and the list stays as it is.
+// file-operations layer removes it). A file that cannot be copied for another reason (gone, too
+// large, the output folder gone or not writable) is skipped and counted, and the count is told
+// before the closing question. Nothing is renamed and the list stays as it is.
 
 #include "tools/toolspart.h"
 
@@ -29,6 +31,7 @@ void ToolsPart::SearchCopyRun() {
     if (!output.endsWith(u'/')) output += u'/';
 
     bool cancelled = false;
+    int notCopied = 0;
     for (int i = 1; i <= ProcCount && !cancelled; ++i) {
         ProgressBar1->setValue(i * 100 / ProcCount);
         const QString name = MSFlexGrid1->textMatrix(i, ColOrgName);
@@ -37,6 +40,7 @@ void ToolsPart::SearchCopyRun() {
 
         QString target = output + name + ext;
         bool numbered = false;
+        if (!outputUsable) ++notCopied;
         while (outputUsable) {
             const int error = FileOps::copyFile(source, target);
             if (error == FileOps::FileAlreadyExists) {
@@ -54,7 +58,8 @@ void ToolsPart::SearchCopyRun() {
                 cancelled = true;
                 break;
             }
-            // Done, or failed for another reason (not reported; the row counts as done).
+            // Done, or failed for another reason: counted and told at the end.
+            if (error != FileOps::NoError) ++notCopied;
             if (numbered) ++n;
             break;
         }
@@ -64,6 +69,10 @@ void ToolsPart::SearchCopyRun() {
 
     if (!cancelled) {
         form().setEnabled(true);
+        if (notCopied > 0)
+            services().msgBox(QStringLiteral("有%1个文件无法复制（源文件已不存在、文件过大或输出文件夹无法写入），已跳过！")
+                                  .arg(notCopied),
+                              vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
         const int answer =
             services().msgBox(QStringLiteral("处理结束!要打开输出文件件吗？"),
                               vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));

@@ -156,21 +156,23 @@ void TestToolRuns::searchCopy() {
     QVERIFY(!w.inRenamedState());
 }
 
-// A copy that fails part-way (here the file-size limit stops the writes) leaves no partial file,
-// is not reported, and still moves the counter on; the other files are copied.
+// A copy that fails part-way (here the file-size limit stops the writes) leaves no partial file and
+// still moves the counter on; a listed file gone meanwhile is skipped too; the other files are
+// copied, and the closing question comes after a message counting the files not copied.
 void TestToolRuns::searchCopyFailure() {
     QTemporaryDir work;
     QTemporaryDir out;
     QVERIFY(writeFile(work.filePath(u"big.jpg"_s), QByteArray(256 * 1024, 'b')));
-    QVERIFY(makeFiles(work.path(), {u"small.jpg"_s}));
+    QVERIFY(makeFiles(work.path(), {u"small.jpg"_s, u"gone.jpg"_s}));
     QVERIFY(writeFile(out.filePath(u"big.jpg"_s), "old big"));
     QVERIFY(writeFile(out.filePath(u"small.jpg"_s), "old small"));
-    const Snapshot workBefore = snapshot(work.path());
 
     FakeServices services;
     FRename w(services);
     armCopy(w, work.path(), out.path());
-    fillGrid(w, rowsOf(work.path(), {u"big.jpg"_s, u"small.jpg"_s}));
+    fillGrid(w, rowsOf(work.path(), {u"big.jpg"_s, u"gone.jpg"_s, u"small.jpg"_s}));
+    QVERIFY(QFile::remove(work.filePath(u"gone.jpg"_s)));
+    const Snapshot workBefore = snapshot(work.path());
     services.clearRecords();
 
     struct rlimit old {};
@@ -187,7 +189,9 @@ void TestToolRuns::searchCopyFailure() {
                                              {u"small.jpg"_s, "old small"},
                                              {u"small_副本2.jpg"_s, contentsOf(u"small.jpg"_s)}}));
     QCOMPARE(snapshot(work.path()), workBefore);
-    QCOMPARE(services.msgPrompts(), QStringList{u"处理结束!要打开输出文件件吗？"_s});
+    const QString notCopied = u"有2个文件无法复制（源文件已不存在、文件过大或输出文件夹无法写入），已跳过！"_s;
+    QCOMPARE(services.msgPrompts(), (QStringList{notCopied, u"处理结束!要打开输出文件件吗？"_s}));
+    QCOMPARE(services.msgCalls[0].style, vb::OKOnly | vb::Exclamation);
     QVERIFY(services.openedUrls.isEmpty()); // No, the default
 }
 
