@@ -80,7 +80,15 @@ void TextBox::pasteText() {
         return;
     }
     if (isReadOnly()) return;
-    QString clip = firstLine(QGuiApplication::clipboard()->text());
+    QString clip;
+    bool refused = false;
+    for (const QChar c : firstLine(QGuiApplication::clipboard()->text())) {
+        if (refuses(m_filter, c))
+            refused = true;
+        else
+            clip += c;
+    }
+    if (refused) beep();
     const int left = room();
     if (left >= 0) clip = cutTo(clip, left);
     if (clip.isEmpty() && !hasSelectedText()) return;
@@ -230,10 +238,16 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, nullptr, this, nullptr);
-        paste->setEnabled(m_pasteAllowed && !isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
-        connect(paste, &QAction::triggered, this, &TextBox::pasteText);
+    // The menu's Paste must go through pasteText (lock, filter, limit). Newer Qt names the action
+    // "edit-paste"; older Qt gives it no name, and it is known by its connection to paste().
+    for (QAction* action : menu->actions()) {
+        const bool isPaste = action->objectName() == QLatin1String("edit-paste") ||
+                             disconnect(action, SIGNAL(triggered(bool)), this, SLOT(paste())) ||
+                             disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        if (!isPaste) continue;
+        disconnect(action, nullptr, this, nullptr);
+        action->setEnabled(m_pasteAllowed && !isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
+        connect(action, &QAction::triggered, this, &TextBox::pasteText);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

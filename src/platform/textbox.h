@@ -12,7 +12,9 @@
 //     Digits:        anything but 0-9
 //     ExtensionChars: the blank and ~ ` ! @ # $ % ^ & ( ) - + = { } [ ] | \ : ; ' " < > ? , / * .
 // - pasteAllowed(false) refuses Ctrl+V and Shift+Insert with a beep and greys the context menu's
-//   paste. An allowed paste inserts the clipboard's first line, cut to the room maxChars leaves.
+//   paste. An allowed paste (keys or menu) inserts the clipboard's first line without the
+//   characters the keyFilter refuses (a beep when any were left out), cut to the room maxChars
+//   leaves.
 //   Middle-click pasting and dropping text are off.
 // - locked() means read-only; a locked box still takes the focus.
 // - gotFocus/validate/lostFocus follow the focus moving between controls of the window; the window

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // Closes the message box once it is up and active, as a person would, by the key given
@@ -59,6 +63,8 @@ private slots:
     void keyFilters_data();
     void keyFilters();
     void pasteAndLimits();
+    void pasteFromEveryPath_data();
+    void pasteFromEveryPath();
     void validateRunsOnceAroundAMessageBox_data();
     void validateRunsOnceAroundAMessageBox();
     void upDownClicks_data();
@@ -165,6 +171,73 @@ void TestKit::pasteAndLimits() {
     box.clear();
     QTest::keyClicks(&box, QString(300, QLatin1Char('x')));
     QCOMPARE(box.text().size(), 300);
+}
+
+// How a paste reaches the box: the two keys and the context menu.
+enum class PastePath { CtrlV, ShiftInsert, Menu };
+
+void pasteThrough(TextBox& box, PastePath path) {
+    if (path == PastePath::CtrlV) {
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == PastePath::ShiftInsert) {
+        QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(u"&Paste")) paste = action;
+        QVERIFY(paste);
+        if (paste->isEnabled()) paste->trigger();
+        menu->close();
+    }
+}
+
+void TestKit::pasteFromEveryPath_data() {
+    QTest::addColumn<int>("path");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("beeps");
+    const std::pair<const char*, PastePath> paths[] = {
+        {"Ctrl+V", PastePath::CtrlV}, {"Shift+Insert", PastePath::ShiftInsert}, {"menu", PastePath::Menu}};
+    for (const auto& [name, path] : paths) {
+        const int p = int(path);
+        // A locked box takes nothing; the menu's item is greyed instead of beeping.
+        QTest::addRow("%s, locked", name) << p << false << int(TextBox::NoFilter) << 0 << u"abc"_s << u""_s
+                                          << (path == PastePath::Menu ? 0 : 1);
+        QTest::addRow("%s, name filter", name)
+            << p << true << int(TextBox::FileNameChars) << 0 << u"x/y:z"_s << u"xyz"_s << 1;
+        QTest::addRow("%s, digits", name) << p << true << int(TextBox::Digits) << 0 << u"1a2"_s << u"12"_s << 1;
+        QTest::addRow("%s, limit", name) << p << true << int(TextBox::NoFilter) << 4 << u"abcdef"_s << u"abcd"_s << 0;
+    }
+}
+
+// Every way of pasting obeys the box's lock, its character filter and its typing limit.
+void TestKit::pasteFromEveryPath() {
+    QFETCH(int, path);
+    QFETCH(bool, allowed);
+    QFETCH(int, filter);
+    QFETCH(int, limit);
+    QFETCH(QString, clip);
+    QFETCH(QString, result);
+    QFETCH(int, beeps);
+    FakeServices services;
+    TextBox box;
+    box.setBeeper([&] { services.beep(); });
+    box.setPasteAllowed(allowed);
+    box.setKeyFilter(TextBox::KeyFilter(filter));
+    box.setMaxChars(limit);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QApplication::clipboard()->setText(clip);
+    pasteThrough(box, PastePath(path));
+    QCOMPARE(box.text(), result);
+    QCOMPARE(services.beeps, beeps);
 }
 
 void TestKit::validateRunsOnceAroundAMessageBox_data() {
