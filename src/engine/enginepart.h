@@ -57,7 +57,7 @@ public:
 
     // ---- Rule settings read from the controls (rulesettings.cpp) ---------------------------------
     // The tab parameters as the new-name rules see them, read from the controls at every call.
-    // The swap settings carry the preview's search start (LExStartNo); the run sets it to 1.
+    // The swap settings carry the token's search start (LExStartNo), for the previews and the run.
     AddSettings AddSettingsFromControls() const;
     // What the add rule reaches outside for: the program-wide random generator (services().rnd())
     // and the file system's last-write times.

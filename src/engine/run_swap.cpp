@@ -5,10 +5,8 @@
 #include "filelist/fileentry.h"
 
 bool EnginePart::SwapRun() {
-    // The run always swaps around the first occurrence of the token; LExStartNo only moves the
-    // preview.
-    SwapSettings settings = SwapSettingsFromControls();
-    settings.searchStart = 1;
+    // The same settings as the previews: the token is looked for from LExStartNo.
+    const SwapSettings settings = SwapSettingsFromControls();
 
     int swapped = 0;
     for (int row = 1; row <= ProcCount; ++row) {

@@ -585,10 +585,11 @@ void TestRuns::swapRun_data() {
                                    << swapToken(u"X"_s, false) << '-' << QList<int>{}
                                    << QStringList{u"cdab.jpg=1"_s} << QStringList{u""_s}
                                    << QStringList{u"cdab"_s} << 1 << QStringList{swapDone(1, 0)} << true;
-    QTest::newRow("first occurrence whatever the preview's start")
-        << QStringList{u"aXbXc.jpg=1"_s} << QStringList{u"aXbXc.jpg"_s} << swapToken(u"X"_s, true, u"4"_s)
-        << '-' << QList<int>{} << QStringList{u"bXcXa.jpg=1"_s} << QStringList{u""_s}
-        << QStringList{u"bXcXa"_s} << 1 << QStringList{swapDone(1, 0)} << true;
+    QTest::newRow("token searched from the start position, as in the preview")
+        << QStringList{u"aXbXc.jpg=1"_s, u"abXcdef.jpg=2"_s} << QStringList{u"aXbXc.jpg"_s, u"abXcdef.jpg"_s}
+        << swapToken(u"X"_s, true, u"4"_s) << '-' << QList<int>{}
+        << QStringList{u"cXaXb.jpg=1"_s, u"abXcdef.jpg=2"_s} << QStringList{u""_s, u""_s}
+        << QStringList{u"cXaXb"_s, u"abXcdef"_s} << 1 << QStringList{swapDone(1, 1)} << true;
     QTest::newRow("no token in the name, empty token")
         << QStringList{u"abcde.jpg=1"_s, u"fghij.jpg=2"_s} << QStringList{u"abcde.jpg"_s, u"fghij.jpg"_s}
         << swapToken(u""_s, true) << '-' << QList<int>{} << QStringList{u"abcde.jpg=1"_s, u"fghij.jpg=2"_s}
@@ -604,9 +605,13 @@ void TestRuns::swapRun_data() {
         << QList<int>{} << QStringList{u"cdefab.jpg=1"_s} << QStringList{u""_s} << QStringList{u"cdefab"_s}
         << 1 << QStringList{swapDone(1, 0)} << true;
     QTest::newRow("ranges out of order: left as it is, not failed")
-        << QStringList{u"abcdef.jpg=1"_s} << QStringList{u"abcdef.jpg"_s} << swapRanges(2, 4, 3, 5) << '-'
+        << QStringList{u"abcdef.jpg=1"_s} << QStringList{u"abcdef.jpg"_s} << swapRanges(1, 3, 2, 4) << '-'
         << QList<int>{} << QStringList{u"abcdef.jpg=1"_s} << QStringList{u""_s} << QStringList{u"abcdef"_s}
         << 0 << QStringList{swapDone(0, 1)} << true;
+    QTest::newRow("ranges overlapping by one: the preview's fallback")
+        << QStringList{u"abcdef.jpg=1"_s} << QStringList{u"abcdef.jpg"_s} << swapRanges(2, 4, 3, 5) << '-'
+        << QList<int>{} << QStringList{u"acdebcdf.jpg=1"_s} << QStringList{u""_s} << QStringList{u"acdebcdf"_s}
+        << 1 << QStringList{swapDone(1, 0)} << true;
     QTest::newRow("new name taken") << QStringList{u"abXcd.jpg=1"_s, u"cdXab.jpg=2"_s}
                                     << QStringList{u"abXcd.jpg"_s} << swapToken(u"X"_s, true) << 'g'
                                     << QList<int>{} << QStringList{u"abXcd.jpg=1"_s, u"cdXab.jpg=2"_s}

@@ -5,6 +5,22 @@
 #include <QTest>
 #include <algorithm>
 
+namespace {
+
+// The position rule with the ranges s1, e1, s2, e2.
+std::optional<QString> swapPositions(const QString& name, const QList<int>& ranges) {
+    SwapSettings settings;
+    settings.tokenMode = false;
+    settings.token = "b"; // not used by the position mode
+    settings.s1 = ranges[0];
+    settings.e1 = ranges[1];
+    settings.s2 = ranges[2];
+    settings.e2 = ranges[3];
+    return ComputeSwapName(name, settings);
+}
+
+} // namespace
+
 class TstSwapRule : public QObject {
     Q_OBJECT
 private slots:
@@ -91,6 +107,12 @@ void TstSwapRule::positions_data() {
     QTest::newRow("start below 1") << "abcdef" << QList<int>{0, 1, 3, 4} << false << "";
     QTest::newRow("overlapping ranges") << "abcdef" << QList<int>{1, 3, 2, 4} << false << "";
     QTest::newRow("second range reversed") << "abcdef" << QList<int>{1, 1, 4, 2} << false << "";
+    // Ranges overlapping by one or two characters: unless the first range starts the name, the
+    // piece between them is taken with two more characters (characters may then repeat).
+    QTest::newRow("s2 one below e1") << "abcdef" << QList<int>{2, 4, 3, 5} << true << "acdebcdf";
+    QTest::newRow("s2 on e1") << "abcdef" << QList<int>{3, 4, 4, 5} << true << "abdeecdf";
+    QTest::newRow("s2 two below e1") << "abcdef" << QList<int>{2, 5, 3, 6} << false << "";
+    QTest::newRow("s2 on e1, first range at the start") << "abcdef" << QList<int>{1, 4, 4, 5} << false << "";
 }
 
 void TstSwapRule::positions() {
@@ -99,18 +121,12 @@ void TstSwapRule::positions() {
     QFETCH(bool, hasResult);
     QFETCH(QString, expected);
 
-    SwapSettings settings;
-    settings.tokenMode = false;
-    settings.token = "b"; // not used by the position mode
-    settings.s1 = ranges[0];
-    settings.e1 = ranges[1];
-    settings.s2 = ranges[2];
-    settings.e2 = ranges[3];
-    const auto result = ComputeSwapName(name, settings);
+    const auto result = swapPositions(name, ranges);
     QCOMPARE(result.has_value(), hasResult);
     if (!hasResult) return;
     QCOMPARE(*result, expected);
-    // Always the name's own characters, rearranged.
+    if (ranges[2] <= ranges[1]) return;
+    // Ranges in order: always the name's own characters, rearranged.
     QString sortedName = name, sortedResult = *result;
     std::sort(sortedName.begin(), sortedName.end());
     std::sort(sortedResult.begin(), sortedResult.end());

@@ -19,25 +19,6 @@ namespace {
 
 const QString NoPreviewNotice = QStringLiteral("本功能下不提供预览！");
 
-// Characters start .. start + length - 1 (1-based) of text; a start past the end gives "", a piece
-// running past the end stops there. A start below 1 or a negative length is no piece at all.
-std::optional<QString> piece(const QString& text, int start, int length) {
-    if (start < 1 || length < 0) return std::nullopt;
-    if (start > text.size()) return QString();
-    return text.mid(start - 1, length);
-}
-
-// The swap of two position ranges, the piece between them taken with middleLength characters.
-std::optional<QString> swapRanges(const QString& name, int s1, int e1, int s2, int e2, int middleLength) {
-    const auto head = piece(name, 1, s1 - 1);
-    const auto second = piece(name, s2, e2 - s2 + 1);
-    const auto middle = piece(name, e1 + 1, middleLength);
-    const auto first = piece(name, s1, e1 - s1 + 1);
-    if (!head || !second || !middle || !first) return std::nullopt;
-    const QString tail = e2 < name.size() ? name.mid(std::max(e2, 0)) : QString();
-    return *head + *second + *middle + *first + tail;
-}
-
 } // namespace
 
 void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
@@ -106,13 +87,8 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
                         // An empty token or none found from the search start: the name unchanged.
                         preview = ComputeSwapName(name, swap).value_or(name);
                     } else if (FileCount != 0) {
-                        auto swapped = ComputeSwapName(name, swap);
-                        // A failed swap is tried once more with two more characters between the
-                        // ranges, unless the first range starts the name.
-                        if (!swapped && swap.s1 != 1)
-                            swapped =
-                                swapRanges(name, swap.s1, swap.e1, swap.s2, swap.e2, swap.s2 - swap.e1 + 1);
-                        if (swapped) preview = *swapped;
+                        // Ranges that give no swap keep the placeholder.
+                        if (const auto swapped = ComputeSwapName(name, swap)) preview = *swapped;
                     }
                 }
                 break;

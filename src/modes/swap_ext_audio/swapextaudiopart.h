@@ -34,4 +34,38 @@ public:
 
     // Extension tab (extensiontab.cpp).
     void TNewExt_Change();
+
+    // ---- Swap and extension boxes: focus, keys, checks and spinners ---------------------------
+    // Key handlers take Qt's key code with the shift state (1 Shift, 2 Ctrl, 4 Alt), or the typed
+    // character's UTF-16 code (8 for Backspace); setting it to 0 drops the key, another code types
+    // that character instead. Validate handlers set Cancel to keep the focus in the box.
+    // The position variant, the token box and the token's start spinner (swaptab.cpp).
+    void OptExchangePlace_Click();
+    void TExToken_GotFocus();
+    void TExToken_KeyDown(int& KeyCode, int Shift);
+    void TExToken_KeyPress(int& KeyAscii);
+    void TExToken_Validate(bool& Cancel);
+    void UpDownLExSN_DownClick();
+    void UpDownLExSN_UpClick();
+    void UpDownLExSN_Validate();
+    // The spinners beside the four position boxes and the boxes' key filter (swapspinners.cpp).
+    void UpDownBeginEx_DownClick();
+    void UpDownBeginEx_UpClick();
+    void UpDownEndEx_DownClick();
+    void UpDownEndEx_UpClick();
+    void UpDownExBegin_DownClick();
+    void UpDownExBegin_UpClick();
+    void UpDownExEnd_DownClick();
+    void UpDownExEnd_UpClick();
+    void TEx1StartNo_KeyPress(int& KeyAscii);
+    void TEx1EndNo_KeyPress(int& KeyAscii);
+    void TEx2StartNo_KeyPress(int& KeyAscii);
+    void TEx2EndNo_KeyPress(int& KeyAscii);
+    // The new-extension box (extensiontab.cpp).
+    void TNewExt_GotFocus();
+    void TNewExt_KeyDown(int& KeyCode, int Shift);
+    void TNewExt_KeyPress(int& KeyAscii);
+    void TNewExt_Validate(bool& Cancel);
+    // Wires the handlers above, called by connectControls() (boxwiring.cpp).
+    void connectSwapAndExtensionBoxes();
 };

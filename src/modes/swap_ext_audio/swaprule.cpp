@@ -4,10 +4,28 @@
 
 namespace {
 
-// Characters from..to (1-based, inclusive), cut at the end of the name.
-QStringView slice(const QString& name, qint64 from, qint64 to) {
-    if (from > name.size() || to < from) return {};
-    return QStringView(name).mid(from - 1, std::min<qint64>(to, name.size()) - from + 1);
+// Characters start .. start + length - 1 (1-based) of the name; a start past the end gives "", a
+// piece running past the end stops there. A start below 1 or a negative length is no piece at all.
+std::optional<QStringView> piece(const QString& name, qint64 start, qint64 length) {
+    if (start < 1 || length < 0) return std::nullopt;
+    if (start > name.size()) return QStringView();
+    return QStringView(name).mid(start - 1, std::min<qint64>(length, name.size() - start + 1));
+}
+
+// The name with its two ranges exchanged: characters 1 to s1 - 1, the second range, middleLength
+// characters from e1 + 1, the first range, everything after e2. No result when a piece fails.
+std::optional<QString> exchangeRanges(const QString& name, const SwapSettings& s, qint64 middleLength) {
+    const qint64 s1 = s.s1, e1 = s.e1, s2 = s.s2, e2 = s.e2;
+    const auto head = piece(name, 1, s1 - 1);
+    const auto second = piece(name, s2, e2 - s2 + 1);
+    const auto middle = piece(name, e1 + 1, middleLength);
+    const auto first = piece(name, s1, e1 - s1 + 1);
+    const auto tail = piece(name, e2 + 1, name.size());
+    if (!head || !second || !middle || !first || !tail) return std::nullopt;
+    QString result;
+    result.reserve(name.size());
+    result.append(*head).append(*second).append(*middle).append(*first).append(*tail);
+    return result;
 }
 
 } // namespace
@@ -24,15 +42,10 @@ std::optional<QString> ComputeSwapName(const QString& name, const SwapSettings& 
         return settings.keepToken ? right + settings.token + left : right + left;
     }
 
-    const qint64 s1 = settings.s1, e1 = settings.e1, s2 = settings.s2, e2 = settings.e2;
-    if (s1 < 1 || e1 < s1 - 1 || s2 < e1 + 1 || e2 < s2 - 1) return std::nullopt;
-    const qint64 last = std::max<qint64>(name.size(), e2);
-    QString result;
-    result.reserve(name.size());
-    result += slice(name, 1, s1 - 1);
-    result += slice(name, s2, e2);
-    result += slice(name, e1 + 1, s2 - 1);
-    result += slice(name, s1, e1);
-    result += slice(name, e2 + 1, last);
-    return result;
+    const qint64 between = qint64(settings.s2) - settings.e1 - 1;
+    if (const auto swapped = exchangeRanges(name, settings, between)) return swapped;
+    // Ranges that overlap by one or two characters (s2 = e1 or e1 - 1): unless the first range
+    // starts the name, the piece between them is taken with two more characters.
+    if (settings.s1 != 1) return exchangeRanges(name, settings, between + 2);
+    return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
 #include "modes/number_series/numberseries.h"
+#include "modes/swap_ext_audio/extensionrule.h"
 #include "modes/swap_ext_audio/swaprule.h"
 #include "platform/numbertext.h"
 
@@ -127,5 +128,5 @@ void SwapExtAudioPart::SetUpTab6() {
     if (name.isEmpty() || FileCount == 0)
         setPreviewText(PreviewPlaceholder);
     else
-        setPreviewText(name + TNewExt->text().mid(1));
+        setPreviewText(ComputeExtensionName(name, TNewExt->text()).fileName);
 }
