@@ -3,6 +3,7 @@
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
+#include "modes/number_series/numberseries.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
 
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -123,6 +126,46 @@ double secondsOf(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The number tab's runs over the listed folder, answered as addRun answers: the kept names
+// numbered without a separator, or the second digit run padded.
+int numberTabStep(FRename& w, FakeServices& services, const QString& step, int expected) {
+    if (step == u"number") {
+        w.ChckNewFileName->setChecked(false);
+    } else {
+        w.ChNum->setChecked(true); // its notice is answered OK; LStep "2", TNoBits "3", TNewFile "400"
+    }
+    QApplication::processEvents();
+    services.onMsgBox = [](const FakeServices::MsgCall& call) {
+        return call.title == u"提醒——更名完毕，需刷新列表"_s ? int(vb::No) : 0;
+    };
+    QElapsedTimer t;
+    t.start();
+    w.engine().CmdReName_Click();
+    QApplication::processEvents();
+    const double s = secondsOf(t);
+    const int done = step == u"number" ? w.SuccessCount : w.LastRunTotal;
+    if (done != expected || !w.inRenamedState())
+        return failed(u"renamed %1 of %2"_s.arg(done).arg(expected));
+    return report(s, peakResidentKiB(), 0);
+}
+
+// The creation of expected numbered text files (each holding its own name) in folder.
+int textFilesStep(FRename& w, FakeServices& services, int expected) {
+    w.SSTab1->setCurrentIndex(5);
+    w.ChTxt->setChecked(true);
+    w.TxtNo->setText(QString::number(expected));
+    QApplication::processEvents();
+    services.onMsgBox = [](const FakeServices::MsgCall& call) {
+        if (call.prompt.startsWith(u"是——"_s)) return int(vb::Yes);
+        return call.prompt.startsWith(u"批量新建"_s) ? int(vb::Cancel) : int(vb::OK);
+    };
+    QElapsedTimer t;
+    t.start();
+    w.engine().CmdReName_Click();
+    QApplication::processEvents();
+    return report(secondsOf(t), peakResidentKiB(), 0);
+}
+
 int guiStep(const QString& step, const QString& folder, int expected, const QStringList& more) {
     QTemporaryDir sandbox;
     if (!sandboxHome(sandbox)) return failed(u"no sandbox"_s);
@@ -145,6 +188,10 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
         const long peak = peakResidentKiB();
         return report(0, peak, expected > 0 ? double(peak - before) * 1024.0 / expected : 0.0);
     }
+
+    if (step == u"textfiles") return textFilesStep(*w, services, expected);
+    // The user chooses the number tab before reading the folder (choosing a tab resets the list).
+    if (step == u"number" || step == u"padding") w->SSTab1->setCurrentIndex(5);
 
     readFolder(*w);
     if (w->FileCount != expected) return failed(u"read listed %1 of %2"_s.arg(w->FileCount).arg(expected));
@@ -173,6 +220,8 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
         if (w->SuccessCount != expected) return failed(u"renamed %1 of %2"_s.arg(w->SuccessCount).arg(expected));
         return report(s, peakResidentKiB(), 0);
     }
+
+    if (step == u"number" || step == u"padding") return numberTabStep(*w, services, step, expected);
 
     addRun(*w, services);
     if (step == u"rename") {
@@ -220,6 +269,49 @@ int renameLoop(const QString& folder, int expected, bool forward) {
     const double s = secondsOf(t);
     close(dfd);
     return report(s, peakResidentKiB(), 0);
+}
+
+// The renameat2 loop doing the renames of the number tab's runs, the new names made beforehand.
+int numberTabLoop(const QString& folder, int expected, const std::function<QString(const QString&)>& rule) {
+    std::vector<std::string> names = namesIn(folder, isJpg);
+    if (int(names.size()) != expected) return failed(u"found %1 of %2"_s.arg(names.size()).arg(expected));
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (const std::string& n : names) {
+        const std::string to = rule(QString::fromStdString(n)).toStdString();
+        if (to != n) renames.emplace_back(n, to);
+    }
+    const int dfd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QElapsedTimer t;
+    t.start();
+    for (const auto& [from, to] : renames) {
+        if (renameat2(dfd, from.c_str(), dfd, to.c_str(), RENAME_NOREPLACE) != 0) {
+            close(dfd);
+            return failed(u"renameat2 failed"_s);
+        }
+    }
+    const double s = secondsOf(t);
+    close(dfd);
+    return report(s, peakResidentKiB(), 0);
+}
+
+// A plain create-write-close loop making the same text files as a creation of count files.
+int textFilesLoop(const QString& folder, int count) {
+    const QString out = folder + u"/新建文本文件"_s;
+    QElapsedTimer t;
+    t.start();
+    if (mkdir(QFile::encodeName(out).constData(), 0777) != 0) return failed(u"mkdir failed"_s);
+    for (int n = 1; n <= count; ++n) {
+        const QString name = TextFileBase + QString::number(n);
+        const QByteArray contents = name.toUtf8() + "\r\n";
+        const int fd = open(QFile::encodeName(out + u'/' + name + u".txt"_s).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 || write(fd, contents.constData(), size_t(contents.size())) != contents.size()) {
+            if (fd >= 0) close(fd);
+            return failed(u"create failed"_s);
+        }
+        close(fd);
+    }
+    return report(secondsOf(t), peakResidentKiB(), 0);
 }
 
 struct Listed {
@@ -271,6 +363,16 @@ int sumBaseline(const QString& folder, int expected, const QString& tool) {
 
 } // namespace
 
+QString numberedName(const QString& made) {
+    const qsizetype dot = made.lastIndexOf(u'.');
+    return made.left(dot) + QString::number(made.mid(1, 6).toLongLong() + 1) + made.mid(dot);
+}
+
+QString paddedName(const QString& made) {
+    const qsizetype dot = made.lastIndexOf(u'.');
+    return ComputePaddedName(made.left(dot), 2, 3, u"400"_s) + made.mid(dot);
+}
+
 long peakResidentKiB() {
     return statusKiB("VmHWM");
 }
@@ -284,6 +386,9 @@ int runStep(const QString& step, const QString& folder, int expected, const QStr
     if (step == u"rename-base") return renameLoop(folder, expected, true);
     if (step == u"undo-base") return renameLoop(folder, expected, false);
     if (step == u"sum-base") return sumBaseline(folder, expected, more.value(0));
+    if (step == u"number-base") return numberTabLoop(folder, expected, numberedName);
+    if (step == u"padding-base") return numberTabLoop(folder, expected, paddedName);
+    if (step == u"textfiles-base") return textFilesLoop(folder, expected);
     return guiStep(step, folder, expected, more);
 }
 

@@ -11,11 +11,20 @@ namespace bench {
 // The text the add run puts in front of every listed name.
 inline const QString AddedText = QStringLiteral("新版_");
 
+// The new names of the number tab's two runs over the made names "第000123张…照片45.jpg" (listed in
+// the order of their six-digit index): the number run of the kept names without a separator (the
+// dialog closed by its close box) and the padding of the second digit run to 3 digits ("400" for 0).
+QString numberedName(const QString& made);
+QString paddedName(const QString& made);
+// The base name of the numbered text files and the files of one creation (names with ".txt").
+inline const QString TextFileBase = QStringLiteral("新建文本文件");
+
 // Peak and current resident memory of this process in KiB (VmHWM, VmRSS).
 long peakResidentKiB();
 long residentKiB();
 
 // Runs the step named by args ("read", "read-base", "rename", "rename-base", "undo", "undo-base",
+// "number", "number-base", "padding", "padding-base", "textfiles", "textfiles-base",
 // "checksum <MD5|Sha1>", "sum-base <md5sum|sha1sum>", "preview", "memory") on folder, where
 // expected files match "*.jpg". Prints one line "RESULT <seconds> <peak KiB> <extra>" and returns 0,
 // or prints "FAILED <why>" and returns 1.

@@ -114,6 +114,20 @@ QString checkFolder(const QString& path, const FolderPlan& plan, const NameRule&
 
 const NameRule Unchanged = [](const QString& made, const QByteArray&) { return made; };
 const NameRule Added = [](const QString& made, const QByteArray&) { return bench::AddedText + made; };
+const NameRule Numbered = [](const QString& made, const QByteArray&) { return bench::numberedName(made); };
+const NameRule Padded = [](const QString& made, const QByteArray&) { return bench::paddedName(made); };
+
+// The text files of a creation of count files: each there once, holding its own name and CR LF.
+QString checkTextFiles(const QString& folder, int count) {
+    const QString out = folder + u"/新建文本文件"_s;
+    if (QDir(out).entryList(QDir::Files).size() != count) return u"not %1 text files"_s.arg(count);
+    for (int n : {1, count}) {
+        QFile f(out + u'/' + bench::TextFileBase + QString::number(n) + u".txt"_s);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != (bench::TextFileBase + QString::number(n)).toUtf8() + "\r\n")
+            return u"text file %1 wrong"_s.arg(n);
+    }
+    return {};
+}
 NameRule digestName(QCryptographicHash::Algorithm a) {
     return [a](const QString& made, const QByteArray& contents) {
         return QString::fromLatin1(QCryptographicHash::hash(contents, a).toHex().toUpper()) +
@@ -281,6 +295,38 @@ int runAll(int n, int runs, bool smoke) {
         else
             printLine(u"(perl rename not installed: comparison skipped)"_s);
     }
+    // The number run and the padding run of the number tab, each on a fresh folder.
+    for (const auto& [step, name, rule] : {std::tuple{u"number"_s, u"number run"_s, Numbered},
+                                          std::tuple{u"padding"_s, u"padding run"_s, Padded}}) {
+        Row c{name, n}, b{u"renameat2 loop"_s, n};
+        for (int r = 0; r < runs; ++r) {
+            d.check(u"prepare"_s, makeFolder(work, plan) ? QString() : u"cannot make the folder"_s);
+            c.add(d.step(step, work, n));
+            d.check(name, checkFolder(work, plan, rule));
+            d.check(u"prepare"_s, makeFolder(work, plan) ? QString() : u"cannot make the folder"_s);
+            b.add(d.step(step + u"-base"_s, work, n));
+            d.check(name + u" baseline"_s, checkFolder(work, plan, rule));
+        }
+        const double ratio = median(c.seconds) / median(b.seconds);
+        table.add(c, b, ratio, u"≤ 1.5×"_s, ratio <= 1.5);
+    }
+    // The largest creation of numbered text files.
+    {
+        const int count = smoke ? 500 : 32767;
+        Row c{u"text files"_s, count}, b{u"create-write-close"_s, count};
+        const QString empty = root.filePath(u"texts"_s);
+        for (int r = 0; r < runs; ++r) {
+            for (const QString& step : {u"textfiles"_s, u"textfiles-base"_s}) {
+                QDir(empty).removeRecursively();
+                d.check(u"prepare"_s, QDir().mkpath(empty) ? QString() : u"cannot make the folder"_s);
+                (step == u"textfiles"_s ? c : b).add(d.step(step, empty, count));
+                d.check(step, checkTextFiles(empty, count));
+            }
+        }
+        const double ratio = median(c.seconds) / median(b.seconds);
+        table.add(c, b, ratio, u"≤ 1.5×"_s, ratio <= 1.5);
+    }
+    printLine(u"number tab done"_s);
     // 4. Checksum names, MD5 and SHA-1, against md5sum and sha1sum.
     for (const auto& [tag, tool, algorithm] :
          {std::tuple{u"MD5"_s, u"md5sum"_s, QCryptographicHash::Md5}, std::tuple{u"Sha1"_s, u"sha1sum"_s, QCryptographicHash::Sha1}}) {

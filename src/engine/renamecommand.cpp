@@ -4,6 +4,7 @@
 
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
+#include "modes/number_series/numberseriespart.h"
 #include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
@@ -50,9 +51,9 @@ void EnginePart::CmdReName_Click() {
         form().setEnabled(true);
         return;
     }
-    // The audio, number-series and extract runs are not part of this program yet: the command
-    // refuses there instead of entering the renamed state with nothing renamed.
-    if (tab == 3 || tab == 5 || tab == 10) {
+    // The audio and extract runs are not part of this program yet: the command refuses there
+    // instead of entering the renamed state with nothing renamed.
+    if (tab == 3 || tab == 10) {
         services().beep();
         return;
     }
@@ -111,10 +112,21 @@ void EnginePart::CmdReName_Click() {
         goOn = SwapRun();
         break;
     case ModeNumber:
-        // The number-series runs go here: with ChNum ticked the zero-padding run (Label24_Click
-        // with index 6), then the closing step; otherwise RenameByNumberSeries, then the closing
-        // step, except with ChTxt ticked, where the text files were created and the command ends
-        // after unticking ChTxt and restoring the buttons of the state it found.
+        if (ticked(ChNum)) {
+            numberSeries().Label24_Click(6);
+        } else if (ticked(ChTxt)) {
+            // The text files are created; the command ends with the buttons of the state it found.
+            const bool renamedState = enabledFlag(TMod);
+            numberSeries().RenameByNumberSeries();
+            setTicked(ChTxt, false);
+            for (QWidget* w : std::initializer_list<QWidget*>{CmdRefresh, CmdSnap, CmdUndo, UndoAll})
+                w->setEnabled(renamedState);
+            CmdReName->setEnabled(!renamedState);
+            if (renamedState) ProgressBar1->setValue(100);
+            return;
+        } else {
+            numberSeries().RenameByNumberSeries();
+        }
         break;
     case ModeAudio:
         // The audio run goes here; it ends with its own closing question (which enables SSTab1

@@ -17,7 +17,10 @@ RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString&
     const bool covered = policy != ConflictPolicy::None &&
                          (trigger == ConflictTrigger::AnyError ||
                           (trigger == ConflictTrigger::TargetExists && error == FileOps::FileAlreadyExists));
-    if (!covered) return {QString(), QStringLiteral("失败(同名)")};
+    if (!covered) {
+        const bool otherCause = trigger == ConflictTrigger::NoPolicyByCause && error != FileOps::FileAlreadyExists;
+        return {QString(), otherCause ? QStringLiteral("失败") : QStringLiteral("失败(同名)")};
+    }
 
     QString finalName = newName;
     if (policy == ConflictPolicy::Overwrite) {

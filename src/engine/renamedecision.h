@@ -24,6 +24,8 @@ enum class ConflictPolicy {
 // Which rename errors go to the policy.
 enum class ConflictTrigger {
     NoPolicy,     // add, swap and the other runs without a policy: every error fails the row
+    NoPolicyByCause, // the number series: no policy; a taken name fails as "失败(同名)", any
+                     // other error as "失败"
     TargetExists, // delete and replace runs: error 58 only
     AnyError,     // extension run: every rename error
 };
@@ -33,7 +35,8 @@ struct RowRenameOutcome {
     // Renamed: the base name (without extension) the file now has. Empty when not renamed.
     QString finalName;
     // Not renamed: "失败(同名)" when the first rename failed and the policy did not take the
-    // error (no policy, or the trigger does not cover it); "失败" when the policy's second
+    // error (no policy, or the trigger does not cover it; under NoPolicyByCause only when the
+    // name was taken, "失败" for any other error); "失败" when the policy's second
     // attempt failed (also when Overwrite refuses an illegal new name without touching the
     // disk). Empty when renamed.
     QString failureReason;

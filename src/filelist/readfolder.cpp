@@ -29,7 +29,7 @@ namespace {
 // The grid shows at least this many data or filler rows below its header.
 constexpr int MinimumDataRows = 15;
 // The highest serial the number tab can give; a longer list makes the tab unavailable.
-constexpr int LargestSerial = 32767;
+constexpr int LargestSerial = int(SeriesCeiling);
 // The number tab's page in the tab strip.
 constexpr int NumberTab = 5;
 
@@ -258,7 +258,7 @@ void FileListPart::FinishPlainRead(int LongestPath) {
     TNewExt->setText(filter);
 
     // The number tab: the digit width cannot be below what the count needs, and the serials of
-    // an ascending series must stay within 32767. A list longer than that cannot be numbered.
+    // an ascending series must stay within the ceiling. A list longer than that cannot be numbered.
     UpDownNoBits->setMin(DigitsOf(FileCount) - 1);
     if (FileCount <= LargestSerial) {
         UpDownNoStart->setMax(LargestSerial - FileCount);

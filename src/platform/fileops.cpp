@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -274,6 +275,56 @@ int deleteEmptyFolder(const QString& path) {
     if (::rmdir(p.constData()) == 0) return NoError;
     const int err = errno;
     return (err == ENOTEMPTY || err == EEXIST) ? PathFileAccessError : errorFromErrno(err);
+}
+
+namespace {
+
+int failWith(int err, QString* reason) {
+    if (reason) *reason = QString::fromLocal8Bit(std::strerror(err));
+    return errorFromErrno(err);
+}
+
+} // namespace
+
+int makeFolders(const QString& path, QString* reason) {
+    const QByteArray p = QFile::encodeName(path);
+    // Each ancestor from the top, then the folder itself.
+    for (qsizetype i = 1; i <= p.size(); ++i) {
+        if (i < p.size() && p[i] != '/') continue;
+        const QByteArray prefix = p.left(i);
+        if (::mkdir(prefix.constData(), 0777) != 0 && errno != EEXIST) return failWith(errno, reason);
+    }
+    struct stat st;
+    if (int err = lstatErrno(p, &st)) return failWith(err, reason);
+    if (!S_ISDIR(st.st_mode)) {
+        failWith(ENOTDIR, reason);
+        return PathFileAccessError;
+    }
+    return NoError;
+}
+
+int createNewFile(const QString& path, const QByteArray& contents, QString* reason) {
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return failWith(errno, reason);
+    int err = 0;
+    qsizetype done = 0;
+    while (done < contents.size()) {
+        const ssize_t put = ::write(fd, contents.constData() + done, size_t(contents.size() - done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        done += put;
+    }
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+        // The file was created by this call (O_EXCL), so removing it loses nothing of the user's.
+        ::unlink(p.constData());
+        return failWith(err, reason);
+    }
+    return NoError;
 }
 
 int rewriteFile(const QString& path, const QByteArray& contents) {

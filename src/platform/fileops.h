@@ -79,6 +79,17 @@ int deleteFile(const QString& path);
 // Deletes the folder at this literal path when it is empty (75 when it is not, or not a folder).
 int deleteEmptyFolder(const QString& path);
 
+// Creates the folder at path with every missing parent; an existing folder is used as it is. The
+// folder at path itself must be a real folder, not a link (75 otherwise). On failure *reason, when
+// given, receives the system's text for the error.
+int makeFolders(const QString& path, QString* reason = nullptr);
+
+// Creates a new regular file at path holding contents. It never opens anything that already has
+// that name (a file, a folder or a link, dangling or not: 58) and never follows a link; a file it
+// created and could not write in full is removed again. On failure *reason, when given, receives
+// the system's text for the error.
+int createNewFile(const QString& path, const QByteArray& contents, QString* reason = nullptr);
+
 // Writes contents as the whole file at path, through a temporary file that atomically replaces
 // the old one (or creates it). A symbolic link at path is refused (75), so that nothing is ever
 // written through a link into a file elsewhere. On failure the old file is unchanged.

@@ -534,10 +534,10 @@ void TstFRenameUi::spinners_data() {
     add("UpDownEndEx", 1, 255, 1, 1);
     add("UpDownExBegin", 2, 255, 1, 2);
     add("UpDownExEnd", 2, 255, 1, 2);
-    add("UpDownNoStart", 0, 32767, 1, 0);
-    add("UpDownNoStartLargeChange", 0, 32767, 500, 0);
-    add("UpDownStep", 1, 32767, 1, 1);
-    add("UpDownLargeStep", 1, 32767, 100, 1);
+    add("UpDownNoStart", 0, 2147483647, 1, 0);
+    add("UpDownNoStartLargeChange", 0, 2147483647, 500, 0);
+    add("UpDownStep", 1, 2147483647, 1, 1);
+    add("UpDownLargeStep", 1, 2147483647, 100, 1);
     add("UpDownNoBits", 0, 10, 1, 0);
 }
 

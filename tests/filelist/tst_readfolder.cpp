@@ -278,8 +278,8 @@ void TestReadFolder::limits() {
         else QVERIFY(spinner->max() >= 0);
     }
     QCOMPARE(w->UpDownNoBits->min(), DigitsOf(files) - 1);
-    QCOMPARE(w->UpDownNoStart->max(), 32767 - files);
-    QCOMPARE(w->UpDownNoStartLargeChange->max(), 32767 - files);
+    QCOMPARE(w->UpDownNoStart->max(), 2147483647 - files);
+    QCOMPARE(w->UpDownNoStartLargeChange->max(), 2147483647 - files);
     QVERIFY(w->SSTab1->isTabEnabled(5));
 
     QStringList messages;
@@ -291,8 +291,8 @@ void TestReadFolder::limits() {
     if (longNameMessage) QCOMPARE(s.msgCalls.first().title, u"提醒——存在过长文件名！"_s);
 }
 
-// A list longer than the number tab can number makes that tab unavailable, without leaving it
-// when it is the current one; a later shorter list makes it available again.
+// A list longer than 32,767 files is numbered like any other: the number tab stays available and
+// the start range reaches up to the 31-bit ceiling less the count.
 void TestReadFolder::numberTabLimit() {
     QTemporaryDir dir;
     const QString big = dir.path() + u"/big"_s;
@@ -309,17 +309,17 @@ void TestReadFolder::numberTabLimit() {
 
     QCOMPARE(w->FileCount, 32768);
     QCOMPARE(w->MSFlexGrid1->rows(), 32769);
-    QVERIFY(!w->SSTab1->isTabEnabled(5));
+    QVERIFY(w->SSTab1->isTabEnabled(5));
     QCOMPARE(w->SSTab1->currentIndex(), 5);
     QCOMPARE(tabChanges, 0);
-    QVERIFY(!w->ChckDown->isEnabled());
+    QCOMPARE(w->UpDownNoStart->max(), 2147483647 - 32768);
 
     w->LDir->setCaption(dir.path());
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s}));
     w->fileList().CmdReadFiles_Click();
     QCOMPARE(w->FileCount, 1);
     QVERIFY(w->SSTab1->isTabEnabled(5));
-    QCOMPARE(w->UpDownNoStart->max(), 32766);
+    QCOMPARE(w->UpDownNoStart->max(), 2147483646);
 }
 
 // After an undo of a whole run the folder is read again: the caller leaves the renamed state and

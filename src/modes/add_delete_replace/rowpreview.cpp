@@ -5,6 +5,7 @@
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
+#include "modes/number_series/numberseriespart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/textcodec.h"
@@ -93,8 +94,9 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
                 }
                 break;
             case 5:
-                // The number-series and zero-padding previews come with the number-series mode;
-                // until then the placeholder stays.
+                // The zero-padding preview replaces the number-series one, whatever undo shows.
+                if (undoOff) preview = numberSeries().NumberSeriesPreview(row, name);
+                if (ticked(ChNum)) preview = numberSeries().PaddingPreview(name);
                 break;
             default: // the extension and extract tabs have no rule of their own here
                 break;

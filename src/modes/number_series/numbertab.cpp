@@ -13,12 +13,38 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int SerialCeiling = 32767;
+// The ceiling of the start spinners' ranges.
+constexpr int SerialCeiling = int(SeriesCeiling);
+
+const QString ErrorTitle = QStringLiteral("错误");
+
+// Ctrl+V (with whatever other modifiers) locks the box with a beep, so the paste does nothing; any
+// other key going down unlocks it. With refuseTyping every typed character is dropped with a beep.
+void lockAgainstCtrlV(const NumberSeriesPart& part, TextBox* box, bool refuseTyping) {
+    box->keyPressHook = [&part, box, refuseTyping](QKeyEvent* event) {
+        const bool paste = event->key() == Qt::Key_V && (event->modifiers() & Qt::ControlModifier);
+        box->setLocked(paste);
+        const bool typed = refuseTyping && !event->text().isEmpty() && event->text()[0].isPrint();
+        if (paste || typed) part.services().beep();
+        return paste || typed;
+    };
+}
+
+// Sets a spinner's value when it lies within the spinner's range; true when it did.
+bool setWithinRange(UpDown* spinner, int value) {
+    if (value < spinner->min() || value > spinner->max()) return false;
+    spinner->setValue(value);
+    return true;
+}
 
 } // namespace
 
@@ -222,6 +248,180 @@ void NumberSeriesPart::TSeries_Change() {
     addDeleteReplace().MSFlexGrid1_SelChange();
 }
 
+// ---- Naming options ---------------------------------------------------------------------------
+
+void NumberSeriesPart::ChckNewFileName_Validate() {
+    const bool on = ticked(ChckNewFileName);
+    if (FileCount >= 1) {
+        // The sample leaves out serial-first and the prefix.
+        if (on) {
+            TNewFile->setText(BaseNamePlaceholder);
+            setPreviewText(TNewFile->text() + u'_' + TSeries->text());
+        } else {
+            TNewFile->setText(PrefixPlaceholder);
+            setPreviewText(MSFlexGrid1->textMatrix(1, ColOrgName) + u'_' + TSeries->text());
+        }
+    }
+    if (!on) {
+        CmdUp->setEnabled(false);
+        CmdDown->setEnabled(false);
+    }
+}
+
+void NumberSeriesPart::TNewFile_GotFocus() {
+    TNewFile->selectAll();
+}
+
+void NumberSeriesPart::TNewFile_Validate(bool& Cancel) {
+    const QString text = TNewFile->text();
+    const bool forbidden = std::any_of(text.begin(), text.end(), [](QChar c) { return TextBox::isForbiddenNameChar(c); });
+    const bool emptyBase = text.isEmpty() && ticked(ChckNewFileName);
+    if (!forbidden && !emptyBase) return;
+    if (emptyBase) {
+        services().msgBox(QStringLiteral("应指定新文件名的基准。"), vb::OKOnly | vb::Critical, ErrorTitle);
+        TNewFile->setText(BaseNamePlaceholder);
+    } else {
+        services().msgBox(QStringLiteral("含有禁用字符：/\\:*?\"<>|，请检查更正！"), vb::OKOnly | vb::Critical, ErrorTitle);
+    }
+    Cancel = true;
+    TNewFile->selectAll();
+    TNewFile->setFocus();
+}
+
+bool NumberSeriesPart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ChckNewFileName && event->type() == QEvent::FocusOut) {
+        // The focus moving to another control of the window, not the window losing activation.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ChckNewFileName_Validate();
+    }
+    return false;
+}
+
+// ---- Focus hand-off ---------------------------------------------------------------------------
+
+void NumberSeriesPart::TSeries_GotFocus() {
+    if (UpDownNoStart->isEnabled()) UpDownNoStart->setFocus();
+}
+
+void NumberSeriesPart::TNoBits_GotFocus() {
+    if (UpDownNoBits->isEnabled()) UpDownNoBits->setFocus();
+}
+
+// ---- Start spinners ---------------------------------------------------------------------------
+
+void NumberSeriesPart::UpDownNoStart_DownClick() {
+    TSeries->setText(QString::number(UpDownNoStart->value()));
+    UpDownNoStartLargeChange->setValue(UpDownNoStart->value());
+    TNoBits_Change();
+    if (UpDownNoStart->value() == UpDownNoStart->min()) services().beep();
+}
+
+void NumberSeriesPart::UpDownNoStart_UpClick() {
+    if (UpDownNoStart->value() == UpDownNoStart->max()) services().beep();
+    TSeries->setText(QString::number(UpDownNoStart->value()));
+    UpDownNoStartLargeChange->setValue(UpDownNoStart->value());
+    TNoBits_Change();
+}
+
+void NumberSeriesPart::UpDownNoStartLargeChange_DownClick() {
+    if (UpDownNoStartLargeChange->value() == UpDownNoStartLargeChange->min()) services().beep();
+    TSeries->setText(QString::number(UpDownNoStartLargeChange->value()));
+    UpDownNoStart->setValue(UpDownNoStartLargeChange->value());
+    TNoBits_Change();
+}
+
+void NumberSeriesPart::UpDownNoStartLargeChange_UpClick() {
+    if (UpDownNoStartLargeChange->value() == UpDownNoStartLargeChange->max()) services().beep();
+    TSeries->setText(QString::number(UpDownNoStartLargeChange->value()));
+    UpDownNoStart->setValue(UpDownNoStartLargeChange->value());
+    TNoBits_Change();
+}
+
+// ---- Width spinner ----------------------------------------------------------------------------
+
+void NumberSeriesPart::UpDownNoBits_DownClick() {
+    const int least = std::max(DigitsOf(qint64(NumberValue(TSeries->text()))), DigitsOf(FileCount));
+    UpDownNoBits->setMin(least);
+    const int width = int(NumberValue(TNoBits->text()));
+    if (width > 0 && width == least) {
+        TNoBits->setText(QStringLiteral("0"));
+    } else if (width > 0 && UpDownNoBits->value() != least) {
+        TNoBits->setText(QString::number(UpDownNoBits->value()));
+    } else if (width > 0) {
+        TNoBits->setText(QString::number(least));
+        services().beep();
+    } else {
+        services().beep();
+    }
+}
+
+void NumberSeriesPart::UpDownNoBits_UpClick() {
+    const int least = std::max(DigitsOf(qint64(NumberValue(TSeries->text()))), DigitsOf(FileCount));
+    UpDownNoBits->setMin(least);
+    if (int(NumberValue(TNoBits->text())) != 0) {
+        TNoBits->setText(QString::number(UpDownNoBits->value()));
+    } else {
+        TNoBits->setText(QString::number(least));
+        UpDownNoBits->setValue(least);
+    }
+    if (UpDownNoBits->value() == UpDownNoBits->max()) services().beep();
+}
+
+// ---- Step spinners ----------------------------------------------------------------------------
+
+int NumberSeriesPart::StepMaximum() const {
+    const SeriesOrder order = ticked(ChckDown) ? SeriesOrder::Descending : SeriesOrder::Ascending;
+    const qint64 start = qint64(NumberValue(TSeries->text()));
+    return int(std::clamp<qint64>(SeriesStepMaximum(start, FileCount, order), 0, SeriesCeiling));
+}
+
+namespace {
+
+// An up click has moved the value before the new maximum is set: a value past it comes back to it.
+void setStepMaximum(UpDown* spinner, int maximum) {
+    spinner->setMax(maximum);
+    if (maximum >= spinner->min() && spinner->value() > maximum) spinner->setValue(maximum);
+}
+
+} // namespace
+
+void NumberSeriesPart::UpDownStep_DownClick() {
+    const int value = UpDownStep->value();
+    LStep->setCaption(QString::number(value));
+    if (value % UpDownLargeStep->increment() == 0) setWithinRange(UpDownLargeStep, value);
+    if (value == UpDownStep->min()) services().beep();
+}
+
+void NumberSeriesPart::UpDownStep_UpClick() {
+    setStepMaximum(UpDownStep, StepMaximum());
+    const int value = UpDownStep->value();
+    if (value == UpDownStep->max()) services().beep();
+    LStep->setCaption(QString::number(value));
+    if (value % UpDownLargeStep->increment() == 0) setWithinRange(UpDownLargeStep, value);
+}
+
+void NumberSeriesPart::UpDownLargeStep_DownClick() {
+    const int value = UpDownLargeStep->value();
+    LStep->setCaption(QString::number(value));
+    setWithinRange(UpDownStep, value);
+    if (value == UpDownLargeStep->min()) services().beep();
+}
+
+void NumberSeriesPart::UpDownLargeStep_UpClick() {
+    setStepMaximum(UpDownLargeStep, StepMaximum());
+    const int value = UpDownLargeStep->value();
+    if (setWithinRange(UpDownStep, value)) {
+        LStep->setCaption(QString::number(value));
+    } else {
+        UpDownStep->setValue(1);
+        UpDownLargeStep->setValue(1);
+        LStep->setCaption(QStringLiteral("1"));
+    }
+    if (value == UpDownLargeStep->max()) services().beep();
+}
+
+// ---- Wiring -----------------------------------------------------------------------------------
+
 void NumberSeriesPart::connectControls() {
     connect(ChNum, &QCheckBox::toggled, this, &NumberSeriesPart::ChNum_Click);
     connect(ChckBegin, &QCheckBox::toggled, this, &NumberSeriesPart::ChckBegin_Click);
@@ -232,4 +432,27 @@ void NumberSeriesPart::connectControls() {
     connect(TNewFile, &QLineEdit::textChanged, this, &NumberSeriesPart::TNewFile_Change);
     connect(TNoBits, &QLineEdit::textChanged, this, &NumberSeriesPart::TNoBits_Change);
     connect(TSeries, &QLineEdit::textChanged, this, &NumberSeriesPart::TSeries_Change);
+
+    ChckNewFileName->installEventFilter(this);
+    TNewFile->setKeyFilter(TextBox::FileNameChars);
+    lockAgainstCtrlV(*this, TNewFile, false);
+    lockAgainstCtrlV(*this, TSeries, true);
+    TxtNo->setKeyFilter(TextBox::Digits);
+    connect(TNewFile, &TextBox::gotFocus, this, &NumberSeriesPart::TNewFile_GotFocus);
+    connect(TNewFile, &TextBox::doubleClicked, this, &NumberSeriesPart::TNewFile_GotFocus);
+    connect(TNewFile, &TextBox::validate, this, [this](bool* cancel) { TNewFile_Validate(*cancel); });
+    connect(TxtNo, &TextBox::validate, this, [this](bool*) { TxtNo_Validate(); });
+    connect(TSeries, &TextBox::gotFocus, this, &NumberSeriesPart::TSeries_GotFocus);
+    connect(TNoBits, &TextBox::gotFocus, this, &NumberSeriesPart::TNoBits_GotFocus);
+
+    connect(UpDownNoStart, &UpDown::downClick, this, &NumberSeriesPart::UpDownNoStart_DownClick);
+    connect(UpDownNoStart, &UpDown::upClick, this, &NumberSeriesPart::UpDownNoStart_UpClick);
+    connect(UpDownNoStartLargeChange, &UpDown::downClick, this, &NumberSeriesPart::UpDownNoStartLargeChange_DownClick);
+    connect(UpDownNoStartLargeChange, &UpDown::upClick, this, &NumberSeriesPart::UpDownNoStartLargeChange_UpClick);
+    connect(UpDownNoBits, &UpDown::downClick, this, &NumberSeriesPart::UpDownNoBits_DownClick);
+    connect(UpDownNoBits, &UpDown::upClick, this, &NumberSeriesPart::UpDownNoBits_UpClick);
+    connect(UpDownStep, &UpDown::downClick, this, &NumberSeriesPart::UpDownStep_DownClick);
+    connect(UpDownStep, &UpDown::upClick, this, &NumberSeriesPart::UpDownStep_UpClick);
+    connect(UpDownLargeStep, &UpDown::downClick, this, &NumberSeriesPart::UpDownLargeStep_DownClick);
+    connect(UpDownLargeStep, &UpDown::upClick, this, &NumberSeriesPart::UpDownLargeStep_UpClick);
 }
