@@ -174,6 +174,29 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
     chooseFolder(*w, folder);
 
     QElapsedTimer t;
+    if (step == u"folders" || step == u"marking") {
+        // Folder mode on the add tab, or the mark-by-size tool with 1 MB; both answered OK.
+        const bool folderMode = step == u"folders";
+        if (folderMode) {
+            w->ChchAddEnd->setChecked(false);
+            w->TAddStartNo->setText(u"1"_s);
+            w->TAdd->setText(AddedText);
+        } else {
+            w->SSTab1->setCurrentIndex(1);
+        }
+        QApplication::processEvents();
+        services.onMsgBox = [](const FakeServices::MsgCall&) { return int(vb::OK); };
+        t.start();
+        if (folderMode)
+            w->ChFold[0]->setChecked(true);
+        else
+            w->ChDelFold->setChecked(true);
+        QApplication::processEvents();
+        const double s = secondsOf(t);
+        if (folderMode && w->ProcCount != expected)
+            return failed(u"listed %1 of %2 subfolders"_s.arg(w->ProcCount).arg(expected));
+        return report(s, peakResidentKiB(), 0);
+    }
     if (step == u"read") {
         t.start();
         readFolder(*w);
@@ -294,6 +317,38 @@ int numberTabLoop(const QString& folder, int expected, const std::function<QStri
     return report(s, peakResidentKiB(), 0);
 }
 
+// The subfolders of folder, unsorted.
+std::vector<std::string> subfoldersIn(const QString& folder) {
+    std::vector<std::string> names;
+    DIR* d = opendir(QFile::encodeName(folder).constData());
+    if (!d) return names;
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (e->d_type == DT_DIR && name != "." && name != "..") names.push_back(name);
+    }
+    closedir(d);
+    return names;
+}
+
+// What a user would run instead of folder mode: a renameat2 loop giving every subfolder the prefix.
+int folderRenameLoop(const QString& folder, int expected) {
+    const std::string added = AddedText.toStdString();
+    const std::vector<std::string> names = subfoldersIn(folder);
+    if (int(names.size()) != expected) return failed(u"found %1 of %2"_s.arg(names.size()).arg(expected));
+    const int dfd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QElapsedTimer t;
+    t.start();
+    for (const std::string& n : names) {
+        if (renameat2(dfd, n.c_str(), dfd, (added + n).c_str(), RENAME_NOREPLACE) != 0) {
+            close(dfd);
+            return failed(u"renameat2 failed"_s);
+        }
+    }
+    const double s = secondsOf(t);
+    close(dfd);
+    return report(s, peakResidentKiB(), 0);
+}
+
 // A plain create-write-close loop making the same text files as a creation of count files.
 int textFilesLoop(const QString& folder, int count) {
     const QString out = folder + u"/新建文本文件"_s;
@@ -312,6 +367,29 @@ int textFilesLoop(const QString& folder, int count) {
         close(fd);
     }
     return report(secondsOf(t), peakResidentKiB(), 0);
+}
+
+// A plain lstat walk summing the file sizes below every subfolder (one level of files, as made).
+int sizeWalk(const QString& folder, int expected) {
+    QElapsedTimer t;
+    t.start();
+    const std::vector<std::string> names = subfoldersIn(folder);
+    const int dfd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    long long total = 0;
+    for (const std::string& n : names) {
+        const int fd = openat(dfd, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        DIR* d = fd < 0 ? nullptr : fdopendir(fd);
+        if (!d) continue;
+        while (const dirent* e = readdir(d)) {
+            struct stat st {};
+            if (e->d_name[0] != '.' && fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) total += st.st_size;
+        }
+        closedir(d);
+    }
+    const double s = secondsOf(t);
+    close(dfd);
+    if (int(names.size()) != expected || total <= 0) return failed(u"walked %1 of %2"_s.arg(names.size()).arg(expected));
+    return report(s, peakResidentKiB(), 0);
 }
 
 struct Listed {
@@ -389,6 +467,8 @@ int runStep(const QString& step, const QString& folder, int expected, const QStr
     if (step == u"number-base") return numberTabLoop(folder, expected, numberedName);
     if (step == u"padding-base") return numberTabLoop(folder, expected, paddedName);
     if (step == u"textfiles-base") return textFilesLoop(folder, expected);
+    if (step == u"folders-base") return folderRenameLoop(folder, expected);
+    if (step == u"marking-base") return sizeWalk(folder, expected);
     return guiStep(step, folder, expected, more);
 }
 

@@ -25,8 +25,9 @@ long residentKiB();
 
 // Runs the step named by args ("read", "read-base", "rename", "rename-base", "undo", "undo-base",
 // "number", "number-base", "padding", "padding-base", "textfiles", "textfiles-base",
-// "checksum <MD5|Sha1>", "sum-base <md5sum|sha1sum>", "preview", "memory") on folder, where
-// expected files match "*.jpg". Prints one line "RESULT <seconds> <peak KiB> <extra>" and returns 0,
+// "checksum <MD5|Sha1>", "sum-base <md5sum|sha1sum>", "preview", "memory", "folders",
+// "folders-base", "marking", "marking-base") on folder, where expected files match "*.jpg" (for the
+// folder steps: expected subfolders). Prints one line "RESULT <seconds> <peak KiB> <extra>" and returns 0,
 // or prints "FAILED <why>" and returns 1.
 int runStep(const QString& step, const QString& folder, int expected, const QStringList& more);
 

@@ -135,6 +135,39 @@ NameRule digestName(QCryptographicHash::Algorithm a) {
     };
 }
 
+// n subfolders "第000000个相册" …, each empty or holding one small file "说明.txt" of its own name.
+QString subfolderName(int i) {
+    return u"第%1个相册"_s.arg(i, 6, 10, QLatin1Char('0'));
+}
+
+bool makeSubfolders(const QString& path, int n, bool withFile) {
+    QDir(path).removeRecursively();
+    if (!QDir().mkpath(path)) return false;
+    for (int i = 0; i < n; ++i) {
+        const QString sub = path + u'/' + subfolderName(i);
+        if (!QDir().mkdir(sub)) return false;
+        QFile f(sub + u"/说明.txt"_s);
+        if (withFile && (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(subfolderName(i).toUtf8()) <= 0))
+            return false;
+    }
+    return true;
+}
+
+// Every subfolder must be there once, as prefix + its made name, with its file unchanged.
+QString checkSubfolders(const QString& path, int n, const QString& prefix, bool withFile) {
+    const QStringList present = QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (present.size() != n) return u"%1 entries instead of %2"_s.arg(present.size()).arg(n);
+    const QSet<QString> have(present.begin(), present.end());
+    for (int i = 0; i < n; ++i) {
+        const QString want = prefix + subfolderName(i);
+        if (!have.contains(want)) return u"missing "_s + want;
+        if (!withFile) continue;
+        QFile f(path + u'/' + want + u"/说明.txt"_s);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != subfolderName(i).toUtf8()) return u"changed: "_s + want;
+    }
+    return {};
+}
+
 // Gives the checksum-named files their made names back (read from their first line).
 bool restoreNames(const QString& path) {
     for (const QString& name : QDir(path).entryList(QDir::Files)) {
@@ -366,6 +399,35 @@ int runAll(int n, int runs, bool smoke) {
         }
         const double bytes = median(perRow);
         table.add(c, b, bytes / 1024.0, u"< 1 KiB/row"_s, bytes < 1024);
+    }
+    // 7. Folder mode over N subfolders, and 8. marking 10,000 small subfolders by size.
+    {
+        const QString folders = root.filePath(u"folders"_s);
+        Row c{u"folder mode (add)"_s, n}, b{u"renameat2 loop"_s, n};
+        for (int r = 0; r < runs; ++r) {
+            d.check(u"prepare"_s, makeSubfolders(folders, n, false) ? QString() : u"cannot make the folders"_s);
+            c.add(d.step(u"folders"_s, folders, n));
+            d.check(u"folder mode"_s, checkSubfolders(folders, n, bench::AddedText, false));
+            d.check(u"prepare"_s, makeSubfolders(folders, n, false) ? QString() : u"cannot make the folders"_s);
+            b.add(d.step(u"folders-base"_s, folders, n));
+            d.check(u"folder baseline"_s, checkSubfolders(folders, n, bench::AddedText, false));
+        }
+        double ratio = median(c.seconds) / median(b.seconds);
+        table.add(c, b, ratio, u"≤ 1.5×"_s, ratio <= 1.5);
+
+        const int marks = smoke ? n : 10000;
+        const QString marker = u"可删除_"_s;
+        Row m{u"mark by size"_s, marks}, mb{u"lstat walk"_s, marks};
+        for (int r = 0; r < runs; ++r) {
+            d.check(u"prepare"_s, makeSubfolders(folders, marks, true) ? QString() : u"cannot make the folders"_s);
+            mb.add(d.step(u"marking-base"_s, folders, marks));
+            m.add(d.step(u"marking"_s, folders, marks));
+            d.check(u"mark by size"_s, checkSubfolders(folders, marks, marker, true));
+        }
+        ratio = median(m.seconds) / median(mb.seconds);
+        table.add(m, mb, ratio, u"≤ 2×"_s, ratio <= 2);
+        QDir(folders).removeRecursively();
+        printLine(u"folder tools done"_s);
     }
     printLine(QString());
     table.print();

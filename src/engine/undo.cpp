@@ -7,6 +7,7 @@
 
 #include "engine/enginepart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
@@ -56,6 +57,8 @@ bool EnginePart::UndoRow(int Row) {
 }
 
 void EnginePart::CmdUndo_Click() {
+    // Folder rows have no undo: while folder mode holds the grid, nothing is renamed back.
+    if (tools().FolderModeOn()) return;
     if (!inRenamedState()) {
         UndoClosingSteps();
         return;

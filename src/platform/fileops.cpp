@@ -83,8 +83,12 @@ int checkEntryKind(const QByteArray& path, Entry kind) {
     if (kind == Entry::Any) return NoError;
     struct stat st;
     if (int err = lstatErrno(path, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
-    const bool fits = kind == Entry::Folder ? S_ISDIR(st.st_mode) : isFileOrLink(st);
-    return fits ? NoError : PathFileAccessError;
+    if (kind == Entry::FileOrLink) return isFileOrLink(st) ? NoError : PathFileAccessError;
+    // A folder, or a link that leads to one (listed among the subfolders; the link itself moves).
+    struct stat target;
+    const bool folder = S_ISDIR(st.st_mode) ||
+                        (S_ISLNK(st.st_mode) && ::stat(path.constData(), &target) == 0 && S_ISDIR(target.st_mode));
+    return folder ? NoError : PathFileAccessError;
 }
 
 int fileDeviceError(int err) {

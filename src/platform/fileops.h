@@ -46,9 +46,10 @@ bool isForbiddenNameChar(QChar c);
 int errorFromErrno(int errnoValue);
 
 // What a rename may move. Runs over listed files move only a regular file or a symbolic link (the
-// link itself, never what it points at); runs over listed folders move only folders. Anything else
-// found under the old name, such as a folder, FIFO, socket or device put there after the list was
-// read, is refused with 75 and left alone.
+// link itself, never what it points at); runs over listed folders move only folders, or a link to a
+// folder (listed among them; the link itself moves). Anything else found under the old name, such
+// as a folder, FIFO, socket or device put there after the list was read, is refused with 75 and
+// left alone.
 enum class Entry { Any, FileOrLink, Folder };
 
 // Renames what oldPath names, if it is of the kind given; never replaces an existing target (58). The same path succeeds without

@@ -5,10 +5,14 @@
 #include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
+#include "app/programvalues.h"
 #include "filelist/fileentry.h"
+#include "filelist/folderlisting.h"
+#include "platform/envfolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +24,44 @@ void deselect(QComboBox* box) {
 }
 
 } // namespace
+
+bool ToolsPart::ChooseGatherOutput() {
+    // The default result folder, kept in the label's Tag.
+    const QString defaultFolder = programValues().DataFolder + QStringLiteral("/搜索结果输出");
+    EnvFolders::ensureFolder(defaultFolder);
+    setControlTag(Label2[2], defaultFolder);
+
+    for (;;) {
+        const QString chosen = fileList().ChooseFolderDialog(
+            QStringLiteral("请指定输出目录(请勿指定只读目录)："), QDir::homePath(), true);
+        if (chosen.contains(QStringLiteral("windows"), Qt::CaseInsensitive) ||
+            EnvFolders::isSystemFolder(chosen)) {
+            const int answer = services().msgBox(QStringLiteral("不允许操作系统目录，请重新指定其他目录！"),
+                                                 vb::RetryCancel | vb::Exclamation | vb::DefaultButton1,
+                                                 QStringLiteral("提醒"));
+            if (answer == vb::Retry) continue;
+            // Given up like the other ways out: the tool is switched off (its tear-down runs).
+            setTicked(ChPlaceTop[4], false);
+            return false;
+        }
+        if (chosen.contains(u'{')) {
+            services().msgBox(QStringLiteral("该目录不可用，请重新指定。"), vb::OKOnly | vb::Critical,
+                              QStringLiteral("警告"));
+            continue;
+        }
+        if (chosen.isEmpty()) { // the dialog was cancelled
+            setTicked(ChPlaceTop[4], false);
+            return false;
+        }
+        if (!FolderListing::listFiles(chosen, QStringLiteral("*")).ok) {
+            services().msgBox(QStringLiteral("该目录不可用，请重新指定。"), vb::OKOnly | vb::Critical,
+                              QStringLiteral("警告"));
+            continue;
+        }
+        Label2[2]->setCaption(QStringLiteral("输出文件夹：") + chosen);
+        return true;
+    }
+}
 
 void ToolsPart::ChPlaceTop_Click(int Index) {
     // In the renamed state the gather and subfolder options cannot be switched on.
@@ -46,8 +88,17 @@ void ToolsPart::ChPlaceTop_Click(int Index) {
             if (answer == vb::Cancel) {
                 setTicked(ChPlaceTop[4], false);
                 Label2[2]->setVisible(false);
-            } else if (FileCount != 0) {
-                fileList().CmbFileFilter_Change();
+            } else {
+                if (FileCount != 0) fileList().CmbFileFilter_Change();
+                if (ChooseGatherOutput()) {
+                    // The subfolder option asks nothing while the gather box is ticked; it stays on
+                    // while the tool is set up.
+                    setTicked(ChPlaceTop[1], true);
+                    ChPlaceTop[1]->setEnabled(false);
+                    Label2[2]->setVisible(true);
+                    setTicked(ChPlaceTop[2], false);
+                    CmdBrowse->setFocus();
+                }
             }
         } else {
             CmdReadFiles->setEnabled(true);

@@ -1,5 +1,5 @@
-// The tool boxes of the add and delete tabs: the folder-mode boxes "改文件夹", the checksum box
-// ChFold(6), the delete-by-type switch ChDelAllFiles and the mark-by-size box ChDelFold.
+// The tool boxes of the add and delete tabs: the shared steps of the folder-mode boxes "改文件夹",
+// the checksum box ChFold(6) and the delete-by-type switch ChDelAllFiles.
 
 #include "tools/toolspart.h"
 
@@ -39,16 +39,29 @@ void ToolsPart::ChFold_Click(int Index) {
                                                                        : QStringLiteral("Sha1"));
         return;
     }
-    // Folder mode (renaming the working folder's subfolders) is not part of this program yet: a
-    // tick is taken back with a beep rather than leaving a box ticked that does nothing.
-    if (ticked(box)) {
+    // The folder boxes, ticked or not: folder mode and the add tab's name tools exclude each other.
+    if (ticked(ChFold[0])) setTicked(ChFold[6], false);
+    if (ticked(ChPlaceTop[3])) setTicked(ChFold[6], false);
+    if (ticked(ChFileNameDat)) setTicked(ChFold[6], false);
+    if (ticked(ChFold[0])) setTicked(ChPlaceTop[3], false);
+    if (!ticked(box)) return;
+    if (Index == 4) {
+        // The number tab has no folder rule (its box is never shown): a tick is taken back.
         setTicked(box, false);
         services().beep();
+        return;
     }
+    FolderModeRun(Index);
 }
 
 void ToolsPart::ChDelAllFiles_Click() {
-    if (inRenamedState() && ticked(ChDelAllFiles)) {
+    // However the switch goes off (by hand, by No, on an empty list, by a refusal, by the run or a
+    // tab set-up), the button is the rename button again.
+    if (!ticked(ChDelAllFiles)) {
+        CmdReName->setText(RenameCaption);
+        return;
+    }
+    if (inRenamedState()) {
         setTicked(ChDelAllFiles, false);
         services().beep();
         return;
@@ -58,37 +71,19 @@ void ToolsPart::ChDelAllFiles_Click() {
         setTicked(ChDelAllFiles, false);
         return;
     }
-    if (ticked(ChDelAllFiles)) {
-        const int answer = services().msgBox(
-            QStringLiteral("您确定要从硬盘上删除列表中所有的") + CmbFileFilter->currentText() +
-                QStringLiteral("文件？\r\n注意：删除后无法恢复，请谨慎使用！"),
-            vb::YesNo | vb::Exclamation | vb::DefaultButton2, QStringLiteral("警告"));
-        if (answer == vb::Yes) {
-            CmdReName->setText(QStringLiteral("删除(&R)"));
-            setTicked(ChchTDeleteAll, false);
-            setTicked(ChULCase[0], false);
-            CmdReName->setFocus();
-        } else {
-            setTicked(ChDelAllFiles, false);
-            CmdReName->setText(RenameCaption);
-        }
-    } else {
-        CmdReName->setText(RenameCaption);
-    }
-    if (ticked(ChDelAllFiles)) setTicked(ChDelFold, false);
-}
-
-void ToolsPart::ChDelFold_Click() {
-    if (inRenamedState() && ticked(ChDelFold)) {
-        setTicked(ChDelFold, false);
-        services().beep();
+    const int answer = services().msgBox(
+        QStringLiteral("您确定要从硬盘上删除列表中所有的") + CmbFileFilter->currentText() +
+            QStringLiteral("文件？\r\n注意：删除后无法恢复，请谨慎使用！"),
+        vb::YesNo | vb::Exclamation | vb::DefaultButton2, QStringLiteral("警告"));
+    if (answer != vb::Yes) {
+        setTicked(ChDelAllFiles, false);
         return;
     }
-    if (!ticked(ChDelFold)) return;
-    setTicked(ChDelAllFiles, false);
-    // Marking subfolders by size is not part of this program yet: the tick is taken back.
+    CmdReName->setText(QStringLiteral("删除(&R)"));
+    setTicked(ChchTDeleteAll, false);
+    setTicked(ChULCase[0], false);
+    CmdReName->setFocus();
     setTicked(ChDelFold, false);
-    services().beep();
 }
 
 void ToolsPart::connectControls() {
@@ -100,4 +95,6 @@ void ToolsPart::connectControls() {
     }
     connect(ChDelAllFiles, &QCheckBox::toggled, this, &ToolsPart::ChDelAllFiles_Click);
     connect(ChDelFold, &QCheckBox::toggled, this, &ToolsPart::ChDelFold_Click);
+    connectSizeBox();
+    connectUnavailableOptions();
 }

@@ -4,6 +4,9 @@
 
 #include "app/partbase.h"
 
+struct FolderFiles;
+class QCheckBox;
+
 class ToolsPart final : public PartBase {
 public:
     explicit ToolsPart(FRename& window) : PartBase(window) {}
@@ -16,7 +19,21 @@ public:
     // Tool boxes of the add and delete tabs (toolboxes.cpp).
     void ChFold_Click(int Index);
     void ChDelAllFiles_Click();
+    // The mark-by-size tool and its size box (sizemarking.cpp).
     void ChDelFold_Click();
+    void TSize_KeyPress(int& KeyAscii);
+    void TSize_Validate(bool& Cancel);
+    // The three boxes of features this program does not have (unavailableoptions.cpp).
+    void ChNumPhoto_Click();
+    void ChOutTime_Click();
+    void ChMult_Click();
+
+    // Folder mode (foldermode.cpp). The subfolders of Folder, in memory, in the listing's order
+    // (by name ignoring case); links to folders included.
+    FolderFiles ListSubfolders(const QString& Folder);
+    // A folder-mode box (ChFold(0) to ChFold(4)) is ticked: the grid holds subfolders, or is set
+    // up for them, and none of its rows may be undone.
+    bool FolderModeOn() const;
 
     // The three tool runs; each ends the rename command on its own (restores the interface itself,
     // no FinishRenameRun).
@@ -31,4 +48,15 @@ public:
     // rows. After the set-up (hourglass, window disabled, FileCount read), before the interface
     // lock (deletebytyperun.cpp).
     void DeleteByTypeRun();
+
+private:
+    // ChFold_Click for a ticked ChFold(0..3) after the shared steps: the question, the folder
+    // grid, the input check, the listing, the renames and the closing (foldermode.cpp).
+    void FolderModeRun(int Index);
+    // The gather tool's output folder: asks until a folder is accepted (true, Label2(2) set) or
+    // the choice is given up (false) (taboptions.cpp).
+    bool ChooseGatherOutput();
+    void ShowUnavailableNotice(QCheckBox* Box, const QString& Notice);
+    void connectSizeBox();
+    void connectUnavailableOptions();
 };

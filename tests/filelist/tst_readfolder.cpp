@@ -509,6 +509,8 @@ void TestReadFolder::toolScans() {
     FakeServices s;
     auto w = openWindow(s, 6, dir.path(), u"*.jpg"_s);
     s.answerMsgs({vb::OK, vb::OK});
+    QTemporaryDir output; // the gather tool's output folder, asked for when it is set up
+    s.answerFolder(output.path());
     // Ticking the no-extension tool scans at once; the gather tool scans on the read.
     w->ChPlaceTop[size_t(tool)]->setChecked(true);
     if (tool == 4) {

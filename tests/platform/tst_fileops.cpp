@@ -146,7 +146,9 @@ private slots:
         QTest::newRow("missing as file") << "zz.txt" << file << 53;
         QTest::newRow("folder as folder") << "sub" << folder << 0;
         QTest::newRow("file as folder") << "a.txt" << folder << 75;
-        QTest::newRow("link to a folder as folder") << "dirlink" << folder << 75;
+        QTest::newRow("link to a folder as folder") << "dirlink" << folder << 0;
+        QTest::newRow("link to a file as folder") << "link.txt" << folder << 75;
+        QTest::newRow("fifo as folder") << "fifo" << folder << 75;
     }
     void renameOnlyTheListedKind() {
         QFETCH(QString, from);

@@ -1,5 +1,5 @@
 // The tool boxes of the add and delete tabs: the delete-by-type switch and its question, the
-// checksum box's MD5/Sha1 switch, the refusals in the renamed state and of the tools not built.
+// checksum box's MD5/Sha1 switch and the refusals in the renamed state.
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "app/programvalues.h"
@@ -120,8 +120,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("renamedState");
         QTest::newRow("checksum in the renamed state") << u"ChFold_6"_s << true;
-        QTest::newRow("folder mode, not built") << u"ChFold_0"_s << false;
-        QTest::newRow("mark by size, not built") << u"ChDelFold"_s << false;
+        QTest::newRow("folder mode in the renamed state") << u"ChFold_0"_s << true;
+        QTest::newRow("hidden folder box of the number tab") << u"ChFold_4"_s << false;
         QTest::newRow("mark by size in the renamed state") << u"ChDelFold"_s << true;
     }
 
