@@ -9,9 +9,9 @@ int DigitsOf(qint64 x) {
 }
 
 QString NumberSeriesNormalForm(const QString& series, const QString& noBits) {
-    const qint64 value = qint64(std::llround(NumberValue(series)));
+    const qint64 value = qint64(std::llround(ReadLeadingNumber(series)));
     if (noBits == QStringLiteral("0")) return QString::number(value);
-    const int width = int(std::lround(NumberValue(noBits)));
+    const int width = int(std::lround(ReadLeadingNumber(noBits)));
     return QStringLiteral("%1").arg(value, qMax(width, 0), 10, QChar(u'0'));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Plain rules of the number tab: the normal form of the start value and the sample of the first
-// listed file's new name. Texts become numbers through NumberValue (platform/numbertext.h).
+// listed file's new name. Texts become numbers through ReadLeadingNumber (platform/numbertext.h).
 
 #include <QString>
 

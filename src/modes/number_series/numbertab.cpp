@@ -85,7 +85,7 @@ void NumberSeriesPart::ChckDown_Click() {
                 spinner->setMin(down ? FileCount : 0);
             }
             TSeries->setText(down ? QString::number(FileCount) : QStringLiteral("0"));
-            const int start = int(NumberValue(TSeries->text()));
+            const int start = int(ReadLeadingNumber(TSeries->text()));
             UpDownNoStart->setValue(start);
             UpDownNoStartLargeChange->setValue(start);
             TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
@@ -166,10 +166,10 @@ void NumberSeriesPart::ChTxt_Click() {
 }
 
 void NumberSeriesPart::LStep_Change() {
-    const double start = NumberValue(TSeries->text());
-    const double step = NumberValue(LStep->caption());
+    const double start = ReadLeadingNumber(TSeries->text());
+    const double step = ReadLeadingNumber(LStep->caption());
     const int need = DigitsOf(qint64(start + double(FileCount) * step));
-    const int width = int(NumberValue(TNoBits->text()));
+    const int width = int(ReadLeadingNumber(TNoBits->text()));
     if (!ticked(ChckDown) && width < need) {
         UpDownNoBits->setMin(need);
         // A natural width stays natural.
@@ -209,7 +209,7 @@ void NumberSeriesPart::TSeries_Change() {
         setPreviewText(QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览"));
 
     if (ticked(ChckDown)) {
-        const int start = int(NumberValue(TSeries->text()));
+        const int start = int(ReadLeadingNumber(TSeries->text()));
         if (start == FileCount) {
             UpDownStep->setEnabled(false);
             UpDownLargeStep->setEnabled(false);
