@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("萬 and formal digits") << u"贰萬零叁"_s << u"20003"_s;
         QTest::newRow("leading zeros before units") << u"零十二"_s << u"012"_s;
         QTest::newRow("past 64 bits") << u"一亿亿亿"_s << u"1000000000000000000000000"_s;
+        QTest::newRow("thousands of 亿") << u"一"_s + QString(2000, u'亿') << u"1"_s + QString(16000, u'0');
     }
     void moreGrammar() {
         QFETCH(QString, run);

@@ -110,23 +110,27 @@ std::optional<quint64> belowYi(QStringView s) {
 }
 
 // Sections split at the last 亿, the multiplier read recursively: the value's decimal digits.
+// Unrolled: the part before the first 亿 gives the leading digits, and every part after a 亿 eight
+// more, so that a run of many 亿 takes linear time.
 std::optional<QString> number(QStringView s) {
-    qsizetype k = s.size() - 1;
-    while (k >= 0 && s[k] != u'亿')
-        --k;
-    if (k < 0) {
-        const std::optional<quint64> value = belowYi(s);
-        if (!value) return std::nullopt;
-        return QString::number(*value);
+    qsizetype yi = s.indexOf(u'亿');
+    if (yi < 0) yi = s.size();
+    const QStringView head = s.left(yi);
+    const std::optional<quint64> leading = head.isEmpty() ? std::optional<quint64>(1) : belowYi(head);
+    if (!leading || *leading == 0) return std::nullopt; // a multiplier of 0
+    QString digits = QString::number(*leading);
+    while (yi < s.size()) {
+        qsizetype next = s.indexOf(u'亿', yi + 1);
+        if (next < 0) next = s.size();
+        const QStringView low = s.mid(yi + 1, next - yi - 1);
+        const bool bareYi = yi == 0; // the first 亿 without a multiplier
+        const int shortDigit = bareYi ? -1 : singleDigit(low);
+        const std::optional<quint64> rest = shortDigit > 0 ? std::optional<quint64>(shortDigit * 10000000ULL) : belowYi(low);
+        if (!rest) return std::nullopt;
+        digits += QString::number(*rest).rightJustified(8, u'0');
+        yi = next;
     }
-    const QStringView high = s.left(k);
-    const QStringView low = s.mid(k + 1);
-    const std::optional<QString> multiplier = high.isEmpty() ? std::optional<QString>(QStringLiteral("1")) : number(high);
-    if (!multiplier || *multiplier == u"0") return std::nullopt;
-    const int shortDigit = high.isEmpty() ? -1 : singleDigit(low);
-    const std::optional<quint64> rest = shortDigit > 0 ? std::optional<quint64>(shortDigit * 10000000ULL) : belowYi(low);
-    if (!rest) return std::nullopt;
-    return *multiplier + QString::number(*rest).rightJustified(8, u'0');
+    return digits;
 }
 
 // ---- The positional reading --------------------------------------------------------------------
