@@ -12,4 +12,12 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.h
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chinesescript.h
+  ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp
 )
+# OpenCC: simplified and traditional script. Its dictionaries lie under its prefix's share/opencc.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET GLOBAL opencc)
+target_link_libraries(quillora_core PRIVATE PkgConfig::OPENCC)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp TARGET_DIRECTORY quillora_core APPEND PROPERTY
+  COMPILE_DEFINITIONS QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")

@@ -1,10 +1,25 @@
 #pragma once
 // The one way a text becomes a number in this program: captions, text boxes and settings that
-// hold a count, a start, a step or a width are all read through NumberValue.
+// hold a count, a start, a step or a width, and the keys of the natural sort, are all read through
+// ReadLeadingNumber. NumberToKeyText writes a number so that ReadLeadingNumber reads it back.
 
 #include <QString>
 
-// The value of a text: the decimal number at its start (an optional sign, ASCII digits, an
-// optional "." and more digits), leading blanks, tabs and line breaks skipped; 0 when the text
-// does not begin with a number. What follows the number is ignored ("12ab" is 12).
-double NumberValue(const QString& text);
+// The value of the number a text begins with; 0 when the text does not begin with a number.
+// - Spaces, tabs and line feeds are skipped wherever they stand, also between digits ("1 2" is 12).
+//   A carriage return is no blank: it ends the number.
+// - "&H" or "&O" (either case) first: the hexadecimal or octal digits that follow ("&H1F" is 31).
+// - Otherwise an optional "+" or "-", ASCII digits with at most one ".", then an optional exponent:
+//   "E" or "D" (either case), an optional sign and digits. An exponent letter without digits after
+//   it ends the number before the letter ("2e" is 2); a second "." ends it ("1.2.3" is 1.2).
+// - Whatever follows the number is ignored ("12ab" is 12, "-3x" is -3).
+// - A value past the range of a double saturates at the largest finite double of its sign; the
+//   result is never infinite or NaN.
+double ReadLeadingNumber(const QString& text);
+
+// The value as decimal text with at most 15 significant digits: no leading blank, "-" before a
+// negative value, and the exponent form (mantissa, "E", sign, at least two exponent digits, as in
+// "1.5E+15" or "1E-05") when the decimal exponent is 15 or more or below -4. ReadLeadingNumber of
+// the text gives the value rounded to 15 significant digits. Infinity writes as the largest finite
+// double of its sign, NaN as "0".
+QString NumberToKeyText(double value);

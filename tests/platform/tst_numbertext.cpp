@@ -1,7 +1,10 @@
-// A text's number is the decimal number at its start; anything else reads as 0.
+// A text's number is the number at its start, blanks left out; anything else reads as 0. A number
+// written as key text reads back as itself, rounded to 15 significant digits.
 #include "platform/numbertext.h"
 
 #include <QtTest>
+
+#include <cfloat>
 
 using namespace Qt::StringLiterals;
 
@@ -9,31 +12,80 @@ class TestNumberText : public QObject {
     Q_OBJECT
 
 private slots:
-    void numberValue_data() {
+    void readLeadingNumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         QTest::newRow("whole number") << u"12"_s << 12.0;
         QTest::newRow("text after the number") << u"12ab"_s << 12.0;
-        QTest::newRow("blanks, tabs and line breaks first") << u" \t\r\n8"_s << 8.0;
-        QTest::newRow("blank after the sign") << u"- 5"_s << 0.0;
+        QTest::newRow("blanks, tabs and line feeds first") << u" \t\n8"_s << 8.0;
+        QTest::newRow("blanks between the digits") << u" 12 3第4集"_s << 123.0;
+        QTest::newRow("blank after the sign") << u"- 5"_s << -5.0;
+        QTest::newRow("carriage return ends it") << u"\r8"_s << 0.0;
         QTest::newRow("negative with fraction") << u"-3.5x"_s << -3.5;
+        QTest::newRow("negative integer") << u"-3x"_s << -3.0;
         QTest::newRow("plus sign") << u"+7"_s << 7.0;
+        QTest::newRow("two signs") << u"+-7"_s << 0.0;
         QTest::newRow("fraction only") << u".5"_s << 0.5;
         QTest::newRow("trailing point") << u"5."_s << 5.0;
-        QTest::newRow("second point ends it") << u"1.2.3"_s << 1.2;
-        QTest::newRow("no exponent") << u"1e3"_s << 1.0;
+        QTest::newRow("fraction before text") << u"123.456第一集"_s << 123.456;
+        QTest::newRow("second point ends it") << u"123..456"_s << 123.0;
+        QTest::newRow("exponent") << u"1e3"_s << 1000.0;
+        QTest::newRow("exponent D with sign and blanks") << u"25D -1"_s << 2.5;
+        QTest::newRow("exponent letter without digits") << u"2e+x"_s << 2.0;
+        QTest::newRow("hexadecimal") << u"&H1Fz"_s << 31.0;
+        QTest::newRow("octal, lower case") << u"&o17 8"_s << 15.0;
+        QTest::newRow("ampersand alone") << u"&x1"_s << 0.0;
         QTest::newRow("no group separator") << u"1,000"_s << 1.0;
         QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("letters") << u"abc"_s << 0.0;
+        QTest::newRow("letters first") << u"第5集"_s << 0.0;
         QTest::newRow("sign only") << u"-"_s << 0.0;
         QTest::newRow("point only") << u"."_s << 0.0;
         QTest::newRow("full-width digits are no digits") << u"１２"_s << 0.0;
         QTest::newRow("beyond 32767") << u"100000"_s << 100000.0;
+        QTest::newRow("past the double range saturates") << u"1e999"_s << DBL_MAX;
+        QTest::newRow("negative past the range") << u"-"_s + QString(400, u'9') << -DBL_MAX;
+        QTest::newRow("hexadecimal past the range") << u"&H"_s + QString(300, u'F') << DBL_MAX;
+        QTest::newRow("key text of the largest double") << u"1.79769313486232E+308"_s << DBL_MAX;
+        QTest::newRow("below the smallest double") << u"1e-999"_s << 0.0;
     }
-    void numberValue() {
+    void readLeadingNumber() {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(NumberValue(text), value);
+        QCOMPARE(ReadLeadingNumber(text), value);
+    }
+
+    void numberToKeyText_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << u"0"_s;
+        QTest::newRow("integer") << 1234.0 << u"1234"_s;
+        QTest::newRow("negative fraction") << -3.5 << u"-3.5"_s;
+        QTest::newRow("15 significant digits") << 123456789012345.0 << u"123456789012345"_s;
+        QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << u"0.3"_s;
+        QTest::newRow("exponent from 1E+15") << 1e15 << u"1E+15"_s;
+        QTest::newRow("rounding reaches the next power") << 999999999999999.9 << u"1E+15"_s;
+        QTest::newRow("small fixed") << 0.0001 << u"0.0001"_s;
+        QTest::newRow("small exponent") << 0.000015 << u"1.5E-05"_s;
+        QTest::newRow("largest double") << DBL_MAX << u"1.79769313486232E+308"_s;
+        QTest::newRow("infinity saturates") << -HUGE_VAL << u"-1.79769313486232E+308"_s;
+    }
+    void numberToKeyText() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(NumberToKeyText(value), text);
+    }
+
+    // Reading the key text back gives the value rounded to 15 significant digits.
+    void keyTextReadsBack_data() {
+        QTest::addColumn<double>("value");
+        QTest::newRow("fraction") << 123.456;
+        QTest::newRow("17 digits") << 12345678901234567.0;
+        QTest::newRow("negative tiny") << -2.5e-300;
+        QTest::newRow("large") << 6.02214076e23;
+    }
+    void keyTextReadsBack() {
+        QFETCH(double, value);
+        QCOMPARE(ReadLeadingNumber(NumberToKeyText(value)), QByteArray::number(value, 'g', 15).toDouble());
     }
 };
 

@@ -71,14 +71,14 @@ QString replacePreviewOfRow1(const AddDeleteReplacePart& w, const ReplaceSetting
 // maximum below 1 (as a list without files would give) cannot hold any position: the box settles on 1
 // instead of alternating between 1 and that maximum.
 double normalStart(const QString& text, const UpDown* spinner) {
-    const double value = NumberValue(text);
+    const double value = ReadLeadingNumber(text);
     if (value <= 0) return 1;
     return std::min(value, double(std::max(spinner->max(), 1)));
 }
 
 // The start of the delete and replace tabs: as above, and a maximum below 1 is lifted to 150.
 double normalRangeStart(const QString& text, UpDown* spinner) {
-    if (NumberValue(text) > 0 && spinner->max() <= 0) {
+    if (ReadLeadingNumber(text) > 0 && spinner->max() <= 0) {
         spinner->setMax(150);
         return 1;
     }
@@ -90,7 +90,7 @@ double normalRangeStart(const QString& text, UpDown* spinner) {
 // final (normalising it again gives itself), so the box settles in one nested write: an end that
 // no position satisfies (the maximum below 1 or below the start) becomes 0, no end.
 double normalEnd(const QString& text, double start, const UpDown* spinner) {
-    double value = NumberValue(text);
+    double value = ReadLeadingNumber(text);
     if (value <= 0) return 0;
     const double max = spinner->max();
     value = std::min(value, max);
@@ -113,7 +113,7 @@ void rangeStartChanged(TextBox* startBox, UpDown* startSpin, TextBox* endBox, Up
     }
     endSpin->setMin(int(start));
     if (endBox->text() != QStringLiteral("0")) {
-        if (NumberValue(endBox->text()) < start) {
+        if (ReadLeadingNumber(endBox->text()) < start) {
             endSpin->setValue(int(start));
             endBox->setText(normal);
         }
@@ -129,7 +129,7 @@ void rangeStartChanged(TextBox* startBox, UpDown* startSpin, TextBox* endBox, Up
 // makes the case box usable again and leaves the panel with the last preview.
 void rangeEndChanged(const TextBox* startBox, TextBox* endBox, const UpDown* endSpin, QCheckBox* caseBox,
                      const std::function<void()>& preview) {
-    const double start = NumberValue(startBox->text());
+    const double start = ReadLeadingNumber(startBox->text());
     const QString normal = numberText(normalEnd(endBox->text(), start, endSpin));
     if (endBox->text() != normal) {
         endBox->setText(normal); // runs the handler again

@@ -70,7 +70,7 @@ void startSpinnerUp(const AddDeleteReplacePart& w, TextBox* startBox, const UpDo
     startBox->setText(QString::number(value));
     const bool atNameEnd = nameEnd == NameEndBeep::OntoLastChar
                                ? value >= firstNameLength(w)
-                               : NumberValue(startBox->text()) > firstNameLength(w);
+                               : ReadLeadingNumber(startBox->text()) > firstNameLength(w);
     if (atNameEnd || value == startSpin->max()) w.services().beep();
 }
 
@@ -78,12 +78,12 @@ void startSpinnerUp(const AddDeleteReplacePart& w, TextBox* startBox, const UpDo
 // start) it means "no end": a beep, the box "0" and the spinner back to 0. With no end already it
 // only beeps; otherwise the box takes the spinner's value. One more beep at the spinner's minimum.
 void endSpinnerDown(const AddDeleteReplacePart& w, const TextBox* startBox, TextBox* endBox, UpDown* endSpin) {
-    if (NumberValue(startBox->text()) == NumberValue(endBox->text())) {
+    if (ReadLeadingNumber(startBox->text()) == ReadLeadingNumber(endBox->text())) {
         w.services().beep();
         endBox->setText(QStringLiteral("0"));
         endSpin->setMin(0);
         endSpin->setValue(0);
-    } else if (NumberValue(endBox->text()) == 0) {
+    } else if (ReadLeadingNumber(endBox->text()) == 0) {
         w.services().beep();
     } else {
         endBox->setText(QString::number(endSpin->value()));
@@ -99,7 +99,7 @@ void endSpinnerUp(const AddDeleteReplacePart& w, const TextBox* startBox, TextBo
         endBox->setText(QString::number(endSpin->value()));
     } else {
         endBox->setText(startBox->text());
-        const int start = int(NumberValue(startBox->text()));
+        const int start = int(ReadLeadingNumber(startBox->text()));
         endSpin->setMin(start);
         endSpin->setValue(start);
     }

@@ -26,7 +26,7 @@ const QString ReplaceWithPlaceholder = QStringLiteral("在此输入替换成的�
 // The numeric value of a position box, as a 1-based position in a name of nameLength characters:
 // no greater than the position just after the name, and at least 1.
 int positionIn(const QString& box, int nameLength) {
-    const double value = NumberValue(box);
+    const double value = ReadLeadingNumber(box);
     if (value > nameLength + 1) return nameLength + 1;
     return value < 1 ? 1 : int(value);
 }

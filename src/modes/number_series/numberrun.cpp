@@ -19,7 +19,7 @@ namespace {
 
 // A text's numeric value as a whole number.
 qint64 WholeValue(const QString& text) {
-    const double value = NumberValue(text);
+    const double value = ReadLeadingNumber(text);
     if (!(std::fabs(value) < 9.0e18)) return value < 0 ? -SeriesCeiling : SeriesCeiling;
     return std::llround(value);
 }

@@ -10,9 +10,9 @@ int DigitsOf(qint64 x) {
 }
 
 QString NumberSeriesNormalForm(const QString& series, const QString& noBits) {
-    const qint64 value = qint64(std::llround(NumberValue(series)));
+    const qint64 value = qint64(std::llround(ReadLeadingNumber(series)));
     if (noBits == QStringLiteral("0")) return QString::number(value);
-    return NumberText(value, int(std::lround(NumberValue(noBits))));
+    return NumberText(value, int(std::lround(ReadLeadingNumber(noBits))));
 }
 
 QString NumberSeriesSample(bool baseNameVariant, bool serialFirst, const QString& series,
@@ -93,7 +93,7 @@ QString ComputePaddedName(const QString& name, qint64 n, qint64 width, const QSt
 }
 
 QString CorrectedTextFileCount(const QString& text) {
-    const qint64 value = qint64(NumberValue(text));
+    const qint64 value = qint64(ReadLeadingNumber(text));
     if (value <= 0) return QStringLiteral("100");
     if (value > 32767) return QStringLiteral("32700");
     return QString::number(value);

@@ -1,7 +1,7 @@
 #pragma once
 // Plain rules of the number tab: the normal form of the start value, the sample of the first
 // listed file's new name, the new name of a numbered row, the zero-padding of one digit run and
-// the count of numbered text files. Texts become numbers through NumberValue
+// the count of numbered text files. Texts become numbers through ReadLeadingNumber
 // (platform/numbertext.h).
 
 #include <QString>

@@ -111,7 +111,7 @@ void NumberSeriesPart::ChckDown_Click() {
                 spinner->setMin(down ? FileCount : 0);
             }
             TSeries->setText(down ? QString::number(FileCount) : QStringLiteral("0"));
-            const int start = int(NumberValue(TSeries->text()));
+            const int start = int(ReadLeadingNumber(TSeries->text()));
             UpDownNoStart->setValue(start);
             UpDownNoStartLargeChange->setValue(start);
             TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
@@ -192,10 +192,10 @@ void NumberSeriesPart::ChTxt_Click() {
 }
 
 void NumberSeriesPart::LStep_Change() {
-    const double start = NumberValue(TSeries->text());
-    const double step = NumberValue(LStep->caption());
+    const double start = ReadLeadingNumber(TSeries->text());
+    const double step = ReadLeadingNumber(LStep->caption());
     const int need = DigitsOf(qint64(start + double(FileCount) * step));
-    const int width = int(NumberValue(TNoBits->text()));
+    const int width = int(ReadLeadingNumber(TNoBits->text()));
     if (!ticked(ChckDown) && width < need) {
         UpDownNoBits->setMin(need);
         // A natural width stays natural.
@@ -235,7 +235,7 @@ void NumberSeriesPart::TSeries_Change() {
         setPreviewText(QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览"));
 
     if (ticked(ChckDown)) {
-        const int start = int(NumberValue(TSeries->text()));
+        const int start = int(ReadLeadingNumber(TSeries->text()));
         if (start == FileCount) {
             UpDownStep->setEnabled(false);
             UpDownLargeStep->setEnabled(false);
@@ -340,9 +340,9 @@ void NumberSeriesPart::UpDownNoStartLargeChange_UpClick() {
 // ---- Width spinner ----------------------------------------------------------------------------
 
 void NumberSeriesPart::UpDownNoBits_DownClick() {
-    const int least = std::max(DigitsOf(qint64(NumberValue(TSeries->text()))), DigitsOf(FileCount));
+    const int least = std::max(DigitsOf(qint64(ReadLeadingNumber(TSeries->text()))), DigitsOf(FileCount));
     UpDownNoBits->setMin(least);
-    const int width = int(NumberValue(TNoBits->text()));
+    const int width = int(ReadLeadingNumber(TNoBits->text()));
     if (width > 0 && width == least) {
         TNoBits->setText(QStringLiteral("0"));
     } else if (width > 0 && UpDownNoBits->value() != least) {
@@ -356,9 +356,9 @@ void NumberSeriesPart::UpDownNoBits_DownClick() {
 }
 
 void NumberSeriesPart::UpDownNoBits_UpClick() {
-    const int least = std::max(DigitsOf(qint64(NumberValue(TSeries->text()))), DigitsOf(FileCount));
+    const int least = std::max(DigitsOf(qint64(ReadLeadingNumber(TSeries->text()))), DigitsOf(FileCount));
     UpDownNoBits->setMin(least);
-    if (int(NumberValue(TNoBits->text())) != 0) {
+    if (int(ReadLeadingNumber(TNoBits->text())) != 0) {
         TNoBits->setText(QString::number(UpDownNoBits->value()));
     } else {
         TNoBits->setText(QString::number(least));
@@ -371,7 +371,7 @@ void NumberSeriesPart::UpDownNoBits_UpClick() {
 
 int NumberSeriesPart::StepMaximum() const {
     const SeriesOrder order = ticked(ChckDown) ? SeriesOrder::Descending : SeriesOrder::Ascending;
-    const qint64 start = qint64(NumberValue(TSeries->text()));
+    const qint64 start = qint64(ReadLeadingNumber(TSeries->text()));
     return int(std::clamp<qint64>(SeriesStepMaximum(start, FileCount, order), 0, SeriesCeiling));
 }
 

@@ -46,10 +46,10 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
 
     // The count box as its own check leaves it, without the question.
     TxtNo->setText(CorrectedTextFileCount(TxtNo->text()));
-    const int count = int(NumberValue(TxtNo->text()));
+    const int count = int(ReadLeadingNumber(TxtNo->text()));
     const QString base = TNewFile->text();
     const QString noBits = TNoBits->text();
-    const int width = noBits == QStringLiteral("0") ? 0 : int(std::lround(NumberValue(noBits)));
+    const int width = noBits == QStringLiteral("0") ? 0 : int(std::lround(ReadLeadingNumber(noBits)));
 
     int taken = 0;
     PaintDuringToolRun(true);
@@ -117,7 +117,7 @@ void NumberSeriesPart::RestoreAfterTextFiles(bool RenamedState) {
 
 void NumberSeriesPart::TxtNo_Validate() {
     TxtNo->setText(CorrectedTextFileCount(TxtNo->text()));
-    if (NumberValue(TxtNo->text()) > 500 &&
+    if (ReadLeadingNumber(TxtNo->text()) > 500 &&
         services().msgBox(QStringLiteral("需要产生这么多文本文档？"), vb::OKCancel | vb::Information | vb::DefaultButton2,
                           QStringLiteral("消息")) == vb::Cancel)
         TxtNo->setText(QStringLiteral("100"));

@@ -12,7 +12,7 @@
 namespace {
 
 int boxValue(const QLineEdit* box) {
-    return int(NumberValue(box->text()));
+    return int(ReadLeadingNumber(box->text()));
 }
 
 void writeBox(TextBox* box, int value) {

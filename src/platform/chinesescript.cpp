@@ -1,0 +1,123 @@
+#include "platform/chinesescript.h"
+
+#include <QHash>
+
+#include <Lexicon.hpp>
+#include <MarisaDict.hpp>
+#include <opencc.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The folder of OpenCC's dictionaries and configurations, as the library is installed.
+constexpr const char* OpenCCDataFolder = QUILLORA_OPENCC_DATA "/";
+
+using CharacterTable = QHash<char32_t, char32_t>;
+
+// Every key of an OpenCC character dictionary with its first value; empty when the file cannot be
+// read or holds anything but single characters.
+CharacterTable loadCharacterTable(const char* fileName) {
+    CharacterTable table;
+    const std::string path = std::string(OpenCCDataFolder) + fileName;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return table;
+    try {
+        const opencc::LexiconPtr lexicon = opencc::MarisaDict::NewFromFile(file.get())->GetLexicon();
+        for (const auto& entry : *lexicon) {
+            const QList<uint> key = QString::fromStdString(entry->Key()).toUcs4();
+            const QList<uint> value = QString::fromStdString(entry->GetDefault()).toUcs4();
+            if (key.size() == 1 && value.size() == 1) table.insert(key[0], value[0]);
+        }
+    } catch (...) {
+        table.clear();
+    }
+    return table;
+}
+
+const CharacterTable& characterTable(ScriptDirection direction) {
+    static const CharacterTable toTraditional = loadCharacterTable("STCharacters.ocd2");
+    static const CharacterTable toSimplified = loadCharacterTable("TSCharacters.ocd2");
+    return direction == ScriptDirection::ToTraditional ? toTraditional : toSimplified;
+}
+
+// An OpenCC converter, closed when the program ends; null when the configuration cannot be opened.
+class PhraseConverter {
+public:
+    explicit PhraseConverter(const char* config) {
+        const std::string path = std::string(OpenCCDataFolder) + config;
+        const opencc_t handle = opencc_open(path.c_str());
+        if (handle != opencc_t(-1)) handle_ = handle;
+    }
+    ~PhraseConverter() {
+        if (handle_) opencc_close(handle_);
+    }
+    Q_DISABLE_COPY_MOVE(PhraseConverter)
+
+    QString convert(const QString& text) const {
+        if (!handle_) return text;
+        const QByteArray utf8 = text.toUtf8();
+        char* converted = opencc_convert_utf8(handle_, utf8.constData(), size_t(utf8.size()));
+        if (!converted) return text;
+        QString result = QString::fromUtf8(converted);
+        opencc_convert_utf8_free(converted);
+        return result.isEmpty() ? text : result;
+    }
+
+private:
+    opencc_t handle_ = nullptr;
+};
+
+bool isValidUtf16(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        else if (text[i].isSurrogate()) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ScriptDirection ScriptDirectionOfCaption(const QString& caption) {
+    return caption == u"简→繁" ? ScriptDirection::ToTraditional : ScriptDirection::ToSimplified;
+}
+
+QString MapChineseScript(const QString& text, ScriptDirection direction) {
+    const CharacterTable& table = characterTable(direction);
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) { // no ASCII character has a counterpart
+            result += c;
+            continue;
+        }
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();
+        const auto found = table.constFind(code);
+        if (found == table.constEnd()) {
+            result += c;
+            if (pair) result += text[++i];
+            continue;
+        }
+        if (pair) ++i;
+        const char32_t mapped = *found;
+        if (QChar::requiresSurrogates(mapped)) {
+            result += QChar(QChar::highSurrogate(mapped));
+            result += QChar(QChar::lowSurrogate(mapped));
+        } else {
+            result += QChar(char16_t(mapped));
+        }
+    }
+    return result;
+}
+
+QString ConvertChinesePhrases(const QString& text, ScriptDirection direction) {
+    static const PhraseConverter toTraditional("s2t.json");
+    static const PhraseConverter toSimplified("tw2sp.json");
+    // A text with a stray surrogate would not come back from UTF-8 as it went in, and one with a NUL
+    // would come back cut at it.
+    if (text.isEmpty() || !isValidUtf16(text) || text.contains(QChar(0))) return text;
+    return (direction == ScriptDirection::ToTraditional ? toTraditional : toSimplified).convert(text);
+}

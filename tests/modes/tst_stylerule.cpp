@@ -1,0 +1,85 @@
+// The style rules of names and text contents: letter styles per code point, width and script
+// conversions and their order, and the line handling of text contents.
+#include "modes/word_style_regex_pinyin/stylerule.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Settings from a table row: width 0 none, 1 half, 2 full; script 0 none, 1 "繁→简", 2 "简→繁".
+StyleSettings settingsOf(int style, int width, int script) {
+    StyleSettings s;
+    s.style = LetterStyle(style);
+    s.width = width == 1 ? WidthConversion::ToHalf : width == 2 ? WidthConversion::ToFull : WidthConversion::None;
+    if (script) s.script = script == 1 ? ScriptDirection::ToSimplified : ScriptDirection::ToTraditional;
+    return s;
+}
+
+void addSettingsColumns() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+}
+
+} // namespace
+
+class TestStyleRule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void computeStyleName_data() {
+        addSettingsColumns();
+        QTest::newRow("first character up") << 0 << 0 << 0 << u"my file 1"_s << u"My file 1"_s;
+        QTest::newRow("first character a digit") << 0 << 0 << 0 << u"1abc"_s << u"1abc"_s;
+        QTest::newRow("proper case") << 1 << 0 << 0 << u"hELLO wORLD"_s << u"Hello World"_s;
+        QTest::newRow("proper case, tab and hyphen") << 1 << 0 << 0 << u"a\tb-c"_s << u"A\tB-c"_s;
+        QTest::newRow("swap ASCII case only") << 2 << 0 << 0 << u"My File 1 Ａｂé"_s << u"mY fILE 1 Ａｂé"_s;
+        QTest::newRow("swap ignores width and script") << 2 << 2 << 1 << u"ab電"_s << u"AB電"_s;
+        QTest::newRow("lower") << 3 << 0 << 0 << u"My FILE"_s << u"my file"_s;
+        QTest::newRow("upper keeps the length") << 4 << 0 << 0 << u"straße"_s << u"STRAßE"_s;
+        QTest::newRow("upper beyond 16 bits") << 4 << 0 << 0 << u"\U00010428x"_s << u"\U00010400X"_s;
+        QTest::newRow("keep, half width then simplified") << 5 << 1 << 1 << u"ＡＢ　電影～｟ｱ"_s << u"AB 电影~｟ｱ"_s;
+        QTest::newRow("keep, full width") << 5 << 2 << 0 << u"a b~"_s << u"ａ　ｂ～"_s;
+        QTest::newRow("upper then full width then traditional") << 4 << 2 << 2 << u"a头"_s << u"Ａ頭"_s;
+        QTest::newRow("numeral, first run only") << 6 << 0 << 0 << u"第三章第五节"_s << u"第3章第五节"_s;
+        QTest::newRow("numeral ignores the script") << 6 << 0 << 1 << u"三電"_s << u"3電"_s;
+        QTest::newRow("numeral, none in the name") << 6 << 0 << 0 << u"abc"_s << u"abc"_s;
+    }
+    void computeStyleName() {
+        QFETCH(int, style);
+        QFETCH(int, width);
+        QFETCH(int, script);
+        QFETCH(QString, input);
+        QTEST(ComputeStyleName(input, settingsOf(style, width, script)), "output");
+    }
+
+    void convertStyleText_data() {
+        addSettingsColumns();
+        QTest::newRow("upper, no final line end") << 4 << 0 << 0 << u"a\r\nb"_s << u"A\r\nB\r\n\r\n"_s;
+        QTest::newRow("empty text") << 5 << 0 << 0 << QString() << u"\r\n"_s;
+        QTest::newRow("CR line ends become CR LF") << 5 << 0 << 0 << u"a\rb\r"_s << u"a\r\nb\r\n\r\n"_s;
+        QTest::newRow("first character of each line, spaces trimmed") << 0 << 0 << 0 << u"  hello world \r\nx"_s
+                                                                      << u"Hello world\r\nX\r\n\r\n"_s;
+        QTest::newRow("line feed alone stays inside the line") << 0 << 0 << 0 << u"a\nb"_s << u"A\nb\r\n\r\n"_s;
+        QTest::newRow("tabs are not trimmed") << 0 << 0 << 0 << u"\thi"_s << u"\thi\r\n\r\n"_s;
+        QTest::newRow("swap case per line") << 2 << 0 << 0 << u"ab 中文 CD"_s << u"AB 中文 cd\r\n\r\n"_s;
+        QTest::newRow("proper case: CR starts a word") << 1 << 0 << 0 << u"aB\r\ncD"_s << u"Ab\r\nCd\r\n\r\n"_s;
+        QTest::newRow("every numeral run") << 6 << 0 << 0 << u"三\r\n十二"_s << u"3\r\n12\r\n\r\n"_s;
+        QTest::newRow("width and script after the line style") << 0 << 2 << 1 << u"ab電"_s << u"Ａｂ电\r\n\r\n"_s;
+        QTest::newRow("outside GBK survives") << 5 << 0 << 1 << u"電\U00020000😀"_s << u"电\U00020000😀\r\n\r\n"_s;
+    }
+    void convertStyleText() {
+        QFETCH(int, style);
+        QFETCH(int, width);
+        QFETCH(int, script);
+        QFETCH(QString, input);
+        QTEST(ConvertStyleText(input, settingsOf(style, width, script)), "output");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStyleRule)
+#include "tst_stylerule.moc"
