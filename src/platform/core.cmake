@@ -13,3 +13,4 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.h
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/pinyin.cmake)
