@@ -1,1 +1,6 @@
-target_sources(quillora_core PRIVATE)
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/hantopinyin.h
+  ${CMAKE_CURRENT_LIST_DIR}/hantopinyin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pinyinoptions.h
+  ${CMAKE_CURRENT_LIST_DIR}/pinyinoptions.cpp
+)
