@@ -30,6 +30,8 @@ private slots:
         QTest::newRow("no reading: dropped") << u"a山b"_s << true << u"-"_s << false << false << u"shān"_s;
         QTest::newRow("surrogate pair is one character") << u"😀山"_s << false << u"-"_s << false << false << u"😀-shān"_s;
         QTest::newRow("character outside the BMP read") << u"𠀀山"_s << true << u" "_s << false << false << u"hē shān"_s;
+        QTest::newRow("past 32,767 characters") << u"山"_s.repeated(40000) << false << u"-"_s << false << false
+                                                << u"shān-"_s.repeated(40000).chopped(1);
         QTest::newRow("digits kept without separator") << u"file2山"_s << false << QString() << false << false << u"file2shān"_s;
         QTest::newRow("initials") << u"中山茶"_s << false << QString() << true << false << u"zhshch"_s;
         QTest::newRow("one-letter initials") << u"中山茶"_s << false << QString() << true << true << u"zsc"_s;
