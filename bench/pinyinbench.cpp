@@ -1,6 +1,7 @@
 // Pinyin of many names: the time to convert 10,000 and N names (default 100,000), each with a
 // fresh reader (so the one-time opening of the word list is counted), for the per-character path
-// and the whole-text path, and the time of a 10-row preview on a fresh reader.
+// and the whole-text path (on names with many repeated words and on random characters), and the
+// time of a 10-row preview on a fresh reader.
 // Usage: quillora_pinyinbench [N] | --smoke N
 
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
@@ -35,8 +36,23 @@ QStringList makeNames(int n) {
     return names;
 }
 
+// Names of six random characters of the main CJK block and a number: few repeated words, so
+// nearly every word-list lookup is new.
+QStringList makeVariedNames(int n) {
+    std::mt19937 random(7);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QString name;
+        for (int k = 0; k < 6; ++k) name += QChar(char16_t(0x4E00 + random() % (0x9FA5 - 0x4E00)));
+        names << name + QString::number(i);
+    }
+    return names;
+}
+
 struct Case {
     const char* label;
+    const QStringList* names;
     PinyinArgs args;
 };
 
@@ -65,17 +81,19 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
 
     const QStringList names = makeNames(big);
+    const QStringList varied = makeVariedNames(big);
     const Case cases[] = {
-        {"per character (separator \" \")", {.onlyPinyin = false, .separator = u" "_s}},
-        {"whole text (only pinyin)", {.onlyPinyin = true, .separator = QString()}},
+        {"per character (separator \" \")", &names, {.onlyPinyin = false, .separator = u" "_s}},
+        {"whole text (only pinyin)", &names, {.onlyPinyin = true, .separator = QString()}},
+        {"whole text, random characters", &varied, {.onlyPinyin = true, .separator = QString()}},
     };
     std::printf("%-32s %12s %12s %8s %14s\n", "case", QByteArray::number(small).constData(),
                 QByteArray::number(big).constData(), "ratio", "10-row preview");
     for (const Case& c : cases) {
         qsizetype letters = 0;
-        const double preview = timeNames(names, 10, c.args, letters);
-        const double tSmall = timeNames(names, small, c.args, letters);
-        const double tBig = timeNames(names, big, c.args, letters);
+        const double preview = timeNames(*c.names, 10, c.args, letters);
+        const double tSmall = timeNames(*c.names, small, c.args, letters);
+        const double tBig = timeNames(*c.names, big, c.args, letters);
         std::printf("%-32s %11.3fs %11.3fs %7.2fx %12.2fms\n", c.label, tSmall, tBig, tBig / tSmall, preview * 1e3);
         if (letters == 0) {
             std::printf("FAILED no pinyin produced\n");

@@ -19,6 +19,8 @@ namespace {
 constexpr guint KeyBytes = 2;
 // libpinyin's longest word, in characters.
 constexpr qsizetype LongestWord = 16;
+// How many lookups are remembered before the memory starts afresh.
+constexpr qsizetype RememberedAnswers = 200000;
 
 // The plain letter of a tone-marked one; QChar() for a combining tone mark (dropped); the
 // character itself otherwise. toneMark tells whether a tone was removed.
@@ -63,6 +65,7 @@ struct PinyinReader::WordList {
     GArray* tokens = g_array_new(FALSE, TRUE, sizeof(phrase_token_t));
     GArray* keys = g_array_new(FALSE, TRUE, KeyBytes);
     QHash<char32_t, bool> known;               // characters the word list holds
+    QHash<QString, phrase_token_t> answers;    // texts looked up, with their first token or 0
     std::vector<QString> tonelessSyllables;    // Unihan syllables without tones, by id
 
     ~WordList() {
@@ -72,11 +75,17 @@ struct PinyinReader::WordList {
         if (context) pinyin_fini(context);
     }
 
-    // The first token of a word the list holds, or 0.
+    // The first token of a word the list holds, or 0. libpinyin 2.8 leaks a few bytes on every
+    // lookup, so each text is looked up once: the answers are remembered (up to a bound).
     phrase_token_t lookUp(const QString& word) {
+        if (const auto it = answers.constFind(word); it != answers.constEnd()) return *it;
+        if (answers.size() >= RememberedAnswers) answers.clear();
         g_array_set_size(tokens, 0);
-        if (!pinyin_lookup_tokens(instance, word.toUtf8().constData(), tokens) || tokens->len == 0) return 0;
-        return g_array_index(tokens, phrase_token_t, 0);
+        phrase_token_t token = 0;
+        if (pinyin_lookup_tokens(instance, word.toUtf8().constData(), tokens) && tokens->len > 0)
+            token = g_array_index(tokens, phrase_token_t, 0);
+        answers.insert(word, token);
+        return token;
     }
 
     // The toneless syllables of a token's first pronunciation.
@@ -196,15 +205,18 @@ QStringList PinyinReader::textReading(QStringView text) {
         qsizetype runEnd = i + 1;
         while (runEnd < n && words.isKnown(cps[runEnd])) ++runEnd;
         while (i < runEnd) {
-            // The longest word of the list that starts here (two characters or more).
-            qsizetype length = std::min(runEnd - i, LongestWord);
+            // The longest word of the list that starts here (two characters or more), found by
+            // growing the word one character at a time while the list knows it.
+            qsizetype length = 1;
             QStringList syllables;
-            for (; length >= 2; --length) {
+            for (qsizetype grow = 2; grow <= std::min(runEnd - i, LongestWord); ++grow) {
                 const phrase_token_t token =
-                    words.lookUp(QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), length));
-                if (token == 0) continue;
-                syllables = words.syllablesOf(token);
-                if (syllables.size() == length) break;
+                    words.lookUp(QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), grow));
+                if (token == 0) break;
+                QStringList read = words.syllablesOf(token);
+                if (read.size() != grow) break;
+                length = grow;
+                syllables = std::move(read);
             }
             if (length < 2) {
                 single(cps[i++]);

@@ -4,7 +4,8 @@
 // One character is read from the Unihan table compiled into the program (unihantable.h): its
 // kMandarin reading. A whole text is read word by word through libpinyin's word list, so that a
 // character with several readings takes the one its word needs (银行 yínháng, not yínxíng):
-// from the left, the longest word the list knows, in its first pronunciation. libpinyin has no
+// from the left, the longest word the list knows, grown a character at a time while the list
+// knows it, in its first pronunciation. libpinyin has no
 // tones; each of its syllables takes the first of the character's Unihan readings with the same
 // letters (a word's first syllable never takes a toneless one), else stays toneless. Tones are
 // best effort.
