@@ -1,0 +1,4 @@
+# The pinyin benchmark: core code only, no window.
+add_executable(quillora_pinyinbench ${PROJECT_SOURCE_DIR}/bench/pinyinbench.cpp)
+target_link_libraries(quillora_pinyinbench PRIVATE quillora_core)
+set_target_properties(quillora_pinyinbench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

@@ -1,0 +1,104 @@
+// Pinyin of many names: the time to convert 10,000 and N names (default 100,000), each with a
+// fresh reader (so the one-time opening of the word list is counted), for the per-character path
+// and the whole-text path (on names with many repeated words and on random characters), and the
+// time of a 10-row preview on a fresh reader.
+// Usage: quillora_pinyinbench [N] | --smoke N
+
+#include "modes/word_style_regex_pinyin/hantopinyin.h"
+#include "platform/pinyinreader.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Names like a photo or music collection's: Chinese words, digits and Latin letters.
+QStringList makeNames(int n) {
+    const QStringList words{u"旅行"_s, u"照片"_s, u"银行"_s, u"中国"_s, u"重庆"_s, u"长城"_s, u"音乐"_s,
+                            u"会议"_s, u"记录"_s, u"我们的"_s, u"家庭"_s, u"朋友"_s, u"快乐"_s, u"行李"_s,
+                            u"北京"_s, u"上海"_s, u"绿色"_s, u"山水"_s, u"春节"_s, u"学校"_s, u"毕业"_s};
+    std::mt19937 random(20240601);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QString name = u"第"_s + QString::number(i).rightJustified(6, u'0') + u"张"_s;
+        for (int w = 0, count = 2 + int(random() % 3); w < count; ++w) name += words[int(random() % words.size())];
+        if (random() % 4 == 0) name += u"_IMG"_s + QString::number(random() % 10000);
+        names << name;
+    }
+    return names;
+}
+
+// Names of six random characters of the main CJK block and a number: few repeated words, so
+// nearly every word-list lookup is new.
+QStringList makeVariedNames(int n) {
+    std::mt19937 random(7);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QString name;
+        for (int k = 0; k < 6; ++k) name += QChar(char16_t(0x4E00 + random() % (0x9FA5 - 0x4E00)));
+        names << name + QString::number(i);
+    }
+    return names;
+}
+
+struct Case {
+    const char* label;
+    const QStringList* names;
+    PinyinArgs args;
+};
+
+// Seconds to convert the first count names with a reader made for the purpose.
+double timeNames(const QStringList& names, qsizetype count, const PinyinArgs& args, qsizetype& letters) {
+    QElapsedTimer timer;
+    timer.start();
+    PinyinReader reader;
+    for (qsizetype i = 0; i < count; ++i) letters += ConvertToPinYin(reader, names[i], args).size();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool smoke = args.value(1) == u"--smoke";
+    const int big = (smoke ? args.value(2) : args.value(1)).toInt() > 0 ? (smoke ? args.value(2) : args.value(1)).toInt()
+                                                                           : 100000;
+    const int small = smoke ? big / 10 : 10000;
+
+    // The word list's user folder goes into a throwaway cache folder.
+    QTemporaryDir cache;
+    if (!cache.isValid()) return 1;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+
+    const QStringList names = makeNames(big);
+    const QStringList varied = makeVariedNames(big);
+    const Case cases[] = {
+        {"per character (separator \" \")", &names, {.onlyPinyin = false, .separator = u" "_s}},
+        {"whole text (only pinyin)", &names, {.onlyPinyin = true, .separator = QString()}},
+        {"whole text, random characters", &varied, {.onlyPinyin = true, .separator = QString()}},
+    };
+    std::printf("%-32s %12s %12s %8s %14s\n", "case", QByteArray::number(small).constData(),
+                QByteArray::number(big).constData(), "ratio", "10-row preview");
+    for (const Case& c : cases) {
+        qsizetype letters = 0;
+        const double preview = timeNames(*c.names, 10, c.args, letters);
+        const double tSmall = timeNames(*c.names, small, c.args, letters);
+        const double tBig = timeNames(*c.names, big, c.args, letters);
+        std::printf("%-32s %11.3fs %11.3fs %7.2fx %12.2fms\n", c.label, tSmall, tBig, tBig / tSmall, preview * 1e3);
+        if (letters == 0) {
+            std::printf("FAILED no pinyin produced\n");
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,173 @@
+// Build-time tool: reads the Unihan readings file (bzip2-compressed) and writes a C++ source with
+// the Mandarin readings of every character, so that the program never decompresses anything at
+// start-up. Usage: makeunihantable <Unihan_Readings.txt.bz2> <output.cpp>
+//
+// A character's readings are listed most useful first and without repeats: kMandarin, then
+// kHanyuPinlu by its frequency count (highest first), kTGHZ2013, kXHC1983 and kHanyuPinyin.
+// The output holds the characters in ascending order, for each the start of its run of reading
+// numbers, and the distinct syllables as UTF-16 literals.
+
+#include <bzlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* Fields[] = {"kMandarin", "kHanyuPinlu", "kTGHZ2013", "kXHC1983", "kHanyuPinyin"};
+constexpr int FieldCount = sizeof(Fields) / sizeof(Fields[0]);
+
+bool readAll(const char* path, std::string& out) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    int error = BZ_OK;
+    BZFILE* bz = BZ2_bzReadOpen(&error, f, 0, 0, nullptr, 0);
+    char buffer[1 << 16];
+    while (error == BZ_OK) {
+        const int n = BZ2_bzRead(&error, bz, buffer, sizeof buffer);
+        if (n > 0) out.append(buffer, std::size_t(n));
+    }
+    BZ2_bzReadClose(&error, bz);
+    std::fclose(f);
+    return !out.empty();
+}
+
+std::vector<std::string> splitOn(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(sep, start), text.size());
+        if (end > start) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// The readings of one field value in their written order, each with its frequency count
+// (kHanyuPinlu's "(n)"; 0 elsewhere). Entries look like "zhōng", "zhōng(4875)" or
+// "10028.100:zhōng,zhòng", separated by spaces.
+std::vector<std::pair<std::string, long>> readingsOf(const std::string& value) {
+    std::vector<std::pair<std::string, long>> out;
+    for (const std::string& entry : splitOn(value, ' ')) {
+        const std::size_t colon = entry.rfind(':');
+        for (std::string reading : splitOn(colon == std::string::npos ? entry : entry.substr(colon + 1), ',')) {
+            long count = 0;
+            if (const std::size_t paren = reading.find('('); paren != std::string::npos) {
+                count = std::atol(reading.c_str() + paren + 1);
+                reading.erase(paren);
+            }
+            if (!reading.empty()) out.emplace_back(reading, count);
+        }
+    }
+    return out;
+}
+
+// UTF-8 to a C++ UTF-16 literal body with \u escapes (BMP only; Unihan readings are all BMP).
+std::string utf16Literal(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        unsigned cp = c;
+        int extra = 0;
+        if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
+        else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
+        else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
+        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += std::size_t(extra) + 1;
+        if (cp < 0x80 && cp != '\\' && cp != '"') out += char(cp);
+        else {
+            char esc[16];
+            std::snprintf(esc, sizeof esc, "\\u%04X", cp & 0xFFFF);
+            out += esc;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s Unihan_Readings.txt.bz2 output.cpp\n", argv[0]);
+        return 2;
+    }
+    std::string text;
+    if (!readAll(argv[1], text)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+
+    // code point -> per field, its readings with counts
+    std::map<unsigned, std::vector<std::vector<std::pair<std::string, long>>>> chars;
+    for (const std::string& line : splitOn(text, '\n')) {
+        if (line.rfind("U+", 0) != 0) continue;
+        const std::vector<std::string> cols = splitOn(line, '\t');
+        if (cols.size() < 3) continue;
+        const int field = int(std::find(std::begin(Fields), std::end(Fields), cols[1]) - std::begin(Fields));
+        if (field == FieldCount) continue;
+        const unsigned cp = unsigned(std::strtoul(cols[0].c_str() + 2, nullptr, 16));
+        auto& fields = chars[cp];
+        fields.resize(FieldCount);
+        fields[std::size_t(field)] = readingsOf(cols[2]);
+    }
+
+    std::map<std::string, unsigned> syllableIndex;
+    std::vector<std::string> syllables;
+    std::vector<unsigned> codePoints, starts, ids;
+    for (auto& [cp, fields] : chars) {
+        std::vector<std::string> ordered;
+        for (int f = 0; f < FieldCount; ++f) {
+            auto readings = fields[std::size_t(f)];
+            if (f == 1)
+                std::stable_sort(readings.begin(), readings.end(),
+                                 [](const auto& a, const auto& b) { return a.second > b.second; });
+            for (const auto& r : readings)
+                if (std::find(ordered.begin(), ordered.end(), r.first) == ordered.end()) ordered.push_back(r.first);
+        }
+        if (ordered.empty()) continue;
+        codePoints.push_back(cp);
+        starts.push_back(unsigned(ids.size()));
+        for (const std::string& r : ordered) {
+            auto [it, added] = syllableIndex.emplace(r, unsigned(syllables.size()));
+            if (added) syllables.push_back(r);
+            ids.push_back(it->second);
+        }
+    }
+    starts.push_back(unsigned(ids.size()));
+
+    FILE* out = std::fopen(argv[2], "w");
+    if (!out) return 1;
+    std::fprintf(out, "// Generated at build time from the Unihan readings file; do not edit.\n"
+                      "#include \"platform/unihantable.h\"\n#include <algorithm>\n\nnamespace {\n");
+    auto writeArray = [out](const char* type, const char* name, const std::vector<unsigned>& values) {
+        std::fprintf(out, "const %s %s[] = {", type, name);
+        for (std::size_t i = 0; i < values.size(); ++i) std::fprintf(out, "%s%u,", i % 16 ? "" : "\n", values[i]);
+        std::fprintf(out, "\n};\n");
+    };
+    writeArray("char32_t", "CodePoints", codePoints);
+    writeArray("std::uint32_t", "Starts", starts);
+    writeArray("std::uint16_t", "ReadingIds", ids);
+    std::fprintf(out, "const char16_t* const Syllables[] = {");
+    for (std::size_t i = 0; i < syllables.size(); ++i)
+        std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", utf16Literal(syllables[i]).c_str());
+    std::fprintf(out, "\n};\n} // namespace\n\n"
+                      "namespace unihan {\n"
+                      "std::span<const std::uint16_t> readings(char32_t c) {\n"
+                      "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
+                      "    if (it == std::end(CodePoints) || *it != c) return {};\n"
+                      "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
+                      "    return {ReadingIds + Starts[i], ReadingIds + Starts[i + 1]};\n"
+                      "}\n"
+                      "QStringView syllable(std::uint16_t id) {\n"
+                      "    return id < std::size(Syllables) ? QStringView(Syllables[id]) : QStringView();\n"
+                      "}\n"
+                      "std::size_t syllableCount() { return std::size(Syllables); }\n"
+                      "} // namespace unihan\n");
+    std::fclose(out);
+    std::printf("Unihan readings: %zu characters, %zu syllables\n", codePoints.size(), syllables.size());
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Mandarin readings of Chinese characters, from the Unihan database. The table is generated at
+// build time (makeunihantable.cpp) and compiled in: looking a character up costs a binary search,
+// nothing is read or unpacked at start-up.
+
+#include <QStringView>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace unihan {
+
+// The readings of c as syllable ids, most common first (kMandarin, then by frequency, then the
+// dictionaries' readings); empty when c has no Mandarin reading. Tone marks are kept.
+std::span<const std::uint16_t> readings(char32_t c);
+
+// The text of a syllable id, such as "zhōng"; empty for an unknown id.
+QStringView syllable(std::uint16_t id);
+
+// How many distinct syllables the table holds.
+std::size_t syllableCount();
+
+} // namespace unihan

@@ -1,0 +1,85 @@
+// Readings of single characters from the compiled-in table, of whole texts by words, and the
+// reader's own tone stripping.
+#include "platform/pinyinreader.h"
+#include "testfixture.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestPinyinReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(testfixture::sandboxHome(sandbox)); }
+
+    void characterReading_data() {
+        QTest::addColumn<uint>("codePoint");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("山") << 0x5C71u << u"shān"_s;
+        QTest::newRow("水") << 0x6C34u << u"shuǐ"_s;
+        QTest::newRow("我") << 0x6211u << u"wǒ"_s;
+        QTest::newRow("茶") << 0x8336u << u"chá"_s;
+        QTest::newRow("们, neutral tone") << 0x4EECu << u"men"_s;
+        QTest::newRow("outside the BMP") << 0x20000u << u"hē"_s;
+        QTest::newRow("Latin letter") << uint('a') << QString();
+        QTest::newRow("digit") << uint('1') << QString();
+        QTest::newRow("full stop") << 0x3002u << QString();
+        QTest::newRow("emoji") << 0x1F600u << QString();
+    }
+    void characterReading() {
+        QFETCH(uint, codePoint);
+        QFETCH(QString, reading);
+        QCOMPARE(PinyinReader::characterReading(char32_t(codePoint)).toString(), reading);
+    }
+
+    void textReading_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("syllables");
+        QTest::newRow("word") << u"中国"_s << QStringList{u"zhōng"_s, u"guó"_s};
+        QTest::newRow("polyphonic character in a word") << u"银行"_s << QStringList{u"yín"_s, u"háng"_s};
+        QTest::newRow("the same character alone") << u"行"_s << QStringList{u"xíng"_s};
+        QTest::newRow("ü") << u"绿色"_s << QStringList{u"lǜ"_s, u"sè"_s};
+        QTest::newRow("neutral tone after the first syllable") << u"我们"_s << QStringList{u"wǒ"_s, u"men"_s};
+        QTest::newRow("no neutral tone on the first syllable") << u"啊呀"_s << QStringList{u"ā"_s, u"ya"_s};
+        QTest::newRow("letters and digits dropped") << u"ab中国12"_s << QStringList{u"zhōng"_s, u"guó"_s};
+        QTest::newRow("character the word list lacks") << u"𠀀山"_s << QStringList{u"hē"_s, u"shān"_s};
+        QTest::newRow("no Chinese") << u"photo_01"_s << QStringList();
+        QTest::newRow("empty") << QString() << QStringList();
+    }
+    void textReading() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, syllables);
+        QVERIFY(reader.wordListReady());
+        QCOMPARE(reader.textReading(text), syllables);
+    }
+
+    void toneless_data() {
+        QTest::addColumn<QString>("syllable");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<bool>("toneMark");
+        QTest::newRow("macron") << u"zhōng"_s << u"zhong"_s << true;
+        QTest::newRow("ü with tone") << u"lǜ"_s << u"lv"_s << true;
+        QTest::newRow("ü without tone") << u"nü"_s << u"nv"_s << false;
+        QTest::newRow("m with acute") << u"\u1E3F"_s << u"m"_s << true;
+        QTest::newRow("n with grave") << u"\u01F9g"_s << u"ng"_s << true;
+        QTest::newRow("combining macron") << u"ê\u0304"_s << u"ê"_s << true;
+        QTest::newRow("ê with circumflex and acute") << u"\u1EBF"_s << u"ê"_s << true;
+        QTest::newRow("script g") << u"\u0261"_s << u"g"_s << false;
+        QTest::newRow("neutral tone") << u"men"_s << u"men"_s << false;
+    }
+    void toneless() {
+        QFETCH(QString, syllable);
+        QFETCH(QString, letters);
+        QFETCH(bool, toneMark);
+        QCOMPARE(PinyinReader::toneless(syllable), letters);
+        QCOMPARE(PinyinReader::hasToneMark(syllable), toneMark);
+    }
+
+private:
+    QTemporaryDir sandbox;
+    PinyinReader reader;
+};
+
+QTEST_GUILESS_MAIN(TestPinyinReader)
+#include "tst_pinyinreader.moc"
