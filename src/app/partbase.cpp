@@ -28,4 +28,4 @@ QString PartBase::PreviewText() const { return m_window.PreviewText(); }
 void PartBase::setPreviewText(const QString& text) { m_window.setPreviewText(text); }
 bool PartBase::inRenamedState() const { return m_window.inRenamedState(); }
 void PartBase::ShowHint(const QString& text) { m_window.ShowHint(text); }
-int PartBase::ListedFileCount() const { return int(ReadLeadingNumber(LFilesR->caption())); }
+int PartBase::ListedFileCount() const { return ReadLeadingInt(LFilesR->caption()); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <stdlib.h>
 #include <string>
@@ -76,6 +77,13 @@ bool takeDigits(BlankFreeReader& r, std::string& out) {
 }
 
 } // namespace
+
+int ReadLeadingInt(const QString& text) {
+    const double value = ReadLeadingNumber(text);
+    if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(value);
+}
 
 double ReadLeadingNumber(const QString& text) {
     BlankFreeReader r(text);

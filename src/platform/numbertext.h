@@ -17,6 +17,11 @@
 //   result is never infinite or NaN.
 double ReadLeadingNumber(const QString& text);
 
+// ReadLeadingNumber cut to a whole number toward zero, as a count, a position or a width is used:
+// a value beyond the range of int stops at its nearest end, so that a long run of digits typed into
+// a box never overflows.
+int ReadLeadingInt(const QString& text);
+
 // The value as decimal text with at most 15 significant digits: no leading blank, "-" before a
 // negative value, and the exponent form (mantissa, "E", sign, at least two exponent digits, as in
 // "1.5E+15" or "1E-05") when the decimal exponent is 15 or more or below -4. ReadLeadingNumber of

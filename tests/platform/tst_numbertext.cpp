@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cfloat>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +53,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(ReadLeadingNumber(text), value);
+    }
+
+    // Whole numbers for counts and positions: cut toward zero, held at the ends of int.
+    void readLeadingInt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << QStringLiteral("42") << 42;
+        QTest::newRow("fraction cut") << QStringLiteral("-2.9") << -2;
+        QTest::newRow("past the top") << QStringLiteral("99999999999999999999") << std::numeric_limits<int>::max();
+        QTest::newRow("past the bottom") << QStringLiteral("-1e300") << std::numeric_limits<int>::min();
+        QTest::newRow("no number") << QStringLiteral("x") << 0;
+    }
+    void readLeadingInt() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(ReadLeadingInt(text), value);
     }
 
     void numberToKeyText_data() {

@@ -99,7 +99,7 @@ void endSpinnerUp(const AddDeleteReplacePart& w, const TextBox* startBox, TextBo
         endBox->setText(QString::number(endSpin->value()));
     } else {
         endBox->setText(startBox->text());
-        const int start = int(ReadLeadingNumber(startBox->text()));
+        const int start = ReadLeadingInt(startBox->text());
         endSpin->setMin(start);
         endSpin->setValue(start);
     }

@@ -111,7 +111,7 @@ void NumberSeriesPart::ChckDown_Click() {
                 spinner->setMin(down ? FileCount : 0);
             }
             TSeries->setText(down ? QString::number(FileCount) : QStringLiteral("0"));
-            const int start = int(ReadLeadingNumber(TSeries->text()));
+            const int start = ReadLeadingInt(TSeries->text());
             UpDownNoStart->setValue(start);
             UpDownNoStartLargeChange->setValue(start);
             TSeries->setText(NumberSeriesNormalForm(TSeries->text(), TNoBits->text()));
@@ -195,7 +195,7 @@ void NumberSeriesPart::LStep_Change() {
     const double start = ReadLeadingNumber(TSeries->text());
     const double step = ReadLeadingNumber(LStep->caption());
     const int need = DigitsOf(qint64(start + double(FileCount) * step));
-    const int width = int(ReadLeadingNumber(TNoBits->text()));
+    const int width = ReadLeadingInt(TNoBits->text());
     if (!ticked(ChckDown) && width < need) {
         UpDownNoBits->setMin(need);
         // A natural width stays natural.
@@ -235,7 +235,7 @@ void NumberSeriesPart::TSeries_Change() {
         setPreviewText(QStringLiteral("此处显示文件列表中第一个文件名的更名样式预览"));
 
     if (ticked(ChckDown)) {
-        const int start = int(ReadLeadingNumber(TSeries->text()));
+        const int start = ReadLeadingInt(TSeries->text());
         if (start == FileCount) {
             UpDownStep->setEnabled(false);
             UpDownLargeStep->setEnabled(false);
@@ -342,7 +342,7 @@ void NumberSeriesPart::UpDownNoStartLargeChange_UpClick() {
 void NumberSeriesPart::UpDownNoBits_DownClick() {
     const int least = std::max(DigitsOf(qint64(ReadLeadingNumber(TSeries->text()))), DigitsOf(FileCount));
     UpDownNoBits->setMin(least);
-    const int width = int(ReadLeadingNumber(TNoBits->text()));
+    const int width = ReadLeadingInt(TNoBits->text());
     if (width > 0 && width == least) {
         TNoBits->setText(QStringLiteral("0"));
     } else if (width > 0 && UpDownNoBits->value() != least) {
@@ -358,7 +358,7 @@ void NumberSeriesPart::UpDownNoBits_DownClick() {
 void NumberSeriesPart::UpDownNoBits_UpClick() {
     const int least = std::max(DigitsOf(qint64(ReadLeadingNumber(TSeries->text()))), DigitsOf(FileCount));
     UpDownNoBits->setMin(least);
-    if (int(ReadLeadingNumber(TNoBits->text())) != 0) {
+    if (ReadLeadingInt(TNoBits->text()) != 0) {
         TNoBits->setText(QString::number(UpDownNoBits->value()));
     } else {
         TNoBits->setText(QString::number(least));

@@ -46,7 +46,7 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
 
     // The count box as its own check leaves it, without the question.
     TxtNo->setText(CorrectedTextFileCount(TxtNo->text()));
-    const int count = int(ReadLeadingNumber(TxtNo->text()));
+    const int count = ReadLeadingInt(TxtNo->text());
     const QString base = TNewFile->text();
     const QString noBits = TNoBits->text();
     const int width = noBits == QStringLiteral("0") ? 0 : int(std::lround(ReadLeadingNumber(noBits)));

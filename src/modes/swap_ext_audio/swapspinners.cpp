@@ -12,7 +12,7 @@
 namespace {
 
 int boxValue(const QLineEdit* box) {
-    return int(ReadLeadingNumber(box->text()));
+    return ReadLeadingInt(box->text());
 }
 
 void writeBox(TextBox* box, int value) {

@@ -17,7 +17,7 @@
 namespace {
 
 int boxValue(const QLineEdit* box) {
-    return int(ReadLeadingNumber(box->text()));
+    return ReadLeadingInt(box->text());
 }
 
 // The four position spinners back to minimum and value 1, 1, 2, 2: on in the position variant, off
@@ -92,7 +92,7 @@ void SwapExtAudioPart::TExToken_Change() {
     } else if (!token.isEmpty()) {
         const QString name = MSFlexGrid1->textMatrix(1, ColOrgName);
         // The first occurrence from the start position; none from there: from the beginning.
-        const int start = int(ReadLeadingNumber(LExStartNo->caption()));
+        const int start = ReadLeadingInt(LExStartNo->caption());
         qsizetype at = start >= 1 ? name.indexOf(token, start - 1, Qt::CaseSensitive) : -1;
         if (at < 0) {
             at = name.indexOf(token, 0, Qt::CaseSensitive);

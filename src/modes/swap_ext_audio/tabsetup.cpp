@@ -80,7 +80,7 @@ void SwapExtAudioPart::SetUpTab4() {
         settings.tokenMode = true;
         settings.token = TExToken->text();
         settings.keepToken = ticked(ChckTokenReserved);
-        settings.searchStart = int(ReadLeadingNumber(LExStartNo->caption()));
+        settings.searchStart = ReadLeadingInt(LExStartNo->caption());
         setPreviewText(ComputeSwapName(name, settings).value_or(name));
     }
 }
