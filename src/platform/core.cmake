@@ -13,3 +13,9 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.h
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.cpp
 )
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/mediadetails.h
+  ${CMAKE_CURRENT_LIST_DIR}/taglibmediadetails.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outsidename.h
+  ${CMAKE_CURRENT_LIST_DIR}/outsidename.cpp
+)
