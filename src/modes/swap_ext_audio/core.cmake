@@ -7,4 +7,6 @@ target_sources(quillora_core PRIVATE
 target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/id3tags.h
   ${CMAKE_CURRENT_LIST_DIR}/id3tags.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audionames.h
+  ${CMAKE_CURRENT_LIST_DIR}/audionames.cpp
 )
