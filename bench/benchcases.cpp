@@ -129,6 +129,7 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
     FakeServices services;
     auto w = openWindow(services);
     chooseFolder(*w, folder);
+    if (step == u"audio" || step == u"audio-preview") return audioGuiStep(*w, services, step, expected);
 
     QElapsedTimer t;
     if (step == u"read") {
@@ -284,6 +285,7 @@ int runStep(const QString& step, const QString& folder, int expected, const QStr
     if (step == u"rename-base") return renameLoop(folder, expected, true);
     if (step == u"undo-base") return renameLoop(folder, expected, false);
     if (step == u"sum-base") return sumBaseline(folder, expected, more.value(0));
+    if (step == u"audio-base") return audioBaseline(folder, expected);
     return guiStep(step, folder, expected, more);
 }
 
