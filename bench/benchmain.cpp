@@ -251,6 +251,12 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
     const QString tmp = qEnvironmentVariable("TMPDIR", u"/tmp"_s);
     QTemporaryDir root(tmp + u"/quillora-bench-XXXXXX"_s);
     if (!root.isValid()) return 2;
+    if (audioOnly) {
+        Table table;
+        runAudioCases(d, table, root.path(), std::min(n, 10000), runs);
+        table.print();
+        return d.ok ? 0 : 1;
+    }
     const FolderPlan plan = namePlan(n);
     const FolderPlan small = namePlan(10);
     const int sums = smoke ? 20 : 1000;
@@ -263,11 +269,6 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         return 1;
     }
     Table table;
-    if (audioOnly) {
-        runAudioCases(d, table, root.path(), std::min(n, 10000), runs);
-        table.print();
-        return d.ok ? 0 : 1;
-    }
 
     // 1. Reading the folder into the list.
     {
