@@ -34,16 +34,16 @@ struct AudioWindow {
     FakeMediaDetails media;
     FRename w{services, media};
 
-    // Files "name.mp3" with their bytes; spec "name|artist|title|album|track" adds media details,
+    // Files "name.mp3" with their bytes; an entry "name|artist|title|album|track" adds media details,
     // "name|v1|artist|title" an ID3v1 tag instead.
-    explicit AudioWindow(const QStringList& specs, bool singerFirst) {
+    explicit AudioWindow(const QStringList& entries, bool singerFirst) {
         w.show();
         w.LDir->setCaption(dir.path());
         w.SSTab1->setCurrentIndex(3);
         w.ChchMP3->setChecked(singerFirst);
         QStringList names;
-        for (const QString& spec : specs) {
-            const QStringList f = spec.split(u'|');
+        for (const QString& entry : entries) {
+            const QStringList f = entry.split(u'|');
             QByteArray bytes = id3bytes::mpegFrames(1) + f[0].toUtf8();
             if (f.value(1) == u"v1")
                 bytes += id3bytes::v1Tag(id3bytes::gbk(f[3]), id3bytes::gbk(f[2]), "Album");
