@@ -172,6 +172,7 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
     FakeServices services;
     auto w = openWindow(services);
     chooseFolder(*w, folder);
+    if (step == u"audio" || step == u"audio-preview") return audioGuiStep(*w, services, step, expected);
 
     QElapsedTimer t;
     if (step == u"folders" || step == u"marking") {
@@ -469,6 +470,7 @@ int runStep(const QString& step, const QString& folder, int expected, const QStr
     if (step == u"textfiles-base") return textFilesLoop(folder, expected);
     if (step == u"folders-base") return folderRenameLoop(folder, expected);
     if (step == u"marking-base") return sizeWalk(folder, expected);
+    if (step == u"audio-base") return audioBaseline(folder, expected);
     return guiStep(step, folder, expected, more);
 }
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class FRename;
+class FakeServices;
+
 namespace bench {
 
 // The text the add run puts in front of every listed name.
@@ -30,5 +33,15 @@ long residentKiB();
 // folder steps: expected subfolders). Prints one line "RESULT <seconds> <peak KiB> <extra>" and returns 0,
 // or prints "FAILED <why>" and returns 1.
 int runStep(const QString& step, const QString& folder, int expected, const QStringList& more);
+
+// The audio cases (benchaudio.cpp): a folder of n mp3 files with their artist and title in tags
+// (half ID3v2 in UTF-16, half ID3v1 in GBK); its check, before or after the audio run names each
+// file title "—" artist; the TagLib-and-renameat2 loop that makes the same names ("audio-base").
+bool makeAudioFolder(const QString& path, int n);
+QString checkAudioFolder(const QString& path, int n, bool renamed);
+int audioBaseline(const QString& folder, int expected);
+// The audio run ("audio") or the audio tab's row preview ("audio-preview") in the window w, whose
+// folder is chosen; the tab reads it.
+int audioGuiStep(FRename& w, FakeServices& services, const QString& step, int expected);
 
 } // namespace bench

@@ -268,12 +268,42 @@ struct Table {
     }
 };
 
-int runAll(int n, int runs, bool smoke) {
+// The audio run over min(n, 10000) mp3 files against TagLib and renameat2, and the audio tab's
+// row preview with that many rows against 10.
+void runAudioCases(Driver& d, Table& table, const QString& root, int n, int runs) {
+    const QString work = root + u"/audio"_s, ten = root + u"/audio10"_s;
+    if (!bench::makeAudioFolder(ten, 10)) return d.fail(u"cannot prepare the audio folders"_s);
+    Row c{u"audio run"_s, n}, b{u"TagLib+renameat2"_s, n};
+    Row p{u"audio preview"_s, n}, pb{u"same with 10 rows"_s, 10};
+    for (int r = 0; r < runs; ++r) {
+        d.check(u"prepare"_s, bench::makeAudioFolder(work, n) ? QString() : u"cannot make the folder"_s);
+        p.add(d.step(u"audio-preview"_s, work, n));
+        pb.add(d.step(u"audio-preview"_s, ten, 10));
+        c.add(d.step(u"audio"_s, work, n));
+        d.check(u"audio run"_s, bench::checkAudioFolder(work, n, true));
+        d.check(u"prepare"_s, bench::makeAudioFolder(work, n) ? QString() : u"cannot make the folder"_s);
+        b.add(d.step(u"audio-base"_s, work, n));
+        d.check(u"audio baseline"_s, bench::checkAudioFolder(work, n, true));
+    }
+    double ratio = median(c.seconds) / median(b.seconds);
+    table.add(c, b, ratio, u"≤ 1.5×"_s, ratio <= 1.5);
+    ratio = median(p.seconds) / median(pb.seconds);
+    table.add(p, pb, ratio, u"≤ 1.5×"_s, ratio <= 1.5);
+    printLine(u"audio done"_s);
+}
+
+int runAll(int n, int runs, bool smoke, bool audioOnly) {
     Driver d;
     d.program = QCoreApplication::applicationFilePath();
     const QString tmp = qEnvironmentVariable("TMPDIR", u"/tmp"_s);
     QTemporaryDir root(tmp + u"/quillora-bench-XXXXXX"_s);
     if (!root.isValid()) return 2;
+    if (audioOnly) {
+        Table table;
+        runAudioCases(d, table, root.path(), std::min(n, 10000), runs);
+        table.print();
+        return d.ok ? 0 : 1;
+    }
     const FolderPlan plan = namePlan(n);
     const FolderPlan small = namePlan(10);
     const int sums = smoke ? 20 : 1000;
@@ -429,6 +459,9 @@ int runAll(int n, int runs, bool smoke) {
         QDir(folders).removeRecursively();
         printLine(u"folder tools done"_s);
     }
+
+    // 9. The audio run and its preview.
+    runAudioCases(d, table, root.path(), std::min(n, 10000), runs);
     printLine(QString());
     table.print();
     printLine(u"memory per listed row: %1 bytes (median of the runs; the ratio column above is per row / 1 KiB)"_s
@@ -466,21 +499,24 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     bool smoke = false;
+    bool audioOnly = false;
     int n = 100000, runs = 3;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == u"--smoke") {
             smoke = true;
             runs = 1;
             n = 500;
+        } else if (args[i] == u"--audio") {
+            audioOnly = true;
         } else if (args[i] == u"--runs" && i + 1 < args.size()) {
             runs = std::max(1, args[++i].toInt());
         } else if (args[i].toInt() > 0) {
             n = args[i].toInt();
         } else {
-            std::fprintf(stderr, "usage: quillora_bench [N] [--runs R] | --smoke [N]\n");
+            std::fprintf(stderr, "usage: quillora_bench [N] [--runs R] [--audio] | --smoke [N]\n");
             return 2;
         }
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return runAll(n, runs, smoke);
+    return runAll(n, runs, smoke, audioOnly);
 }

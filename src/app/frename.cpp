@@ -55,14 +55,15 @@ void setButtonFaceBackground(QWidget* w) {
 
 } // namespace
 
-FRename::FRename(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
+FRename::FRename(Services& services, MediaDetailsProvider& media, QWidget* parent)
+    : QWidget(parent), m_services(services) {
     setupUi(this);
     m_currentTab = SSTab1->currentIndex();
     m_fileList = std::make_unique<FileListPart>(*this);
     m_engine = std::make_unique<EnginePart>(*this);
     m_addDeleteReplace = std::make_unique<AddDeleteReplacePart>(*this);
     m_numberSeries = std::make_unique<NumberSeriesPart>(*this);
-    m_swapExtAudio = std::make_unique<SwapExtAudioPart>(*this);
+    m_swapExtAudio = std::make_unique<SwapExtAudioPart>(*this, media);
     m_wordStyleRegexPinyin = std::make_unique<WordStyleRegexPinyinPart>(*this);
     m_listEdit = std::make_unique<ListEditPart>(*this);
     m_sources = std::make_unique<SourcesPart>(*this);

@@ -8,18 +8,18 @@
 #include "app/formstate.h"
 #include "app/frenameui.h"
 #include "app/parts.h"
+#include "platform/mediadetails.h"
 #include "platform/services.h"
 
-#include <QString>
 #include <QWidget>
 #include <memory>
 
 class FRename final : public QWidget, public FRenameUi, public FormState {
     Q_OBJECT
 public:
-    // Builds the controls and the parts and runs Form_Initialize. Form_Load runs when the window
-    // is first shown.
-    explicit FRename(Services& services, QWidget* parent = nullptr);
+    // Builds the controls and parts (audio names read media), runs Form_Initialize; Form_Load: first show.
+    explicit FRename(Services& services, MediaDetailsProvider& media = SystemMediaDetails(),
+                     QWidget* parent = nullptr);
     // Stops the controls' signals and event filters before the controls are torn down.
     ~FRename() override;
     Q_DISABLE_COPY_MOVE(FRename)

@@ -76,6 +76,9 @@ public:
     bool SwapRun();        // tab 4
     bool ExtensionRun();   // tab 6
     bool SourceMatchRun(); // tab 9
+    // Tab 3: asks its style question, renames, asks its own closing question and leaves through
+    // RestoreAfterRun; the command ends with it.
+    void AudioRun();
     // The row steps of the add tab's tools: the checksum name (ChFold(6)) and the folder-name
     // prefix (ChPlaceTop(3)); FolderNameOnly is the answer to the prefix question.
     void ChecksumNameRowStep(int Row);

@@ -51,9 +51,9 @@ void EnginePart::CmdReName_Click() {
         form().setEnabled(true);
         return;
     }
-    // The audio and extract runs are not part of this program yet: the command refuses there
-    // instead of entering the renamed state with nothing renamed.
-    if (tab == 3 || tab == 10) {
+    // The extract run is not part of this program yet: the command refuses there instead of
+    // entering the renamed state with nothing renamed.
+    if (tab == 10) {
         services().beep();
         return;
     }
@@ -129,11 +129,7 @@ void EnginePart::CmdReName_Click() {
         }
         break;
     case ModeAudio:
-        // The audio run goes here; it ends with its own closing question (which enables SSTab1
-        // on its refresh path) and leaves through the last stage only. Until it exists the list
-        // stays idle.
-        SSTab1->setEnabled(true);
-        RestoreAfterRun();
+        AudioRun(); // ends with its own closing question and leaves through the last stage only
         return;
     default:
         break;

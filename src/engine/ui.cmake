@@ -6,3 +6,4 @@ target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/renamestep.cpp ${CM
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/run_add.cpp ${CMAKE_CURRENT_LIST_DIR}/run_delete.cpp ${CMAKE_CURRENT_LIST_DIR}/run_replace.cpp ${CMAKE_CURRENT_LIST_DIR}/run_extension.cpp ${CMAKE_CURRENT_LIST_DIR}/run_swap.cpp ${CMAKE_CURRENT_LIST_DIR}/run_sourcematch.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/manualcorrection.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/enginepart.h)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/run_audio.cpp)

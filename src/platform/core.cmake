@@ -22,3 +22,9 @@ target_link_libraries(quillora_core PRIVATE PkgConfig::OPENCC)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp TARGET_DIRECTORY quillora_core APPEND PROPERTY
   COMPILE_DEFINITIONS QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")
 include(${CMAKE_CURRENT_LIST_DIR}/pinyin.cmake)
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/mediadetails.h
+  ${CMAKE_CURRENT_LIST_DIR}/taglibmediadetails.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outsidename.h
+  ${CMAKE_CURRENT_LIST_DIR}/outsidename.cpp
+)

@@ -139,11 +139,10 @@ private slots:
         QVERIFY(services.msgCalls.isEmpty());
     }
 
-    // The runs of the audio and extract tabs are not built: the rename command beeps and
-    // leaves the list as it is instead of entering the renamed state.
+    // The run of the extract tab is not built: the rename command beeps and leaves the list as it
+    // is instead of entering the renamed state.
     void renameRefusedOnTabsWithoutRun_data() {
         QTest::addColumn<int>("tab");
-        QTest::newRow("audio") << 3;
         QTest::newRow("extract") << 10;
     }
 

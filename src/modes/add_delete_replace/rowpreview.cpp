@@ -6,6 +6,7 @@
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
 #include "modes/number_series/numberseriespart.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/textcodec.h"
@@ -78,8 +79,7 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
                 }
                 break;
             case 3:
-                // The audio preview comes with the audio mode's tag readers; until then the
-                // placeholder stays.
+                if (undoOff) preview = swapExtAudio().AudioPreviewText(row);
                 break;
             case 4:
                 if (undoOff) {

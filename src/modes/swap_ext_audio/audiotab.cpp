@@ -5,6 +5,8 @@
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "app/programvalues.h"
+#include "filelist/fileentry.h"
+#include "platform/filegrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,4 +29,28 @@ void SwapExtAudioPart::ChchMP3_Click() {
 
 void SwapExtAudioPart::ChchMP3Default_Click() {
     if (ticked(ChchMP3Default)) addDeleteReplace().MSFlexGrid1_SelChange();
+}
+
+namespace {
+
+// The path of grid row Row's file, from its original pair.
+QString rowPath(const FileGrid& grid, int Row) {
+    return FullPathOf(grid.textMatrix(Row, ColPath), grid.textMatrix(Row, ColOrgName),
+                      grid.textMatrix(Row, ColOrgExt).mid(1));
+}
+
+SingerFirstBox singerFirstBox(const QCheckBox* ChchMP3) {
+    return ticked(ChchMP3) ? SingerFirstBox::Ticked : SingerFirstBox::Unticked;
+}
+
+} // namespace
+
+std::optional<QString> SwapExtAudioPart::AudioRunName(int Row, AudioStyle Style) {
+    return ComputeAudioName(rowPath(*MSFlexGrid1, Row), singerFirstBox(ChchMP3), Style, m_media);
+}
+
+QString SwapExtAudioPart::AudioPreviewText(int Row) {
+    const QString dash = programValues().IsWin7OrAbove ? QStringLiteral("-") : QStringLiteral("—");
+    return ComputeAudioPreviewName(rowPath(*MSFlexGrid1, Row), singerFirstBox(ChchMP3), dash, m_media)
+        .value_or(MSFlexGrid1->textMatrix(Row, ColOrgName));
 }

@@ -2,10 +2,13 @@
 // The audio, swap and extension tabs: their set-ups and handlers.
 
 #include "app/partbase.h"
+#include "modes/swap_ext_audio/audionames.h"
+
+#include <optional>
 
 class SwapExtAudioPart final : public PartBase {
 public:
-    explicit SwapExtAudioPart(FRename& window) : PartBase(window) {}
+    SwapExtAudioPart(FRename& window, MediaDetailsProvider& media) : PartBase(window), m_media(media) {}
     Q_DISABLE_COPY_MOVE(SwapExtAudioPart)
 
     void connectControls();
@@ -68,4 +71,13 @@ public:
     void TNewExt_Validate(bool& Cancel);
     // Wires the handlers above, called by connectControls() (boxwiring.cpp).
     void connectSwapAndExtensionBoxes();
+    // Audio names of listed rows through the window's media details (audiotab.cpp). The run's name
+    // of grid row Row's file in Style, the order as ChchMP3 stands; nothing: no details.
+    std::optional<QString> AudioRunName(int Row, AudioStyle Style);
+    // The preview of grid row Row: artist and title as ChchMP3 orders them, the row's name unchanged
+    // when nothing is known.
+    QString AudioPreviewText(int Row);
+
+private:
+    MediaDetailsProvider& m_media;
 };

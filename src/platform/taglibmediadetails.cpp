@@ -1,0 +1,87 @@
+// The TagLib media-details provider. TagLib's string handlers and debug listener are process-wide;
+// they are installed once, when the provider is first asked for.
+
+#include "platform/mediadetails.h"
+
+#include "platform/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+
+#include <taglib/fileref.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/tag.h>
+#include <taglib/tdebuglistener.h>
+#include <taglib/tfilestream.h>
+
+namespace {
+
+TagLib::String fromQString(const QString& text) {
+    return TagLib::String(text.toStdWString());
+}
+
+QString toQString(const TagLib::String& text) {
+    return QString::fromStdWString(text.toWString());
+}
+
+// Latin-1 tag text as GB18030.
+class Gb18030Id3v1Handler final : public TagLib::ID3v1::StringHandler {
+public:
+    TagLib::String parse(const TagLib::ByteVector& data) const override {
+        // The field ends at its first NUL; blanks after the text are padding.
+        const qsizetype end = data.find('\0') < 0 ? qsizetype(data.size()) : qsizetype(data.find('\0'));
+        return fromQString(TextCodec::decodeGb18030(QByteArrayView(data.data(), end)).trimmed());
+    }
+    TagLib::ByteVector render(const TagLib::String& s) const override {
+        QStringEncoder encoder("GB18030");
+        const QByteArray bytes = encoder.encode(toQString(s));
+        return TagLib::ByteVector(bytes.constData(), unsigned(bytes.size()));
+    }
+};
+
+class Gb18030Id3v2Handler final : public TagLib::ID3v2::Latin1StringHandler {
+public:
+    TagLib::String parse(const TagLib::ByteVector& data) const override {
+        return fromQString(TextCodec::decodeGb18030(QByteArrayView(data.data(), qsizetype(data.size()))));
+    }
+};
+
+class SilentDebugListener final : public TagLib::DebugListener {
+public:
+    void printMessage(const TagLib::String&) override {}
+};
+
+class TagLibMediaDetails final : public MediaDetailsProvider {
+public:
+    TagLibMediaDetails() {
+        TagLib::ID3v1::Tag::setStringHandler(&m_id3v1);
+        TagLib::ID3v2::Tag::setLatin1StringHandler(&m_id3v2);
+        TagLib::setDebugListener(&m_silent);
+    }
+
+    MediaDetails detailsOf(const QString& path) override {
+        // Only regular files: opening a pipe or a device would wait or read forever.
+        if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+        const QByteArray encoded = QFile::encodeName(path);
+        TagLib::FileStream stream(encoded.constData(), true);
+        if (!stream.isOpen()) return {};
+        const TagLib::FileRef file(&stream, false);
+        const TagLib::Tag* tag = file.isNull() ? nullptr : file.tag();
+        if (!tag) return {};
+        return {toQString(tag->artist()), toQString(tag->title()), toQString(tag->album()), tag->track()};
+    }
+
+private:
+    Gb18030Id3v1Handler m_id3v1;
+    Gb18030Id3v2Handler m_id3v2;
+    SilentDebugListener m_silent;
+};
+
+} // namespace
+
+MediaDetailsProvider& SystemMediaDetails() {
+    static TagLibMediaDetails provider;
+    return provider;
+}

@@ -1,0 +1,268 @@
+// The ID3 readers and their text helpers: tables of tag bytes made here, read through a QBuffer,
+// and the file forms of the readers (missing files, size edges).
+#include "modes/swap_ext_audio/id3tags.h"
+
+#include "id3bytes.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace id3bytes;
+
+namespace {
+
+Id3v1Tag readV1(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadId3v1Tag(buffer);
+}
+Id3v2Tag readV2(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadId3v2Tag(buffer);
+}
+
+const QString Nul = QString(QChar(0));
+
+} // namespace
+
+class TestId3Tags : public QObject {
+    Q_OBJECT
+private slots:
+    void cutToByteLength_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ascii cut") << u"abcdef"_s << 3 << u"abc"_s;
+        QTest::newRow("shorter than the limit") << u"ab"_s << 5 << u"ab"_s;
+        QTest::newRow("two-byte characters whole") << u"中文字"_s << 4 << u"中文"_s;
+        QTest::newRow("straddling character gives a NUL") << u"中文"_s << 3 << u"中"_s + Nul;
+        QTest::newRow("mixed") << u"a中"_s << 2 << u"a"_s + Nul;
+        QTest::newRow("fifteen Chinese characters in 30 bytes")
+            << u"一二三四五六七八九十一二三四五"_s << 30 << u"一二三四五六七八九十一二三四五"_s;
+        QTest::newRow("a character past the BMP is never split") << u"a😀b"_s << 2 << u"a😀"_s;
+    }
+    void cutToByteLength() {
+        QFETCH(QString, text);
+        QFETCH(int, bytes);
+        QTEST(CutToByteLength(text, 1, bytes), "expected");
+    }
+
+    void cleanTagText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero padding") << u"Song"_s + Nul + Nul << u"Song"_s;
+        QTest::newRow("blank padding") << u"  Song   "_s << u"Song"_s;
+        QTest::newRow("NUL inside becomes a blank") << u"A"_s + Nul + u"B"_s << u"A B"_s;
+        QTest::newRow("other control characters stay") << u"\tA\x03"_s << u"\tA\x03"_s;
+    }
+    void cleanTagText() {
+        QFETCH(QString, text);
+        QTEST(CleanTagText(text), "expected");
+    }
+
+    void getGenreName_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << u"0"_s << u"Blues"_s;
+        QTest::newRow("17") << u"17"_s << u"Rock"_s;
+        QTest::newRow("67 as spelt") << u"67"_s << u"Phychedelic"_s;
+        QTest::newRow("140 as spelt") << u"140"_s << u"Comteporary Christian"_s;
+        QTest::newRow("147 last") << u"147"_s << u"Synth Pop"_s;
+        QTest::newRow("148 past the list") << u"148"_s << u"148"_s;
+        QTest::newRow("254 past the list") << u" 254 "_s << u"254"_s;
+        QTest::newRow("300 outside") << u"300 "_s << u"300"_s;
+        QTest::newRow("negative") << u"-1"_s << u"-1"_s;
+        QTest::newRow("fraction rounds down") << u"17.4"_s << u"Rock"_s;
+        QTest::newRow("half to even up") << u"17.5"_s << u"Techno"_s;
+        QTest::newRow("half to even down") << u"16.5"_s << u"Reggae"_s;
+        QTest::newRow("rounds to 148") << u"147.5"_s << u"147.5"_s;
+        QTest::newRow("no number reads as 0") << u"Rock"_s << u"Blues"_s;
+    }
+    void getGenreName() {
+        QFETCH(QString, text);
+        QTEST(GetGenreName(text), "expected");
+    }
+
+    void id3v1_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>(
+            "expected"); // title, artist, album, comment, track, genre; empty: empty record
+        const QByteArray audio = mpegFrames(1);
+        QTest::newRow("1.1 form") << audio + v1Tag("Song", "Singer", "Album", 7, 17, "note")
+                                  << QStringList{u"Song"_s, u"Singer"_s, u"Album"_s,
+                                                 u"note"_s, u"7"_s,      u"Rock"_s};
+        QTest::newRow("blank padding")
+            << v1Tag("Song      ", "  Singer", "Album", -1, 0, QByteArray(30, ' '))
+            << QStringList{u"Song"_s, u"Singer"_s, u"Album"_s, QString(), QString(), u"Blues"_s};
+        QTest::newRow("two-byte characters fill the field")
+            << v1Tag(gbk(u"晴川谣"_s), gbk(u"一二三四五六七八九十一二三四五"_s), "", -1, 255)
+            << QStringList{u"晴川谣"_s, u"一二三四五六七八九十一二三四五"_s, QString(), QString(), QString(),
+                           u"Other"_s};
+        QTest::newRow("track byte 0 in the 1.1 form")
+            << v1Tag("S", "A", "L", 0, 200, QByteArray(28, 'c'))
+            << QStringList{u"S"_s, u"A"_s, u"L"_s, QString(28, u'c'), QString(), u"200"_s};
+        QTest::newRow("30-byte comment, no track")
+            << v1Tag("S", "A", "L", -1, 12, QByteArray(30, 'c'))
+            << QStringList{u"S"_s, u"A"_s, u"L"_s, QString(30, u'c'), QString(), u"Other"_s};
+        QTest::newRow("exactly 128 bytes")
+            << v1Tag("S", "A", "L") << QStringList{u"S"_s, u"A"_s, u"L"_s, QString(), QString(), u"Other"_s};
+        QTest::newRow("127 bytes") << v1Tag("S", "A", "L").mid(1) << QStringList();
+        QTest::newRow("lower-case marker") << "tag" + v1Tag("S", "A", "L").mid(3) << QStringList();
+        QTest::newRow("marker not at the end") << v1Tag("S", "A", "L") + "x" << QStringList();
+        QTest::newRow("empty") << QByteArray() << QStringList();
+    }
+    void id3v1() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        const Id3v1Tag tag = readV1(bytes);
+        if (expected.isEmpty()) {
+            QCOMPARE(tag, Id3v1Tag());
+            return;
+        }
+        QCOMPARE((QStringList{tag.Title, tag.Artist, tag.Album, tag.Comment, tag.Track, tag.Genre}),
+                 expected);
+        QCOMPARE(tag.Year, u"2013"_s);
+    }
+
+    void id3v2_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        // Title, Artist, Band, Album, Genre, Track, Comment; then the frame list. Empty: empty record.
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("frames");
+        const QByteArray audio = mpegFrames(2);
+        QTest::newRow("last title, first non-empty artist")
+            << v2Tag(frame("TIT2", text(0, u"A"_s)) + frame("TIT3", text(0, u"B"_s)) +
+                     frame("TPE1", "\0"_ba) + frame("TPE2", text(0, u"X"_s)) +
+                     frame("TPE1", text(0, u"Y"_s))) +
+                   audio
+            << QStringList{u"B"_s, u"X"_s, u"X"_s, QString(), QString(), QString(), QString()}
+            << QStringList{u"TIT2 - A"_s, u"TIT3 - B"_s, u"TPE1 - "_s, u"TPE2 - X"_s, u"TPE1 - Y"_s};
+        QTest::newRow("lower-case marker, padding ends the walk")
+            << "id3" +
+                   v2Tag(frame("TALB", text(0, u"专辑"_s)) + frame("TRCK", text(0, u"3/12"_s)), 100).mid(3)
+            << QStringList{QString(), QString(), QString(), u"专辑"_s, QString(), u"3"_s, QString()}
+            << QStringList{u"TALB - 专辑"_s, u"TRCK - 3/12"_s};
+        for (const auto& [form, genre] : {std::pair{"(17)", "Rock"},
+                                          {"17", "Rock"},
+                                          {"(17)Rock", "Rock"},
+                                          {"0", "0"},
+                                          {"(0)", "0"},
+                                          {"Rock", "Rock"},
+                                          {"(200)", "200"}})
+            QTest::addRow("TCON %s", form)
+                << v2Tag(frame("TCON", text(0, QString::fromLatin1(form))))
+                << QStringList{QString(), QString(), QString(), QString(), QString::fromLatin1(genre),
+                               QString(), QString()}
+                << QStringList{u"TCON - "_s + QString::fromLatin1(genre)};
+        QTest::newRow("COMM and USLT")
+            << v2Tag(frame("COMM", "\0eng\0hello"_ba) + frame("USLT", "\0chi\0la la"_ba) +
+                     frame("COMM", "\0chi\0ABC"_ba))
+            << QStringList{QString(), QString(), QString(), QString(), QString(), QString(), u"ABC"_s}
+            << QStringList{u"COMM - eng hello"_s, u"USLT - la la"_s, u"COMM - ABC"_s};
+        QTest::newRow("English comment keeps its blank")
+            << v2Tag(frame("COMM", "\0eng\0hello"_ba))
+            << QStringList{QString(), QString(), QString(), QString(), QString(), QString(), u" hello"_s}
+            << QStringList{u"COMM - eng hello"_s};
+        const QByteArray big(40000, 'x');
+        QTest::newRow("sizes above 32767")
+            << v2Tag(frame("PRIV", big) + frame("TIT2", text(0, u"After"_s)), 40000) + audio
+            << QStringList{u"After"_s, QString(), QString(), QString(), QString(), QString(), QString()}
+            << QStringList{u"PRIV - "_s + QString::fromLatin1(big), u"TIT2 - After"_s};
+        // Corrupt tags: the empty record.
+        const QByteArray good = v2Tag(frame("TIT2", text(0, u"Song"_s)) + frame("TPE1", text(0, u"A"_s)));
+        QTest::newRow("truncated header") << good.left(8) << QStringList() << QStringList();
+        QTest::newRow("tag size 0") << good.left(6) + QByteArray(4, '\0') + good.mid(10) << QStringList()
+                                    << QStringList();
+        QTest::newRow("file shorter than the tag")
+            << good.left(good.size() - 5) << QStringList() << QStringList();
+        QTest::newRow("0xFF size bytes")
+            << good.left(6) + QByteArray(4, '\xFF') + good.mid(10) << QStringList() << QStringList();
+        QTest::newRow("frame data past the end")
+            << v2Tag(frame("TIT2", text(0, u"Song"_s)) + "TPE1" + bigEndian(5000) + "\0\0A"_ba, 20) +
+                   audio.left(40)
+            << QStringList() << QStringList();
+        QTest::newRow("frame header past the end")
+            << "ID3\3\0\0"_ba + syncSafe(27) + frame("TIT2", "\0Song"_ba) + "TPE1\0\0"_ba << QStringList()
+            << QStringList();
+        QTest::newRow("frame size 0x7FFFFFFF")
+            << v2Tag(frame("TIT2", "\0A"_ba).left(4) + bigEndian(0x7FFFFFFF) + "\0\0"_ba + "\0A"_ba, 20)
+            << QStringList() << QStringList();
+        QTest::newRow("no marker") << "XYZ" + good.mid(3) << QStringList() << QStringList();
+    }
+    void id3v2() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, frames);
+        const Id3v2Tag tag = readV2(bytes);
+        if (fields.isEmpty()) {
+            QCOMPARE(tag, Id3v2Tag());
+            return;
+        }
+        QCOMPARE((QStringList{tag.Title, tag.Artist, tag.Band, tag.Album, tag.Genre, tag.Track, tag.Comment}),
+                 fields);
+        QCOMPARE(tag.FrameList, frames);
+    }
+
+    // Corrupt or unusual tags never crash and never give a name that is not in the tag.
+    void oddTagsGiveNoGarbageNames_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        // Version 2.2: three-letter frame IDs are no title frames.
+        QTest::newRow("v2.2") << "ID3\2\0\0"_ba + syncSafe(30) + "TT2\0\0\5\0Song"_ba + QByteArray(19, '\0')
+                              << QString();
+        QTest::newRow("v2.4 small frames")
+            << v2Tag(frame("TIT2", text(3, u"歌"_s), true) + frame("TPE1", text(3, u"A"_s), true), 10, 4)
+            << u"歌"_s;
+        QTest::newRow("unsynchronised UTF-16")
+            << v2Tag(frame("TIT2", "\1\xFF\0\xFE"_ba + "A\0"_ba), 4, 3, char(0x80)) << u"A"_s;
+    }
+    void oddTagsGiveNoGarbageNames() {
+        QFETCH(QByteArray, bytes);
+        QTEST(Id3v2NameText(readV2(bytes).TitleBytes), "title");
+    }
+
+    void nameTextByEncodingByte_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0 GB18030") << text(0, u"晴川谣"_s) << u"晴川谣"_s;
+        QTest::newRow("1 with LE mark") << text(1, u"澜音"_s) << u"澜音"_s;
+        QTest::newRow("1 with BE mark") << "\1\xFE\xFF"_ba + QByteArray("\x6F\x9C\x97\xF3", 4) << u"澜音"_s;
+        QTest::newRow("1 without mark is LE") << "\1"_ba + QByteArray("\x9C\x6F\xF3\x97", 4) << u"澜音"_s;
+        QTest::newRow("2 UTF-16BE") << text(2, u"澜音"_s) << u"澜音"_s;
+        QTest::newRow("3 UTF-8") << text(3, u"专辑"_s) << u"专辑"_s;
+        QTest::newRow("3 with terminator and second value") << "\3A\0B\0"_ba << u"A B"_s;
+        QTest::newRow("no encoding byte") << "Song"_ba << u"Song"_s;
+        QTest::newRow("two UTF-16 values each with a mark") << "\1\xFF\xFE"
+                                                               "A\0\0\0\xFF\xFE"
+                                                               "B\0"_ba
+                                                            << u"A B"_s;
+        QTest::newRow("odd byte dropped") << "\2\0A\0"_ba << u"A"_s;
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void nameTextByEncodingByte() {
+        QFETCH(QByteArray, data);
+        QTEST(Id3v2NameText(data), "expected");
+    }
+
+    void fileForms() {
+        QTemporaryDir dir;
+        const auto make = [&dir](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        make(u"a.mp3"_s, v2Tag(frame("TIT2", text(0, u"T"_s))) + mpegFrames(1) + v1Tag("S", "A", "L"));
+        QCOMPARE(ReadId3v2Tag(dir.filePath(u"a.mp3"_s)).Title, u"T"_s);
+        QCOMPARE(ReadId3v1Tag(dir.filePath(u"a.mp3"_s)).Artist, u"A"_s);
+        QCOMPARE(ReadId3v1Tag(dir.filePath(u"missing.mp3"_s)), Id3v1Tag());
+        QCOMPARE(ReadId3v2Tag(dir.path()), Id3v2Tag());
+        QCOMPARE(ReadId3v1Tag(QString()), Id3v1Tag());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestId3Tags)
+#include "tst_id3tags.moc"
