@@ -12,4 +12,8 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.h
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/guardedregex.h
+  ${CMAKE_CURRENT_LIST_DIR}/guardedregex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vbregexp.h
+  ${CMAKE_CURRENT_LIST_DIR}/vbregexp.cpp
 )

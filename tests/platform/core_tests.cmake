@@ -4,3 +4,4 @@ quillora_test(tst_instancelock core ${CMAKE_CURRENT_LIST_DIR}/tst_instancelock.c
 quillora_test(tst_envfolders core ${CMAKE_CURRENT_LIST_DIR}/tst_envfolders.cpp)
 quillora_test(tst_textcodec core ${CMAKE_CURRENT_LIST_DIR}/tst_textcodec.cpp)
 quillora_test(tst_numbertext core ${CMAKE_CURRENT_LIST_DIR}/tst_numbertext.cpp)
+quillora_test(tst_vbregexp core ${CMAKE_CURRENT_LIST_DIR}/tst_vbregexp.cpp)
