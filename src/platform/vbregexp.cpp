@@ -140,17 +140,15 @@ VbMatch toVbMatch(const QRegularExpressionMatch& m, int groups) {
 } // namespace
 
 VbRegExp::VbRegExp(const VbRegExpSettings& settings) : global_(settings.Global) {
-    // A leading "(*" is refused before the rewrite can hide it.
-    if (settings.Pattern.startsWith(u"(*")) return;
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
     if (settings.IgnoreCase) options |= QRegularExpression::CaseInsensitiveOption;
     regex_ = GuardedRegex::compile(translatePattern(settings.Pattern), options);
 }
 
 bool VbRegExp::Test(const QString& subject) const {
-    if (!regex_) return false;
-    QRegularExpressionMatch m;
-    return GuardedRegex::search(*regex_, subject, 0, m) == GuardedRegex::Attempt::Match;
+    // With Global, a later search may still reach the match limit and make the name one without a
+    // match; Test gives the same answer as Execute.
+    return !Execute(subject).isEmpty();
 }
 
 QList<VbMatch> VbRegExp::Execute(const QString& subject) const {

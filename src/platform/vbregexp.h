@@ -41,6 +41,7 @@ public:
     // On an invalid object Test is false, Execute empty and Replace returns the subject.
     bool isValid() const { return regex_.has_value(); }
 
+    // Whether Execute finds any match.
     bool Test(const QString& subject) const;
     // The first match, or with Global every match from left to right.
     QList<VbMatch> Execute(const QString& subject) const;

@@ -1,5 +1,6 @@
 // Fuzz target of the VBScript-style regular expressions and the regex rules of one name.
-// Input: one flag byte (bit 0 Global, bit 1 IgnoreCase, bit 2 the texts are raw UTF-16, else UTF-8),
+// Input: one flag byte (bit 0 Global, bit 1 IgnoreCase, bit 2 the texts are raw UTF-16, else UTF-8,
+// bits 3 to 7 the rule: their value modulo 5 in the order of RegexRule),
 // then pattern, subject and replacement separated by NUL bytes. Texts are cut to name-like lengths.
 
 #include "modes/word_style_regex_pinyin/regexrule.h"
@@ -51,11 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString replaced = re.Replace(subject, replacement);
     if (matches.isEmpty()) check(replaced == subject);
 
-    for (const RegexRule rule : {RegexRule::ReplaceAll, RegexRule::FirstMatch, RegexRule::LastMatch,
-                                 RegexRule::LeadingNumber, RegexRule::TrailingNumber}) {
-        const RegexNameRule nameRule({rule, pattern, replacement, bool(flags & 2)});
-        const std::optional<QString> name = nameRule.newName(subject);
-        check(!name || !name->isEmpty());
-    }
+    const auto rule = static_cast<RegexRule>((flags >> 3) % 5);
+    const std::optional<QString> name = RegexNameRule({rule, pattern, replacement, bool(flags & 2)}).newName(subject);
+    check(!name || !name->isEmpty());
     return 0;
 }
