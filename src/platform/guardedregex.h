@@ -15,7 +15,8 @@ inline constexpr int MatchLimit = 100000;
 
 // The compiled pattern, or none when PCRE2 rejects it. A pattern that itself begins with "(*" is
 // rejected too: such a leading setting could raise the limit again or change what \d and \w mean.
-std::optional<QRegularExpression> compile(const QString& pcrePattern, QRegularExpression::PatternOptions options);
+std::optional<QRegularExpression> compile(const QString& pcrePattern,
+                                          QRegularExpression::PatternOptions options);
 
 enum class Attempt {
     Match,   // match holds the leftmost match starting at or after the offset

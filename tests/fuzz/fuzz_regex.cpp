@@ -18,8 +18,9 @@ namespace {
 constexpr qsizetype MaxText = 256;
 
 QString decode(const QByteArray& bytes, bool utf16) {
-    QString text = utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
-                         : QString::fromUtf8(bytes);
+    QString text =
+        utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+              : QString::fromUtf8(bytes);
     text.truncate(MaxText);
     return text;
 }
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (matches.isEmpty()) check(replaced == subject);
 
     const auto rule = static_cast<RegexRule>((flags >> 3) % 5);
-    const std::optional<QString> name = RegexNameRule({rule, pattern, replacement, bool(flags & 2)}).newName(subject);
+    const std::optional<QString> name =
+        RegexNameRule({rule, pattern, replacement, bool(flags & 2)}).newName(subject);
     check(!name || !name->isEmpty());
     return 0;
 }

@@ -16,8 +16,9 @@ namespace {
 constexpr qsizetype MaxText = 256;
 
 QString decode(const QByteArray& bytes, bool utf16) {
-    QString text = utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
-                         : QString::fromUtf8(bytes);
+    QString text =
+        utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+              : QString::fromUtf8(bytes);
     text.truncate(MaxText);
     return text;
 }

@@ -37,33 +37,71 @@ void TstRegexRule::newName_data() {
     const auto last = RegexRule::LastMatch;
     const auto lead = RegexRule::LeadingNumber;
     const auto trail = RegexRule::TrailingNumber;
-    QTest::newRow("all") << all << "a" << "X" << false << "banana" << "bXnXnX";
-    QTest::newRow("first") << first << "a" << "X" << false << "banana" << "bXnana";
-    QTest::newRow("last") << last << "a" << "X" << false << "banana" << "bananX";
-    QTest::newRow("ignoring case") << all << "A" << "X" << false << "banana" << "bXnXnX";
-    QTest::newRow("respecting case") << all << "A" << "X" << true << "banana" << "banana";
-    QTest::newRow("all, groups") << all << "(\\d+)-(\\d+)" << "$2-$1" << false << "ep12-34" << "ep34-12";
-    QTest::newRow("first, groups") << first << "(\\d+)-(\\d+)" << "$2-$1" << false << "ep12-34" << "ep34-12";
+    QTest::newRow("all") << all << "a"
+                         << "X" << false << "banana"
+                         << "bXnXnX";
+    QTest::newRow("first") << first << "a"
+                           << "X" << false << "banana"
+                           << "bXnana";
+    QTest::newRow("last") << last << "a"
+                          << "X" << false << "banana"
+                          << "bananX";
+    QTest::newRow("ignoring case") << all << "A"
+                                   << "X" << false << "banana"
+                                   << "bXnXnX";
+    QTest::newRow("respecting case") << all << "A"
+                                     << "X" << true << "banana"
+                                     << "banana";
+    QTest::newRow("all, groups") << all << "(\\d+)-(\\d+)"
+                                 << "$2-$1" << false << "ep12-34"
+                                 << "ep34-12";
+    QTest::newRow("first, groups") << first << "(\\d+)-(\\d+)"
+                                   << "$2-$1" << false << "ep12-34"
+                                   << "ep34-12";
     // The match's own groups: matching the matched text alone again would lose the lookahead.
-    QTest::newRow("first, expanded from its own match") << first << "(\\d)(?=x)" << "<$1>" << false << "1x2x"
+    QTest::newRow("first, expanded from its own match") << first << "(\\d)(?=x)"
+                                                        << "<$1>" << false << "1x2x"
                                                         << "<1>x2x";
-    QTest::newRow("last, expanded from its own match") << last << "(\\d)(?=x)" << "<$1>" << false << "1x2x"
+    QTest::newRow("last, expanded from its own match") << last << "(\\d)(?=x)"
+                                                       << "<$1>" << false << "1x2x"
                                                        << "1x<2>x";
-    QTest::newRow("first without a match") << first << "z" << "X" << false << "abc" << Unchanged;
-    QTest::newRow("all without a match writes the name") << all << "z" << "X" << false << "abc" << "abc";
-    QTest::newRow("emptied name is not written") << all << ".*" << "" << false << "abc" << Unchanged;
-    QTest::newRow("leading number") << lead << "" << "" << false << "123abc" << "abc";
-    QTest::newRow("leading number, blank kept") << lead << "" << "" << false << "12 ab" << " ab";
-    QTest::newRow("leading number, no digit first") << lead << "" << "" << false << "abc123" << Unchanged;
-    QTest::newRow("leading number, nothing left") << lead << "" << "" << false << "123" << Unchanged;
-    QTest::newRow("leading number after a blank") << lead << "" << "" << false << " 12ab" << Unchanged;
-    QTest::newRow("trailing number") << trail << "" << "" << false << "abc123" << "abc";
-    QTest::newRow("trailing number, last run") << trail << "" << "" << false << "a1b22" << "a1b";
-    QTest::newRow("trailing number, trailing blank") << trail << "" << "" << false << "abc123 " << "abc";
-    QTest::newRow("trailing number, nothing left") << trail << "" << "" << false << "123" << Unchanged;
-    QTest::newRow("trailing number, no digit last") << trail << "" << "" << false << "12ab" << Unchanged;
-    QTest::newRow("number rules ignore the pattern") << trail << "(" << "" << false << "a1" << "a";
-    QTest::newRow("full-width digits are no number") << trail << "" << "" << false << "ab１２" << Unchanged;
+    QTest::newRow("first without a match") << first << "z"
+                                           << "X" << false << "abc" << Unchanged;
+    QTest::newRow("all without a match writes the name") << all << "z"
+                                                         << "X" << false << "abc"
+                                                         << "abc";
+    QTest::newRow("emptied name is not written") << all << ".*"
+                                                 << "" << false << "abc" << Unchanged;
+    QTest::newRow("leading number") << lead << ""
+                                    << "" << false << "123abc"
+                                    << "abc";
+    QTest::newRow("leading number, blank kept") << lead << ""
+                                                << "" << false << "12 ab"
+                                                << " ab";
+    QTest::newRow("leading number, no digit first") << lead << ""
+                                                    << "" << false << "abc123" << Unchanged;
+    QTest::newRow("leading number, nothing left") << lead << ""
+                                                  << "" << false << "123" << Unchanged;
+    QTest::newRow("leading number after a blank") << lead << ""
+                                                  << "" << false << " 12ab" << Unchanged;
+    QTest::newRow("trailing number") << trail << ""
+                                     << "" << false << "abc123"
+                                     << "abc";
+    QTest::newRow("trailing number, last run") << trail << ""
+                                               << "" << false << "a1b22"
+                                               << "a1b";
+    QTest::newRow("trailing number, trailing blank") << trail << ""
+                                                     << "" << false << "abc123 "
+                                                     << "abc";
+    QTest::newRow("trailing number, nothing left") << trail << ""
+                                                   << "" << false << "123" << Unchanged;
+    QTest::newRow("trailing number, no digit last") << trail << ""
+                                                    << "" << false << "12ab" << Unchanged;
+    QTest::newRow("number rules ignore the pattern") << trail << "("
+                                                     << "" << false << "a1"
+                                                     << "a";
+    QTest::newRow("full-width digits are no number") << trail << ""
+                                                     << "" << false << "ab１２" << Unchanged;
 }
 
 void TstRegexRule::newName() {
@@ -90,9 +128,12 @@ void TstRegexRule::numeralRun_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("first run only") << "第三章第五节" << "第[三]章第五节";
-    QTest::newRow("whole run") << "十二月" << "[十二]月";
-    QTest::newRow("no numeral") << "abc" << "abc";
+    QTest::newRow("first run only") << "第三章第五节"
+                                    << "第[三]章第五节";
+    QTest::newRow("whole run") << "十二月"
+                               << "[十二]月";
+    QTest::newRow("no numeral") << "abc"
+                                << "abc";
 }
 
 void TstRegexRule::numeralRun() {

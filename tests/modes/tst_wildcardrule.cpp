@@ -78,12 +78,30 @@ void TstWildcardRule::rewrite_data() {
     QTest::addColumn<QString>("newReplace");
     QTest::addColumn<int>("groups");
 
-    QTest::newRow("group appended") << "abc" << "x" << "abc(*)^13" << "x\\1^13" << 1;
-    QTest::newRow("ends with (*)") << "(a)(*)" << "y" << "(a)(*)^13" << "y^13" << 2;
-    QTest::newRow("escaped parentheses") << "\\(a\\)b" << "x" << "\\(a\\)b(*)^13" << "x\\1^13" << 1;
-    QTest::newRow("parenthesis in a set is no group") << "[(]a" << "x" << "[(]a(*)^13" << "x\\1^13" << 1;
-    QTest::newRow("two real groups") << "(a)(b)" << "\\2" << "(a)(b)(*)^13" << "\\2\\3^13" << 3;
-    QTest::newRow("malformed: unescaped ( counted") << "(a" << "x" << "(a(*)^13" << "x\\2^13" << 2;
+    QTest::newRow("group appended") << "abc"
+                                    << "x"
+                                    << "abc(*)^13"
+                                    << "x\\1^13" << 1;
+    QTest::newRow("ends with (*)") << "(a)(*)"
+                                   << "y"
+                                   << "(a)(*)^13"
+                                   << "y^13" << 2;
+    QTest::newRow("escaped parentheses") << "\\(a\\)b"
+                                         << "x"
+                                         << "\\(a\\)b(*)^13"
+                                         << "x\\1^13" << 1;
+    QTest::newRow("parenthesis in a set is no group") << "[(]a"
+                                                      << "x"
+                                                      << "[(]a(*)^13"
+                                                      << "x\\1^13" << 1;
+    QTest::newRow("two real groups") << "(a)(b)"
+                                     << "\\2"
+                                     << "(a)(b)(*)^13"
+                                     << "\\2\\3^13" << 3;
+    QTest::newRow("malformed: unescaped ( counted") << "(a"
+                                                    << "x"
+                                                    << "(a(*)^13"
+                                                    << "x\\2^13" << 2;
 }
 
 void TstWildcardRule::rewrite() {
@@ -103,11 +121,16 @@ void TstWildcardRule::filter_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("forbidden characters") << "a<b>c?d/e|f\\g*h:i\"j" << "abcdefghij";
-    QTest::newRow("only forbidden characters") << "??" << "";
-    QTest::newRow("blanks only") << "   " << "";
-    QTest::newRow("blanks kept around text") << " a " << " a ";
-    QTest::newRow("line breaks") << "a\r\nb" << "ab";
+    QTest::newRow("forbidden characters") << "a<b>c?d/e|f\\g*h:i\"j"
+                                          << "abcdefghij";
+    QTest::newRow("only forbidden characters") << "??"
+                                               << "";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
+    QTest::newRow("blanks kept around text") << " a "
+                                             << " a ";
+    QTest::newRow("line breaks") << "a\r\nb"
+                                 << "ab";
 }
 
 void TstWildcardRule::filter() {
@@ -122,51 +145,170 @@ void TstWildcardRule::apply_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("literal, rest kept") << "abc" << "x" << "zabcd" << "zxd";
-    QTest::newRow("no match") << "abc" << "x" << "q" << "q";
-    QTest::newRow("leftmost match only") << "a" << "X" << "aaa" << "Xaa";
-    QTest::newRow("ends with (*): rest dropped") << "(a)(*)" << "\\1" << "xabc" << "xa";
-    QTest::newRow("ends with (*): rest referenced") << "a(*)" << "X\\1" << "zabc" << "zXbc";
-    QTest::newRow("^& is the user's match") << "b" << "[^&]" << "abc" << "a[b]c";
-    QTest::newRow("group reference") << "a(b)c" << "\\1" << "xabcy" << "xby";
-    QTest::newRow("?") << "a?c" << "X" << "abcd" << "Xd";
-    QTest::newRow("* is lazy") << "a*c" << "X" << "abcbc" << "Xbc";
-    QTest::newRow("@ is greedy") << "ba@" << "X" << "baaab" << "Xb";
-    QTest::newRow("@ after a set") << "[0-9]@" << "#" << "a123b" << "a#b";
-    QTest::newRow("{n}") << "a{2}" << "X" << "aaa" << "Xa";
-    QTest::newRow("{n,}") << "a{2,}" << "X" << "baaaa" << "bX";
-    QTest::newRow("{n,m}") << "a{1,2}" << "X" << "aaa" << "Xa";
-    QTest::newRow("< word start") << "<b" << "X" << "ab b" << "ab X";
-    QTest::newRow("> word end") << "a>" << "X" << "aa a" << "aX a";
-    QTest::newRow("< Unicode word") << "<中" << "X" << "文中 中" << "文中 X";
-    QTest::newRow("set") << "[a-c]@" << "X" << "xxabcx" << "xxXx";
-    QTest::newRow("negated set") << "[!a-c]" << "X" << "abz" << "abX";
-    QTest::newRow("escaped bracket") << "\\[" << "X" << "a[b" << "aXb";
-    QTest::newRow("^s space") << "a^sb" << "X" << "a b" << "X";
-    QTest::newRow("^s no-break space") << "a^sb" << "X" << "a\u00a0b" << "X";
-    QTest::newRow("^^") << "a^^" << "X" << "a^" << "X";
-    QTest::newRow("^nnn") << "^65" << "X" << "bAb" << "bXb";
-    QTest::newRow("^013 is the end of the name") << "c^013" << "X" << "abcc" << "abcX";
-    QTest::newRow("replace ^^ ^nnn") << "b" << "^^^066" << "abc" << "a^Bc";
-    QTest::newRow("case-sensitive") << "A" << "X" << "a" << "a";
-    QTest::newRow("result filtered") << "b" << "?" << "a:bc" << "ac";
-    QTest::newRow("unmatched name filtered too") << "z" << "X" << "a:b" << "ab";
-    QTest::newRow("emptied name") << "(*)" << "" << "abc" << "";
-    QTest::newRow("surrogate pair is one character") << "a?b" << "X" << QString::fromUcs4(U"a\U0001F600b") << "X";
-    QTest::newRow("malformed: open group") << "(a" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: close group") << "a)" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: open set") << "[a" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: empty set") << "[]" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: descending range") << "[z-a]" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: @ first") << "@a" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: @@") << "a@@" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: repeat first") << "{2}" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: open repeat") << "a{2" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: {,}") << "a{,}" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: descending repeat") << "a{3,2}" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: ten groups") << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: stray }") << "a}" << "x" << "a" << Malformed;
-    QTest::newRow("malformed: missing group") << "(a)" << "\\2" << "a" << Malformed;
+    QTest::newRow("literal, rest kept") << "abc"
+                                        << "x"
+                                        << "zabcd"
+                                        << "zxd";
+    QTest::newRow("no match") << "abc"
+                              << "x"
+                              << "q"
+                              << "q";
+    QTest::newRow("leftmost match only") << "a"
+                                         << "X"
+                                         << "aaa"
+                                         << "Xaa";
+    QTest::newRow("ends with (*): rest dropped") << "(a)(*)"
+                                                 << "\\1"
+                                                 << "xabc"
+                                                 << "xa";
+    QTest::newRow("ends with (*): rest referenced") << "a(*)"
+                                                    << "X\\1"
+                                                    << "zabc"
+                                                    << "zXbc";
+    QTest::newRow("^& is the user's match") << "b"
+                                            << "[^&]"
+                                            << "abc"
+                                            << "a[b]c";
+    QTest::newRow("group reference") << "a(b)c"
+                                     << "\\1"
+                                     << "xabcy"
+                                     << "xby";
+    QTest::newRow("?") << "a?c"
+                       << "X"
+                       << "abcd"
+                       << "Xd";
+    QTest::newRow("* is lazy") << "a*c"
+                               << "X"
+                               << "abcbc"
+                               << "Xbc";
+    QTest::newRow("@ is greedy") << "ba@"
+                                 << "X"
+                                 << "baaab"
+                                 << "Xb";
+    QTest::newRow("@ after a set") << "[0-9]@"
+                                   << "#"
+                                   << "a123b"
+                                   << "a#b";
+    QTest::newRow("{n}") << "a{2}"
+                         << "X"
+                         << "aaa"
+                         << "Xa";
+    QTest::newRow("{n,}") << "a{2,}"
+                          << "X"
+                          << "baaaa"
+                          << "bX";
+    QTest::newRow("{n,m}") << "a{1,2}"
+                           << "X"
+                           << "aaa"
+                           << "Xa";
+    QTest::newRow("< word start") << "<b"
+                                  << "X"
+                                  << "ab b"
+                                  << "ab X";
+    QTest::newRow("> word end") << "a>"
+                                << "X"
+                                << "aa a"
+                                << "aX a";
+    QTest::newRow("< Unicode word") << "<中"
+                                    << "X"
+                                    << "文中 中"
+                                    << "文中 X";
+    QTest::newRow("set") << "[a-c]@"
+                         << "X"
+                         << "xxabcx"
+                         << "xxXx";
+    QTest::newRow("negated set") << "[!a-c]"
+                                 << "X"
+                                 << "abz"
+                                 << "abX";
+    QTest::newRow("escaped bracket") << "\\["
+                                     << "X"
+                                     << "a[b"
+                                     << "aXb";
+    QTest::newRow("^s space") << "a^sb"
+                              << "X"
+                              << "a b"
+                              << "X";
+    QTest::newRow("^s no-break space") << "a^sb"
+                                       << "X"
+                                       << "a\u00a0b"
+                                       << "X";
+    QTest::newRow("^^") << "a^^"
+                        << "X"
+                        << "a^"
+                        << "X";
+    QTest::newRow("^nnn") << "^65"
+                          << "X"
+                          << "bAb"
+                          << "bXb";
+    QTest::newRow("^013 is the end of the name") << "c^013"
+                                                 << "X"
+                                                 << "abcc"
+                                                 << "abcX";
+    QTest::newRow("replace ^^ ^nnn") << "b"
+                                     << "^^^066"
+                                     << "abc"
+                                     << "a^Bc";
+    QTest::newRow("case-sensitive") << "A"
+                                    << "X"
+                                    << "a"
+                                    << "a";
+    QTest::newRow("result filtered") << "b"
+                                     << "?"
+                                     << "a:bc"
+                                     << "ac";
+    QTest::newRow("unmatched name filtered too") << "z"
+                                                 << "X"
+                                                 << "a:b"
+                                                 << "ab";
+    QTest::newRow("emptied name") << "(*)"
+                                  << ""
+                                  << "abc"
+                                  << "";
+    QTest::newRow("surrogate pair is one character") << "a?b"
+                                                     << "X" << QString::fromUcs4(U"a\U0001F600b") << "X";
+    QTest::newRow("malformed: open group") << "(a"
+                                           << "x"
+                                           << "a" << Malformed;
+    QTest::newRow("malformed: close group") << "a)"
+                                            << "x"
+                                            << "a" << Malformed;
+    QTest::newRow("malformed: open set") << "[a"
+                                         << "x"
+                                         << "a" << Malformed;
+    QTest::newRow("malformed: empty set") << "[]"
+                                          << "x"
+                                          << "a" << Malformed;
+    QTest::newRow("malformed: descending range") << "[z-a]"
+                                                 << "x"
+                                                 << "a" << Malformed;
+    QTest::newRow("malformed: @ first") << "@a"
+                                        << "x"
+                                        << "a" << Malformed;
+    QTest::newRow("malformed: @@") << "a@@"
+                                   << "x"
+                                   << "a" << Malformed;
+    QTest::newRow("malformed: repeat first") << "{2}"
+                                             << "x"
+                                             << "a" << Malformed;
+    QTest::newRow("malformed: open repeat") << "a{2"
+                                            << "x"
+                                            << "a" << Malformed;
+    QTest::newRow("malformed: {,}") << "a{,}"
+                                    << "x"
+                                    << "a" << Malformed;
+    QTest::newRow("malformed: descending repeat") << "a{3,2}"
+                                                  << "x"
+                                                  << "a" << Malformed;
+    QTest::newRow("malformed: ten groups") << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)"
+                                           << "x"
+                                           << "a" << Malformed;
+    QTest::newRow("malformed: stray }") << "a}"
+                                        << "x"
+                                        << "a" << Malformed;
+    QTest::newRow("malformed: missing group") << "(a)"
+                                              << "\\2"
+                                              << "a" << Malformed;
 }
 
 void TstWildcardRule::apply() {
@@ -180,7 +322,8 @@ void TstWildcardRule::apply() {
 
 void TstWildcardRule::eachNameItsOwnResult() {
     // "*" never reaches into another name, and a name without a match keeps its place.
-    const std::optional<WildcardReplace> w = WildcardReplace::compile(QStringLiteral("a*d"), QStringLiteral("X"));
+    const std::optional<WildcardReplace> w =
+        WildcardReplace::compile(QStringLiteral("a*d"), QStringLiteral("X"));
     QVERIFY(w);
     const QStringList names = {QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("aad")};
     QStringList results;

@@ -25,40 +25,96 @@ void TstVbRegExp::replace_data() {
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("global") << "a" << true << false << "banana" << "X" << "bXnXnX";
-    QTest::newRow("first only") << "a" << false << false << "banana" << "X" << "bXnana";
-    QTest::newRow("ignore case") << "A" << true << true << "banana" << "X" << "bXnXnX";
-    QTest::newRow("respect case") << "A" << true << false << "banana" << "X" << "banana";
-    QTest::newRow("ignore case beyond ASCII") << "É" << true << true << "café" << "e" << "cafe";
-    QTest::newRow("groups swapped") << "(\\d+)-(\\d+)" << true << false << "ep12-34" << "$2-$1" << "ep34-12";
-    QTest::newRow("empty matches advance one character") << "x*" << true << false << "abc" << "-" << "-a-b-c-";
-    QTest::newRow("empty match after a match") << "b*" << true << false << "abc" << "-" << "-a--c-";
+    QTest::newRow("global") << "a" << true << false << "banana"
+                            << "X"
+                            << "bXnXnX";
+    QTest::newRow("first only") << "a" << false << false << "banana"
+                                << "X"
+                                << "bXnana";
+    QTest::newRow("ignore case") << "A" << true << true << "banana"
+                                 << "X"
+                                 << "bXnXnX";
+    QTest::newRow("respect case") << "A" << true << false << "banana"
+                                  << "X"
+                                  << "banana";
+    QTest::newRow("ignore case beyond ASCII") << "É" << true << true << "café"
+                                              << "e"
+                                              << "cafe";
+    QTest::newRow("groups swapped") << "(\\d+)-(\\d+)" << true << false << "ep12-34"
+                                    << "$2-$1"
+                                    << "ep34-12";
+    QTest::newRow("empty matches advance one character") << "x*" << true << false << "abc"
+                                                         << "-"
+                                                         << "-a-b-c-";
+    QTest::newRow("empty match after a match") << "b*" << true << false << "abc"
+                                               << "-"
+                                               << "-a--c-";
     QTest::newRow("empty match steps over a surrogate pair")
-        << "x*" << true << false << QString::fromUcs4(U"a\U0001F600") << "-" << QString::fromUcs4(U"-a-\U0001F600-");
-    QTest::newRow("$& $` $' $$") << "b" << false << false << "abc" << "[$&|$`|$'|$$]" << "a[b|a|c|$]c";
+        << "x*" << true << false << QString::fromUcs4(U"a\U0001F600") << "-"
+        << QString::fromUcs4(U"-a-\U0001F600-");
+    QTest::newRow("$& $` $' $$") << "b" << false << false << "abc"
+                                 << "[$&|$`|$'|$$]"
+                                 << "a[b|a|c|$]c";
     QTest::newRow("two digits when there are that many groups")
-        << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)" << false << false << "abcdefghijk" << "$11$10" << "kj";
-    QTest::newRow("one digit and a literal digit") << "(a)(b)" << false << false << "ab" << "$11$21" << "a1b1";
-    QTest::newRow("$01 is group 1") << "(a)" << false << false << "a" << "$01" << "a";
-    QTest::newRow("past the groups stays literal") << "(a)" << false << false << "a" << "$2$0$" << "$2$0$";
-    QTest::newRow("unmatched group is empty") << "(x)?a" << false << false << "a" << "<$1>" << "<>";
-    QTest::newRow("\\uXXXX") << "[\\u4e00-\\u9fa5]+" << true << false << "ab中文cd" << "_" << "ab_cd";
-    QTest::newRow("\\u surrogate pair") << "\\uD83D\\uDE00" << true << false << QString::fromUcs4(U"a\U0001F600")
-                                        << "b" << "ab";
-    QTest::newRow("\\u without hex is u") << "\\uz" << true << false << "uz" << "X" << "X";
-    QTest::newRow("\\d is ASCII") << "\\d" << true << false << "1１" << "X" << "X１";
-    QTest::newRow("\\w is ASCII") << "\\w+" << true << false << "ab中" << "X" << "X中";
+        << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)" << false << false << "abcdefghijk"
+        << "$11$10"
+        << "kj";
+    QTest::newRow("one digit and a literal digit") << "(a)(b)" << false << false << "ab"
+                                                   << "$11$21"
+                                                   << "a1b1";
+    QTest::newRow("$01 is group 1") << "(a)" << false << false << "a"
+                                    << "$01"
+                                    << "a";
+    QTest::newRow("past the groups stays literal") << "(a)" << false << false << "a"
+                                                   << "$2$0$"
+                                                   << "$2$0$";
+    QTest::newRow("unmatched group is empty") << "(x)?a" << false << false << "a"
+                                              << "<$1>"
+                                              << "<>";
+    QTest::newRow("\\uXXXX") << "[\\u4e00-\\u9fa5]+" << true << false << "ab中文cd"
+                             << "_"
+                             << "ab_cd";
+    QTest::newRow("\\u surrogate pair")
+        << "\\uD83D\\uDE00" << true << false << QString::fromUcs4(U"a\U0001F600") << "b"
+        << "ab";
+    QTest::newRow("\\u without hex is u") << "\\uz" << true << false << "uz"
+                                          << "X"
+                                          << "X";
+    QTest::newRow("\\d is ASCII") << "\\d" << true << false << "1１"
+                                  << "X"
+                                  << "X１";
+    QTest::newRow("\\w is ASCII") << "\\w+" << true << false << "ab中"
+                                  << "X"
+                                  << "X中";
     QTest::newRow("\\s is ASCII") << "\\s" << true << false << QString::fromUtf8("a b　c") << "_"
                                   << QString::fromUtf8("a_b　c");
-    QTest::newRow("\\b is ASCII") << "\\bb" << true << false << "中b ab" << "X" << "中X ab";
-    QTest::newRow("$ is the very end") << "a$" << true << false << "a\n" << "X" << "a\n";
-    QTest::newRow(". stops at line ends") << "." << true << false << "a\r\n" << "X" << "X\r\n";
-    QTest::newRow("unknown letter escape is the letter") << "\\K\\p" << true << false << "Kp" << "X" << "X";
-    QTest::newRow("\\v is a vertical tab") << "\\v" << true << false << "a\x0b" << "X" << "aX";
-    QTest::newRow("] right after [ is inside the set") << "[]a]" << true << false << "]a." << "X" << "XX.";
-    QTest::newRow(". and $ inside a set are literal") << "[.$]" << true << false << "a.$" << "X" << "aXX";
-    QTest::newRow("lazy") << "a.*?b" << false << false << "aXbXb" << "-" << "-Xb";
-    QTest::newRow("no match") << "z" << true << false << "abc" << "X" << "abc";
+    QTest::newRow("\\b is ASCII") << "\\bb" << true << false << "中b ab"
+                                  << "X"
+                                  << "中X ab";
+    QTest::newRow("$ is the very end") << "a$" << true << false << "a\n"
+                                       << "X"
+                                       << "a\n";
+    QTest::newRow(". stops at line ends") << "." << true << false << "a\r\n"
+                                          << "X"
+                                          << "X\r\n";
+    QTest::newRow("unknown letter escape is the letter") << "\\K\\p" << true << false << "Kp"
+                                                         << "X"
+                                                         << "X";
+    QTest::newRow("\\v is a vertical tab") << "\\v" << true << false << "a\x0b"
+                                           << "X"
+                                           << "aX";
+    QTest::newRow("] right after [ is inside the set") << "[]a]" << true << false << "]a."
+                                                       << "X"
+                                                       << "XX.";
+    QTest::newRow(". and $ inside a set are literal") << "[.$]" << true << false << "a.$"
+                                                      << "X"
+                                                      << "aXX";
+    QTest::newRow("lazy") << "a.*?b" << false << false << "aXbXb"
+                          << "-"
+                          << "-Xb";
+    QTest::newRow("no match") << "z" << true << false << "abc"
+                              << "X"
+                              << "abc";
 }
 
 void TstVbRegExp::replace() {
@@ -80,11 +136,15 @@ void TstVbRegExp::execute_data() {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("expected"); // FirstIndex:Length:Value of each match
 
-    QTest::newRow("global") << "\\d+" << true << "a1b22" << "1:1:1 3:2:22";
-    QTest::newRow("first") << "\\d+" << false << "a1b22" << "1:1:1";
+    QTest::newRow("global") << "\\d+" << true << "a1b22"
+                            << "1:1:1 3:2:22";
+    QTest::newRow("first") << "\\d+" << false << "a1b22"
+                           << "1:1:1";
     QTest::newRow("UTF-16 indexes") << "b" << true << QString::fromUcs4(U"\U0001F600中b") << "3:1:b";
-    QTest::newRow("empty matches") << "x*" << true << "ab" << "0:0: 1:0: 2:0:";
-    QTest::newRow("none") << "z" << true << "ab" << "";
+    QTest::newRow("empty matches") << "x*" << true << "ab"
+                                   << "0:0: 1:0: 2:0:";
+    QTest::newRow("none") << "z" << true << "ab"
+                          << "";
 }
 
 void TstVbRegExp::execute() {

@@ -70,7 +70,8 @@ std::optional<QString> RegexNameRule::newName(const QString& name) const {
     return nonEmpty(regex_.Replace(name, replacement_));
 }
 
-QString ReplaceFirstNumeralRun(const QString& name, const QString& numeralChars, NumeralRunConverter convert) {
+QString ReplaceFirstNumeralRun(const QString& name, const QString& numeralChars,
+                               NumeralRunConverter convert) {
     qsizetype start = 0;
     while (start < name.size() && !numeralChars.contains(name[start]))
         ++start;

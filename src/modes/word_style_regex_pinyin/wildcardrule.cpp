@@ -202,12 +202,14 @@ WildcardRewrite RewriteWildcardExpressions(const QString& find, const QString& r
     } else {
         // A malformed expression has no real groups to count; count its unescaped "(" instead.
         QString f = find;
-        f.replace(QStringLiteral("\\("), QStringLiteral("||")).replace(QStringLiteral("\\)"), QStringLiteral("||"));
+        f.replace(QStringLiteral("\\("), QStringLiteral("||"))
+            .replace(QStringLiteral("\\)"), QStringLiteral("||"));
         r.groupCount = static_cast<int>(f.count(u'('));
     }
     if (r.groupAppended) ++r.groupCount;
     r.find = find + (r.groupAppended ? QStringLiteral("(*)^13") : QStringLiteral("^13"));
-    r.replace = replace + (r.groupAppended ? QStringLiteral("\\%1^13").arg(r.groupCount) : QStringLiteral("^13"));
+    r.replace =
+        replace + (r.groupAppended ? QStringLiteral("\\%1^13").arg(r.groupCount) : QStringLiteral("^13"));
     return r;
 }
 
@@ -228,18 +230,24 @@ std::optional<WildcardReplace> WildcardReplace::compile(const QString& find, con
     WildcardReplace w;
     const bool appended = !find.endsWith(QStringLiteral("(*)"));
     w.tailGroup_ = appended ? t->groups + 1 : 0;
-    const QString pattern = QStringLiteral("(?:%1)%2\\r").arg(t->pattern, appended ? QStringLiteral("(.*?)") : QString());
+    const QString tail = appended ? QStringLiteral("(.*?)") : QString();
+    const QString pattern = QStringLiteral("(?:%1)%2\\r").arg(t->pattern, tail);
     std::optional<QRegularExpression> regex =
         GuardedRegex::compile(pattern, QRegularExpression::DotMatchesEverythingOption);
     if (!regex) return std::nullopt;
     w.regex_ = *regex;
 
+    if (!parseReplace(replace, t->groups, w.pieces_)) return std::nullopt;
+    return w;
+}
+
+bool WildcardReplace::parseReplace(const QString& replace, int groups, QVector<Piece>& pieces) {
     QString text;
     qsizetype i = 0;
     auto flush = [&](int group) {
-        if (!text.isEmpty()) w.pieces_.append({text, -1});
+        if (!text.isEmpty()) pieces.append({text, -1});
         text.clear();
-        if (group >= 0) w.pieces_.append({QString(), group});
+        if (group >= 0) pieces.append({QString(), group});
     };
     while (i < replace.size()) {
         const QChar c = replace[i];
@@ -247,7 +255,7 @@ std::optional<WildcardReplace> WildcardReplace::compile(const QString& find, con
             const QChar next = replace[i + 1];
             if (next >= u'1' && next <= u'9') {
                 const int group = next.unicode() - u'0';
-                if (group > t->groups) return std::nullopt;
+                if (group > groups) return false;
                 flush(group);
                 i += 2;
             } else {
@@ -265,7 +273,7 @@ std::optional<WildcardReplace> WildcardReplace::compile(const QString& find, con
         }
     }
     flush(-1);
-    return w;
+    return true;
 }
 
 QString WildcardReplace::apply(const QString& name) const {

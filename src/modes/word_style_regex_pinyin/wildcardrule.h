@@ -19,7 +19,7 @@
 
 // Characters that may follow a backslash, one set per place where expressions are cleaned up.
 namespace WildcardBackslashSet {
-inline const QString FindBox = QStringLiteral("(<>{}[]@)*?^\\");  // find box losing the focus
+inline const QString FindBox = QStringLiteral("(<>{}[]@)*?^\\");        // find box losing the focus
 inline const QString ReplaceBox = QStringLiteral("(<>{}[]@123456789)"); // replace box losing the focus
 inline const QString PreviewFind = QStringLiteral("(<>{}[]@)");
 inline const QString PreviewReplace = QStringLiteral("(<>{}[]@123456789)");
@@ -69,6 +69,8 @@ private:
         QString text;
         int group = -1;
     };
+    // The pieces of a replace expression; false when it refers to a group beyond groups.
+    static bool parseReplace(const QString& replace, int groups, QVector<Piece>& pieces);
     WildcardReplace() = default;
     QRegularExpression regex_;
     QVector<Piece> pieces_;
