@@ -58,18 +58,6 @@ double secondsOf(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-int report(double seconds) {
-    std::printf("RESULT %.6f %ld 0\n", seconds, peakResidentKiB());
-    std::fflush(stdout);
-    return 0;
-}
-
-int failed(const QString& why) {
-    std::printf("FAILED %s\n", why.toUtf8().constData());
-    std::fflush(stdout);
-    return 1;
-}
-
 } // namespace
 
 QString audioNewName(int i) {
@@ -128,7 +116,7 @@ int audioBaseline(const QString& folder, int expected) {
     }
     const double s = secondsOf(t);
     close(dfd);
-    return report(s);
+    return report(s, peakResidentKiB(), 0);
 }
 
 int audioGuiStep(FRename& w, FakeServices& services, const QString& step, int expected) {
@@ -151,7 +139,7 @@ int audioGuiStep(FRename& w, FakeServices& services, const QString& step, int ex
         if (w.PreviewText() != artistOf(0) + u"-"_s + titleOf(0))
             return failed(u"preview \"%1\""_s.arg(w.PreviewText()));
         std::sort(times.begin(), times.end());
-        return report(times[times.size() / 2]);
+        return report(times[times.size() / 2], peakResidentKiB(), 0);
     }
     services.onMsgBox = [](const FakeServices::MsgCall& call) {
         return call.title == u"消息"_s ? int(vb::Cancel) : int(vb::No);
@@ -162,7 +150,7 @@ int audioGuiStep(FRename& w, FakeServices& services, const QString& step, int ex
     const double s = secondsOf(t);
     if (w.SuccessCount != expected || !w.inRenamedState())
         return failed(u"renamed %1 of %2"_s.arg(w.SuccessCount).arg(expected));
-    return report(s);
+    return report(s, peakResidentKiB(), 0);
 }
 
 } // namespace bench

@@ -35,6 +35,18 @@ using namespace Qt::StringLiterals;
 
 namespace bench {
 
+int report(double seconds, long peakKiB, double extra) {
+    std::printf("RESULT %.6f %ld %.3f\n", seconds, peakKiB, extra);
+    std::fflush(stdout);
+    return 0;
+}
+
+int failed(const QString& why) {
+    std::printf("FAILED %s\n", why.toUtf8().constData());
+    std::fflush(stdout);
+    return 1;
+}
+
 namespace {
 
 long statusKiB(const char* key) {
@@ -66,17 +78,6 @@ template <class Keep> std::vector<std::string> namesIn(const QString& folder, Ke
     return names;
 }
 
-int report(double seconds, long peakKiB, double extra) {
-    std::printf("RESULT %.6f %ld %.3f\n", seconds, peakKiB, extra);
-    std::fflush(stdout);
-    return 0;
-}
-
-int failed(const QString& why) {
-    std::printf("FAILED %s\n", why.toUtf8().constData());
-    std::fflush(stdout);
-    return 1;
-}
 
 // The window's settings and data folder live in a sandbox of their own, fresh for every step.
 bool sandboxHome(const QTemporaryDir& sandbox) {

@@ -26,6 +26,11 @@ inline const QString TextFileBase = QStringLiteral("新建文本文件");
 long peakResidentKiB();
 long residentKiB();
 
+// The step's one line of outcome on standard output: "RESULT <seconds> <peak KiB> <extra>"
+// (returns 0) or "FAILED <why>" (returns 1).
+int report(double seconds, long peakKiB, double extra);
+int failed(const QString& why);
+
 // Runs the step named by args ("read", "read-base", "rename", "rename-base", "undo", "undo-base",
 // "number", "number-base", "padding", "padding-base", "textfiles", "textfiles-base",
 // "checksum <MD5|Sha1>", "sum-base <md5sum|sha1sum>", "preview", "memory", "folders",

@@ -103,12 +103,7 @@ QString MapChineseScript(const QString& text, ScriptDirection direction) {
         }
         if (pair) ++i;
         const char32_t mapped = *found;
-        if (QChar::requiresSurrogates(mapped)) {
-            result += QChar(QChar::highSurrogate(mapped));
-            result += QChar(QChar::lowSurrogate(mapped));
-        } else {
-            result += QChar(char16_t(mapped));
-        }
+        result += QChar::fromUcs4(mapped);
     }
     return result;
 }

@@ -6,6 +6,8 @@
 #include "modes/word_style_regex_pinyin/regexrule.h"
 #include "platform/vbregexp.h"
 
+#include "fuzzinput.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -15,15 +17,7 @@
 
 namespace {
 
-constexpr qsizetype MaxText = 256;
-
-QString decode(const QByteArray& bytes, bool utf16) {
-    QString text =
-        utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
-              : QString::fromUtf8(bytes);
-    text.truncate(MaxText);
-    return text;
-}
+using fuzzinput::decode;
 
 void check(bool condition) {
     if (!condition) std::abort();

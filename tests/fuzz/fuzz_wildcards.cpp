@@ -4,6 +4,8 @@
 
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 
+#include "fuzzinput.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -11,19 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-constexpr qsizetype MaxText = 256;
-
-QString decode(const QByteArray& bytes, bool utf16) {
-    QString text =
-        utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
-              : QString::fromUtf8(bytes);
-    text.truncate(MaxText);
-    return text;
-}
-
-} // namespace
+using fuzzinput::decode;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

@@ -13,12 +13,7 @@ template <class Map> QString mapCodePoints(const QString& text, Map map) {
         const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const char32_t mapped = map(pair ? QChar::surrogateToUcs4(c, text[i + 1]) : char32_t(c.unicode()), n);
         if (pair) ++i;
-        if (QChar::requiresSurrogates(mapped)) {
-            result += QChar(QChar::highSurrogate(mapped));
-            result += QChar(QChar::lowSurrogate(mapped));
-        } else {
-            result += QChar(char16_t(mapped));
-        }
+        result += QChar::fromUcs4(mapped);
     }
     return result;
 }
