@@ -1,1 +1,4 @@
-target_sources(quillora_core PRIVATE)
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dbftable.h
+  ${CMAKE_CURRENT_LIST_DIR}/dbftable.cpp
+)

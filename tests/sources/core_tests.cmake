@@ -1,0 +1,1 @@
+quillora_test(tst_dbftable core ${CMAKE_CURRENT_LIST_DIR}/tst_dbftable.cpp)
