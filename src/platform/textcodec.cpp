@@ -70,9 +70,13 @@ bool isValidUtf8(QByteArrayView bytes) {
 }
 
 QString decodeGb18030(QByteArrayView bytes) {
+    return decodeCharset("GB18030", bytes);
+}
+
+QString decodeCharset(const char* charset, QByteArrayView bytes) {
     QString result;
     if (bytes.isEmpty()) return result;
-    iconv_t cd = iconv_open("UTF-8", "GB18030");
+    iconv_t cd = iconv_open("UTF-8", charset);
     if (cd == iconv_t(-1)) return QString::fromLatin1(bytes.data(), bytes.size());
     result.reserve(bytes.size());
     char* in = const_cast<char*>(bytes.data());

@@ -16,6 +16,10 @@ bool isValidUtf8(QByteArrayView bytes);
 // Decodes GB18030; a byte sequence that is not GB18030 gives U+FFFD.
 QString decodeGb18030(QByteArrayView bytes);
 
+// Decodes the bytes of a charset that glibc's iconv knows by that name ("BIG5", "CP1252"); a byte
+// sequence that is not in the charset gives U+FFFD; an unknown charset reads as Latin-1.
+QString decodeCharset(const char* charset, QByteArrayView bytes);
+
 // Decodes file contents: UTF-8 (a leading byte-order mark dropped) when valid, else GB18030.
 QString decode(QByteArrayView bytes);
 

@@ -1,0 +1,100 @@
+// Benchmark of the table-file (.dbf) reader: a file of N records (GBK names, numbers, dates; one in
+// a hundred deleted) is written once, then opened and read: the name field of every record (what an
+// import walks) and every field of every record (what a preview shows). Each run checks the values
+// it read; a difference fails the run (exit 1). Target: 100,000 records in at most 1 s.
+// Usage: quillora_tablebench [N] [--runs R] [--smoke N]
+
+#include "sources/dbftable.h"
+
+#include "dbfbytes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray gbk(const QString& text) {
+    QByteArray out;
+    for (QChar c : text) {
+        if (c == u'张') out += "\xD5\xC5";
+        else if (c == u'照') out += "\xD5\xD5";
+        else out += char(c.unicode());
+    }
+    return out;
+}
+
+QString expectedName(int i) {
+    return u"张%1照"_s.arg(i, 6, 10, QChar(u'0'));
+}
+
+QByteArray tableBytes(int n) {
+    DbfBytes bytes(0x03, 0x4D);
+    bytes.field("NAME", 'C', 20).field("NUM", 'N', 10, 2).field("DAY", 'D', 8).field("OK", 'L', 1);
+    for (int i = 0; i < n; ++i)
+        bytes.record({gbk(expectedName(i)), QByteArray::number(i / 4.0, 'f', 2).rightJustified(10, ' '),
+                      "20240131", i % 2 ? "T" : "F"},
+                     i % 100 == 99);
+    return bytes.bytes();
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int n = 100000;
+    int runs = 3;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == u"--runs" && i + 1 < args.size()) runs = args[++i].toInt();
+        else if (args[i] == u"--smoke" && i + 1 < args.size()) n = args[++i].toInt(), runs = 1;
+        else n = args[i].toInt();
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"bench.dbf"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(tableBytes(n)) < 0) return 1;
+    file.close();
+    const qsizetype live = n - n / 100;
+
+    std::vector<double> nameTimes, allTimes;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        DbfTable table;
+        if (!table.open(path) || table.recordCount() != live) return 1;
+        qsizetype checked = 0;
+        for (qsizetype r = 0; r < table.recordCount(); ++r)
+            checked += table.value(r, 0).size() == 18; // 10 bytes of GBK, 10 spaces
+        nameTimes.push_back(timer.nsecsElapsed() / 1e9);
+        if (checked != live || table.value(0, 0).trimmed() != expectedName(0)
+            || table.value(99, 0).trimmed() != expectedName(100)) return 1;
+
+        timer.restart();
+        DbfTable all;
+        if (!all.open(path)) return 1;
+        qsizetype chars = 0;
+        for (qsizetype r = 0; r < all.recordCount(); ++r)
+            for (int f = 0; f < all.fieldCount(); ++f)
+                chars += all.value(r, f).size();
+        allTimes.push_back(timer.nsecsElapsed() / 1e9);
+        if (all.value(1, 1) != u"0.25"_s || all.value(1, 2) != u"2024-01-31"_s || all.value(1, 3) != u"True"_s) return 1;
+        if (chars == 0) return 1;
+    }
+    std::printf("%d records (%lld live), median of %d runs\n", n, static_cast<long long>(live), runs);
+    std::printf("  open + name field of every record : %.3f s (target <= 1 s at 100,000)\n", median(nameTimes));
+    std::printf("  open + every field of every record: %.3f s\n", median(allTimes));
+    return 0;
+}

@@ -1,0 +1,188 @@
+#include "sources/mdbreaderclient.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
+namespace {
+
+constexpr qsizetype MaxHeaderLine = 64;
+constexpr qint64 MaxItemBytes = 64 * 1024 * 1024;
+constexpr qsizetype MaxAnswerBytes = qsizetype(512) * 1024 * 1024;
+constexpr int PaintInterval = 50;
+
+QStringList decoded(const QList<QByteArray>& items) {
+    QStringList texts;
+    texts.reserve(items.size());
+    for (const QByteArray& item : items)
+        texts << QString::fromUtf8(item);
+    return texts;
+}
+
+bool readNumber(const QByteArray& text, qint64* value) {
+    if (text.isEmpty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    *value = text.toLongLong();
+    return true;
+}
+
+} // namespace
+
+MdbReaderClient::MdbReaderClient(QString program) : program_(std::move(program)) {
+    process_.setStandardErrorFile(QProcess::nullDevice());
+}
+
+MdbReaderClient::~MdbReaderClient() {
+    close();
+}
+
+QString MdbReaderClient::readerProgram() {
+    const QString name = QStringLiteral("quillora-mdb-reader");
+    const QString beside = QCoreApplication::applicationDirPath() + u'/' + name;
+    if (QFileInfo(beside).isExecutable()) return beside;
+#ifdef QUILLORA_MDB_READER_BUILT
+    if (QFileInfo(QStringLiteral(QUILLORA_MDB_READER_BUILT)).isExecutable()) return QStringLiteral(QUILLORA_MDB_READER_BUILT);
+#endif
+    return beside;
+}
+
+bool MdbReaderClient::open(const QString& path) {
+    close();
+    process_.start(program_, {path});
+    if (!process_.waitForStarted(timeLimit_)) {
+        fail();
+        return false;
+    }
+    return waitFor([this] { return parseReady(); });
+}
+
+bool MdbReaderClient::isOpen() const {
+    return process_.state() != QProcess::NotRunning;
+}
+
+void MdbReaderClient::close() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(200)) {
+            process_.kill();
+            process_.waitForFinished(-1);
+        }
+    }
+    buffer_.clear();
+    at_ = 0;
+}
+
+void MdbReaderClient::fail() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(-1);
+    }
+    buffer_.clear();
+    at_ = 0;
+}
+
+std::optional<QStringList> MdbReaderClient::tableNames() {
+    const std::optional<Answer> answer = request("tables");
+    if (!answer) return std::nullopt;
+    return decoded(answer->items);
+}
+
+std::optional<QStringList> MdbReaderClient::fieldNames(int table) {
+    const std::optional<Answer> answer = request("fields " + QByteArray::number(table));
+    if (!answer) return std::nullopt;
+    return decoded(answer->items);
+}
+
+std::optional<MdbReaderClient::Rows> MdbReaderClient::rows(int table, int field, qint64 start, qint64 most) {
+    const std::optional<Answer> answer = request("rows " + QByteArray::number(table) + ' ' + QByteArray::number(field)
+                                                 + ' ' + QByteArray::number(start) + ' ' + QByteArray::number(most));
+    if (!answer) return std::nullopt;
+    return Rows{decoded(answer->items), answer->count};
+}
+
+std::optional<MdbReaderClient::Answer> MdbReaderClient::request(const QByteArray& line) {
+    if (!isOpen()) return std::nullopt;
+    answer_ = Answer();
+    itemsLeft_ = -1;
+    refused_ = false;
+    process_.write(line + '\n');
+    if (!waitFor([this] { return parseAnswer(); }) || refused_) return std::nullopt;
+    return std::move(answer_);
+}
+
+// Waits until the buffered output parses as a whole answer, the time limit passes, the process
+// ends or the output breaks the format; everything but a whole answer fails the client.
+bool MdbReaderClient::waitFor(const std::function<Parse()>& parse) {
+    QDeadlineTimer deadline(timeLimit_);
+    for (;;) {
+        buffer_ += process_.readAllStandardOutput();
+        const Parse state = buffer_.size() > MaxAnswerBytes ? Parse::Malformed : parse();
+        if (state == Parse::Done && at_ == buffer_.size()) {
+            buffer_.clear();
+            at_ = 0;
+            return true;
+        }
+        if (state != Parse::NeedMore || deadline.hasExpired() || process_.state() == QProcess::NotRunning) {
+            // Output that arrived together with the end of the process is still read once.
+            if (state == Parse::NeedMore && process_.state() == QProcess::NotRunning && process_.bytesAvailable() > 0)
+                continue;
+            fail();
+            return false;
+        }
+        process_.waitForReadyRead(int(std::min<qint64>(PaintInterval, std::max<qint64>(deadline.remainingTime(), 1))));
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+
+// A line of at most `most` bytes at the parse position; false while it is incomplete.
+bool MdbReaderClient::readLine(QByteArray* line, qsizetype most) {
+    const qsizetype end = buffer_.indexOf('\n', at_);
+    if (end < 0) {
+        *line = QByteArray();
+        return false;
+    }
+    *line = buffer_.mid(at_, end - at_);
+    if (line->size() <= most) at_ = end + 1;
+    return true;
+}
+
+MdbReaderClient::Parse MdbReaderClient::parseReady() {
+    QByteArray line;
+    if (!readLine(&line, MaxHeaderLine))
+        return buffer_.size() - at_ > MaxHeaderLine ? Parse::Malformed : Parse::NeedMore;
+    return line == "ready" ? Parse::Done : Parse::Malformed;
+}
+
+MdbReaderClient::Parse MdbReaderClient::parseAnswer() {
+    if (itemsLeft_ < 0) {
+        QByteArray line;
+        if (!readLine(&line, MaxHeaderLine))
+            return buffer_.size() - at_ > MaxHeaderLine ? Parse::Malformed : Parse::NeedMore;
+        if (line == "error") {
+            refused_ = true;
+            return Parse::Done;
+        }
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() != 3 || words[0] != "ok" || !readNumber(words[1], &itemsLeft_)
+            || !readNumber(words[2], &answer_.count))
+            return Parse::Malformed;
+    }
+    while (itemsLeft_ > 0) {
+        QByteArray lengthLine;
+        if (!readLine(&lengthLine, 20))
+            return buffer_.size() - at_ > 20 ? Parse::Malformed : Parse::NeedMore;
+        qint64 length = 0;
+        if (!readNumber(lengthLine, &length) || length > MaxItemBytes) return Parse::Malformed;
+        if (buffer_.size() - at_ < length + 1) {
+            at_ -= lengthLine.size() + 1; // read the length again once the item is whole
+            return Parse::NeedMore;
+        }
+        if (buffer_[at_ + length] != '\n') return Parse::Malformed;
+        answer_.items.append(buffer_.mid(at_, length));
+        at_ += length + 1;
+        --itemsLeft_;
+    }
+    return Parse::Done;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The program's side of quillora-mdb-reader: one reader process per opened Access file, asked for
+// the table names, the field names of a table and the rows of one field. Every answer must arrive
+// within the time limit (10 seconds by default); a request that runs longer kills the process. A
+// crash, a kill, an exit, a non-zero exit status or an answer that breaks the format is a failure,
+// never data: the call returns nothing and the client is closed (open() again to retry). An "error"
+// answer (a table or field that cannot be read) returns nothing too but keeps the reader open.
+// While it waits, the client lets paint events through (never user input) every 50 ms.
+//
+// The framed format. The reader starts with the file's path as its one argument, answers "ready\n"
+// once the file is open (or exits with status 1), then reads requests, one line each:
+//   "tables"                              the user tables, sorted by name ignoring case
+//   "fields <table>"                      the field names of table number <table> (from 0), at most 101
+//   "rows <table> <field> <start> <most>" the values of a field from row <start> (from 1), at most
+//                                         <most> of them; the count is every row of the table
+// and answers each with either "error\n" or
+//   "ok <n> <count>\n" followed by n items, each "<byte length>\n" + the UTF-8 bytes + "\n".
+// For "tables" and "fields" the count equals n.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class MdbReaderClient final {
+public:
+    struct Rows {
+        QStringList values;
+        qint64 count = 0; // rows in the table
+    };
+
+    explicit MdbReaderClient(QString program = readerProgram());
+    ~MdbReaderClient();
+    Q_DISABLE_COPY_MOVE(MdbReaderClient)
+
+    // Starts a reader on the file, ending any earlier one. False when it did not answer "ready".
+    bool open(const QString& path);
+    bool isOpen() const;
+    // Ends the reader process.
+    void close();
+
+    std::optional<QStringList> tableNames();
+    std::optional<QStringList> fieldNames(int table);
+    std::optional<Rows> rows(int table, int field, qint64 start, qint64 most);
+
+    void setTimeLimit(int milliseconds) { timeLimit_ = milliseconds; }
+
+    // The reader beside the running program; else the one of the build tree this was built in.
+    static QString readerProgram();
+
+private:
+    struct Answer {
+        QList<QByteArray> items;
+        qint64 count = 0;
+    };
+    enum class Parse { NeedMore, Done, Malformed };
+
+    std::optional<Answer> request(const QByteArray& line);
+    bool waitFor(const std::function<Parse()>& parse);
+    Parse parseReady();
+    Parse parseAnswer();
+    bool readLine(QByteArray* line, qsizetype most);
+    void fail();
+
+    QString program_;
+    QProcess process_;
+    int timeLimit_ = 10000;
+    QByteArray buffer_;
+    qsizetype at_ = 0; // parse position in buffer_
+    Answer answer_;
+    qint64 itemsLeft_ = -1; // -1: the header line is still to come
+    bool refused_ = false;  // the answer was "error"
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The request handling of quillora-mdb-reader, the one piece of the program that links libmdb. It
+// runs in a process of its own because libmdb crashes and hangs on damaged files; the program talks
+// to it through MdbReaderClient (mdbreaderclient.h), which describes the framed format.
+//
+// Tables are the user tables of the catalog (system tables left out), sorted by name ignoring case;
+// fields are in column order, at most 101; rows are read by binding the field into a buffer of the
+// handle's bind size and fetching row after row. A NULL reads "". Value texts: text as stored;
+// numbers with at most 15 significant digits (single-precision ones with 7), "1E+20"; currency and
+// decimals exact without trailing zeros; "True"/"False"; dates "yyyy-MM-dd" plus " H:mm:ss" when the
+// time is not midnight; binary, OLE and attachment fields "".
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <memory>
+
+namespace MdbRequests {
+
+struct Database;
+
+struct DatabaseDeleter {
+    void operator()(Database* database) const;
+};
+using DatabasePtr = std::unique_ptr<Database, DatabaseDeleter>;
+
+// Opens a database read-only; nullptr when libmdb cannot open it. Text of Jet3 files is read as CP936.
+DatabasePtr openFile(const char* path);
+// The same over bytes in memory, which must outlive the database.
+DatabasePtr openBuffer(QByteArray& bytes);
+
+// The framed answer to one request line (without its line end).
+QByteArray answer(Database& database, QByteArrayView request);
+
+} // namespace MdbRequests

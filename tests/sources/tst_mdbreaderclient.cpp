@@ -1,0 +1,171 @@
+#include "sources/mdbreaderclient.h"
+
+#include "testfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using testfixture::Snapshot;
+using testfixture::snapshot;
+
+namespace {
+
+// A stand-in reader: it runs the shell snippet "<file>.start", then for the n-th request line the
+// snippet "<file>.<n>", logging every request to "<file>.log".
+const QByteArray FakeReader = R"(#!/bin/sh
+. "$1.start"
+n=1
+while IFS= read -r line; do
+  printf '%s\n' "$line" >> "$1.log"
+  [ -f "$1.$n" ] || exit 3
+  . "$1.$n"
+  n=$((n+1))
+done
+)";
+
+constexpr int TestTimeLimit = 700;
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestMdbReaderClient : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startUp_data();
+    void startUp();
+    void answers_data();
+    void answers();
+    void rowsRequestAndCount();
+    void realReaderRefusesWhatIsNoDatabase_data();
+    void realReaderRefusesWhatIsNoDatabase();
+
+private:
+    QString scenario(const QByteArray& start, const QList<QByteArray>& answers = {});
+
+    QTemporaryDir dir_;
+    QString fake_;
+    int scenarios_ = 0;
+};
+
+void TestMdbReaderClient::initTestCase() {
+    QVERIFY(dir_.isValid());
+    fake_ = dir_.filePath(u"fake-reader"_s);
+    QVERIFY(writeFile(fake_, FakeReader));
+    QVERIFY(QFile::setPermissions(fake_, QFile::ReadOwner | QFile::ExeOwner));
+}
+
+QString TestMdbReaderClient::scenario(const QByteArray& start, const QList<QByteArray>& answers) {
+    const QString base = dir_.filePath(u"scenario%1.mdb"_s.arg(++scenarios_));
+    writeFile(base + u".start"_s, start + '\n');
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        writeFile(base + u'.' + QString::number(i + 1), answers[i] + '\n');
+    return base;
+}
+
+void TestMdbReaderClient::startUp_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("ready") << "printf 'ready\\n'"_ba << true;
+    QTest::newRow("exit 1") << "exit 1"_ba << false;
+    QTest::newRow("hangs") << "sleep 30"_ba << false;
+    QTest::newRow("crashes") << "kill -SEGV $$"_ba << false;
+    QTest::newRow("other greeting") << "printf 'hello\\n'"_ba << false;
+    QTest::newRow("endless line") << "head -c 100000 /dev/zero"_ba << false;
+}
+
+void TestMdbReaderClient::startUp() {
+    QFETCH(QByteArray, start);
+    QFETCH(bool, opens);
+    MdbReaderClient client(fake_);
+    client.setTimeLimit(TestTimeLimit);
+    QCOMPARE(client.open(scenario(start)), opens);
+    QCOMPARE(client.isOpen(), opens);
+}
+
+void TestMdbReaderClient::answers_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("staysOpen");
+
+    const QStringList none;
+    QTest::newRow("two names") << "printf 'ok 2 2\\n2\\nab\\n6\\n中文\\n'"_ba << true << QStringList{u"ab"_s, u"中文"_s} << true;
+    QTest::newRow("name with line break") << "printf 'ok 1 1\\n3\\na\\nb\\n'"_ba << true << QStringList{u"a\nb"_s} << true;
+    QTest::newRow("none") << "printf 'ok 0 0\\n'"_ba << true << none << true;
+    QTest::newRow("error answer") << "printf 'error\\n'"_ba << false << none << true;
+    QTest::newRow("hangs") << "sleep 30"_ba << false << none << false;
+    QTest::newRow("half an answer, then hangs") << "printf 'ok 2 2\\n2\\nab\\n'; sleep 30"_ba << false << none << false;
+    QTest::newRow("crashes") << "kill -SEGV $$"_ba << false << none << false;
+    QTest::newRow("exits") << "exit 0"_ba << false << none << false;
+    QTest::newRow("cut off") << "printf 'ok 2 2\\n2\\nab\\n'; exit 0"_ba << false << none << false;
+    QTest::newRow("length past the limit") << "printf 'ok 1 1\\n99999999999\\nab\\n'"_ba << false << none << false;
+    QTest::newRow("length not a number") << "printf 'ok 1 1\\n-2\\nab\\n'"_ba << false << none << false;
+    QTest::newRow("item longer than said") << "printf 'ok 1 1\\n2\\nabc\\n'"_ba << false << none << false;
+    QTest::newRow("bytes after the answer") << "printf 'ok 0 0\\nmore\\n'"_ba << false << none << false;
+    QTest::newRow("unknown header") << "printf 'fine\\n'"_ba << false << none << false;
+    QTest::newRow("header with a sign") << "printf 'ok -1 0\\n'"_ba << false << none << false;
+}
+
+void TestMdbReaderClient::answers() {
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, answered);
+    QFETCH(QStringList, names);
+    QFETCH(bool, staysOpen);
+    MdbReaderClient client(fake_);
+    client.setTimeLimit(TestTimeLimit);
+    QVERIFY(client.open(scenario("printf 'ready\\n'", {answer})));
+    const std::optional<QStringList> tables = client.tableNames();
+    QCOMPARE(tables.has_value(), answered);
+    if (answered) QCOMPARE(*tables, names);
+    QCOMPARE(client.isOpen(), staysOpen);
+    if (!staysOpen) QVERIFY(!client.tableNames()); // a failed client answers nothing more
+}
+
+void TestMdbReaderClient::rowsRequestAndCount() {
+    const QString file = scenario("printf 'ready\\n'", {"printf 'ok 1 1\\n1\\nf\\n'", "printf 'ok 2 25\\n1\\nx\\n0\\n\\n'"});
+    MdbReaderClient client(fake_);
+    QVERIFY(client.open(file));
+    QCOMPARE(client.fieldNames(1), QStringList{u"f"_s});
+    const std::optional<MdbReaderClient::Rows> rows = client.rows(1, 0, 24, 100);
+    QVERIFY(rows);
+    QCOMPARE(rows->values, (QStringList{u"x"_s, QString()}));
+    QCOMPARE(rows->count, 25);
+    client.close();
+    QVERIFY(!client.isOpen());
+    QFile log(file + u".log"_s);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), "fields 1\nrows 1 0 24 100\n"_ba);
+}
+
+void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << "not a database\n"_ba;
+    QTest::newRow("header page of zeros") << QByteArray(4096, '\0');
+    QByteArray signature(8192, '\0');
+    signature.replace(4, 16, "Standard Jet DB\0"_ba);
+    signature[0x14] = 1;
+    QTest::newRow("signature only") << signature;
+}
+
+void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"源.mdb"_s);
+    QVERIFY(writeFile(path, bytes));
+    const Snapshot before = snapshot(dir.path());
+    MdbReaderClient client;
+    // libmdb opens some of these; the table list then fails.
+    QVERIFY(!client.open(path) || !client.tableNames());
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+QTEST_GUILESS_MAIN(TestMdbReaderClient)
+#include "tst_mdbreaderclient.moc"
