@@ -57,7 +57,13 @@ template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
 // file has none (an encrypted package, another kind of document) or it is past the cap.
 QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
     static std::once_flag initialised;
-    std::call_once(initialised, [] { gsf_init(); });
+    std::call_once(initialised, [] {
+        gsf_init();
+        // A damaged container is an ordinary input here: its complaints are not printed.
+        for (const char* domain : {"libgsf", "libgsf:msole"})
+            g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+                              [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    });
     GObjectPtr<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), gsf_off_t(bytes.size()), FALSE));
     if (!input) return {};
@@ -415,6 +421,10 @@ private:
 std::optional<Workbook> ReadXls(QByteArrayView bytes) {
     QString streamName;
     const QByteArray stream = workbookStream(bytes, streamName);
+    return ReadBiffStream(stream, streamName);
+}
+
+std::optional<Workbook> ReadBiffStream(QByteArrayView stream, const QString& streamName) {
     Globals g;
     if (stream.isEmpty() || !readGlobals(stream, streamName, g)) return std::nullopt;
     Workbook book;

@@ -5,3 +5,7 @@
 #include "sources/workbook.h"
 
 std::optional<Workbook> ReadXls(QByteArrayView bytes);
+
+// The workbook in a workbook stream already taken out of its compound file; streamName ("Workbook"
+// or "Book") tells BIFF8 from BIFF5 when the stream's first record does not.
+std::optional<Workbook> ReadBiffStream(QByteArrayView stream, const QString& streamName);
