@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -58,8 +59,10 @@ void Workbook::setCell(int sheet, int row, int column, const QString& text) {
 }
 
 std::optional<Workbook> OpenWorkbook(const QString& path) {
+    // Only a regular file: a pipe or a device could block the reading or never end.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxWorkbookBytes) return std::nullopt;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxWorkbookBytes)
+        return std::nullopt;
     const QByteArray bytes = file.read(MaxWorkbookBytes + 1);
     if (bytes.size() > MaxWorkbookBytes) return std::nullopt;
     return ReadWorkbook(bytes);

@@ -8,6 +8,8 @@
 
 #include <bit>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace workbookfiles;
 using WorkbookCellText::DateSystem;
@@ -91,8 +93,8 @@ QByteArray utf16(const QString& text) {
 class TestWorkbook : public QObject {
     Q_OBJECT
 
-    // Writes file into a folder of its own, opens it, checks each expected cell and that the folder
-    // is unchanged.
+    // Writes file into a folder of its own, opens it, checks the sheet names (unless sheets is
+    // empty), each expected cell, and that the folder is unchanged.
     void checkOpen(const QByteArray& file, const QStringList& sheets, const Expected& cells,
                    const QString& fileName = u"book.xlsx"_s) {
         QTemporaryDir dir;
@@ -101,7 +103,7 @@ class TestWorkbook : public QObject {
         const std::optional<Workbook> book = OpenWorkbook(dir.filePath(fileName));
         QCOMPARE(testfixture::snapshot(dir.path()), before);
         QVERIFY(book);
-        QCOMPARE(book->sheetNames(), sheets);
+        if (!sheets.isEmpty()) QCOMPARE(book->sheetNames(), sheets);
         for (const QString& spec : cells) {
             const QStringList p = spec.split(u'|');
             QCOMPARE(book->cellText(p[0], p[1].toInt(), p[2].toInt()), p.mid(3).join(u'|'));
@@ -314,12 +316,7 @@ private slots:
     void xlsCells() {
         QFETCH(QByteArray, file);
         QFETCH(Expected, cells);
-        const std::optional<Workbook> book = ReadWorkbook(file);
-        QVERIFY(book);
-        for (const QString& spec : cells) {
-            const QStringList p = spec.split(u'|');
-            QCOMPARE(book->cellText(p[0], p[1].toInt(), p[2].toInt()), p.mid(3).join(u'|'));
-        }
+        checkOpen(file, {}, cells, u"book.xls"_s);
     }
 
     // Files that cannot be read give no workbook and stay as they were.
@@ -361,8 +358,13 @@ private slots:
         QCOMPARE(testfixture::snapshot(dir.path()), before);
     }
 
-    void missingFile() {
-        QVERIFY(!OpenWorkbook(u"/nonexistent/book.xlsx"_s));
+    void notARegularFile() {
+        QTemporaryDir dir;
+        QVERIFY(!OpenWorkbook(dir.filePath(u"missing.xlsx"_s)));
+        QVERIFY(!OpenWorkbook(dir.path()));
+        const QByteArray fifo = QFile::encodeName(dir.filePath(u"pipe.xlsx"_s));
+        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+        QVERIFY(!OpenWorkbook(dir.filePath(u"pipe.xlsx"_s)));
     }
 };
 
