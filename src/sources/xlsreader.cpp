@@ -81,7 +81,8 @@ QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
     }
     if (!stream) return {};
     const gsf_off_t size = gsf_input_size(stream.get());
-    if (size <= 0 || size > MaxStreamBytes) return {};
+    // The stream's bytes lie in the file's sectors: a larger stated size is a damaged directory.
+    if (size <= 0 || size > MaxStreamBytes || size > gsf_off_t(bytes.size())) return {};
     QByteArray data(qsizetype(size), Qt::Uninitialized);
     if (!gsf_input_read(stream.get(), size_t(size), reinterpret_cast<guint8*>(data.data()))) return {};
     return data;
