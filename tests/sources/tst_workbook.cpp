@@ -104,8 +104,8 @@ class TestWorkbook : public QObject {
         QCOMPARE(testfixture::snapshot(dir.path()), before);
         QVERIFY(book);
         if (!sheets.isEmpty()) QCOMPARE(book->sheetNames(), sheets);
-        for (const QString& spec : cells) {
-            const QStringList p = spec.split(u'|');
+        for (const QString& cell : cells) {
+            const QStringList p = cell.split(u'|');
             QCOMPARE(book->cellText(p[0], p[1].toInt(), p[2].toInt()), p.mid(3).join(u'|'));
         }
     }
