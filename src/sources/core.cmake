@@ -3,4 +3,15 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dbftable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.h
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/workbook.h
+  ${CMAKE_CURRENT_LIST_DIR}/workbook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xlsxreader.h
+  ${CMAKE_CURRENT_LIST_DIR}/xlsxreader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/xlsreader.h
+  ${CMAKE_CURRENT_LIST_DIR}/xlsreader.cpp
 )
+# Workbooks: the zip package of .xlsx through libzip, the compound file of .xls through libgsf.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET GLOBAL libzip)
+pkg_check_modules(LIBGSF REQUIRED IMPORTED_TARGET GLOBAL libgsf-1)
+target_link_libraries(quillora_core PRIVATE PkgConfig::LIBZIP PkgConfig::LIBGSF)

@@ -1,0 +1,18 @@
+// Any bytes as a workbook for the .xls reader (a compound file), or as the workbook stream inside
+// one (any other bytes, so that the records are reached without the container), and the cell texts
+// of what it read.
+#include "sources/xlsreader.h"
+
+#include "workbookcells.h"
+
+#include <QByteArrayView>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::optional<Workbook> book =
+        bytes.startsWith("\xD0\xCF\x11\xE0") ? ReadXls(bytes) : ReadBiffStream(bytes, QStringLiteral("Workbook"));
+    return TouchWorkbookCells(book) < 0 ? 1 : 0;
+}
