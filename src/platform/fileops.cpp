@@ -74,6 +74,20 @@ int renameCaseOnly(const QString& oldPath, const QString& newPath) {
     return FileAlreadyExists;
 }
 
+#ifdef QUILLORA_FAULT_INJECTION
+int g_failAt = 0;
+int g_failErrno = 0;
+int g_operations = 0;
+
+// The errno the current operation is to fail with, 0 to go on.
+int injectedFault() {
+    ++g_operations;
+    return g_operations == g_failAt ? g_failErrno : 0;
+}
+#else
+constexpr int injectedFault() { return 0; }
+#endif
+
 bool isFileOrLink(const struct stat& st) {
     return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
@@ -159,6 +173,7 @@ int errorFromErrno(int errnoValue) {
 }
 
 int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
+    if (int err = injectedFault()) return errorFromErrno(err);
     const QByteArray from = QFile::encodeName(oldPath);
     if (oldPath == newPath) {
         struct stat st;
@@ -186,6 +201,7 @@ int renameInFolder(const QString& folder, const QString& oldName, const QString&
 }
 
 int replaceFile(const QString& sourcePath, const QString& targetPath) {
+    if (int err = injectedFault()) return errorFromErrno(err);
     const QByteArray from = QFile::encodeName(sourcePath);
     struct stat src;
     if (int err = lstatErrno(from, &src)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
@@ -211,6 +227,7 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
 }
 
 int copyFile(const QString& sourcePath, const QString& targetPath) {
+    if (int err = injectedFault()) return errorFromErrno(err);
     if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
     const int in = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errorFromErrno(errno);
@@ -264,6 +281,7 @@ int copyFile(const QString& sourcePath, const QString& targetPath) {
 }
 
 int deleteFile(const QString& path) {
+    if (int err = injectedFault()) return errorFromErrno(err);
     const QByteArray p = QFile::encodeName(path);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
@@ -272,6 +290,7 @@ int deleteFile(const QString& path) {
 }
 
 int deleteEmptyFolder(const QString& path) {
+    if (int err = injectedFault()) return errorFromErrno(err);
     const QByteArray p = QFile::encodeName(path);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return err == ENOENT ? PathNotFound : errorFromErrno(err);
@@ -291,6 +310,7 @@ int failWith(int err, QString* reason) {
 } // namespace
 
 int makeFolders(const QString& path, QString* reason) {
+    if (int err = injectedFault()) return failWith(err, reason);
     const QByteArray p = QFile::encodeName(path);
     // Each ancestor from the top, then the folder itself.
     for (qsizetype i = 1; i <= p.size(); ++i) {
@@ -308,6 +328,7 @@ int makeFolders(const QString& path, QString* reason) {
 }
 
 int createNewFile(const QString& path, const QByteArray& contents, QString* reason) {
+    if (int err = injectedFault()) return failWith(err, reason);
     const QByteArray p = QFile::encodeName(path);
     const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return failWith(errno, reason);
@@ -332,6 +353,7 @@ int createNewFile(const QString& path, const QByteArray& contents, QString* reas
 }
 
 int rewriteFile(const QString& path, const QByteArray& contents) {
+    if (int err = injectedFault()) return fileDeviceError(err);
     struct stat st;
     if (lstatErrno(QFile::encodeName(path), &st) == 0 && S_ISLNK(st.st_mode)) return PathFileAccessError;
     QSaveFile file(path);
@@ -344,5 +366,17 @@ int rewriteFile(const QString& path, const QByteArray& contents) {
     if (!file.commit()) return fileDeviceError(errno);
     return NoError;
 }
+
+#ifdef QUILLORA_FAULT_INJECTION
+void FaultInjection::failNth(int n, int errnoValue) {
+    g_failAt = n;
+    g_failErrno = errnoValue;
+    g_operations = 0;
+}
+
+int FaultInjection::operationCount() {
+    return g_operations;
+}
+#endif
 
 } // namespace FileOps

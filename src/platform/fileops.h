@@ -96,4 +96,15 @@ int createNewFile(const QString& path, const QByteArray& contents, QString* reas
 // written through a link into a file elsewhere. On failure the old file is unchanged.
 int rewriteFile(const QString& path, const QByteArray& contents);
 
+#ifdef QUILLORA_FAULT_INJECTION
+// Test builds only: the n-th operation of this layer from now on (renameFile, replaceFile,
+// copyFile, deleteFile, deleteEmptyFolder, makeFolders, createNewFile, rewriteFile; 1 = the next)
+// fails as if the system had answered errnoValue, before it touches the disk. n = 0 fails nothing.
+// operationCount() tells how many operations ran since the last failNth.
+namespace FaultInjection {
+void failNth(int n, int errnoValue);
+int operationCount();
+} // namespace FaultInjection
+#endif
+
 } // namespace FileOps

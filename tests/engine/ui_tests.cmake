@@ -5,3 +5,4 @@ quillora_test(tst_undo ui ${CMAKE_CURRENT_LIST_DIR}/tst_undo.cpp ${CMAKE_CURRENT
 quillora_test(tst_manualcorrection ui ${CMAKE_CURRENT_LIST_DIR}/tst_manualcorrection.cpp ${CMAKE_CURRENT_LIST_DIR}/undofixture.h)
 quillora_test(tst_runs ui ${CMAKE_CURRENT_LIST_DIR}/tst_runs.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
 quillora_test(tst_audiorun ui ${CMAKE_CURRENT_LIST_DIR}/tst_audiorun.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
+quillora_test(tst_faultinjection ui ${CMAKE_CURRENT_LIST_DIR}/tst_faultinjection.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
