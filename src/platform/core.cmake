@@ -14,6 +14,10 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chinesescript.h
   ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/guardedregex.h
+  ${CMAKE_CURRENT_LIST_DIR}/guardedregex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vbregexp.h
+  ${CMAKE_CURRENT_LIST_DIR}/vbregexp.cpp
 )
 # OpenCC: simplified and traditional script. Its dictionaries lie under its prefix's share/opencc.
 find_package(PkgConfig REQUIRED)

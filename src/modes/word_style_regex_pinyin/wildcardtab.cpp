@@ -2,6 +2,7 @@
 // expression turns the next preview back into a trial and decides whether the preview button can
 // be used; the three options exclude each other and each untick reverses the direction a box names.
 
+#include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
 #include <QRadioButton>
@@ -22,13 +23,7 @@ void reverseDirection(QCheckBox* box) {
 } // namespace
 
 void WordStyleRegexPinyinPart::UpdateWildcardOK() {
-    static const QString wildcards = QStringLiteral("@\\<>{}^*[?]()");
-    const QString expressions = TReplace2->text() + TReplaceNew2->text();
-    for (const QChar c : wildcards)
-        if (expressions.contains(c)) {
-            WildcardOK = true;
-            return;
-        }
+    if (ContainsWildcardCharacter(TReplace2->text() + TReplaceNew2->text())) WildcardOK = true;
 }
 
 void WordStyleRegexPinyinPart::TReplace2_Change() {

@@ -1,0 +1,298 @@
+#include "modes/word_style_regex_pinyin/wildcardrule.h"
+
+#include "platform/guardedregex.h"
+
+namespace {
+
+constexpr int MaxGroups = 9;
+constexpr int MaxRepeat = 65535;
+const QString WordCharacter = QStringLiteral("[\\p{L}\\p{N}]");
+
+// The code point at text[i]; i moves past it.
+char32_t takeCodePoint(const QString& text, qsizetype& i) {
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    return c.unicode();
+}
+
+QString fromCodePoint(char32_t codePoint) {
+    return QString::fromUcs4(&codePoint, 1);
+}
+
+QString literal(char32_t codePoint) {
+    return QStringLiteral("\\x{%1}").arg(static_cast<uint>(codePoint), 0, 16);
+}
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Up to `most` decimal digits at text[i]; i moves past them. -1 when there is none.
+int takeNumber(const QString& text, qsizetype& i, int most) {
+    int value = -1;
+    for (int n = 0; n < most && i < text.size() && isDigit(text[i]); ++n, ++i)
+        value = (value < 0 ? 0 : value * 10) + (text[i].unicode() - u'0');
+    return value;
+}
+
+// A caret escape at text[i] (the caret itself), for the find (inFind) or the replace expression:
+// the code point it stands for, with i moved past it, or none when the caret is an ordinary character.
+// ^s stands for no code point in a find expression (a set of two); the caller handles it.
+std::optional<char32_t> caretCharacter(const QString& text, qsizetype& i, bool inFind) {
+    if (text[i] != u'^' || i + 1 >= text.size()) return std::nullopt;
+    const QChar next = text[i + 1];
+    if (next == u't' || next == u'^' || (!inFind && next == u's')) {
+        i += 2;
+        return next == u't' ? U'\t' : next == u'^' ? U'^' : U' ';
+    }
+    if (isDigit(next)) {
+        qsizetype j = i + 1;
+        const int code = takeNumber(text, j, 3);
+        i = j;
+        return static_cast<char32_t>(code);
+    }
+    return std::nullopt;
+}
+
+struct Translation {
+    QString pattern;
+    int groups = 0;
+};
+
+// "[...]" or "[!...]" at expr[i]; i moves past it. None when it is not closed, empty, or holds a
+// descending range.
+std::optional<QString> translateSet(const QString& expr, qsizetype& i) {
+    ++i;
+    QString out = QStringLiteral("[");
+    if (i < expr.size() && expr[i] == u'!') {
+        out += u'^';
+        ++i;
+    }
+    bool empty = true;
+    while (i < expr.size() && expr[i] != u']') {
+        if (expr[i] == u'\\' && i + 1 < expr.size()) ++i;
+        const char32_t from = takeCodePoint(expr, i);
+        out += literal(from);
+        if (i + 1 < expr.size() && expr[i] == u'-' && expr[i + 1] != u']') {
+            ++i;
+            if (expr[i] == u'\\' && i + 1 < expr.size()) ++i;
+            const char32_t to = takeCodePoint(expr, i);
+            if (to < from) return std::nullopt;
+            out += QStringLiteral("-") + literal(to);
+        }
+        empty = false;
+    }
+    if (i >= expr.size() || empty) return std::nullopt;
+    ++i;
+    return out + u']';
+}
+
+// "{n}", "{n,}" or "{n,m}" at expr[i]; i moves past it.
+std::optional<QString> translateRepeat(const QString& expr, qsizetype& i) {
+    ++i;
+    const int least = takeNumber(expr, i, 6);
+    if (least < 0 || least > MaxRepeat || i >= expr.size()) return std::nullopt;
+    QString out = QStringLiteral("{%1").arg(least);
+    if (expr[i] == u',') {
+        ++i;
+        out += u',';
+        const int most = takeNumber(expr, i, 6);
+        if (most > MaxRepeat || (most >= 0 && most < least)) return std::nullopt;
+        if (most >= 0) out += QString::number(most);
+    }
+    if (i >= expr.size() || expr[i] != u'}') return std::nullopt;
+    ++i;
+    return out + u'}';
+}
+
+std::optional<Translation> translateFind(const QString& expr) {
+    Translation t;
+    int open = 0;
+    bool canRepeat = false; // an item stands right before: "@" and "{" may follow
+    qsizetype i = 0;
+    while (i < expr.size()) {
+        const QChar c = expr[i];
+        bool item = true;
+        if (c == u'\\' && i + 1 < expr.size()) {
+            ++i;
+            t.pattern += literal(takeCodePoint(expr, i));
+        } else if (c == u'?') {
+            t.pattern += u'.';
+            ++i;
+        } else if (c == u'*') {
+            t.pattern += QStringLiteral(".*?");
+            item = false;
+            ++i;
+        } else if (c == u'@' || c == u'{') {
+            if (!canRepeat) return std::nullopt;
+            std::optional<QString> repeat = QStringLiteral("+");
+            if (c == u'@')
+                ++i;
+            else
+                repeat = translateRepeat(expr, i);
+            if (!repeat) return std::nullopt;
+            t.pattern += *repeat;
+            item = false;
+        } else if (c == u'<' || c == u'>') {
+            t.pattern += c == u'<' ? QStringLiteral("(?<!%1)(?=%1)").arg(WordCharacter)
+                                   : QStringLiteral("(?<=%1)(?!%1)").arg(WordCharacter);
+            item = false;
+            ++i;
+        } else if (c == u'[') {
+            const std::optional<QString> set = translateSet(expr, i);
+            if (!set) return std::nullopt;
+            t.pattern += *set;
+        } else if (c == u'(') {
+            if (++t.groups > MaxGroups) return std::nullopt;
+            ++open;
+            t.pattern += u'(';
+            item = false;
+            ++i;
+        } else if (c == u')') {
+            if (--open < 0) return std::nullopt;
+            t.pattern += u')';
+            ++i;
+        } else if (c == u']' || c == u'}') {
+            return std::nullopt;
+        } else if (c == u'^' && i + 1 < expr.size() && expr[i + 1] == u's') {
+            t.pattern += QStringLiteral("[ \\x{a0}]");
+            i += 2;
+        } else if (const std::optional<char32_t> code = caretCharacter(expr, i, true)) {
+            // Code 13 is the end of the name: a position, so the rest of the name can still follow.
+            item = *code != U'\r';
+            t.pattern += item ? literal(*code) : QStringLiteral("(?=\\r)");
+        } else {
+            t.pattern += literal(takeCodePoint(expr, i));
+        }
+        canRepeat = item;
+    }
+    if (open != 0) return std::nullopt;
+    return t;
+}
+
+} // namespace
+
+QString CleanWildcardExpression(const QString& expression, const QString& allowedAfterBackslash) {
+    QString text = expression;
+    while (text.contains(QStringLiteral("\\ ")))
+        text.replace(QStringLiteral("\\ "), QStringLiteral("\\"));
+    qsizetype p = text.indexOf(u'\\');
+    while (p >= 0) {
+        if (p + 1 < text.size() && !allowedAfterBackslash.contains(text[p + 1])) text.remove(p, 1);
+        p = p + 1 < text.size() ? text.indexOf(u'\\', p + 1) : -1;
+    }
+    for (const QString& token : {QStringLiteral("^p"), QStringLiteral("^q"), QStringLiteral("^13")})
+        text.replace(token, QString());
+    return text;
+}
+
+bool ContainsWildcardCharacter(const QString& text) {
+    static const QString wildcards = QStringLiteral("@\\<>{}^*[?]()");
+    for (const QChar c : text)
+        if (wildcards.contains(c)) return true;
+    return false;
+}
+
+WildcardRewrite RewriteWildcardExpressions(const QString& find, const QString& replace) {
+    WildcardRewrite r;
+    r.groupAppended = !find.endsWith(QStringLiteral("(*)"));
+    if (const std::optional<Translation> t = translateFind(find)) {
+        r.groupCount = t->groups;
+    } else {
+        // A malformed expression has no real groups to count; count its unescaped "(" instead.
+        QString f = find;
+        f.replace(QStringLiteral("\\("), QStringLiteral("||"))
+            .replace(QStringLiteral("\\)"), QStringLiteral("||"));
+        r.groupCount = static_cast<int>(f.count(u'('));
+    }
+    if (r.groupAppended) ++r.groupCount;
+    r.find = find + (r.groupAppended ? QStringLiteral("(*)^13") : QStringLiteral("^13"));
+    r.replace =
+        replace + (r.groupAppended ? QStringLiteral("\\%1^13").arg(r.groupCount) : QStringLiteral("^13"));
+    return r;
+}
+
+QString FilterReadBackName(const QString& line) {
+    static const QString removed = QStringLiteral("<>?/|\\*:\"\r\n");
+    QString name;
+    name.reserve(line.size());
+    for (const QChar c : line)
+        if (!removed.contains(c)) name += c;
+    for (const QChar c : name)
+        if (c != u' ') return name;
+    return QString();
+}
+
+std::optional<WildcardReplace> WildcardReplace::compile(const QString& find, const QString& replace) {
+    const std::optional<Translation> t = translateFind(find);
+    if (!t) return std::nullopt;
+    WildcardReplace w;
+    const bool appended = !find.endsWith(QStringLiteral("(*)"));
+    w.tailGroup_ = appended ? t->groups + 1 : 0;
+    const QString tail = appended ? QStringLiteral("(.*?)") : QString();
+    const QString pattern = QStringLiteral("(?:%1)%2\\r").arg(t->pattern, tail);
+    std::optional<QRegularExpression> regex =
+        GuardedRegex::compile(pattern, QRegularExpression::DotMatchesEverythingOption);
+    if (!regex) return std::nullopt;
+    w.regex_ = *regex;
+
+    if (!parseReplace(replace, t->groups, w.pieces_)) return std::nullopt;
+    return w;
+}
+
+bool WildcardReplace::parseReplace(const QString& replace, int groups, QVector<Piece>& pieces) {
+    QString text;
+    qsizetype i = 0;
+    auto flush = [&](int group) {
+        if (!text.isEmpty()) pieces.append({text, -1});
+        text.clear();
+        if (group >= 0) pieces.append({QString(), group});
+    };
+    while (i < replace.size()) {
+        const QChar c = replace[i];
+        if (c == u'\\' && i + 1 < replace.size()) {
+            const QChar next = replace[i + 1];
+            if (next >= u'1' && next <= u'9') {
+                const int group = next.unicode() - u'0';
+                if (group > groups) return false;
+                flush(group);
+                i += 2;
+            } else {
+                ++i;
+                text += fromCodePoint(takeCodePoint(replace, i));
+            }
+        } else if (c == u'^' && i + 1 < replace.size() && replace[i + 1] == u'&') {
+            flush(0);
+            i += 2;
+        } else if (const std::optional<char32_t> code = caretCharacter(replace, i, false)) {
+            text += fromCodePoint(*code);
+        } else {
+            text += c;
+            ++i;
+        }
+    }
+    flush(-1);
+    return true;
+}
+
+QString WildcardReplace::apply(const QString& name) const {
+    const QString subject = name + u'\r';
+    QRegularExpressionMatch m;
+    if (GuardedRegex::search(regex_, subject, 0, m) != GuardedRegex::Attempt::Match)
+        return FilterReadBackName(subject);
+    const qsizetype start = m.capturedStart();
+    const qsizetype userEnd = tailGroup_ > 0 ? m.capturedStart(tailGroup_) : m.capturedEnd() - 1;
+    QString out = subject.left(start);
+    for (const Piece& piece : pieces_) {
+        if (piece.group < 0)
+            out += piece.text;
+        else if (piece.group == 0)
+            out += QStringView(subject).mid(start, userEnd - start);
+        else
+            out += m.captured(piece.group);
+    }
+    if (tailGroup_ > 0) out += m.captured(tailGroup_);
+    out += QStringView(subject).mid(m.capturedEnd() - 1);
+    return FilterReadBackName(out);
+}

@@ -1,0 +1,28 @@
+#include "platform/guardedregex.h"
+
+namespace GuardedRegex {
+
+std::optional<QRegularExpression> compile(const QString& pcrePattern,
+                                          QRegularExpression::PatternOptions options) {
+    if (pcrePattern.startsWith(u"(*")) return std::nullopt;
+    QRegularExpression regex(QStringLiteral("(*LIMIT_MATCH=%1)").arg(MatchLimit) + pcrePattern, options);
+    if (!regex.isValid()) return std::nullopt;
+    return regex;
+}
+
+Attempt search(const QRegularExpression& regex, const QString& subject, qsizetype offset,
+               QRegularExpressionMatch& match) {
+    match = regex.match(subject, offset);
+    // Qt reports every PCRE2 error of the matcher (the match limit, a malformed subject) as an
+    // invalid match object.
+    if (!match.isValid()) return Attempt::Failed;
+    return match.hasMatch() ? Attempt::Match : Attempt::NoMatch;
+}
+
+qsizetype nextCharacter(const QString& subject, qsizetype index) {
+    if (index + 1 < subject.size() && subject[index].isHighSurrogate() && subject[index + 1].isLowSurrogate())
+        return index + 2;
+    return index + 1;
+}
+
+} // namespace GuardedRegex
