@@ -4,6 +4,7 @@
 // script conversion past a confirmed trial. Every renaming case compares the whole folder.
 #include "tabs78fixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,7 @@ void TestWildcardTab::tokens() {
     Tab t;
     QVERIFY(t.open(7, {}, {}));
     TextBox* box = replaceBox ? t.w.TReplaceNew2 : t.w.TReplace2;
+    if (replaceBox) t.w.TReplace2->setText(u"(a)"_s); // a group, so a reference to it stays
     box->setText(u"ab"_s);
     box->setSelection(caret, selected);
     if (selected == 0) box->setCursorPosition(caret);
@@ -167,7 +169,7 @@ void TestWildcardTab::preview() {
 
     QStringList names;
     for (int i = 1; i <= files; ++i)
-        names << u"zabc%1"_s.arg(i, 2, 10, u'0') + u".jpg"_s;
+        names << u"zabc%1"_s.arg(i, 2, 10, QChar(u'0')) + u".jpg"_s;
     Tab t;
     QVERIFY(t.open(7, specsOf(names), names));
     const Snapshot before = t.files();
@@ -180,7 +182,7 @@ void TestWildcardTab::preview() {
     QCOMPARE(t.w.TReplace2->text(), u"a?c(*)^13"_s);
     QCOMPARE(t.w.TReplaceNew2->text(), u"x\\1^13"_s);
     const int trialRows = std::min(files, 10);
-    QCOMPARE(t.w.MSFlexGrid1->textMatrix(trialRows, ColCurName), u"zx%1"_s.arg(trialRows, 2, 10, u'0'));
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(trialRows, ColCurName), u"zx%1"_s.arg(trialRows, 2, 10, QChar(u'0')));
     if (files > 10) QCOMPARE(t.w.MSFlexGrid1->textMatrix(11, ColCurName), u"zabc11"_s);
     QCOMPARE(t.w.CmdTPFPre->text(), u"全预览"_s);
     QCOMPARE(t.w.CmdRename2->isEnabled(), enabledAfterTrial);
@@ -190,7 +192,7 @@ void TestWildcardTab::preview() {
     t.part().CmdTPFPre_Click();
     QCOMPARE(t.w.TReplaceNew2->text(), u"x\\1^13"_s);
     for (int i = 1; i <= files; ++i)
-        QCOMPARE(t.w.MSFlexGrid1->textMatrix(i, ColCurName), u"zx%1"_s.arg(i, 2, 10, u'0'));
+        QCOMPARE(t.w.MSFlexGrid1->textMatrix(i, ColCurName), u"zx%1"_s.arg(i, 2, 10, QChar(u'0')));
     QVERIFY(t.w.CmdRename2->isEnabled());
     QCOMPARE(t.files(), before); // a preview renames nothing
 }

@@ -115,7 +115,7 @@ void WordStyleRegexPinyinPart::ChRexCase_Click() {
 
 void WordStyleRegexPinyinPart::ChRexFJ_Click() {
     if (ticked(ChRexFJ)) return;
-    ChRexFJ->setText(ChRexFJ->text() == QLatin1String("简→繁") ? QStringLiteral("繁→简") : QStringLiteral("简→繁"));
+    ChRexFJ->setText(ChRexFJ->text() == QStringLiteral("简→繁") ? QStringLiteral("繁→简") : QStringLiteral("简→繁"));
 }
 
 void WordStyleRegexPinyinPart::connectRegexAndPinyinControls() {

@@ -104,7 +104,7 @@ void WordStyleRegexPinyinPart::CmdRename2_Click() {
         RegexRenameLoop();
         return;
     }
-    if (tab == 7 && !WordPreviewed && CmdTPFPre->text() != QLatin1String("全预览")) {
+    if (tab == 7 && !WordPreviewed && CmdTPFPre->text() != QStringLiteral("全预览")) {
         services().msgBox(QStringLiteral("请先单击【预览】按钮预览正确后再执行本操作！"), vb::OKOnly | vb::Exclamation,
                           QStringLiteral("提醒"));
         SSTab1->setEnabled(true);
