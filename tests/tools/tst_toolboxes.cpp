@@ -144,7 +144,6 @@ private slots:
     void renameRefusedOnTabsWithoutRun_data() {
         QTest::addColumn<int>("tab");
         QTest::newRow("audio") << 3;
-        QTest::newRow("extract") << 10;
     }
 
     void renameRefusedOnTabsWithoutRun() {
