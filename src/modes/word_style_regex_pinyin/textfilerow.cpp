@@ -5,24 +5,6 @@
 
 #include <QFile>
 
-namespace {
-
-// File contents as text: a UTF-16 signature (FF FE little-endian, FE FF big-endian) decodes the
-// rest as UTF-16 of that order; otherwise TextCodec's rule (a UTF-8 signature dropped).
-QString decodeFileText(const QByteArray& bytes) {
-    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
-    if (!little && !big) return TextCodec::decode(bytes);
-    QString text;
-    text.reserve((bytes.size() - 2) / 2);
-    for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
-        const auto a = uchar(bytes[i]), b = uchar(bytes[i + 1]);
-        text += QChar(char16_t(little ? (b << 8 | a) : (a << 8 | b)));
-    }
-    return text;
-}
-
-} // namespace
-
 QString ConvertTextFileRow(const FileEntry& row, TextFileTarget target,
                            const std::function<QString(const QString&)>& convert, EmptyTextFile empty) {
     const QString ext = row[ColOrgExt].mid(1); // ".txt"
@@ -36,7 +18,7 @@ QString ConvertTextFileRow(const FileEntry& row, TextFileTarget target,
     file.close();
     if (bytes.isEmpty() && empty == EmptyTextFile::Skip) return QString();
 
-    const QByteArray converted = convert(decodeFileText(bytes)).toUtf8();
+    const QByteArray converted = convert(TextCodec::decodeFileContents(bytes)).toUtf8();
     if (target == TextFileTarget::Source) {
         if (FileOps::rewriteFile(path, converted) != FileOps::NoError) return QStringLiteral("无法写入，未转换");
         return QString();
