@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -144,10 +145,10 @@ int main(int argc, char** argv) {
 
     // Regex preview (replace all): "([0-9]+)_trip" to "trip\1".
     w.SSTab1->setCurrentIndex(8);
-    listFolder(w, root, n);
     w.ChRex->setChecked(true);
     w.TS->setText(u"([0-9]+)_trip"_s);
     w.TR->setText(u"trip$1"_s);
+    listFolder(w, root, n);
     t.restart();
     w.wordStyleRegexPinyin().CmdRex_Click();
     const double regexMs = msSince(t);

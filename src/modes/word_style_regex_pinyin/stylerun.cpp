@@ -63,10 +63,11 @@ void WordStyleRegexPinyinPart::CmdFStyle_Click() {
 void WordStyleRegexPinyinPart::StyleNamesBranch(const StyleSettings& Settings) {
     for (int i = 1; i <= ProcCount; ++i) {
         const QString orgName = MSFlexGrid1->textMatrix(i, ColOrgName);
-        // No name of an earlier preview stays behind on a row the style leaves alone.
-        MSFlexGrid1->setTextMatrix(i, ColCurName, orgName);
         const QString newName = ComputeStyleName(orgName, Settings);
         if (newName == orgName) {
+            // No name of an earlier preview stays behind on a row the style leaves alone; the
+            // rename below writes the row's name either way.
+            MSFlexGrid1->setTextMatrix(i, ColCurName, orgName);
             --SuccessCount;
         } else if (!RenameTabRow(i, newName, false, QStringLiteral("失败，因同名"))) {
             StyleRunFailed = true;
