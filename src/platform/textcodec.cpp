@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cerrno>
 #include <iconv.h>
+#include <QStringDecoder>
 
 namespace TextCodec {
 
@@ -143,3 +144,10 @@ bool isDoubleByteChar(char32_t codePoint) {
 }
 
 } // namespace TextCodec
+
+QString TextCodec::decodeFileContents(QByteArrayView bytes) {
+    const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
+    if (!little && !big) return decode(bytes);
+    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return decoder(bytes.sliced(2));
+}

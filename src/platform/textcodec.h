@@ -23,6 +23,11 @@ QString decodeCharset(const char* charset, QByteArrayView bytes);
 // Decodes file contents: UTF-8 (a leading byte-order mark dropped) when valid, else GB18030.
 QString decode(QByteArrayView bytes);
 
+// Decodes a whole text file held in memory, dropping only its signature: FF FE decodes the rest as
+// UTF-16LE and FE FF as UTF-16BE (an unpaired surrogate or a last odd byte becomes U+FFFD);
+// otherwise as decode. Nothing is trimmed.
+QString decodeFileContents(QByteArrayView bytes);
+
 // Encodes text for a file: UTF-8 without a byte-order mark; every line break (LF, CR or CR LF)
 // is written as CR LF.
 QByteArray encode(const QString& text);

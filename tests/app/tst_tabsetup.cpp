@@ -308,7 +308,7 @@ void TestTabSetup::wildcardBoxes_data() {
 
     QTest::newRow("no wildcard") << u"abc"_s << u"x"_s << true << false << false;
     QTest::newRow("find with ?") << u"a?c"_s << QString() << true << true << true;
-    QTest::newRow("wildcard in the replace box") << u"abc"_s << u"\\1"_s << true << true << true;
+    QTest::newRow("wildcard in the replace box") << u"abc"_s << u"^&"_s << true << true << true;
     QTest::newRow("no files listed") << u"a?c"_s << QString() << false << true << false;
 }
 

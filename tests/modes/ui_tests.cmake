@@ -3,3 +3,5 @@ quillora_test(tst_modehandlers ui ${CMAKE_CURRENT_LIST_DIR}/tst_modehandlers.cpp
 quillora_test(tst_paramboxes ui ${CMAKE_CURRENT_LIST_DIR}/tst_paramboxes.cpp)
 quillora_test(tst_swapextboxes ui ${CMAKE_CURRENT_LIST_DIR}/tst_swapextboxes.cpp)
 quillora_test(tst_numberrun ui ${CMAKE_CURRENT_LIST_DIR}/tst_numberrun.cpp)
+quillora_test(tst_wildcardtab ui ${CMAKE_CURRENT_LIST_DIR}/tst_wildcardtab.cpp)
+quillora_test(tst_styleregexpinyin ui ${CMAKE_CURRENT_LIST_DIR}/tst_styleregexpinyin.cpp)

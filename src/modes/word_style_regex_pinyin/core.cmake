@@ -7,6 +7,10 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hantopinyin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pinyinoptions.h
   ${CMAKE_CURRENT_LIST_DIR}/pinyinoptions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textlines.h
+  ${CMAKE_CURRENT_LIST_DIR}/textlines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textfilerow.h
+  ${CMAKE_CURRENT_LIST_DIR}/textfilerow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/regexrule.h
   ${CMAKE_CURRENT_LIST_DIR}/regexrule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wildcardrule.h

@@ -1,5 +1,6 @@
 #include "modes/word_style_regex_pinyin/stylerule.h"
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
+#include "modes/word_style_regex_pinyin/textlines.h"
 
 namespace {
 
@@ -124,4 +125,20 @@ QString ConvertStyleText(const QString& text, const StyleSettings& settings) {
     // CR LF after every line: each CR becomes CR LF, and one empty line closes the text.
     working.replace(u'\r', QStringLiteral("\r\n"));
     return working + QStringLiteral("\r\n");
+}
+
+QString ConvertStyleLines(const QString& text, const StyleSettings& settings) {
+    return MapTextLines(text, [&settings](const QString& line) {
+        QString styled;
+        switch (settings.style) {
+        case LetterStyle::FirstUpper: styled = firstUpper(trimmedSpaces(line)); break;
+        case LetterStyle::SwapCase: styled = swapAsciiCase(line); break;
+        case LetterStyle::Lower: styled = lower(line); break;
+        case LetterStyle::Upper: styled = upper(line); break;
+        case LetterStyle::ProperCase: styled = properCase(line); break;
+        case LetterStyle::Numeral: styled = ReplaceEveryChineseNumeral(line); break;
+        case LetterStyle::Keep: styled = line; break;
+        }
+        return convertWidthAndScript(styled, settings);
+    });
 }

@@ -45,3 +45,9 @@ QString ComputeStyleName(const QString& name, const StyleSettings& settings);
 // width and script conversions, for every style. The result holds each line followed by CR LF and
 // one empty line more (an empty text gives CR LF alone).
 QString ConvertStyleText(const QString& text, const StyleSettings& settings);
+
+// The converted contents of a text file that keeps its line ends: lines end at CR LF, CR or LF and
+// each keeps its own ending (a last line without one gets none). Each line is converted as
+// ConvertStyleText converts a line (FirstUpper trims and raises, SwapCase swaps ASCII letters, the
+// other letter styles and every numeral run act on it), then its width and script.
+QString ConvertStyleLines(const QString& text, const StyleSettings& settings);

@@ -63,12 +63,19 @@ void WordStyleRegexPinyinPart::ChBJ_Click(int Index) {
             MSFlexGrid1->setOleDropMode(0);
             OptFStyle[0]->setText(QStringLiteral("段落首字母大写"));
             ChRen->setEnabled(true);
+            setTicked(ChRen, false);
+            // Contents take every numeral run: no preview is needed.
+            if (OptFStyle[NumeralStyle]->isChecked()) {
+                CmdRex->setEnabled(false);
+                setControlTag(CmdRex, QStringLiteral("1"));
+            }
         } else {
             CmbFileFilter->setEnabled(true);
             OptFStyle[0]->setText(QStringLiteral("文件名首字母大写"));
             MSFlexGrid1->setOleDropMode(1);
             ChRen->setEnabled(false);
             setTicked(ChRen, false);
+            if (OptFStyle[NumeralStyle]->isChecked()) CmdRex->setEnabled(true);
         }
         break;
     default:
@@ -124,6 +131,7 @@ void WordStyleRegexPinyinPart::ChRex_Click() {
         // The pattern boxes take input only in regular-expression mode.
         TS->setLocked(true);
         TR->setLocked(true);
+        OptFStyle[KeepStyle]->setChecked(true);
     }
 }
 

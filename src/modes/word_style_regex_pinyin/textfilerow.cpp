@@ -1,0 +1,31 @@
+#include "modes/word_style_regex_pinyin/textfilerow.h"
+
+#include "platform/fileops.h"
+#include "platform/textcodec.h"
+
+#include <QFile>
+
+QString ConvertTextFileRow(const FileEntry& row, TextFileTarget target,
+                           const std::function<QString(const QString&)>& convert, EmptyTextFile empty) {
+    const QString ext = row[ColOrgExt].mid(1); // ".txt"
+    if (ext.compare(QLatin1String(".txt"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("不是文本文件(.txt)，未转换");
+    const QString path = FullPathOf(row[ColPath], row[ColOrgName], ext);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("无法读取，未转换");
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return QStringLiteral("无法读取，未转换");
+    file.close();
+    if (bytes.isEmpty() && empty == EmptyTextFile::Skip) return QString();
+
+    const QByteArray converted = convert(TextCodec::decodeFileContents(bytes)).toUtf8();
+    if (target == TextFileTarget::Source) {
+        if (FileOps::rewriteFile(path, converted) != FileOps::NoError) return QStringLiteral("无法写入，未转换");
+        return QString();
+    }
+    const int error =
+        FileOps::createNewFile(FullPathOf(row[ColPath], row[ColOrgName] + QStringLiteral("_转换"), ext), converted);
+    if (error == FileOps::FileAlreadyExists) return QStringLiteral("转换后的文件已存在，未转换");
+    if (error != FileOps::NoError) return QStringLiteral("无法写入，未转换");
+    return QString();
+}
