@@ -29,20 +29,20 @@ const QStringList Specs{u"a.jpg=a"_s, u"b.jpg=b"_s, u"c.jpg=c"_s, u"d.jpg=d"_s, 
 const std::pair<const char*, int> Errors[] = {{"EACCES", EACCES}, {"ENOSPC", ENOSPC}, {"EIO", EIO},
                                               {"ENOENT", ENOENT}, {"EEXIST", EEXIST}, {"EXDEV", EXDEV}};
 
-enum class RunType { AddRunThenUndo, DeleteByType };
+enum class RunType { AddRunThenUndo, NumberRunThenUndo, DeleteByType };
 
 // A window listing Listed of folder on the tab the run type needs, armed for the run.
 void prepare(FRename& w, const QString& folder, RunType type) {
     w.show();
     w.LDir->setCaption(folder);
-    w.SSTab1->setCurrentIndex(type == RunType::DeleteByType ? 1 : 0);
+    w.SSTab1->setCurrentIndex(type == RunType::DeleteByType ? 1 : type == RunType::NumberRunThenUndo ? 5 : 0);
     w.CmbFileFilter->setEditText(u"*.jpg"_s);
     fillList(w, folder, Listed);
     if (type == RunType::DeleteByType) {
         const QSignalBlocker quiet(w.ChDelAllFiles);
         w.ChDelAllFiles->setChecked(true);
         w.CmdReName->setText(u"删除(&R)"_s);
-    } else {
+    } else if (type == RunType::AddRunThenUndo) {
         w.ChchAddEnd->setChecked(true);
         w.TAdd->setText(u"x"_s);
     }
@@ -85,6 +85,7 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("err");
         const std::pair<const char*, RunType> types[] = {{"add run, then undo", RunType::AddRunThenUndo},
+                                                         {"number run, then undo", RunType::NumberRunThenUndo},
                                                          {"delete by type", RunType::DeleteByType}};
         for (const auto& [typeName, type] : types) {
             const int count = operationsOf(type, m_sandbox);
