@@ -15,6 +15,8 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/importrules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/extractrule.h
   ${CMAKE_CURRENT_LIST_DIR}/extractrule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sheetwalk.h
+  ${CMAKE_CURRENT_LIST_DIR}/sheetwalk.cpp
 )
 # Workbooks: the zip package of .xlsx through libzip, the compound file of .xls through libgsf.
 find_package(PkgConfig REQUIRED)
