@@ -35,12 +35,13 @@ QString nameOf(int i) {
 
 // A heading in A1, then the names in A2 down, each with a number beside it; shared strings.
 QByteArray makeXlsx(int names) {
-    QByteArray strings = "<si><t>新文件名</t></si>", data = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
+    QByteArray strings = "<si><t>新文件名</t></si>",
+               data = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
     for (int i = 1; i <= names; ++i) {
         const QByteArray r = QByteArray::number(i + 1);
         strings += "<si><t>" + nameOf(i).toUtf8() + "</t></si>";
-        data += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c><c r=\"B" + r +
-                "\"><v>" + r + "</v></c></row>";
+        data += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + QByteArray::number(i) +
+                "</v></c><c r=\"B" + r + "\"><v>" + r + "</v></c></row>";
     }
     return workbookfiles::zip(workbookfiles::xlsxParts({u"名单"_s}, {data}, strings));
 }

@@ -23,7 +23,8 @@
 // The chosen sheet as a table: cells are read from the workbook only when the view paints them.
 class SheetPreviewModel final : public QAbstractTableModel {
 public:
-    explicit SheetPreviewModel(const Workbook& book, QObject* parent) : QAbstractTableModel(parent), m_book(book) {}
+    explicit SheetPreviewModel(const Workbook& book, QObject* parent)
+        : QAbstractTableModel(parent), m_book(book) {}
 
     void setSheet(const QString& sheet) {
         beginResetModel();
@@ -40,7 +41,8 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole) return {};
-        return orientation == Qt::Horizontal ? QVariant(SheetColumnLetters(section + 1)) : QVariant(section + 1);
+        return orientation == Qt::Horizontal ? QVariant(SheetColumnLetters(section + 1))
+                                             : QVariant(section + 1);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
@@ -58,14 +60,17 @@ namespace {
 // The preview is read-only: an attempt to edit a cell beeps.
 class SheetTableView final : public QTableView {
 public:
-    SheetTableView(std::function<void()> beeper, QWidget* parent) : QTableView(parent), m_beeper(std::move(beeper)) {
+    SheetTableView(std::function<void()> beeper, QWidget* parent)
+        : QTableView(parent), m_beeper(std::move(beeper)) {
         setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
-        const auto* key = event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-        const bool typed = trigger != AnyKeyPressed || (key && !key->text().isEmpty() && key->text()[0].isPrint());
+        const auto* key =
+            event && event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        const bool typed =
+            trigger != AnyKeyPressed || (key && !key->text().isEmpty() && key->text()[0].isPrint());
         if (index.isValid() && typed && (trigger & (DoubleClicked | EditKeyPressed | AnyKeyPressed))) {
             m_beeper();
             return false;
@@ -85,8 +90,8 @@ CaptionLabel* label(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-FInputXls::FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, int fileCount, Services& services,
-                     QWidget* parent)
+FInputXls::FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, int fileCount,
+                     Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_flags(flags), m_book(book), m_grid(grid),
       m_fileCount(fileCount), m_services(services) {
     setObjectName(QStringLiteral("FInputXls"));
@@ -125,19 +130,25 @@ FInputXls::FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, i
     UpDown3 = new UpDown(this);
     UpDown3->setObjectName(QStringLiteral("UpDown3"));
     LRC = label(QStringLiteral("LRC"), QStringLiteral("列。"), this);
-    Label6 = label(QStringLiteral("Label6"),
-                   QStringLiteral("警告：务必根据打开的数据源电子表格中存在的目标数据的情况正确指定目标源数据所在的表以及起"
-                                  "始单元格所在的起始行/列,以及行列数，错误或随意指定的，将会出错或忽略。"),
-                   this);
-    Label10 = label(QStringLiteral("Label10"),
-                    QStringLiteral("注意有效数据区域单元格数和行/列顺序最好要与列表中的文件数及前后顺序一一对应方能准确匹"
-                                   "配更名，否则出错；如未匹配对应，此时请先按一一对应的顺序编辑好源文件后再行指定导入。 注"
-                                   "意：在程序执行中，切记不要关闭打开的电子表格，程序执行完毕后会自动关闭它。"),
-                    this);
-    Label5 = label(QStringLiteral("Label5"),
-                   QStringLiteral("如需将源内容附加在文件名首/尾，请勾选相应项；阅读完毕用法及注意事项后请单击此处以启用["
-                                  "导入数据并返回]按钮。"),
-                   this);
+    Label6 =
+        label(QStringLiteral("Label6"),
+              QStringLiteral(
+                  "警告：务必根据打开的数据源电子表格中存在的目标数据的情况正确指定目标源数据所在的表以及起"
+                  "始单元格所在的起始行/列,以及行列数，错误或随意指定的，将会出错或忽略。"),
+              this);
+    Label10 =
+        label(QStringLiteral("Label10"),
+              QStringLiteral(
+                  "注意有效数据区域单元格数和行/列顺序最好要与列表中的文件数及前后顺序一一对应方能准确匹"
+                  "配更名，否则出错；如未匹配对应，此时请先按一一对应的顺序编辑好源文件后再行指定导入。 注"
+                  "意：在程序执行中，切记不要关闭打开的电子表格，程序执行完毕后会自动关闭它。"),
+              this);
+    Label5 =
+        label(QStringLiteral("Label5"),
+              QStringLiteral(
+                  "如需将源内容附加在文件名首/尾，请勾选相应项；阅读完毕用法及注意事项后请单击此处以启用["
+                  "导入数据并返回]按钮。"),
+              this);
     QPalette red = Label5->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label5->setPalette(red);
@@ -158,8 +169,8 @@ FInputXls::FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, i
     top->addWidget(OptRow, 0, 3);
     top->addWidget(CmdDone, 0, 4);
     auto* numbers = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, TSRow, UpDown1, Label2, TSColumn, UpDown2, Label4,
-                                                      TTotalRC, UpDown3, LRC})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, TSRow, UpDown1, Label2, TSColumn, UpDown2,
+                                                      Label4, TTotalRC, UpDown3, LRC})
         numbers->addWidget(w);
     numbers->addStretch(1);
     for (QWidget* w : std::initializer_list<QWidget*>{ChFtoJ2, ChBegin, ChEnd})
@@ -186,7 +197,8 @@ FInputXls::FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, i
     });
     connect(Label5, &CaptionLabel::clicked, this, [this] { CmdDone->setEnabled(true); });
     connect(CmdDone, &QPushButton::clicked, this, [this] { CmdDone_Click(); });
-    connect(ComboSheets, &QComboBox::currentTextChanged, this, [this](const QString& sheet) { m_preview->setSheet(sheet); });
+    connect(ComboSheets, &QComboBox::currentTextChanged, this,
+            [this](const QString& sheet) { m_preview->setSheet(sheet); });
 
     // Form_Load.
     m_flags.AttachBefore = m_flags.AttachAfter = false;
@@ -246,9 +258,10 @@ SheetRange FInputXls::chosenRange() const {
 }
 
 void FInputXls::CmdDone_Click() {
-    m_services.msgBox(QStringLiteral("如果每一文件名由同一行不连续多列或同一列不连续多行的源内容组合而成，\r\n"
-                                     "则需要分多次导入和更名(同时勾选附加)才能完成。"),
-                      vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    m_services.msgBox(
+        QStringLiteral("如果每一文件名由同一行不连续多列或同一列不连续多行的源内容组合而成，\r\n"
+                       "则需要分多次导入和更名(同时勾选附加)才能完成。"),
+        vb::OKOnly | vb::Information, QStringLiteral("消息"));
     // The walk runs without returning to the event loop, so the dialog stays up meanwhile.
     const SheetRange range = chosenRange();
     FileListModel& list = m_grid.list();
@@ -259,7 +272,8 @@ void FInputXls::CmdDone_Click() {
         // By column the user may give up; by row the dialog simply stays for another try.
         if (range.layout == SheetLayout::ByRow) {
             m_services.msgBox(empty, vb::OKOnly | vb::Exclamation, QStringLiteral("警告"));
-        } else if (m_services.msgBox(empty, vb::RetryCancel | vb::Exclamation, QStringLiteral("警告")) == vb::Cancel) {
+        } else if (m_services.msgBox(empty, vb::RetryCancel | vb::Exclamation, QStringLiteral("警告")) ==
+                   vb::Cancel) {
             closeAfterImport(QDialog::Rejected);
         }
         return;

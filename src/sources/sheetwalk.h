@@ -14,7 +14,7 @@ enum class SheetLayout { ByColumn, ByRow };
 
 struct SheetRange {
     QString sheet;
-    int row = 1;    // the start cell, 1-based
+    int row = 1; // the start cell, 1-based
     int column = 1;
     SheetLayout layout = SheetLayout::ByColumn;
     int cellsPerName = 1; // joined across the row (by column) or down the column (by row)

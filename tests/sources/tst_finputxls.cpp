@@ -3,9 +3,9 @@
 // and refused files; then the dialog's own boxes, spin buttons and sheet preview. Every import
 // test checks that the workbook and every other file of the folder are unchanged.
 
+#include "../engine/runfixture.h"
 #include "sources/finputxls.h"
 #include "sources/sourcespart.h"
-#include "../engine/runfixture.h"
 
 #include "fakeservices.h"
 #include "workbookfiles.h"
@@ -15,8 +15,8 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace runfixture;
@@ -24,8 +24,8 @@ using namespace runfixture;
 namespace {
 
 QByteArray inlineCell(const QString& ref, const QString& text) {
-    return "<c r=\"" + ref.toUtf8() + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" + text.toHtmlEscaped().toUtf8() +
-           "</t></is></c>";
+    return "<c r=\"" + ref.toUtf8() + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
+           text.toHtmlEscaped().toUtf8() + "</t></is></c>";
 }
 
 // An .xlsx of the sheets named, each holding the cells "B2=text" given for it.
@@ -101,16 +101,19 @@ private slots:
         const QStringList unchanged{u"a"_s, u"b"_s, u"c"_s};
         const QString reminder = u"提醒#0"_s, howTo = u"消息#0"_s, done = u"消息——xls数据源导入完毕#0"_s;
         QTest::newRow("by column, chosen sheet, after")
-            << xlsx({u"Sheet1"_s, u"名单"_s}, {{u"A2=wrong"_s}, {u"A2=x"_s, u"A3= y <"_s}}) << u"sheet=名单;ChEnd;done"_s
-            << QList<int>{} << QStringList{u"a x"_s, u"b y "_s, u"c"_s} << QStringList{reminder, howTo, done};
+            << xlsx({u"Sheet1"_s, u"名单"_s}, {{u"A2=wrong"_s}, {u"A2=x"_s, u"A3= y <"_s}})
+            << u"sheet=名单;ChEnd;done"_s << QList<int>{} << QStringList{u"a x"_s, u"b y "_s, u"c"_s}
+            << QStringList{reminder, howTo, done};
         QTest::newRow("by row, two cells, before, direction")
-            << xlsx({u"S"_s}, {{u"B1=張"_s, u"C1=李"_s, u"B2=三"_s, u"C2=四"_s}}) << u"byRow;TTotalRC=2;ChBegin;ChFtoJ2;done"_s
-            << QList<int>{} << QStringList{u"张 三 a"_s, u"李 四 b"_s, u"c"_s} << QStringList{reminder, howTo, done};
-        QTest::newRow(".xls, more names than files") << fixtureXls() << u"done"_s << QList<int>{}
-                                                     << QStringList{u"张三"_s, u"李 四"_s, u"王五"_s}
-                                                     << QStringList{reminder, howTo, done};
-        QTest::newRow("one-name sheet") << xlsx({u"S"_s}, {{u"A2=solo"_s}}) << u"done"_s << QList<int>{}
-                                        << QStringList{u"solo"_s, u"b"_s, u"c"_s} << QStringList{reminder, howTo, done};
+            << xlsx({u"S"_s}, {{u"B1=張"_s, u"C1=李"_s, u"B2=三"_s, u"C2=四"_s}})
+            << u"byRow;TTotalRC=2;ChBegin;ChFtoJ2;done"_s << QList<int>{}
+            << QStringList{u"张 三 a"_s, u"李 四 b"_s, u"c"_s} << QStringList{reminder, howTo, done};
+        QTest::newRow(".xls, more names than files")
+            << fixtureXls() << u"done"_s << QList<int>{} << QStringList{u"张三"_s, u"李 四"_s, u"王五"_s}
+            << QStringList{reminder, howTo, done};
+        QTest::newRow("one-name sheet")
+            << xlsx({u"S"_s}, {{u"A2=solo"_s}}) << u"done"_s << QList<int>{}
+            << QStringList{u"solo"_s, u"b"_s, u"c"_s} << QStringList{reminder, howTo, done};
         QTest::newRow("empty start by column: retry, then cancel")
             << xlsx({u"S"_s}, {{u"A4=late"_s}}) << u"ChBegin;done;done"_s
             << QList<int>{vb::OK, vb::OK, vb::Retry, vb::OK, vb::Cancel} << unchanged
@@ -118,8 +121,8 @@ private slots:
         QTest::newRow("empty start by row: OK only, then closed")
             << xlsx({u"S"_s}, {{u"B3=late"_s}}) << u"byRow;ChEnd;done;close"_s << QList<int>{} << unchanged
             << QStringList{reminder, howTo, u"警告#0"_s};
-        QTest::newRow("closed without import") << xlsx({u"S"_s}, {{u"A2=x"_s}}) << u"ChEnd;close"_s << QList<int>{}
-                                               << unchanged << QStringList{reminder};
+        QTest::newRow("closed without import") << xlsx({u"S"_s}, {{u"A2=x"_s}}) << u"ChEnd;close"_s
+                                               << QList<int>{} << unchanged << QStringList{reminder};
         QTest::newRow("not a workbook") << "x\ny\nz\n"_ba << u"done"_s << QList<int>{} << unchanged
                                         << QStringList{reminder, u"消 息#0"_s};
         QTest::newRow("encrypted package")
@@ -138,7 +141,8 @@ private slots:
 
         QTemporaryDir dir;
         QVERIFY(makeFiles(dir.path(), {u"a.jpg=A"_s, u"b.jpg=B"_s, u"c.jpg=C"_s}));
-        QVERIFY(testfixture::makeFiles(dir.path(), {u"book.xlsx"_s}, [&](const QString&) { return workbook; }));
+        QVERIFY(
+            testfixture::makeFiles(dir.path(), {u"book.xlsx"_s}, [&](const QString&) { return workbook; }));
         const testfixture::Snapshot before = testfixture::snapshot(dir.path());
         FakeServices services;
         FRename w(services);

@@ -26,26 +26,26 @@ private slots:
         QTest::newRow("last name before a gap kept")
             << QStringList{u"S|2|1|a2"_s, u"S|4|1|a4"_s, u"S|7|1|a7"_s} << u"S|2|1|c|1"_s << 8 << true
             << QStringList{u"a2"_s, QString(), u"a4"_s};
-        QTest::newRow("one-name sheet") << QStringList{u"S|2|1|x"_s} << u"S|2|1|c|1"_s << 8 << true
-                                        << QStringList{u"x"_s};
-        QTest::newRow("empty start, filled next") << QStringList{u"S|3|1|x"_s} << u"S|2|1|c|1"_s << 8 << true
-                                                  << QStringList{QString(), u"x"_s};
-        QTest::newRow("start and next empty") << QStringList{u"S|4|1|x"_s} << u"S|2|1|c|1"_s << 8 << false
-                                              << QStringList();
+        QTest::newRow("one-name sheet")
+            << QStringList{u"S|2|1|x"_s} << u"S|2|1|c|1"_s << 8 << true << QStringList{u"x"_s};
+        QTest::newRow("empty start, filled next")
+            << QStringList{u"S|3|1|x"_s} << u"S|2|1|c|1"_s << 8 << true << QStringList{QString(), u"x"_s};
+        QTest::newRow("start and next empty")
+            << QStringList{u"S|4|1|x"_s} << u"S|2|1|c|1"_s << 8 << false << QStringList();
         QTest::newRow("other sheet than the data") << a2to6 << u"T|2|1|c|1"_s << 8 << false << QStringList();
-        QTest::newRow("more data than files") << a2to6 << u"S|2|1|c|1"_s << 2 << true
-                                              << QStringList{u"a2"_s, u"a3"_s};
+        QTest::newRow("more data than files")
+            << a2to6 << u"S|2|1|c|1"_s << 2 << true << QStringList{u"a2"_s, u"a3"_s};
         QTest::newRow("by row, two cells a name")
             << QStringList{u"S|1|2|b1"_s, u"S|2|2|b2"_s, u"S|1|3|c1"_s, u"S|2|3|c2"_s, u"S|1|1|no"_s}
             << u"S|1|2|r|2"_s << 8 << true << QStringList{u"b1 b2"_s, u"c1 c2"_s};
         QTest::newRow("empty cell joined, ends trimmed")
-            << QStringList{u"S|2|1| a"_s, u"S|2|3|b "_s} << u"S|2|1|c|3"_s << 8 << true << QStringList{u"a  b"_s};
+            << QStringList{u"S|2|1| a"_s, u"S|2|3|b "_s} << u"S|2|1|c|3"_s << 8 << true
+            << QStringList{u"a  b"_s};
         // By column the third start cell holding only spaces counts as empty; by row it does not.
         QTest::newRow("spaces third, by column")
             << QStringList{u"S|1|1|x"_s, u"S|3|1|  "_s} << u"S|1|1|c|1"_s << 8 << true << QStringList{u"x"_s};
-        QTest::newRow("spaces third, by row")
-            << QStringList{u"S|1|1|x"_s, u"S|1|3|  "_s} << u"S|1|1|r|1"_s << 8 << true
-            << QStringList{u"x"_s, QString(), QString()};
+        QTest::newRow("spaces third, by row") << QStringList{u"S|1|1|x"_s, u"S|1|3|  "_s} << u"S|1|1|r|1"_s
+                                              << 8 << true << QStringList{u"x"_s, QString(), QString()};
         QTest::newRow("start outside the sheet") << a2to6 << u"S|0|1|c|1"_s << 8 << false << QStringList();
     }
 
@@ -75,7 +75,12 @@ private slots:
     void columnLetters_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("letters");
-        for (const auto& [c, l] : {std::pair{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {702, "ZZ"}, {703, "AAA"},
+        for (const auto& [c, l] : {std::pair{1, "A"},
+                                   {26, "Z"},
+                                   {27, "AA"},
+                                   {52, "AZ"},
+                                   {702, "ZZ"},
+                                   {703, "AAA"},
                                    {16384, "XFD"}})
             QTest::newRow(l) << c << QString::fromLatin1(l);
     }
