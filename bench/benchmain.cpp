@@ -494,7 +494,7 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         QDir(folders).removeRecursively();
         printLine(u"folder tools done"_s);
     }
-    // 10. The name sources: importing N names from a text file, and extracting N one-line files.
+    // 9. The name sources: importing N names from a text file, and extracting N one-line files.
     {
         const QString list = root.filePath(u"names.txt"_s);
         QFile listFile(list);
@@ -528,7 +528,7 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         printLine(u"name sources done"_s);
     }
 
-    // 9. The audio run and its preview.
+    // 10. The audio run and its preview.
     runAudioCases(d, table, root.path(), std::min(n, 10000), runs);
     printLine(QString());
     table.print();

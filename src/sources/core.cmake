@@ -1,10 +1,4 @@
 target_sources(quillora_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/textencoding.h
-  ${CMAKE_CURRENT_LIST_DIR}/textencoding.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/importrules.h
-  ${CMAKE_CURRENT_LIST_DIR}/importrules.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/extractrule.h
-  ${CMAKE_CURRENT_LIST_DIR}/extractrule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dbftable.h
   ${CMAKE_CURRENT_LIST_DIR}/dbftable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.h
@@ -15,6 +9,14 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/xlsxreader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xlsreader.h
   ${CMAKE_CURRENT_LIST_DIR}/xlsreader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textencoding.h
+  ${CMAKE_CURRENT_LIST_DIR}/textencoding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/importrules.h
+  ${CMAKE_CURRENT_LIST_DIR}/importrules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/extractrule.h
+  ${CMAKE_CURRENT_LIST_DIR}/extractrule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sheetwalk.h
+  ${CMAKE_CURRENT_LIST_DIR}/sheetwalk.cpp
 )
 # Workbooks: the zip package of .xlsx through libzip, the compound file of .xls through libgsf.
 find_package(PkgConfig REQUIRED)

@@ -52,5 +52,7 @@ private:
     bool TextWalk();
     // The hand-over to the import dialog of a spreadsheet, an Access or a dBase source.
     void ShowImportDialog(SourceType type);
+    // The spreadsheet import: the workbook read, then FInputXls over it.
+    void ImportFromWorkbook();
     void connectExtractControls();
 };

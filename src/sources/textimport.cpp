@@ -7,6 +7,7 @@
 #include "filelist/fileentry.h"
 #include "platform/filegrid.h"
 #include "sources/finputtxt.h"
+#include "sources/finputxls.h"
 #include "sources/textencoding.h"
 
 #include <QCheckBox>
@@ -65,16 +66,33 @@ void SourcesPart::CmdInPut_Click() {
 }
 
 void SourcesPart::ShowImportDialog(SourceType type) {
-    if (type == SourceType::Excel)
+    if (type == SourceType::Excel) {
         services().msgBox(QStringLiteral("程序将打开电子表格文件，请稍候.....\r\n"
                                          "切记在程序执行过程中请不要关闭电子表格文件，程序执行\r\n"
                                          "完毕后会自动关闭它。\r\n"
                                          "如果文档有打开密码，请输入正确的打开密码；如果文档\r\n"
                                          "有修改权限密码，请输入正确的密码或者单击“只读”。"),
                           vb::OKOnly | vb::Information, QStringLiteral("提醒"));
-    // The spreadsheet, Access and dBase import dialogs are not part of this program yet: nothing
-    // is imported from these sources.
+        ImportFromWorkbook();
+        return;
+    }
+    // The Access and dBase import dialogs are not part of this program yet: nothing is imported
+    // from these sources.
     services().beep();
+}
+
+void SourcesPart::ImportFromWorkbook() {
+    // The whole workbook is read before the dialog opens; one that cannot be read (damaged, not a
+    // workbook, encrypted) is refused as a wrong password would be, and the dialog is not shown.
+    const std::optional<Workbook> book = OpenWorkbook(LFSource->caption());
+    if (!book) {
+        services().msgBox(QStringLiteral("密码错误！请先清除文档密码或者获得文档正确密码后重试！"),
+                          vb::OKOnly | vb::Information, QStringLiteral("消 息"));
+        return;
+    }
+    FInputXls dialog(importFlags, *book, *MSFlexGrid1, FileCount, services(), &form());
+    dialog.move(0, 0);
+    services().execDialog(dialog);
 }
 
 bool SourcesPart::TextWalk() {

@@ -6,6 +6,8 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/extracttab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/finputtxt.h
   ${CMAKE_CURRENT_LIST_DIR}/finputtxt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/finputxls.h
+  ${CMAKE_CURRENT_LIST_DIR}/finputxls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/importboxes.h
   ${CMAKE_CURRENT_LIST_DIR}/importboxes.cpp
 )

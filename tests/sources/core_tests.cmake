@@ -6,3 +6,4 @@ target_compile_definitions(tst_workbook PRIVATE QUILLORA_WORKBOOK_DATA="${PROJEC
 quillora_test(tst_textencoding core ${CMAKE_CURRENT_LIST_DIR}/tst_textencoding.cpp)
 quillora_test(tst_importrules core ${CMAKE_CURRENT_LIST_DIR}/tst_importrules.cpp)
 quillora_test(tst_extractrule core ${CMAKE_CURRENT_LIST_DIR}/tst_extractrule.cpp)
+quillora_test(tst_sheetwalk core ${CMAKE_CURRENT_LIST_DIR}/tst_sheetwalk.cpp)
