@@ -6,15 +6,19 @@
 #include "modes/number_series/numberseries.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
+#include "filelist/fileentry.h"
+#include "sources/sourcespart.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +171,45 @@ int textFilesStep(FRename& w, FakeServices& services, int expected) {
     return report(secondsOf(t), peakResidentKiB(), 0);
 }
 
+// The text import of the name list source onto the expected listed files of tab 9, answered
+// "否" in its option dialog; only the import command is timed.
+int importStep(FRename& w, FakeServices& services, int expected, const QString& source) {
+    w.SSTab1->setCurrentIndex(9);
+    readFolder(w);
+    if (w.FileCount != expected) return failed(u"read listed %1 of %2"_s.arg(w.FileCount).arg(expected));
+    services.answerFiles({source});
+    w.sources().CmdAssign_Click();
+    services.answerDialog([](QDialog& d) {
+        d.findChild<QPushButton*>(u"ComdNo"_s)->click();
+        return d.result();
+    });
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    w.sources().CmdInPut_Click();
+    QApplication::processEvents();
+    const double s = secondsOf(t);
+    if (w.MSFlexGrid1->textMatrix(1, ColCurName) != importedName(0) ||
+        w.MSFlexGrid1->textMatrix(expected, ColCurName) != importedName(expected - 1) || !w.CmdRecover->isEnabled())
+        return failed(u"the names were not imported"_s);
+    return report(s, peakResidentKiB(), 0);
+}
+
+// The extract run of tab 10 over the expected listed text files, kept undoable.
+int extractStep(FRename& w, FakeServices& services, int expected) {
+    w.SSTab1->setCurrentIndex(10);
+    readFolder(w);
+    if (w.FileCount != expected) return failed(u"read listed %1 of %2"_s.arg(w.FileCount).arg(expected));
+    services.onMsgBox = [](const FakeServices::MsgCall&) { return int(vb::No); };
+    QElapsedTimer t;
+    t.start();
+    w.engine().CmdReName_Click();
+    QApplication::processEvents();
+    const double s = secondsOf(t);
+    if (w.SuccessCount != expected) return failed(u"renamed %1 of %2"_s.arg(w.SuccessCount).arg(expected));
+    return report(s, peakResidentKiB(), 0);
+}
+
 int guiStep(const QString& step, const QString& folder, int expected, const QStringList& more) {
     QTemporaryDir sandbox;
     if (!sandboxHome(sandbox)) return failed(u"no sandbox"_s);
@@ -215,6 +258,8 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
     }
 
     if (step == u"textfiles") return textFilesStep(*w, services, expected);
+    if (step == u"import") return importStep(*w, services, expected, more.value(0));
+    if (step == u"extract") return extractStep(*w, services, expected);
     // The user chooses the number tab before reading the folder (choosing a tab resets the list).
     if (step == u"number" || step == u"padding") w->SSTab1->setCurrentIndex(5);
 
@@ -461,7 +506,59 @@ long residentKiB() {
     return statusKiB("VmRSS");
 }
 
+// Reading the name list and splitting it into lines in plain C++.
+int importBaseline(const QString& source, int expected) {
+    QElapsedTimer t;
+    t.start();
+    const int fd = open(QFile::encodeName(source).constData(), O_RDONLY);
+    if (fd < 0) return failed(u"cannot open the name list"_s);
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, size_t(got));
+    close(fd);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        lines.emplace_back(bytes, start, i - start);
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.emplace_back(bytes, start);
+    const double s = secondsOf(t);
+    if (int(lines.size()) != expected) return failed(u"split %1 of %2 lines"_s.arg(lines.size()).arg(expected));
+    return report(s, peakResidentKiB(), 0);
+}
+
+// Each text file renamed after its first line: open, read, cut at the line break, renameat2.
+int extractLoop(const QString& folder, int expected) {
+    std::vector<std::string> names = namesIn(folder, [](const std::string& n) { return n.ends_with(".txt"); });
+    if (int(names.size()) != expected) return failed(u"found %1 of %2"_s.arg(names.size()).arg(expected));
+    const int dfd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QElapsedTimer t;
+    t.start();
+    char buffer[4096];
+    for (const std::string& n : names) {
+        const int fd = openat(dfd, n.c_str(), O_RDONLY);
+        const ssize_t got = fd < 0 ? -1 : read(fd, buffer, sizeof buffer);
+        if (fd >= 0) close(fd);
+        if (got <= 0) break;
+        const std::string line(buffer, std::find(buffer, buffer + got, '\n'));
+        if (renameat2(dfd, n.c_str(), dfd, (line + ".txt").c_str(), RENAME_NOREPLACE) != 0) break;
+    }
+    const double s = secondsOf(t);
+    close(dfd);
+    return report(s, peakResidentKiB(), 0);
+}
+
+QString importedName(int i) {
+    return u"导入的新名%1号"_s.arg(i, 6, 10, QLatin1Char('0'));
+}
+
 int runStep(const QString& step, const QString& folder, int expected, const QStringList& more) {
+    if (step == u"import-base") return importBaseline(more.value(0), expected);
+    if (step == u"extract-base") return extractLoop(folder, expected);
     if (step == u"read-base") return readBaseline(folder, expected);
     if (step == u"rename-base") return renameLoop(folder, expected, true);
     if (step == u"undo-base") return renameLoop(folder, expected, false);

@@ -22,6 +22,9 @@ QString paddedName(const QString& made);
 // The base name of the numbered text files and the files of one creation (names with ".txt").
 inline const QString TextFileBase = QStringLiteral("新建文本文件");
 
+// The i-th name (from 0) of the name list the import reads, one per line.
+QString importedName(int i);
+
 // Peak and current resident memory of this process in KiB (VmHWM, VmRSS).
 long peakResidentKiB();
 long residentKiB();
@@ -34,7 +37,8 @@ int failed(const QString& why);
 // Runs the step named by args ("read", "read-base", "rename", "rename-base", "undo", "undo-base",
 // "number", "number-base", "padding", "padding-base", "textfiles", "textfiles-base",
 // "checksum <MD5|Sha1>", "sum-base <md5sum|sha1sum>", "preview", "memory", "folders",
-// "folders-base", "marking", "marking-base") on folder, where expected files match "*.jpg" (for the
+// "folders-base", "marking", "marking-base", "import <list>", "import-base <list>", "extract",
+// "extract-base") on folder, where expected files match "*.jpg" (for the
 // folder steps: expected subfolders). Prints one line "RESULT <seconds> <peak KiB> <extra>" and returns 0,
 // or prints "FAILED <why>" and returns 1.
 int runStep(const QString& step, const QString& folder, int expected, const QStringList& more);

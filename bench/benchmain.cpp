@@ -128,6 +128,41 @@ QString checkTextFiles(const QString& folder, int count) {
     }
     return {};
 }
+// The extract folder: files "x000000.txt" … each holding one line, the made name, which becomes its
+// new name (with ".txt").
+FolderPlan extractPlan(int n) {
+    FolderPlan p;
+    for (int i = 0; i < n; ++i)
+        p.jpgs << u"第%1段摘录"_s.arg(i, 6, 10, QLatin1Char('0'));
+    return p;
+}
+
+bool makeExtractFolder(const QString& path, const FolderPlan& plan) {
+    QDir(path).removeRecursively();
+    if (!QDir().mkpath(path)) return false;
+    for (qsizetype i = 0; i < plan.jpgs.size(); ++i) {
+        QFile f(path + u"/x%1.txt"_s.arg(i, 6, 10, QLatin1Char('0')));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+        f.write(contentsOf(plan.jpgs[i], 0));
+    }
+    return true;
+}
+
+const NameRule Extracted = [](const QString& made, const QByteArray&) { return made + u".txt"_s; };
+
+// The name list of the import: n names, each line ending CR LF.
+QByteArray nameList(int n) {
+    QByteArray out;
+    for (int i = 0; i < n; ++i)
+        out += bench::importedName(i).toUtf8() + "\r\n";
+    return out;
+}
+
+QString checkNameList(const QString& path, int n) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == nameList(n) ? QString() : u"the name list changed"_s;
+}
+
 NameRule digestName(QCryptographicHash::Algorithm a) {
     return [a](const QString& made, const QByteArray& contents) {
         return QString::fromLatin1(QCryptographicHash::hash(contents, a).toHex().toUpper()) +
@@ -462,6 +497,39 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
 
     // 9. The audio run and its preview.
     runAudioCases(d, table, root.path(), std::min(n, 10000), runs);
+    // 9. The name sources: importing N names from a text file, and extracting N one-line files.
+    {
+        const QString list = root.filePath(u"names.txt"_s);
+        QFile listFile(list);
+        d.check(u"prepare"_s, listFile.open(QIODevice::WriteOnly) && listFile.write(nameList(n)) >= 0
+                                  ? QString() : u"cannot write the name list"_s);
+        listFile.close();
+        Row c{u"import names"_s, n}, b{u"read+split (C++)"_s, n};
+        for (int r = 0; r < runs; ++r) {
+            c.add(d.step(u"import"_s, shared, n, {list}));
+            b.add(d.step(u"import-base"_s, shared, n, {list}));
+        }
+        d.check(u"import"_s, checkFolder(shared, plan, Unchanged));
+        d.check(u"import"_s, checkNameList(list, n));
+        double ratio = median(c.seconds) / median(b.seconds);
+        table.add(c, b, ratio, u"≤ 3×"_s, ratio <= 3);
+
+        const QString texts = root.filePath(u"extract"_s);
+        const FolderPlan lines = extractPlan(n);
+        Row e{u"extract"_s, n}, eb{u"open+read+renameat2"_s, n};
+        for (int r = 0; r < runs; ++r) {
+            d.check(u"prepare"_s, makeExtractFolder(texts, lines) ? QString() : u"cannot make the folder"_s);
+            e.add(d.step(u"extract"_s, texts, n));
+            d.check(u"extract"_s, checkFolder(texts, lines, Extracted));
+            d.check(u"prepare"_s, makeExtractFolder(texts, lines) ? QString() : u"cannot make the folder"_s);
+            eb.add(d.step(u"extract-base"_s, texts, n));
+            d.check(u"extract baseline"_s, checkFolder(texts, lines, Extracted));
+        }
+        ratio = median(e.seconds) / median(eb.seconds);
+        table.add(e, eb, ratio, u"≤ 2×"_s, ratio <= 2);
+        QDir(texts).removeRecursively();
+        printLine(u"name sources done"_s);
+    }
     printLine(QString());
     table.print();
     printLine(u"memory per listed row: %1 bytes (median of the runs; the ratio column above is per row / 1 KiB)"_s

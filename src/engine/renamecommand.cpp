@@ -5,6 +5,7 @@
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
 #include "modes/number_series/numberseriespart.h"
+#include "sources/sourcespart.h"
 #include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
@@ -51,12 +52,6 @@ void EnginePart::CmdReName_Click() {
         form().setEnabled(true);
         return;
     }
-    // The extract run is not part of this program yet: the command refuses there instead of
-    // entering the renamed state with nothing renamed.
-    if (tab == 10) {
-        services().beep();
-        return;
-    }
 
     // Set-up.
     form().setCursor(Qt::WaitCursor);
@@ -82,9 +77,9 @@ void EnginePart::CmdReName_Click() {
     // Hand-over to the run of the tab or mode.
     if (tab == 10) {
         RenameMode = ModeExtract;
-        // The extract run CmdTxtRename_Click of the name sources goes here, followed by
-        // SuccessCount := ExtractSuccess.
+        sources().CmdTxtRename_Click();
         CmdRefresh->setEnabled(true);
+        SuccessCount = sources().ExtractSuccess;
         FinishRenameRun();
         return;
     }

@@ -120,6 +120,13 @@ void FileListModel::setEntry(int gridRow, FileEntry entry) {
     emit dataChanged(index(gridRow - 1, 0), index(gridRow - 1, m_cols - 1));
 }
 
+void FileListModel::rowsChanged(int firstGridRow, int lastGridRow) {
+    firstGridRow = std::max(firstGridRow, 1);
+    lastGridRow = std::min(lastGridRow, rows() - 1);
+    if (firstGridRow > lastGridRow) return;
+    emit dataChanged(index(firstGridRow - 1, 0), index(lastGridRow - 1, m_cols - 1));
+}
+
 void FileListModel::insertEntries(int gridRow, std::vector<FileEntry> entries) {
     if (entries.empty()) return;
     gridRow = std::clamp(gridRow, 1, rows());

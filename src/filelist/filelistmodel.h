@@ -43,6 +43,8 @@ public:
     const FileEntry& entry(int gridRow) const { return m_rows[size_t(gridRow - 1)]; }
     FileEntry& entry(int gridRow) { return m_rows[size_t(gridRow - 1)]; }
     void setEntry(int gridRow, FileEntry entry); // signals the row changed
+    // Signals once that the data rows first..last (grid rows) changed after writes through entry().
+    void rowsChanged(int firstGridRow, int lastGridRow);
 
     // Block operations, one signal each.
     void insertEntries(int gridRow, std::vector<FileEntry> entries); // before gridRow (1..rows())

@@ -147,6 +147,8 @@ QStringList QtServices::openFileNames(const FileDialogRequest& request) {
     if (!request.startFolder.isEmpty()) dialog.setDirectory(request.startFolder);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted) return {};
+    if (request.chosenFilterIndex && !filters.isEmpty())
+        *request.chosenFilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return dialog.selectedFiles();
 }
 

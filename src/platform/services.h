@@ -59,6 +59,8 @@ struct FileDialogRequest {
     QString startFolder;
     QString fileName;
     bool multiSelect = false;
+    // When set, receives the 1-based filter entry the dialog was left on (untouched when cancelled).
+    int* chosenFilterIndex = nullptr;
 };
 
 class Services {

@@ -1,23 +1,101 @@
-// The name-source tab's source options.
+// The name-source tab's source options and the choice of the source file.
 
 #include "sources/sourcespart.h"
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
 
-#include <QRadioButton>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 
-// A text file as the name source: the source file is chosen anew and nothing can be imported yet.
-void SourcesPart::OptTxt_Click() {
+namespace {
+
+const QString NoSourceCaption = QStringLiteral("未指定，切记须指定文件名来源");
+
+// The open dialog's filter of each source type. The spreadsheet filter is always the full one: the
+// program reads .xlsx files itself.
+QString sourceFilter(SourceType type) {
+    switch (type) {
+    case SourceType::Text: return QStringLiteral("文本文件(*.txt)|*.txt");
+    case SourceType::Excel: return QStringLiteral("电子表格97-2003(*.xls)|*.xls|电子表格2007(*.xlsx)|*.xlsx");
+    case SourceType::Access:
+        return QStringLiteral("Access97-2003数据库(*.mdb)|*.mdb|Access2007及更高数据库(*.accdb)|*.accdb");
+    case SourceType::DBase: return QStringLiteral("FoxPro数据表(*.dbf)|*.dbf");
+    }
+    return QString();
+}
+
+} // namespace
+
+void SourcesPart::ForgetSourceChoice() {
     setTicked(ChNew, false);
-    LFSource->setCaption(QStringLiteral("未指定，切记须指定文件名来源"));
+    LFSource->setCaption(NoSourceCaption);
     CmdInPut->setEnabled(false);
     CmdRecover->setEnabled(false);
     setTicked(ChFtoJ2, false);
-    ChFtoJ2->setEnabled(!MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty());
+}
+
+// A text file as the name source: the source file is chosen anew and nothing can be imported yet.
+void SourcesPart::OptTxt_Click() {
+    ForgetSourceChoice();
+    if (!MSFlexGrid1->textMatrix(1, ColOrgName).isEmpty()) ChFtoJ2->setEnabled(true);
     TabSetup::trySetFocus(CmdAssign, IsLoading);
+}
+
+void SourcesPart::OptXls_Click() {
+    ForgetSourceChoice();
+    ChFtoJ2->setEnabled(false);
+    TabSetup::trySetFocus(CmdAssign, IsLoading);
+}
+
+void SourcesPart::OptAccess_Click() {
+    ForgetSourceChoice();
+    ChFtoJ2->setEnabled(false);
+}
+
+void SourcesPart::OptDbf_Click() {
+    ForgetSourceChoice();
+    ChFtoJ2->setEnabled(false);
+}
+
+SourceType SourcesPart::SelectedSourceType() const {
+    if (OptXls->isChecked()) return SourceType::Excel;
+    if (OptAccess->isChecked()) return SourceType::Access;
+    if (OptDbf->isChecked()) return SourceType::DBase;
+    return SourceType::Text;
+}
+
+void SourcesPart::CmdAssign_Click() {
+    if (IsBusy) {
+        services().beep();
+        return;
+    }
+    setTicked(ChPlaceTop[0], false); // the dialog must not hide behind a window kept on top
+    const SourceType type = SelectedSourceType();
+    int chosenFilter = 1;
+    FileDialogRequest request;
+    request.title = QStringLiteral("指定匹配源");
+    request.filter = sourceFilter(type);
+    request.filterIndex = 1;
+    request.chosenFilterIndex = &chosenFilter;
+    const QStringList chosen = services().openFileNames(request);
+    if (!chosen.isEmpty()) {
+        // A file that has vanished, or whose length cannot be read, is refused like a small one.
+        const QFileInfo info(chosen.first());
+        if (!info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount)) {
+            services().msgBox(QStringLiteral("指定的源文件为空或者数据量过少与列表中的不匹配，\r\n"
+                                             "请重新检查指定或者编辑源文件后再行指定。"),
+                              vb::OKOnly | vb::Exclamation, QStringLiteral("提 醒"));
+            return;
+        }
+        LFSource->setCaption(chosen.first());
+        CmdInPut->setEnabled(true);
+    }
+    if (enabledFlag(CmdInPut)) TabSetup::trySetFocus(CmdInPut, IsLoading);
+    ChFtoJ2->setEnabled(type == SourceType::Text && enabledFlag(CmdInPut));
+    setTicked(ChFtoJ2, false);
 }
 
 void SourcesPart::connectControls() {
@@ -25,4 +103,18 @@ void SourcesPart::connectControls() {
     connect(OptTxt, &QRadioButton::toggled, this, [this](bool on) {
         if (on) sources().OptTxt_Click();
     });
+    connect(OptXls, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptXls_Click();
+    });
+    connect(OptAccess, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptAccess_Click();
+    });
+    connect(OptDbf, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptDbf_Click();
+    });
+    connect(CmdAssign, &QPushButton::clicked, this, [this] { CmdAssign_Click(); });
+    connect(CmdInPut, &QPushButton::clicked, this, [this] { CmdInPut_Click(); });
+    connect(CmdRecover, &QPushButton::clicked, this, [this] { CmdRecover_Click(); });
+    connect(ChFtoJ2, &QCheckBox::toggled, this, [this] { ChFtoJ2_Click(); });
+    connectExtractControls();
 }

@@ -1,3 +1,11 @@
 target_sources(quillora_ui PRIVATE)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sourcetab.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sourcespart.h ${CMAKE_CURRENT_LIST_DIR}/tabsetup.cpp)
+target_sources(quillora_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/textimport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/extracttab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/finputtxt.h
+  ${CMAKE_CURRENT_LIST_DIR}/finputtxt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/importboxes.h
+  ${CMAKE_CURRENT_LIST_DIR}/importboxes.cpp
+)

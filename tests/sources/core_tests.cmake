@@ -3,3 +3,6 @@ quillora_test(tst_mdbreaderclient core ${CMAKE_CURRENT_LIST_DIR}/tst_mdbreadercl
 add_dependencies(tst_mdbreaderclient quillora-mdb-reader)
 quillora_test(tst_workbook core ${CMAKE_CURRENT_LIST_DIR}/tst_workbook.cpp)
 target_compile_definitions(tst_workbook PRIVATE QUILLORA_WORKBOOK_DATA="${PROJECT_SOURCE_DIR}/tests/data/workbooks")
+quillora_test(tst_textencoding core ${CMAKE_CURRENT_LIST_DIR}/tst_textencoding.cpp)
+quillora_test(tst_importrules core ${CMAKE_CURRENT_LIST_DIR}/tst_importrules.cpp)
+quillora_test(tst_extractrule core ${CMAKE_CURRENT_LIST_DIR}/tst_extractrule.cpp)

@@ -1,0 +1,2 @@
+quillora_test(tst_sourcetab ui ${CMAKE_CURRENT_LIST_DIR}/tst_sourcetab.cpp)
+quillora_test(tst_extracttab ui ${CMAKE_CURRENT_LIST_DIR}/tst_extracttab.cpp)

@@ -50,9 +50,11 @@ QString FakeServices::inputBox(const QString& prompt, const QString& title, cons
 QStringList FakeServices::openFileNames(const FileDialogRequest& request) {
     fileRequests.append(request);
     if (m_fileAnswers.empty()) return {};
-    QStringList answer = m_fileAnswers.front();
+    FileAnswer answer = m_fileAnswers.front();
     m_fileAnswers.pop_front();
-    return answer;
+    if (request.chosenFilterIndex && !answer.paths.isEmpty())
+        *request.chosenFilterIndex = answer.filterIndex > 0 ? answer.filterIndex : request.filterIndex;
+    return answer.paths;
 }
 
 QString FakeServices::chooseFolder(const QString& title, const QString& startFolder) {

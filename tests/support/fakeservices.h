@@ -53,7 +53,8 @@ public:
             m_msgAnswers.push_back(r);
     }
     void answerInput(const QString& text) { m_inputAnswers.push_back(text); }
-    void answerFiles(const QStringList& paths) { m_fileAnswers.push_back(paths); }
+    // A chosen filter entry of 0 leaves the dialog on the entry the request preselected.
+    void answerFiles(const QStringList& paths, int filterIndex = 0) { m_fileAnswers.push_back({paths, filterIndex}); }
     void answerFolder(const QString& folder) { m_folderAnswers.push_back(folder); }
     void answerDialog(DialogAnswer answer) { m_dialogAnswers.push_back(std::move(answer)); }
     int pendingMsgAnswers() const { return int(m_msgAnswers.size()); }
@@ -99,7 +100,11 @@ public:
 private:
     std::deque<int> m_msgAnswers;
     std::deque<QString> m_inputAnswers;
-    std::deque<QStringList> m_fileAnswers;
+    struct FileAnswer {
+        QStringList paths;
+        int filterIndex = 0;
+    };
+    std::deque<FileAnswer> m_fileAnswers;
     std::deque<QString> m_folderAnswers;
     std::deque<DialogAnswer> m_dialogAnswers;
     std::deque<double> m_rnd;

@@ -139,28 +139,6 @@ private slots:
         QVERIFY(services.msgCalls.isEmpty());
     }
 
-    // The run of the extract tab is not built: the rename command beeps and leaves the list as it
-    // is instead of entering the renamed state.
-    void renameRefusedOnTabsWithoutRun_data() {
-        QTest::addColumn<int>("tab");
-        QTest::newRow("extract") << 10;
-    }
-
-    void renameRefusedOnTabsWithoutRun() {
-        QFETCH(int, tab);
-        FakeServices services;
-        FRename w(services);
-        w.SSTab1->setCurrentIndex(tab);
-        listOneFile(w);
-        w.LFilesR->setCaption(u"1"_s);
-        services.clearRecords();
-        w.engine().CmdReName_Click();
-        QCOMPARE(services.beeps, 1);
-        QVERIFY(!enabledFlag(w.CmdRefresh));
-        QVERIFY(!w.IsBusy);
-        QVERIFY(enabledFlag(w.SSTab1));
-    }
-
 private:
     QTemporaryDir m_sandbox;
 };

@@ -1,0 +1,145 @@
+// The extract tab: the run that renames each listed text file after one of its lines, and the
+// tab's controls (the line choice, its number boxes and the join box).
+
+#include "sources/sourcespart.h"
+
+#include "app/programvalues.h"
+#include "app/tabsetuphelpers.h"
+#include "engine/renamedecision.h"
+#include "filelist/fileentry.h"
+#include "platform/filegrid.h"
+#include "platform/textbox.h"
+#include "platform/textcodec.h"
+#include "sources/extractrule.h"
+#include "sources/textencoding.h"
+#include "tools/toolrunprogress.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QRadioButton>
+
+namespace {
+
+// The contents of a regular file (a link to one too); nothing when it cannot be read. Anything
+// else (a folder, a FIFO) is never opened, so the run cannot hang on it.
+std::optional<QByteArray> readRegularFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+// The lines of a listed text file after it has been brought into the program's text form: a file
+// with a signature is converted in place first (it stays converted whatever happens to its row).
+std::optional<QStringList> readLinesConverted(const QString& path, const QString& dataFolder) {
+    std::optional<QByteArray> bytes = readRegularFile(path);
+    if (bytes && TextEncodingOfBytes(*bytes) != EncodingAnsi) {
+        ConvertTextFileToAnsi(path, dataFolder);
+        bytes = readRegularFile(path);
+    }
+    if (!bytes) return std::nullopt;
+    return SplitTextLines(TextCodec::decode(*bytes));
+}
+
+// The number in a number box (digits only; an empty box is 0).
+qint64 lineNumberOf(const QString& text) {
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+void SourcesPart::CmdTxtRename_Click() {
+    ExtractSuccess = 0;
+    ProcCount = FileCount;
+    ExtractSettings settings;
+    for (int i = 0; i < 4; ++i)
+        if (OptName[size_t(i)]->isChecked()) settings.choice = ExtractChoice(i);
+    if (settings.choice == ExtractChoice::NthNonBlankFromTop) settings.n = lineNumberOf(TNameLineNo[0]->text());
+    if (settings.choice == ExtractChoice::NthFromBottom) settings.n = lineNumberOf(TNameLineNo[1]->text());
+    if (ticked(ChAppend))
+        settings.join = ChAppend->text() == QStringLiteral("附加在前") ? ExtractJoin::LineFirst : ExtractJoin::OldNameFirst;
+    const QString dataFolder = programValues().DataFolder;
+
+    FileListModel& list = MSFlexGrid1->list();
+    const int last = std::min(ProcCount, list.rows() - 1);
+    int sameNameCounter = 1; // not used: the run has no name-conflict policy
+    for (int row = 1; row <= last; ++row) {
+        ProgressBar1->setValue(int(double(row) / ProcCount * 100));
+        FileEntry& entry = list.entry(row);
+        const QString ext = entry[ColOrgExt].mid(1);
+        const QString path = FullPathOf(entry[ColPath], entry[ColOrgName], ext);
+        const std::optional<QStringList> lines = readLinesConverted(path, dataFolder);
+        const ExtractOutcome outcome = lines ? ExtractNewName(*lines, settings, entry[ColPath], entry[ColOrgName])
+                                             : ExtractOutcome{ExtractOutcome::Fail, ExtractFailRename};
+        if (outcome.kind == ExtractOutcome::Fail) {
+            entry[ColInfo] = outcome.text;
+        } else if (outcome.kind == ExtractOutcome::NewName) {
+            const RowRenameOutcome renamed =
+                renameUnderConflictPolicy(entry[ColPath], entry[ColOrgName] + ext, outcome.text, ext,
+                                          ConflictPolicy::None, ConflictTrigger::NoPolicy, sameNameCounter);
+            if (renamed.renamed()) {
+                entry[ColCurName] = renamed.finalName;
+                ++ExtractSuccess;
+            } else {
+                entry[ColInfo] = ExtractFailRename;
+            }
+        }
+        PaintDuringToolRun(row == 1);
+    }
+    list.rowsChanged(1, last);
+}
+
+void SourcesPart::ChAppend_Click() {
+    const bool checked = ticked(ChAppend);
+    ChAppend->setText(AppendCaptionAfterClick(checked, ChAppend->text()));
+    setControlTag(ChAppend, checked ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
+void SourcesPart::OptName_Click(int Index) {
+    if (Index != 2 && Index != 3) return;
+    TextBox* box = TNameLineNo[size_t(Index - 2)];
+    box->setText(QStringLiteral("3"));
+    box->setSelection(0, 5);
+    TabSetup::trySetFocus(box, IsLoading);
+}
+
+void SourcesPart::TNameLineNo_KeyPress(int /*Index*/, int& KeyAscii) {
+    if (KeyAscii < '0' || KeyAscii > '9') {
+        KeyAscii = 0;
+        services().beep();
+    }
+}
+
+void SourcesPart::TNameLineNo_Validate(int /*Index*/, bool& /*Cancel*/) {
+    for (TextBox* box : TNameLineNo)
+        if (lineNumberOf(box->text()) == 0) box->setText(QStringLiteral("3"));
+}
+
+void SourcesPart::connectExtractControls() {
+    for (int i = 0; i < 4; ++i)
+        connect(OptName[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) OptName_Click(i);
+        });
+    for (int i = 0; i < 2; ++i) {
+        TextBox* box = TNameLineNo[size_t(i)];
+        // Every key that types a character (Backspace and Enter too) goes through the key filter;
+        // arrows and Delete do not.
+        box->keyPressHook = [this, i](QKeyEvent* event) {
+            const QString typed = event->text();
+            if (typed.isEmpty() || typed.at(0) == QChar(0x7F)) return false;
+            int key = typed.at(0).unicode();
+            TNameLineNo_KeyPress(i, key);
+            return key == 0;
+        };
+        box->setPasteAllowed(false);
+        connect(box, &TextBox::validate, this, [this, i](bool* cancel) { TNameLineNo_Validate(i, *cancel); });
+    }
+    connect(ChAppend, &QCheckBox::toggled, this, [this] { ChAppend_Click(); });
+}

@@ -1,0 +1,81 @@
+#include "sources/importrules.h"
+
+#include "platform/chinesescript.h"
+#include "platform/fileops.h"
+
+#include <algorithm>
+#include <cmath>
+
+AttachPlacement AttachPlacementOf(const ImportFlags& flags) {
+    if (flags.AttachBefore) return AttachPlacement::Before;
+    if (flags.AttachAfter) return AttachPlacement::After;
+    return AttachPlacement::Alone;
+}
+
+ScriptMapping ScriptMappingOfBox(bool ticked, const QString& caption) {
+    if (!ticked) return {};
+    const ScriptDirection direction = ScriptDirectionOfCaption(caption);
+    return [direction](const QString& text) { return MapChineseScript(text, direction); };
+}
+
+QString RemoveForbiddenNameChars(const QString& value) {
+    if (std::none_of(value.begin(), value.end(), FileOps::isForbiddenNameChar)) return value;
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value)
+        if (!FileOps::isForbiddenNameChar(c)) out += c;
+    return out;
+}
+
+QString TrimSpaces(const QString& value) {
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    while (begin < end && value[begin] == u' ') ++begin;
+    while (end > begin && value[end - 1] == u' ') --end;
+    return begin == 0 && end == value.size() ? value : value.sliced(begin, end - begin);
+}
+
+QString PlaceImportedName(const QString& currentName, const QString& value, const ScriptMapping& mapping,
+                          AttachPlacement placement, ValueTrim trim) {
+    QString v = trim == ValueTrim::BeforeRemoval ? TrimSpaces(value) : value;
+    v = RemoveForbiddenNameChars(v);
+    if (mapping) v = mapping(v);
+    if (trim == ValueTrim::AfterRemoval) v = TrimSpaces(v);
+    switch (placement) {
+    case AttachPlacement::Before: return v + u' ' + currentName;
+    case AttachPlacement::After: return currentName + u' ' + v;
+    case AttachPlacement::Alone: break;
+    }
+    return v;
+}
+
+QString DirectionCaptionAfterClick(bool ticked, const QString& caption) {
+    const QString toTraditional = QStringLiteral("简→繁");
+    const QString toSimplified = QStringLiteral("繁→简");
+    if (ticked) return caption == toTraditional ? toTraditional : toSimplified;
+    return caption == toSimplified ? toTraditional : toSimplified;
+}
+
+double XlsxSizeBound(qint64 fileCount) {
+    const double n = double(fileCount);
+    double p = -0.0002 * std::pow(n, 6);
+    p += 0.0088 * std::pow(n, 5);
+    p -= 0.175 * std::pow(n, 4);
+    p += 1.8105 * std::pow(n, 3);
+    p -= 10.5831 * std::pow(n, 2);
+    p += 43.1165 * n;
+    p += 0.2728;
+    return std::floor(p) + 8015;
+}
+
+bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount) {
+    switch (type) {
+    case SourceType::Text: return length < fileCount;
+    case SourceType::Excel:
+        if (filterEntry == 2) return double(length) < XlsxSizeBound(fileCount);
+        return length < 14330 && fileCount > 9;
+    case SourceType::Access: return length < (filterEntry == 2 ? 356352 : 188420);
+    case SourceType::DBase: return double(length) < std::floor(50.0143 * double(fileCount) + 0.8143) + 328;
+    }
+    return false;
+}

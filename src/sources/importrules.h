@@ -1,0 +1,51 @@
+#pragma once
+// The rules of importing new names on the name-source tab: the import flags the import dialogs
+// share, how one source value is placed into a row's current name, the size check of a chosen
+// source file, and the caption rule of the direction boxes.
+
+#include <QString>
+#include <functional>
+
+// The flags the import dialogs set and the import command reads (never the rename run).
+struct ImportFlags {
+    bool AttachBefore = false; // the value goes in front of the row's current name
+    bool AttachAfter = false;  // the value goes behind the row's current name
+    bool ImportGoBack = false; // the text import was abandoned in its option dialog
+    bool ImportDone = false;   // a walk wrote at least one row
+};
+
+// Where a value goes relative to the row's current name.
+enum class AttachPlacement { Alone, Before, After };
+AttachPlacement AttachPlacementOf(const ImportFlags& flags);
+
+// When a value loses its spaces (U+0020 at both ends): after the nine characters are removed
+// (text files, dBase tables), before they are removed (spreadsheets), or never (Access tables).
+enum class ValueTrim { AfterRemoval, BeforeRemoval, None };
+
+// The script mapping of a direction box; empty while the box is unticked.
+using ScriptMapping = std::function<QString(const QString&)>;
+// The mapping a direction box asks for: none while unticked; else the character mapping toward
+// traditional script when the caption is "简→繁", toward simplified script for any other caption.
+ScriptMapping ScriptMappingOfBox(bool ticked, const QString& caption);
+
+// The value without the nine characters no file name may hold: < > ? / | \ * : "
+QString RemoveForbiddenNameChars(const QString& value);
+// Spaces (U+0020 only) removed at both ends; tabs and U+3000 stay.
+QString TrimSpaces(const QString& value);
+
+// The new current name of a row when value is imported into it: the nine characters removed, the
+// script mapped, trimmed as trim says, then written alone, or joined to currentName by one space.
+QString PlaceImportedName(const QString& currentName, const QString& value, const ScriptMapping& mapping,
+                          AttachPlacement placement, ValueTrim trim = ValueTrim::AfterRemoval);
+
+// The caption of a direction box (ChFtoJ2) after its value changed to ticked: a ticked box keeps
+// the direction it shows, an unticked one offers the other direction.
+QString DirectionCaptionAfterClick(bool ticked, const QString& caption);
+
+// The kind of a name source.
+enum class SourceType { Text, Excel, Access, DBase };
+// True when a chosen source file of length bytes is plainly too small for fileCount listed files,
+// by the bound of its type and of the filter entry (1-based) the dialog was left on.
+bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount);
+// The xlsx bound for fileCount listed files (the polynomial, evaluated term by term, plus 8015).
+double XlsxSizeBound(qint64 fileCount);

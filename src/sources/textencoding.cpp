@@ -1,0 +1,177 @@
+#include "sources/textencoding.h"
+
+#include "platform/fileops.h"
+#include "platform/textcodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace {
+
+// The text without U+0020 at both ends (tabs, U+3000 and line breaks stay).
+template <class View> View trimmedOfSpaces(View text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    return text.sliced(begin, end - begin);
+}
+
+// A file the converters may read: a regular file (or a link to one) whose name does not begin with
+// ".", not past the size limit.
+bool isConvertibleSource(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.fileName().startsWith(u'.') && info.size() <= MaxConvertedFileSize;
+}
+
+std::optional<QByteArray> readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+// Reads a convertible source, converts it and writes the destination through the file layer.
+bool convertFile(const QString& source, const QString& destination,
+                 std::optional<QByteArray> (*convert)(QByteArrayView)) {
+    if (!isConvertibleSource(source)) return false;
+    const std::optional<QByteArray> bytes = readWhole(source);
+    if (!bytes) return false;
+    const std::optional<QByteArray> converted = convert(*bytes);
+    if (!converted) return false;
+    return FileOps::rewriteFile(destination, *converted) == FileOps::NoError;
+}
+
+} // namespace
+
+TextEncodingKind TextEncodingOfBytes(QByteArrayView head) {
+    if (head.size() < 2) return EncodingAnsi;
+    const auto b0 = quint8(head[0]);
+    const auto b1 = quint8(head[1]);
+    if (b0 == 0xFF && b1 == 0xFE) return EncodingUtf16Le;
+    if (b0 == 0xFE && b1 == 0xFF) return EncodingUtf16Be;
+    if (b0 == 0xEF && b1 == 0xBB) return EncodingUtf8;
+    return EncodingAnsi;
+}
+
+std::optional<QByteArray> Utf8BytesToAnsi(QByteArrayView bytes) {
+    if (bytes.size() > MaxConvertedFileSize || !bytes.startsWith("\xEF\xBB\xBF") ||
+        !TextCodec::isValidUtf8(bytes))
+        return std::nullopt;
+    // Valid UTF-8 stays as it is; spaces are single bytes that no other character uses.
+    return trimmedOfSpaces(bytes.sliced(3)).toByteArray();
+}
+
+std::optional<QByteArray> Utf16BytesToAnsi(QByteArrayView bytes) {
+    if (bytes.size() > MaxConvertedFileSize || bytes.size() % 2 != 0 || !bytes.startsWith("\xFF\xFE") ||
+        bytes.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)))
+        return std::nullopt;
+    const qsizetype units = bytes.size() / 2 - 1; // the signature is dropped
+    QString text(units, Qt::Uninitialized);
+    const char* p = bytes.data() + 2;
+    for (qsizetype i = 0; i < units; ++i)
+        text[i] = QChar(qFromLittleEndian<quint16>(p + 2 * i));
+    for (qsizetype i = 0; i < units; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < units && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt; // an unpaired half would be lost in UTF-8
+    }
+    return trimmedOfSpaces(QStringView(text)).toUtf8();
+}
+
+std::optional<QByteArray> SwapUtf16Bytes(QByteArrayView bytes) {
+    if (bytes.size() > MaxConvertedFileSize || bytes.size() % 2 != 0 || !bytes.startsWith("\xFE\xFF"))
+        return std::nullopt;
+    QByteArray swapped(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        swapped[i] = bytes[i + 1];
+        swapped[i + 1] = bytes[i];
+    }
+    return swapped;
+}
+
+QString DecodeTextFileBytes(QByteArrayView bytes) {
+    std::optional<QByteArray> converted;
+    switch (TextEncodingOfBytes(bytes)) {
+    case EncodingUtf16Le:
+        converted = Utf16BytesToAnsi(bytes);
+        break;
+    case EncodingUtf16Be:
+        if (const std::optional<QByteArray> swapped = SwapUtf16Bytes(bytes)) converted = Utf16BytesToAnsi(*swapped);
+        break;
+    case EncodingUtf8:
+        converted = Utf8BytesToAnsi(bytes);
+        break;
+    case EncodingAnsi:
+        break;
+    }
+    return converted ? TextCodec::decode(*converted) : TextCodec::decode(bytes);
+}
+
+TextEncodingKind GetTextEncoding(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return EncodingAnsi;
+    return TextEncodingOfBytes(file.read(2));
+}
+
+bool ConvertUtf8ToAnsi(const QString& source, const QString& destination) {
+    return convertFile(source, destination, Utf8BytesToAnsi);
+}
+
+bool ConvertUtf16ToAnsi(const QString& source, const QString& destination) {
+    return convertFile(source, destination, Utf16BytesToAnsi);
+}
+
+bool SwapUtf16ByteOrder(const QString& source, const QString& destination) {
+    return convertFile(source, destination, SwapUtf16Bytes);
+}
+
+QString TextWorkFilePath(const QString& dataFolder) {
+    return dataFolder + QStringLiteral("/tmptxt.txt");
+}
+
+void ConvertTextFileToAnsi(const QString& path, const QString& dataFolder) {
+    switch (GetTextEncoding(path)) {
+    case EncodingUtf16Le:
+        ConvertUtf16ToAnsi(path, path);
+        break;
+    case EncodingUtf16Be: {
+        // The swapped copy is converted only when this swap wrote it: a stale work file never
+        // reaches the user's file.
+        const QString work = TextWorkFilePath(dataFolder);
+        if (SwapUtf16ByteOrder(path, work)) ConvertUtf16ToAnsi(work, path);
+        FileOps::deleteFile(work);
+        break;
+    }
+    case EncodingUtf8:
+        ConvertUtf8ToAnsi(path, path);
+        break;
+    case EncodingAnsi:
+        break;
+    }
+}
+
+std::optional<QString> BytesToText(QByteArrayView bytes, const QString& charset) {
+    const QByteArray name = charset.toLatin1();
+    QStringDecoder decoder(name.constData());
+    if (!decoder.isValid()) return std::nullopt;
+    return QString(decoder.decode(bytes));
+}
+
+QStringList SplitTextLines(QStringView text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines.append(text.sliced(start, i - start).toString());
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.append(text.sliced(start).toString());
+    return lines;
+}

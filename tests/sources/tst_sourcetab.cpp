@@ -1,0 +1,296 @@
+// The name-source tab over real widgets: choosing the source file, the text import through its
+// option dialog in the tab's four states, the restore, and the rename by the imported names. Every
+// test compares the whole folder (and the data folder) with what it must be: the name list is
+// never rewritten.
+
+#include "sources/sourcespart.h"
+#include "engine/enginepart.h"
+#include "sources/finputtxt.h"
+#include "sources/textencoding.h"
+#include "../engine/runfixture.h"
+
+#include "fakeservices.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using namespace runfixture;
+
+namespace {
+
+const QString ImportDoneTitle = u"消息——txt数据源导入完毕"_s;
+
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    }
+    return out;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// How the option dialog is answered: "是", "否", or closed; and which attach box is ticked first.
+FakeServices::DialogAnswer answerOptions(const QString& button, const QString& attachBox) {
+    return [=](QDialog& d) {
+        if (!attachBox.isEmpty()) d.findChild<QCheckBox*>(attachBox)->click();
+        if (button == u"closed"_s) {
+            d.reject();
+        } else {
+            d.findChild<QPushButton*>(button == u"是"_s ? u"ComdYes"_s : u"ComdNo"_s)->click();
+        }
+        return d.result();
+    };
+}
+
+// The current names of rows 1..n.
+QStringList currentNames(FRename& w, int n) {
+    QStringList out;
+    for (int r = 1; r <= n; ++r)
+        out << w.MSFlexGrid1->textMatrix(r, ColCurName);
+    return out;
+}
+
+// Which of the tab's controls are enabled: CmdInPut, CmdRecover, CmdReName, OptTxt, ChFtoJ2, ChNew.
+QString enabledControls(FRename& w) {
+    QString s;
+    for (QWidget* c : std::initializer_list<QWidget*>{w.CmdInPut, w.CmdRecover, w.CmdReName, w.OptTxt, w.ChFtoJ2,
+                                                      w.ChNew})
+        s += enabledFlag(c) ? u'1' : u'0';
+    return s;
+}
+
+} // namespace
+
+class TestSourceTab : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(sandboxHome(m_sandbox)); }
+    void textImport_data();
+    void textImport();
+    void restoreReimportAndRename();
+    void assign_data();
+    void assign();
+    void importRefusals_data();
+    void importRefusals();
+    void directionCaptionCycle();
+
+private:
+    // A window on tab 9 listing the files a.jpg, b.jpg, c.jpg of folder, the source file chosen.
+    void prepare(FRename& w, FakeServices& services, const QString& folder, const QString& source);
+    QTemporaryDir m_sandbox;
+};
+
+void TestSourceTab::prepare(FRename& w, FakeServices& services, const QString& folder, const QString& source) {
+    w.show();
+    w.LDir->setCaption(folder);
+    w.SSTab1->setCurrentIndex(9);
+    fillList(w, folder, {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    w.CmdAssign->setEnabled(true);
+    services.answerFiles({source});
+    w.CmdAssign->click();
+    w.CmdReName->setEnabled(false); // so that an enabled rename button comes from the import
+    services.clearRecords();
+}
+
+void TestSourceTab::textImport_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("attachBox");
+    QTest::addColumn<bool>("direction");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("enabled"); // enabledControls afterwards
+
+    const QStringList unchanged{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("utf-8 lines, 否") << "\xEF\xBB\xBF 甲 \r\n\r\n< >\n  乙:\r丙\n丁\n"_ba << u"否"_s << QString() << false
+                                    << QStringList{u"甲"_s, QString(), u"乙"_s} << u"011001"_s;
+    QTest::newRow("utf-16le, after") << utf16(u" x\r\ny"_s, false) << u"否"_s << u"ChEnd"_s << false
+                                     << QStringList{u"a x"_s, u"b y"_s, u"c"_s} << u"011001"_s;
+    QTest::newRow("utf-16be, before") << utf16(u"x\n\ty"_s, true) << u"closed"_s << u"ChBegin"_s << false
+                                      << QStringList{u"x a"_s, u"\ty b"_s, u"c"_s} << u"011001"_s;
+    QTest::newRow("lf only, gbk") << "\xD5\xC5\xC8\xFD\n\xC0\xEE\xCB\xC4\n"_ba << u"否"_s << QString() << false
+                                  << QStringList{u"张三"_s, u"李四"_s, u"c"_s} << u"011001"_s;
+    QTest::newRow("direction ticked") << QStringLiteral("張三\n").toUtf8() << u"否"_s << QString() << true
+                                      << QStringList{u"张三"_s, u"b"_s, u"c"_s} << u"011001"_s;
+    QTest::newRow("是 goes back") << "x\ny\nz\n"_ba << u"是"_s << u"ChEnd"_s << false << unchanged << u"100110"_s;
+    QTest::newRow("no usable line") << ":: \n  \n"_ba << u"否"_s << QString() << false << unchanged << u"100111"_s;
+}
+
+void TestSourceTab::textImport() {
+    QFETCH(QByteArray, source);
+    QFETCH(QString, button);
+    QFETCH(QString, attachBox);
+    QFETCH(bool, direction);
+    QFETCH(QStringList, names);
+    QFETCH(QString, enabled);
+
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg=A"_s, u"b.jpg=B"_s, u"c.jpg=C"_s}));
+    QVERIFY(writeFile(dir.filePath(u"names.txt"_s), source));
+    const Snapshot before = snapshot(dir.path());
+    FakeServices services;
+    FRename w(services);
+    prepare(w, services, dir.path(), dir.filePath(u"names.txt"_s));
+    QVERIFY(enabledFlag(w.CmdInPut));
+    w.ChFtoJ2->setChecked(direction);
+
+    services.answerDialog(answerOptions(button, attachBox));
+    w.CmdInPut->click();
+
+    QCOMPARE(services.dialogCalls.size(), 1);
+    QCOMPARE(services.dialogCalls[0].title, u"导入txt源数据"_s);
+    QCOMPARE(currentNames(w, 3), names);
+    QCOMPARE(enabledControls(w), enabled);
+    QVERIFY(!ticked(w.ChNew));
+    // The completion message shows whether or not a row was written; never after "是".
+    QCOMPARE(services.msgCalls.size(), button == u"是"_s ? 0 : 1);
+    if (button != u"是"_s) QCOMPARE(services.msgCalls[0].title, ImportDoneTitle);
+    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(!QFileInfo::exists(TextWorkFilePath(programValues().DataFolder)));
+}
+
+void TestSourceTab::restoreReimportAndRename() {
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg=A"_s, u"b.jpg=B"_s, u"c.jpg=C"_s}));
+    const QByteArray list = utf16(u"甲\r\n乙\r\n丙\r\n"_s, true);
+    QTemporaryDir sourceDir;
+    const QString source = sourceDir.filePath(u"names.txt"_s);
+    QVERIFY(writeFile(source, list));
+    FakeServices services;
+    FRename w(services);
+    prepare(w, services, dir.path(), source);
+
+    services.answerDialog(answerOptions(u"否"_s, u"ChEnd"_s));
+    w.CmdInPut->click();
+    QCOMPARE(currentNames(w, 3), (QStringList{u"a 甲"_s, u"b 乙"_s, u"c 丙"_s}));
+    w.CmdRecover->click();
+    QCOMPARE(currentNames(w, 3), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    QCOMPARE(enabledControls(w), u"100110"_s);
+    QVERIFY(enabledFlag(w.CmdAssign));
+
+    // The same source again, with the import button alone.
+    services.answerDialog(answerOptions(u"否"_s, QString()));
+    w.CmdInPut->click();
+    QCOMPARE(currentNames(w, 3), (QStringList{u"甲"_s, u"乙"_s, u"丙"_s}));
+
+    services.clearRecords();
+    services.answerMsgs({vb::No, vb::No}); // no retry of taken names; keep the run undoable
+    w.CmdReName->click();
+    QCOMPARE(services.msgCalls.size(), 2);
+    QCOMPARE(snapshot(dir.path()), expected({u"甲.jpg=A"_s, u"乙.jpg=B"_s, u"丙.jpg=C"_s}));
+    QCOMPARE(snapshot(sourceDir.path()), (Snapshot{{u"names.txt"_s, list}}));
+}
+
+void TestSourceTab::assign_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("filterEntry");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("text, one byte short") << u"OptTxt"_s << 2 << 1 << false;
+    QTest::newRow("text, one byte a file") << u"OptTxt"_s << 3 << 1 << true;
+    QTest::newRow("xlsx bound of 3 files, one short") << u"OptXls"_s << 8085 << 2 << false;
+    QTest::newRow("xlsx bound of 3 files") << u"OptXls"_s << 8086 << 2 << true;
+    QTest::newRow("xls entry, any size for 3 files") << u"OptXls"_s << 1 << 1 << true;
+    QTest::newRow("accdb, one short") << u"OptAccess"_s << 356351 << 2 << false;
+    QTest::newRow("dbf") << u"OptDbf"_s << 478 << 1 << true; // Int(50.0143 * 3 + 0.8143) + 328
+    QTest::newRow("vanished file") << u"OptTxt"_s << -1 << 1 << false;
+}
+
+void TestSourceTab::assign() {
+    QFETCH(QString, option);
+    QFETCH(int, size);
+    QFETCH(int, filterEntry);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
+    const QString source = dir.filePath(u"source.bin"_s);
+    if (size >= 0) QVERIFY(writeFile(source, QByteArray(size, 'x')));
+    const Snapshot before = snapshot(dir.path());
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.SSTab1->setCurrentIndex(9);
+    fillList(w, dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    w.findChild<QRadioButton*>(option)->setChecked(true);
+    w.CmdAssign->setEnabled(true);
+    services.answerFiles({source}, filterEntry);
+    const bool directionBefore = enabledFlag(w.ChFtoJ2);
+    w.CmdAssign->click();
+
+    QCOMPARE(services.fileRequests.size(), 1);
+    QCOMPARE(services.fileRequests[0].filterIndex, 1);
+    QCOMPARE(w.LFSource->caption(), accepted ? source : u"未指定，切记须指定文件名来源"_s);
+    QCOMPARE(enabledFlag(w.CmdInPut), accepted);
+    // A refused file changes nothing, the direction box included.
+    QCOMPARE(enabledFlag(w.ChFtoJ2), accepted ? option == u"OptTxt"_s : directionBefore);
+    QCOMPARE(services.msgCalls.size(), accepted ? 0 : 1);
+    if (!accepted) QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void TestSourceTab::importRefusals_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // the first message's title, or "" for none
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("no source") << u"none"_s << u"消息"_s << 0;
+    QTest::newRow("busy") << u"busy"_s << QString() << 1;
+    QTest::newRow("source vanished") << u"vanished"_s << u"消息——出错了"_s << 0;
+    QTest::newRow("spreadsheet") << u"OptXls"_s << u"提醒"_s << 1;
+    QTest::newRow("access") << u"OptAccess"_s << QString() << 1;
+    QTest::newRow("dbase") << u"OptDbf"_s << QString() << 1;
+}
+
+void TestSourceTab::importRefusals() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(int, beeps);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s, u"names.txt=x\ny\nz\n"_s}));
+    FakeServices services;
+    FRename w(services);
+    if (kind.startsWith(u"Opt")) {
+        w.show();
+        w.SSTab1->setCurrentIndex(9);
+        fillList(w, dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+        w.findChild<QRadioButton*>(kind)->setChecked(true);
+        // Chosen as the source whatever its size.
+        w.LFSource->setCaption(dir.filePath(u"names.txt"_s));
+        w.CmdInPut->setEnabled(true);
+    } else {
+        prepare(w, services, dir.path(), dir.filePath(u"names.txt"_s));
+    }
+    if (kind == u"none") w.LFSource->setCaption(u"未指定，切记须指定文件名来源"_s);
+    if (kind == u"busy") w.IsBusy = true;
+    if (kind == u"vanished") QVERIFY(QFile::remove(dir.filePath(u"names.txt"_s)));
+    const Snapshot before = snapshot(dir.path());
+    services.answerDialog(answerOptions(u"否"_s, QString()));
+    w.CmdInPut->click();
+
+    QCOMPARE(services.msgCalls.isEmpty() ? QString() : services.msgCalls[0].title, message);
+    QCOMPARE(services.beeps, beeps);
+    QCOMPARE(currentNames(w, 3), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    QVERIFY(!enabledFlag(w.CmdRecover));
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void TestSourceTab::directionCaptionCycle() {
+    FakeServices services;
+    FRename w(services);
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        w.ChFtoJ2->setChecked(!ticked(w.ChFtoJ2));
+        seen << w.ChFtoJ2->text();
+    }
+    QCOMPARE(seen, (QStringList{u"繁→简"_s, u"简→繁"_s, u"简→繁"_s, u"繁→简"_s}));
+}
+
+QTEST_MAIN(TestSourceTab)
+#include "tst_sourcetab.moc"
