@@ -6,7 +6,10 @@
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
 #include "platform/filegrid.h"
+#include "sources/finputdbf.h"
+#include "sources/finputmdb.h"
 #include "sources/finputtxt.h"
+#include "sources/mdbreaderclient.h"
 #include "sources/textencoding.h"
 
 #include <QCheckBox>
@@ -65,6 +68,17 @@ void SourcesPart::CmdInPut_Click() {
 }
 
 void SourcesPart::ShowImportDialog(SourceType type) {
+    if (type == SourceType::Access) {
+        FInputMdb dialog(services(), importFlags, *MSFlexGrid1, FileCount, LFSource->caption(),
+                         makeAccessReader ? makeAccessReader() : std::make_unique<MdbReaderClient>(), &form());
+        services().execDialog(dialog);
+        return;
+    }
+    if (type == SourceType::DBase) {
+        FInputDBF dialog(services(), importFlags, *MSFlexGrid1, FileCount, LFSource->caption(), &form());
+        services().execDialog(dialog);
+        return;
+    }
     if (type == SourceType::Excel)
         services().msgBox(QStringLiteral("程序将打开电子表格文件，请稍候.....\r\n"
                                          "切记在程序执行过程中请不要关闭电子表格文件，程序执行\r\n"
@@ -72,8 +86,8 @@ void SourcesPart::ShowImportDialog(SourceType type) {
                                          "如果文档有打开密码，请输入正确的打开密码；如果文档\r\n"
                                          "有修改权限密码，请输入正确的密码或者单击“只读”。"),
                           vb::OKOnly | vb::Information, QStringLiteral("提醒"));
-    // The spreadsheet, Access and dBase import dialogs are not part of this program yet: nothing
-    // is imported from these sources.
+    // The spreadsheet import dialog is not part of this program yet: nothing is imported from a
+    // spreadsheet.
     services().beep();
 }
 
