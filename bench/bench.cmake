@@ -7,6 +7,7 @@ add_executable(quillora_bench
   ${PROJECT_SOURCE_DIR}/bench/benchaudio.cpp
 )
 target_link_libraries(quillora_bench PRIVATE quillora_ui quillora_testsupport Qt6::Test PkgConfig::TagLib)
+target_include_directories(quillora_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/sources)
 set_target_properties(quillora_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 
 # The text rules' benchmark: pure core code against outside commands (bench/run-text).

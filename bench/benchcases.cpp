@@ -8,6 +8,7 @@
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
 #include "sources/sourcespart.h"
+#include "dbfbytes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +174,21 @@ int textFilesStep(FRename& w, FakeServices& services, int expected) {
     return report(secondsOf(t), peakResidentKiB(), 0);
 }
 
+// The import command timed, with the dialog answers already scripted: rows 1 and `expected` must
+// hold the first and the last imported names afterwards.
+int timedImport(FRename& w, int expected) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    w.sources().CmdInPut_Click();
+    QApplication::processEvents();
+    const double s = secondsOf(t);
+    if (w.MSFlexGrid1->textMatrix(1, ColCurName) != importedName(0) ||
+        w.MSFlexGrid1->textMatrix(expected, ColCurName) != importedName(expected - 1) || !w.CmdRecover->isEnabled())
+        return failed(u"the names were not imported"_s);
+    return report(s, peakResidentKiB(), 0);
+}
+
 // The text import of the name list source onto the expected listed files of tab 9, answered
 // "否" in its option dialog; only the import command is timed.
 int importStep(FRename& w, FakeServices& services, int expected, const QString& source) {
@@ -183,16 +201,27 @@ int importStep(FRename& w, FakeServices& services, int expected, const QString& 
         d.findChild<QPushButton*>(u"ComdNo"_s)->click();
         return d.result();
     });
-    QApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    w.sources().CmdInPut_Click();
-    QApplication::processEvents();
-    const double s = secondsOf(t);
-    if (w.MSFlexGrid1->textMatrix(1, ColCurName) != importedName(0) ||
-        w.MSFlexGrid1->textMatrix(expected, ColCurName) != importedName(expected - 1) || !w.CmdRecover->isEnabled())
-        return failed(u"the names were not imported"_s);
-    return report(s, peakResidentKiB(), 0);
+    return timedImport(w, expected);
+}
+
+// The dBase import through its dialog: the table opened, its preview shown, the name field imported
+// from record 1. The dialog is answered by the script; the time covers the whole import command.
+int dbfImportStep(FRename& w, FakeServices& services, int expected, const QString& source) {
+    w.SSTab1->setCurrentIndex(9);
+    readFolder(w);
+    if (w.FileCount != expected) return failed(u"read listed %1 of %2"_s.arg(w.FileCount).arg(expected));
+    w.OptDbf->setChecked(true);
+    w.LFSource->setCaption(source);
+    w.CmdInPut->setEnabled(true);
+    // Without a preview of every record nothing is imported, which fails the step.
+    services.answerDialog([expected](QDialog& d) {
+        d.findChild<QPushButton*>(u"CmdOK"_s)->click();
+        QApplication::processEvents(); // the preview paints
+        if (d.findChild<QTableView*>(u"DataGrid1"_s)->model()->rowCount() == expected)
+            d.findChild<QPushButton*>(u"CmdPut"_s)->click();
+        return d.result();
+    });
+    return timedImport(w, expected);
 }
 
 // The extract run of tab 10 over the expected listed text files, kept undoable.
@@ -259,6 +288,7 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
 
     if (step == u"textfiles") return textFilesStep(*w, services, expected);
     if (step == u"import") return importStep(*w, services, expected, more.value(0));
+    if (step == u"dbf-import") return dbfImportStep(*w, services, expected, more.value(0));
     if (step == u"extract") return extractStep(*w, services, expected);
     // The user chooses the number tab before reading the folder (choosing a tab resets the list).
     if (step == u"number" || step == u"padding") w->SSTab1->setCurrentIndex(5);
@@ -550,6 +580,14 @@ int extractLoop(const QString& folder, int expected) {
     const double s = secondsOf(t);
     close(dfd);
     return report(s, peakResidentKiB(), 0);
+}
+
+QByteArray nameTable(int n) {
+    DbfBytes table(0x30, 0x00);
+    table.field("NAME", 'C', 40);
+    for (int i = 0; i < n; ++i)
+        table.record({importedName(i).toUtf8()});
+    return table.bytes();
 }
 
 QString importedName(int i) {

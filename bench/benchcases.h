@@ -24,6 +24,8 @@ inline const QString TextFileBase = QStringLiteral("新建文本文件");
 
 // The i-th name (from 0) of the name list the import reads, one per line.
 QString importedName(int i);
+// A table file (.dbf) of n records whose one field holds importedName(0), importedName(1), ...
+QByteArray nameTable(int n);
 
 // Peak and current resident memory of this process in KiB (VmHWM, VmRSS).
 long peakResidentKiB();

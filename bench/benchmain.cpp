@@ -511,6 +511,21 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         double ratio = median(c.seconds) / median(b.seconds);
         table.add(c, b, ratio, u"≤ 3×"_s, ratio <= 3);
 
+        // The dBase import through its dialog: at most 1 s for 100,000 records.
+        const QString names = root.filePath(u"names.dbf"_s);
+        QFile tableFile(names);
+        const QByteArray tableBytes = bench::nameTable(n);
+        d.check(u"prepare"_s, tableFile.open(QIODevice::WriteOnly) && tableFile.write(tableBytes) >= 0
+                                  ? QString() : u"cannot write the table file"_s);
+        tableFile.close();
+        Row t{u"dbf import"_s, n};
+        for (int r = 0; r < runs; ++r)
+            t.add(d.step(u"dbf-import"_s, shared, n, {names}));
+        d.check(u"dbf import"_s, checkFolder(shared, plan, Unchanged));
+        d.check(u"dbf import"_s, tableFile.open(QIODevice::ReadOnly) && tableFile.readAll() == tableBytes
+                                     ? QString() : u"the table file changed"_s);
+        table.add(t, c, median(t.seconds) / median(c.seconds), u"≤ 1 s"_s, median(t.seconds) <= 1.0);
+
         const QString texts = root.filePath(u"extract"_s);
         const FolderPlan lines = extractPlan(n);
         Row e{u"extract"_s, n}, eb{u"open+read+renameat2"_s, n};

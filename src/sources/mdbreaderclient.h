@@ -17,6 +17,8 @@
 //   "ok <n> <count>\n" followed by n items, each "<byte length>\n" + the UTF-8 bytes + "\n".
 // For "tables" and "fields" the count equals n.
 
+#include "sources/accessreader.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -25,26 +27,21 @@
 #include <functional>
 #include <optional>
 
-class MdbReaderClient final {
+class MdbReaderClient final : public AccessReader {
 public:
-    struct Rows {
-        QStringList values;
-        qint64 count = 0; // rows in the table
-    };
-
     explicit MdbReaderClient(QString program = readerProgram());
-    ~MdbReaderClient();
+    ~MdbReaderClient() override;
     Q_DISABLE_COPY_MOVE(MdbReaderClient)
 
     // Starts a reader on the file, ending any earlier one. False when it did not answer "ready".
-    bool open(const QString& path);
+    bool open(const QString& path) override;
     bool isOpen() const;
     // Ends the reader process.
-    void close();
+    void close() override;
 
-    std::optional<QStringList> tableNames();
-    std::optional<QStringList> fieldNames(int table);
-    std::optional<Rows> rows(int table, int field, qint64 start, qint64 most);
+    std::optional<QStringList> tableNames() override;
+    std::optional<QStringList> fieldNames(int table) override;
+    std::optional<Rows> rows(int table, int field, qint64 start, qint64 most) override;
 
     void setTimeLimit(int milliseconds) { timeLimit_ = milliseconds; }
 

@@ -3,7 +3,11 @@
 // restore, and the extract run.
 
 #include "app/partbase.h"
+#include "sources/accessreader.h"
 #include "sources/importrules.h"
+
+#include <functional>
+#include <memory>
 
 class SourcesPart final : public PartBase {
 public:
@@ -32,6 +36,8 @@ public:
     void ChFtoJ2_Click();
     // The flags the import dialogs share with the import command.
     ImportFlags importFlags;
+    // Makes the reader of an Access source; unset, the reader process beside the program.
+    std::function<std::unique_ptr<AccessReader>()> makeAccessReader;
 
     // Extract tab (extracttab.cpp).
     // The extract run of the rename command on tab 10: renames each listed text file after one of

@@ -6,8 +6,11 @@
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
 #include "platform/filegrid.h"
+#include "sources/finputdbf.h"
+#include "sources/finputmdb.h"
 #include "sources/finputtxt.h"
 #include "sources/finputxls.h"
+#include "sources/mdbreaderclient.h"
 #include "sources/textencoding.h"
 
 #include <QCheckBox>
@@ -66,6 +69,17 @@ void SourcesPart::CmdInPut_Click() {
 }
 
 void SourcesPart::ShowImportDialog(SourceType type) {
+    if (type == SourceType::Access) {
+        FInputMdb dialog(services(), importFlags, *MSFlexGrid1, FileCount, LFSource->caption(),
+                         makeAccessReader ? makeAccessReader() : std::make_unique<MdbReaderClient>(), &form());
+        services().execDialog(dialog);
+        return;
+    }
+    if (type == SourceType::DBase) {
+        FInputDBF dialog(services(), importFlags, *MSFlexGrid1, FileCount, LFSource->caption(), &form());
+        services().execDialog(dialog);
+        return;
+    }
     if (type == SourceType::Excel) {
         services().msgBox(QStringLiteral("程序将打开电子表格文件，请稍候.....\r\n"
                                          "切记在程序执行过程中请不要关闭电子表格文件，程序执行\r\n"
@@ -76,8 +90,6 @@ void SourcesPart::ShowImportDialog(SourceType type) {
         ImportFromWorkbook();
         return;
     }
-    // The Access and dBase import dialogs are not part of this program yet: nothing is imported
-    // from these sources.
     services().beep();
 }
 

@@ -10,4 +10,10 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/finputxls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/importboxes.h
   ${CMAKE_CURRENT_LIST_DIR}/importboxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tableimportdialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/tableimportdialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/finputdbf.h
+  ${CMAKE_CURRENT_LIST_DIR}/finputdbf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/finputmdb.h
+  ${CMAKE_CURRENT_LIST_DIR}/finputmdb.cpp
 )

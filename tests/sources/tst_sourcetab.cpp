@@ -244,8 +244,6 @@ void TestSourceTab::importRefusals_data() {
     QTest::newRow("busy") << u"busy"_s << QString() << 1;
     QTest::newRow("source vanished") << u"vanished"_s << u"消息——出错了"_s << 0;
     QTest::newRow("spreadsheet, not a workbook") << u"OptXls"_s << u"提醒"_s << 0;
-    QTest::newRow("access") << u"OptAccess"_s << QString() << 1;
-    QTest::newRow("dbase") << u"OptDbf"_s << QString() << 1;
 }
 
 void TestSourceTab::importRefusals() {

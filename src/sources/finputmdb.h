@@ -1,0 +1,68 @@
+#pragma once
+// FInputMdb: the import of new names from one field of a table in an Access file. The file is read
+// by an AccessReader (in the program, a reader process per opened file): CmdCon lists the user
+// tables and shows the first; each table choice lists its fields and its record count; the
+// preview asks for records as they come into view; CmdPut writes the chosen field of the records
+// from the start number into the list. A file that cannot be read gives the notice and unlocks the
+// password box; pressing CmdCon again retries.
+
+#include "sources/accessreader.h"
+#include "sources/tableimportdialog.h"
+
+#include <QHash>
+
+#include <memory>
+
+class QComboBox;
+
+class FInputMdb final : public TableImportDialog {
+public:
+    // path is the chosen source (LFSource); fileCount the listed files the import may fill.
+    FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int fileCount, const QString& path,
+              std::unique_ptr<AccessReader> reader, QWidget* parent = nullptr);
+    ~FInputMdb() override;
+    Q_DISABLE_COPY_MOVE(FInputMdb)
+
+    CaptionLabel* Label1 = nullptr;
+    CaptionLabel* LMdbSource = nullptr;
+    QPushButton* CmdCon = nullptr;
+    CaptionLabel* Label8 = nullptr;
+    TextBox* TUserID = nullptr;
+    CaptionLabel* Label9 = nullptr;
+    TextBox* TLoginPWD = nullptr;
+    CaptionLabel* Label2 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    CaptionLabel* Label3 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    CaptionLabel* Label4 = nullptr;
+    CaptionLabel* Label5 = nullptr;
+
+    bool Connected = false;
+    bool PasswordMode = false;
+
+    void CmdCon_Click();
+    void CmdPut_Click();
+    // The table handler; false when the chosen table's fields or records cannot be read.
+    bool Combo1_Click();
+    void Combo2_Click();
+
+protected:
+    // Form_Unload also ends the reader.
+    void done(int result) override;
+
+private:
+    bool ShowsRemaining() const override;
+    std::optional<QString> ImportValue(qint64 record) override;
+    // The notice of a failed attempt; the dialog goes back to before the connection, asking for
+    // the password.
+    void ConnectFailed();
+    // The value of a record of a field for the preview ("" when it cannot be read).
+    QString PreviewValue(qint64 record, int field);
+
+    std::unique_ptr<AccessReader> reader_;
+    int table_ = -1;
+    // Blocks of values already read: the preview's by field and block, and the walk's current one.
+    QHash<QPair<int, qint64>, QStringList> previewBlocks_;
+    QStringList walkBlock_;
+    qint64 walkBlockStart_ = -1;
+};

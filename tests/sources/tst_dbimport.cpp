@@ -1,0 +1,458 @@
+// The Access and dBase imports of the name-source tab over real widgets: the dialogs' start-box
+// rules and refusals, imports with the attach and direction boxes, and closing without import.
+// dBase tables are bytes the tests write; Access tables come from a reader the tests script (and
+// once from the program's own reader process). Every test compares the listed folder and the
+// source's folder with what they were: a source is only ever read.
+
+#include "sources/finputdbf.h"
+#include "sources/finputmdb.h"
+#include "sources/mdbreaderclient.h"
+#include "sources/sourcespart.h"
+#include "../engine/runfixture.h"
+#include "dbfbytes.h"
+
+#include "fakeservices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace runfixture;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList currentNames(FRename& w) {
+    QStringList out;
+    for (int r = 1; r <= 3; ++r)
+        out << w.MSFlexGrid1->textMatrix(r, ColCurName);
+    return out;
+}
+
+QStringList titles(const FakeServices& services) {
+    QStringList out;
+    for (const FakeServices::MsgCall& call : services.msgCalls)
+        out << call.title;
+    return out;
+}
+
+// An Access file as the tests script it: its tables, and how many opens fail first.
+struct AccessScript {
+    struct Table {
+        QString name;
+        QStringList fields;
+        QList<QStringList> records; // each the values of the fields
+    };
+    QList<Table> tables;
+    int failingOpens = 0;
+};
+
+class ScriptedAccessReader final : public AccessReader {
+public:
+    explicit ScriptedAccessReader(AccessScript script) : script_(std::move(script)) {}
+    bool open(const QString&) override { return open_ = script_.failingOpens-- <= 0; }
+    void close() override { open_ = false; }
+    std::optional<QStringList> tableNames() override {
+        if (!open_) return std::nullopt;
+        QStringList names;
+        for (const AccessScript::Table& t : script_.tables)
+            names << t.name;
+        return names;
+    }
+    std::optional<QStringList> fieldNames(int table) override {
+        if (!open_ || table < 0 || table >= script_.tables.size()) return std::nullopt;
+        return script_.tables[table].fields.mid(0, 101);
+    }
+    std::optional<Rows> rows(int table, int field, qint64 start, qint64 most) override {
+        if (!open_ || table < 0 || table >= script_.tables.size()) return std::nullopt;
+        const AccessScript::Table& t = script_.tables[table];
+        Rows rows{{}, t.records.size()};
+        for (qint64 r = start - 1; r >= 0 && r < t.records.size() && rows.values.size() < most; ++r)
+            rows.values << t.records[r].value(field);
+        return rows;
+    }
+
+private:
+    AccessScript script_;
+    bool open_ = false;
+};
+
+// What a person does in an import dialog: connect, pick the field, set the start, tick the boxes,
+// then import ("import") or close the dialog ("close").
+struct Steps {
+    int field = 0;
+    QString start = u"1"_s;
+    QString attachBox;
+    bool direction = false;
+    QString action = u"import"_s;
+};
+
+FakeServices::DialogAnswer drive(const Steps& steps, const QString& connectButton) {
+    return [=](QDialog& d) {
+        d.findChild<QPushButton*>(connectButton)->click();
+        auto* fields = d.findChild<QComboBox*>(connectButton == u"CmdOK"_s ? u"Combo1"_s : u"Combo2"_s);
+        fields->setCurrentIndex(steps.field);
+        if (!steps.attachBox.isEmpty()) d.findChild<QCheckBox*>(steps.attachBox)->click();
+        d.findChild<QCheckBox*>(u"ChFtoJ2"_s)->setChecked(steps.direction);
+        d.findChild<TextBox*>(u"TxtStartNo"_s)->setText(steps.start);
+        if (steps.action == u"import"_s) d.findChild<QPushButton*>(u"CmdPut"_s)->click();
+        if (d.isVisible()) d.reject(); // refused, or closed on purpose
+        return d.result();
+    };
+}
+
+} // namespace
+
+class TestDbImport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(sandboxHome(m_sandbox)); }
+    void imports_data();
+    void imports();
+    void startBoxRules_data();
+    void startBoxRules();
+    void tableStates_data();
+    void tableStates();
+    void accessConnectFailures_data();
+    void accessConnectFailures();
+    void accessTablesAndFields();
+
+private:
+    // A window on tab 9 listing a.jpg, b.jpg, c.jpg of m_dir, with `source` chosen as `option`.
+    void prepare(FRename& w, const QString& option, const QString& source);
+    bool makeFolders(const QString& sourceName, const QByteArray& sourceBytes);
+    void checkUnchanged();
+
+    std::unique_ptr<QTemporaryDir> m_dir, m_sourceDir;
+    Snapshot m_before, m_sourceBefore;
+    QString m_source;
+    QTemporaryDir m_sandbox;
+};
+
+bool TestDbImport::makeFolders(const QString& sourceName, const QByteArray& sourceBytes) {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_sourceDir = std::make_unique<QTemporaryDir>();
+    m_source = m_sourceDir->filePath(sourceName);
+    if (!makeFiles(m_dir->path(), {u"a.jpg=A"_s, u"b.jpg=B"_s, u"c.jpg=C"_s}) || !writeFile(m_source, sourceBytes))
+        return false;
+    m_before = snapshot(m_dir->path());
+    m_sourceBefore = snapshot(m_sourceDir->path());
+    return true;
+}
+
+void TestDbImport::checkUnchanged() {
+    QCOMPARE(snapshot(m_dir->path()), m_before);
+    QCOMPARE(snapshot(m_sourceDir->path()), m_sourceBefore);
+}
+
+void TestDbImport::prepare(FRename& w, const QString& option, const QString& source) {
+    w.show();
+    w.LDir->setCaption(m_dir->path());
+    w.SSTab1->setCurrentIndex(9);
+    fillList(w, m_dir->path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    w.findChild<QRadioButton*>(option)->setChecked(true);
+    w.LFSource->setCaption(source);
+    w.CmdInPut->setEnabled(true);
+    w.CmdReName->setEnabled(false);
+}
+
+namespace {
+// The five records of both kinds of source: an id and a name.
+const QList<QList<QByteArray>> Records = {
+    {"1", " 張:三 "}, {"2", "乙"}, {"3", ""}, {"4", "丁"}, {"5", "戊*"}};
+
+QByteArray dbfTable() {
+    DbfBytes table(0x03, 0x00);
+    table.field("ID", 'N', 3).field("NAME", 'C', 12);
+    for (const QList<QByteArray>& r : Records)
+        table.record(r);
+    return table.bytes();
+}
+
+AccessScript accessTables(int records = 5) {
+    AccessScript::Table t{u"Names"_s, {u"ID"_s, u"NAME"_s}, {}};
+    for (int i = 0; i < records; ++i)
+        t.records << QStringList{QString::fromUtf8(Records[i][0]), QString::fromUtf8(Records[i][1])};
+    return {{t}, 0};
+}
+} // namespace
+
+void TestDbImport::imports_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("records");      // Access: records in the table
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("attachBox");
+    QTest::addColumn<bool>("direction");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("messages"); // titles
+    QTest::addColumn<bool>("done");
+
+    const QStringList abc{u"a"_s, u"b"_s, u"c"_s};
+    const QStringList dbfDone{u"消息"_s, u"消息 "_s}, mdbDone{u"消息"_s, u"消息"_s};
+    // dBase values are trimmed after the nine characters go; empty values are written too.
+    QTest::newRow("dbf, from 1") << u"OptDbf"_s << 5 << u"1"_s << QString() << false << u"import"_s
+                                 << QStringList{u"張三"_s, u"乙"_s, QString()} << dbfDone << true;
+    QTest::newRow("dbf, from 3 before, simplified") << u"OptDbf"_s << 5 << u"3"_s << u"ChBegin"_s << true
+                                                    << u"import"_s << QStringList{u" a"_s, u"丁 b"_s, u"戊 c"_s}
+                                                    << dbfDone << true;
+    QTest::newRow("dbf, from 5 after") << u"OptDbf"_s << 5 << u"5"_s << u"ChEnd"_s << false << u"import"_s
+                                       << QStringList{u"a 戊"_s, u"b"_s, u"c"_s} << dbfDone << true;
+    QTest::newRow("dbf, start past the end") << u"OptDbf"_s << 5 << u"6"_s << QString() << false << u"import"_s
+                                             << abc << QStringList{u"消息"_s} << false;
+    QTest::newRow("dbf, closed") << u"OptDbf"_s << 5 << u"2"_s << u"ChEnd"_s << false << u"close"_s << abc
+                                 << QStringList() << false;
+    // Access values are never trimmed.
+    QTest::newRow("mdb, from 1, simplified") << u"OptAccess"_s << 5 << u"1"_s << QString() << true << u"import"_s
+                                             << QStringList{u" 张三 "_s, u"乙"_s, QString()} << mdbDone << true;
+    QTest::newRow("mdb, from 4 before") << u"OptAccess"_s << 5 << u"4"_s << u"ChBegin"_s << false << u"import"_s
+                                        << QStringList{u"丁 a"_s, u"戊 b"_s, u"c"_s} << mdbDone << true;
+    QTest::newRow("mdb, one record") << u"OptAccess"_s << 1 << u"1"_s << u"ChEnd"_s << false << u"import"_s
+                                     << QStringList{u"a  張三 "_s, u"b"_s, u"c"_s} << mdbDone << true;
+    QTest::newRow("mdb, start past the end") << u"OptAccess"_s << 5 << u"6"_s << QString() << false << u"import"_s
+                                             << abc << QStringList{u"提醒"_s} << false;
+    QTest::newRow("mdb, closed") << u"OptAccess"_s << 5 << u"1"_s << u"ChBegin"_s << false << u"close"_s << abc
+                                 << QStringList() << false;
+}
+
+void TestDbImport::imports() {
+    QFETCH(QString, option);
+    QFETCH(int, records);
+    QFETCH(QString, start);
+    QFETCH(QString, attachBox);
+    QFETCH(bool, direction);
+    QFETCH(QString, action);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, done);
+    const bool dbf = option == u"OptDbf"_s;
+    QVERIFY(makeFolders(dbf ? u"names.dbf"_s : u"names.mdb"_s, dbf ? dbfTable() : QByteArray(4096, 'x')));
+    FakeServices services;
+    FRename w(services);
+    prepare(w, option, m_source);
+    w.sources().makeAccessReader = [records] { return std::make_unique<ScriptedAccessReader>(accessTables(records)); };
+    services.clearRecords();
+
+    Steps steps{1, start, attachBox, direction, action};
+    services.answerDialog(drive(steps, dbf ? u"CmdOK"_s : u"CmdCon"_s));
+    w.CmdInPut->click();
+
+    QCOMPARE(services.dialogCalls.size(), 1);
+    QCOMPARE(services.dialogCalls[0].objectName, dbf ? u"FInputDBF"_s : u"FInputMdb"_s);
+    QCOMPARE(currentNames(w), names);
+    QCOMPARE(titles(services), messages);
+    QCOMPARE(enabledFlag(w.CmdReName), done);
+    QCOMPARE(enabledFlag(w.CmdRecover), done);
+    QVERIFY(!w.sources().importFlags.AttachBefore && !w.sources().importFlags.AttachAfter);
+    QVERIFY(!w.sources().importFlags.ImportDone);
+    checkUnchanged();
+}
+
+void TestDbImport::startBoxRules_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("dbf") << u"OptDbf"_s;
+    QTest::newRow("mdb") << u"OptAccess"_s;
+}
+
+void TestDbImport::startBoxRules() {
+    QFETCH(QString, option);
+    const bool dbf = option == u"OptDbf"_s;
+    QVERIFY(makeFolders(u"names.dbf"_s, dbfTable()));
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    std::unique_ptr<TableImportDialog> owner;
+    if (dbf) {
+        auto* d = new FInputDBF(services, flags, grid, 3, m_source);
+        owner.reset(d);
+        d->CmdOK->click();
+    } else {
+        auto* d = new FInputMdb(services, flags, grid, 3, m_source, std::make_unique<ScriptedAccessReader>(accessTables()));
+        owner.reset(d);
+        d->CmdCon->click();
+    }
+    TableImportDialog& d = *owner;
+    const QString remaining = dbf ? u"Label5"_s : u"Label7"_s;
+    auto label = [&](const QString& name) { return d.findChild<CaptionLabel*>(name)->caption(); };
+    QCOMPARE(label(dbf ? u"Label4"_s : u"Label6"_s), u"列表中共有 3个文件待与源中数据匹配更名，"_s);
+    QCOMPARE(d.LRecMaxCounts->caption(), dbf ? u" 5条。"_s : u"5条，"_s);
+    QCOMPARE(label(remaining), u"还剩 5条可供导入。"_s);
+    QVERIFY(d.CmdPut->isEnabled());
+    QCOMPARE(d.UpDown1->max(), 6);
+
+    // The spinner writes its value; the up arrow beeps once the value is at the maximum.
+    for (int i = 0; i < 6; ++i)
+        d.UpDown1->clickUp();
+    QCOMPARE(d.TxtStartNo->text(), u"6"_s);
+    QCOMPARE(label(remaining), u"还剩 0条可供导入。"_s);
+    QCOMPARE(services.beeps, 2);
+    d.TxtStartNo->setText(u"7"_s);
+    QCOMPARE(label(remaining), u"还剩-1条可供导入。"_s);
+
+    // Leaving the box: empty or 0, then above the spinner's maximum.
+    for (const QString& text : {QString(), u"0"_s, u"7"_s}) {
+        d.TxtStartNo->setText(text);
+        bool cancel = false;
+        emit d.TxtStartNo->validate(&cancel);
+        QVERIFY(cancel);
+        QCOMPARE(d.TxtStartNo->text(), u"1"_s);
+    }
+    QCOMPARE(titles(services), (QStringList{u"警告"_s, u"警告"_s, u"警告"_s}));
+    QVERIFY(services.msgCalls[0].prompt.contains(u"不能为空或0"_s));
+    QVERIFY(services.msgCalls[2].prompt.contains(u"超过数据源中的记录数"_s));
+
+    // Only digits are typed; Backspace beeps and deletes nothing.
+    services.clearRecords();
+    QTest::keyClick(d.TxtStartNo, Qt::Key_Backspace);
+    QTest::keyClick(d.TxtStartNo, Qt::Key_A);
+    QTest::keyClick(d.TxtStartNo, Qt::Key_2);
+    QCOMPARE(services.beeps, 2);
+    QVERIFY(d.TxtStartNo->text().contains(u'2'));
+    QVERIFY(!d.TxtStartNo->text().contains(u'a'));
+
+    // The preview shows the records and refuses editing with a beep.
+    services.clearRecords();
+    QAbstractItemModel* model = d.DataGrid1->model();
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), u"NAME"_s);
+    QTRY_COMPARE(model->index(1, 1).data().toString().trimmed(), u"乙"_s);
+    d.DataGrid1->setCurrentIndex(model->index(1, 1));
+    QTest::keyClick(d.DataGrid1->viewport(), Qt::Key_F2);
+    QCOMPARE(services.beeps, 1);
+    QCOMPARE(model->index(1, 1).data().toString().trimmed(), u"乙"_s);
+    d.reject();
+    QVERIFY(!flags.ImportDone);
+    checkUnchanged();
+}
+
+void TestDbImport::tableStates_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("importable");
+    QTest::addColumn<int>("spinnerMax");
+    QTest::newRow("dbf, none") << u"OptDbf"_s << 0 << false << 1;
+    QTest::newRow("dbf, one") << u"OptDbf"_s << 1 << true << 1;
+    QTest::newRow("mdb, none") << u"OptAccess"_s << 0 << false << 1;
+    QTest::newRow("mdb, one") << u"OptAccess"_s << 1 << true << 2;
+}
+
+// A table without records cannot be imported; a one-record table can.
+void TestDbImport::tableStates() {
+    QFETCH(QString, option);
+    QFETCH(int, records);
+    QFETCH(bool, importable);
+    QFETCH(int, spinnerMax);
+    DbfBytes table;
+    table.field("NAME", 'C', 8);
+    for (int i = 0; i < records; ++i)
+        table.record({"x"});
+    QVERIFY(makeFolders(u"t.dbf"_s, table.bytes()));
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    std::unique_ptr<TableImportDialog> d;
+    if (option == u"OptDbf"_s) {
+        auto* dialog = new FInputDBF(services, flags, grid, 3, m_source);
+        d.reset(dialog);
+        dialog->CmdOK->click();
+        QCOMPARE(dialog->CmdOK->isEnabled(), !importable);
+    } else {
+        auto* dialog = new FInputMdb(services, flags, grid, 3, m_source,
+                                     std::make_unique<ScriptedAccessReader>(accessTables(records)));
+        d.reset(dialog);
+        dialog->CmdCon->click();
+        QVERIFY(dialog->Connected);
+    }
+    QCOMPARE(d->CmdPut->isEnabled(), importable);
+    QCOMPARE(d->TxtStartNo->locked(), !importable);
+    QCOMPARE(d->UpDown1->max(), spinnerMax);
+    QVERIFY(services.msgCalls.isEmpty());
+    checkUnchanged();
+}
+
+void TestDbImport::accessConnectFailures_data() {
+    QTest::addColumn<int>("failingOpens");
+    QTest::addColumn<bool>("noTables");
+    QTest::addColumn<bool>("realReader");
+    QTest::addColumn<bool>("connected"); // after the second press
+    QTest::newRow("fails once") << 1 << false << false << true;
+    QTest::newRow("fails always") << 9 << false << false << false;
+    QTest::newRow("no user tables") << 0 << true << false << false;
+    QTest::newRow("no database, reader process") << 0 << false << true << false;
+}
+
+void TestDbImport::accessConnectFailures() {
+    QFETCH(int, failingOpens);
+    QFETCH(bool, noTables);
+    QFETCH(bool, realReader);
+    QFETCH(bool, connected);
+    QVERIFY(makeFolders(u"broken.mdb"_s, QByteArray(8192, '\x5A')));
+    AccessScript script = accessTables();
+    script.failingOpens = failingOpens;
+    if (noTables) script.tables.clear();
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    FInputMdb d(services, flags, grid, 3, m_source,
+                realReader ? std::unique_ptr<AccessReader>(std::make_unique<MdbReaderClient>())
+                           : std::make_unique<ScriptedAccessReader>(script));
+    d.CmdCon->click();
+    QVERIFY(!d.Connected);
+    QVERIFY(d.PasswordMode);
+    QVERIFY(!d.TLoginPWD->locked());
+    QVERIFY(!d.CmdPut->isEnabled());
+    QCOMPARE(titles(services), QStringList{u"提醒"_s});
+    QCOMPARE(services.msgCalls[0].prompt, u"数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
+                                          "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"_s);
+
+    d.TLoginPWD->setText(u"secret"_s);
+    d.CmdCon->click();
+    QCOMPARE(d.Connected, connected);
+    QCOMPARE(d.CmdCon->isEnabled(), !connected);
+    QCOMPARE(d.TLoginPWD->locked(), connected);
+    QCOMPARE(d.CmdPut->isEnabled(), connected);
+    QCOMPARE(services.msgCalls.size(), connected ? 1 : 2);
+    checkUnchanged();
+}
+
+// Every user table is offered (no limit of 51), and the first 101 fields of a table.
+void TestDbImport::accessTablesAndFields() {
+    QVERIFY(makeFolders(u"many.mdb"_s, QByteArray(4096, 'x')));
+    AccessScript script;
+    for (int t = 0; t < 60; ++t) {
+        AccessScript::Table table{u"T%1"_s.arg(t, 2, 10, QChar(u'0')), {}, {}};
+        for (int f = 0; f < (t == 59 ? 120 : 1); ++f)
+            table.fields << u"F%1"_s.arg(f);
+        table.records = QList<QStringList>(12 + t, QStringList{u"v"_s});
+        script.tables << table;
+    }
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    FInputMdb d(services, flags, grid, 3, m_source, std::make_unique<ScriptedAccessReader>(script));
+    d.CmdCon->click();
+    QCOMPARE(d.Combo1->count(), 60);
+    d.Combo1->setCurrentIndex(59);
+    QVERIFY(d.Combo1_Click());
+    QCOMPARE(d.Combo2->count(), 101);
+    QCOMPARE(d.LRecMaxCounts->caption(), u"71条，"_s);
+    QCOMPARE(d.UpDown1->max(), 72);
+    QVERIFY(services.msgCalls.isEmpty());
+    checkUnchanged();
+}
+
+QTEST_MAIN(TestDbImport)
+#include "tst_dbimport.moc"
