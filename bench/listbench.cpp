@@ -8,6 +8,7 @@
 // the handler alone, the median of R runs.
 // Usage: quillora_listbench [N] [--runs R] [--smoke N]
 
+#include "benchkit.h"
 #include "app/frename.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
@@ -91,24 +92,6 @@ double timed(const std::function<void()>& f) {
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-bool writeLines(const QString& path, const QStringList& lines) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write((lines.join(u'\n') + u'\n').toUtf8()) > 0;
-}
-
-QStringList readLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
-}
-
 // The sort of n names through the dialog; the sorted names, or none when the run failed.
 double sortRun(const QStringList& names, QStringList& sorted) {
     ListedWindow lw(names);
@@ -163,22 +146,19 @@ struct Row {
 
 } // namespace
 
+using benchkit::median;
+using benchkit::readLines;
+using benchkit::writeLines;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    int n = 100000, runs = 3;
-    if (args.value(0) == u"--smoke") {
-        n = args.value(1, u"500"_s).toInt();
-        runs = 1;
-    } else {
-        if (!args.isEmpty()) n = args.value(0).toInt();
-        const qsizetype r = args.indexOf(u"--runs"_s);
-        if (r >= 0) runs = args.value(r + 1).toInt();
-    }
-    if (n < 40 || runs <= 0) {
+    const std::optional<benchkit::Args> parsed = benchkit::parseArgs(args, 40);
+    if (!parsed) {
         std::fprintf(stderr, "usage: quillora_listbench [N >= 40] [--runs R] [--smoke N]\n");
         return 2;
     }
+    const int n = parsed->n, runs = parsed->runs;
     QTemporaryDir sandbox;
     if (!testfixture::sandboxHome(sandbox, testfixture::RuntimeDir::Sandboxed)) return 1;
     const QStringList big = shuffledNames(n);

@@ -4,6 +4,7 @@
 // it read; a difference fails the run (exit 1). Target: 100,000 records in at most 1 s.
 // Usage: quillora_tablebench [N] [--runs R] [--smoke N]
 
+#include "benchkit.h"
 #include "sources/dbftable.h"
 
 #include "dbfbytes.h"
@@ -45,12 +46,9 @@ QByteArray tableBytes(int n) {
     return bytes.bytes();
 }
 
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
+
+using benchkit::median;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

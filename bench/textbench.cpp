@@ -7,6 +7,7 @@
 // Both steps check that their result equals the command's; a difference fails the run (exit 1).
 // Usage: quillora_textbench [N] [--runs R] [--smoke N]
 
+#include "benchkit.h"
 #include "listedit/sortkeys.h"
 #include "platform/chinesescript.h"
 
@@ -59,20 +60,6 @@ QStringList sortNames(int n) {
     return names;
 }
 
-bool writeLines(const QString& path, const QStringList& lines) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    return f.write((lines.join(u'\n') + u'\n').toUtf8()) > 0;
-}
-
-QStringList readLines(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    return lines;
-}
-
 // Wall seconds of one run of a command; negative when it did not run or failed.
 double runCommand(const QString& program, const QStringList& args, const QStringList& env = {}) {
     QProcess p;
@@ -87,11 +74,6 @@ double runCommand(const QString& program, const QStringList& args, const QString
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Row {
     QString name;
     double ours = 0;
@@ -101,22 +83,19 @@ struct Row {
 
 } // namespace
 
+using benchkit::median;
+using benchkit::readLines;
+using benchkit::writeLines;
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    int n = 100000, runs = 3;
-    if (args.value(0) == u"--smoke") {
-        n = args.value(1, u"500"_s).toInt();
-        runs = 1;
-    } else {
-        if (!args.isEmpty()) n = args.value(0).toInt();
-        const qsizetype r = args.indexOf(u"--runs"_s);
-        if (r >= 0) runs = args.value(r + 1).toInt();
-    }
-    if (n <= 0 || runs <= 0) {
+    const std::optional<benchkit::Args> parsed = benchkit::parseArgs(args, 1);
+    if (!parsed) {
         std::fprintf(stderr, "usage: quillora_textbench [N] [--runs R] [--smoke N]\n");
         return 2;
     }
+    const int n = parsed->n, runs = parsed->runs;
     QTemporaryDir dir;
     const QString config = dir.filePath(u"t2s-characters.json"_s);
     {

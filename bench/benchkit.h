@@ -1,0 +1,53 @@
+#pragma once
+// What the small benchmark programs share: the median of their runs, their command line, and the
+// name lists they hand to the outside commands they are measured against.
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace benchkit {
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// N and the number of runs from "[N] [--runs R]" (default 100,000 and 3) or "--smoke [N]" (one run
+// of N, default 500); nothing when N is below leastN or R below 1.
+struct Args {
+    int n = 100000;
+    int runs = 3;
+};
+inline std::optional<Args> parseArgs(const QStringList& args, int leastN) {
+    Args a;
+    if (args.value(0) == QLatin1String("--smoke")) {
+        a.n = args.value(1, QStringLiteral("500")).toInt();
+        a.runs = 1;
+    } else {
+        if (!args.isEmpty()) a.n = args.value(0).toInt();
+        const qsizetype r = args.indexOf(QStringLiteral("--runs"));
+        if (r >= 0) a.runs = args.value(r + 1).toInt();
+    }
+    if (a.n < leastN || a.runs <= 0) return std::nullopt;
+    return a;
+}
+
+// One name a line, UTF-8, LF, as the outside commands read and write them.
+inline bool writeLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write((lines.join(u'\n') + u'\n').toUtf8()) > 0;
+}
+inline QStringList readLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+} // namespace benchkit
