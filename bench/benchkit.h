@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,24 @@ inline QStringList readLines(const QString& path) {
     QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     return lines;
+}
+
+// One case of a table: our median time, the baseline's, and the largest ratio allowed.
+struct Row {
+    QString name;
+    double ours = 0;
+    double base = 0;
+    QString baseName;
+    double target = 0;
+};
+
+// The table of cases as Markdown, under a line naming the count (N = 100000 rows, median of 3 runs).
+inline void printTable(const std::vector<Row>& rows, int n, const char* counted, int runs) {
+    std::printf("N = %d %s, median of %d runs\n\n", n, counted, runs);
+    std::printf("| case | ours (s) | baseline | baseline (s) | ratio | target |\n|---|---|---|---|---|---|\n");
+    for (const Row& row : rows)
+        std::printf("| %s | %.4f | %s | %.4f | %.2f | <= %.1fx |\n", row.name.toUtf8().constData(), row.ours,
+                    row.baseName.toUtf8().constData(), row.base, row.ours / row.base, row.target);
 }
 
 } // namespace benchkit

@@ -136,17 +136,10 @@ double tableRun(const QStringList& names, const QString& dataFolder, bool& ok) {
     return s;
 }
 
-struct Row {
-    QString name;
-    double ours = 0;
-    double base = 0;
-    QString baseName;
-    double target = 0;
-};
-
 } // namespace
 
 using benchkit::median;
+using benchkit::Row;
 using benchkit::readLines;
 using benchkit::writeLines;
 
@@ -217,10 +210,6 @@ int main(int argc, char** argv) {
         rows.push_back({u"old/new name table"_s, median(ours), median(base), u"at N/10"_s, 11.0});
     }
 
-    std::printf("N = %d rows, median of %d runs\n\n", n, runs);
-    std::printf("| case | ours (s) | baseline | baseline (s) | ratio | target |\n|---|---|---|---|---|---|\n");
-    for (const Row& row : rows)
-        std::printf("| %s | %.4f | %s | %.4f | %.2f | <= %.1fx |\n", row.name.toUtf8().constData(), row.ours,
-                    row.baseName.toUtf8().constData(), row.base, row.ours / row.base, row.target);
+    benchkit::printTable(rows, n, "rows", runs);
     return 0;
 }

@@ -74,16 +74,10 @@ double runCommand(const QString& program, const QStringList& args, const QString
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-struct Row {
-    QString name;
-    double ours = 0;
-    double base = 0;
-    double target = 0;
-};
-
 } // namespace
 
 using benchkit::median;
+using benchkit::Row;
 using benchkit::readLines;
 using benchkit::writeLines;
 
@@ -129,7 +123,7 @@ int main(int argc, char** argv) {
             std::printf("FAILED script mapping differs from opencc\n");
             return 1;
         }
-        rows.push_back({u"script mapping (繁→简)"_s, median(ours), median(base), 1.5});
+        rows.push_back({u"script mapping (繁→简)"_s, median(ours), median(base), u"opencc"_s, 1.5});
     }
 
     // Natural sort keys and order.
@@ -159,13 +153,9 @@ int main(int argc, char** argv) {
             std::printf("FAILED natural sort differs from sort -V\n");
             return 1;
         }
-        rows.push_back({u"sort keys + order"_s, median(ours), median(base), 1.0});
+        rows.push_back({u"sort keys + order"_s, median(ours), median(base), u"sort -V"_s, 1.0});
     }
 
-    std::printf("N = %d names, median of %d runs\n\n", n, runs);
-    std::printf("| case | ours (s) | baseline (s) | ratio | target |\n|---|---|---|---|---|\n");
-    for (const Row& row : rows)
-        std::printf("| %s | %.4f | %.4f | %.2f | <= %.1fx |\n", row.name.toUtf8().constData(), row.ours, row.base,
-                    row.ours / row.base, row.target);
+    benchkit::printTable(rows, n, "names", runs);
     return 0;
 }
