@@ -48,12 +48,13 @@ private:
     static bool glob(QStringView s, QStringView p) {
         qsizetype si = 0, pi = 0, starP = -1, starS = 0;
         while (si < s.size()) {
-            if (pi < p.size() && (p[pi] == QLatin1Char('?') || p[pi] == s[si])) {
-                ++si;
-                ++pi;
-            } else if (pi < p.size() && p[pi] == QLatin1Char('*')) {
+            // A "*" of the pattern is always the wildcard, also facing a "*" in the name.
+            if (pi < p.size() && p[pi] == QLatin1Char('*')) {
                 starP = pi++;
                 starS = si;
+            } else if (pi < p.size() && (p[pi] == QLatin1Char('?') || p[pi] == s[si])) {
+                ++si;
+                ++pi;
             } else if (starP >= 0) {
                 pi = starP + 1;
                 si = ++starS;

@@ -12,6 +12,8 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.h
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/typingrules.h
+  ${CMAKE_CURRENT_LIST_DIR}/typingrules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chinesescript.h
   ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/guardedregex.h

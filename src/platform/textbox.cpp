@@ -1,5 +1,6 @@
 #include "platform/textbox.h"
 #include "platform/fileops.h"
+#include "platform/typingrules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpression>
 
 namespace {
 // The box whose validate handler is running, if any. Focus moves caused by that handler (a message
@@ -21,20 +21,6 @@ bool isTypedText(const QString& text) {
     if (text.isEmpty()) return false;
     const char16_t c = text.at(0).unicode();
     return c >= 0x20 && c != 0x7F;
-}
-
-// Up to the first line break, as a single-line box takes pasted text.
-QString firstLine(const QString& text) {
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return end < 0 ? text : text.left(end);
-}
-
-// Cuts text to at most n UTF-16 units without splitting a surrogate pair.
-QString cutTo(const QString& text, int n) {
-    if (text.size() <= n) return text;
-    QString cut = text.left(n);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
-    return cut;
 }
 } // namespace
 
@@ -48,17 +34,7 @@ bool TextBox::isForbiddenNameChar(QChar c) {
 }
 
 bool TextBox::refuses(KeyFilter filter, QChar c) {
-    switch (filter) {
-    case NoFilter:
-        return false;
-    case FileNameChars:
-        return isForbiddenNameChar(c);
-    case Digits:
-        return c < u'0' || c > u'9';
-    case ExtensionChars:
-        return QStringView(u" ~`!@#$%^&()-+={}[]|\\:;'\"<>?,/*.").contains(c);
-    }
-    return false;
+    return TypingRules::refuses(TypingRules::Filter(filter), c);
 }
 
 void TextBox::beep() {
@@ -80,17 +56,10 @@ void TextBox::pasteText() {
         return;
     }
     if (isReadOnly()) return;
-    QString clip;
     bool refused = false;
-    for (const QChar c : firstLine(QGuiApplication::clipboard()->text())) {
-        if (refuses(m_filter, c))
-            refused = true;
-        else
-            clip += c;
-    }
+    const QString clip =
+        TypingRules::pastedText(QGuiApplication::clipboard()->text(), TypingRules::Filter(m_filter), room(), &refused);
     if (refused) beep();
-    const int left = room();
-    if (left >= 0) clip = cutTo(clip, left);
     if (clip.isEmpty() && !hasSelectedText()) return;
     insert(clip);
 }
@@ -136,20 +105,14 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QString kept;
     bool refused = false;
-    for (const QChar c : commit) {
-        if (refuses(m_filter, c))
-            refused = true;
-        else
-            kept += c;
-    }
+    QString kept = TypingRules::withoutRefused(commit, TypingRules::Filter(m_filter), &refused);
     if (refused) beep();
     int left = room();
     if (left >= 0) {
         // The text the commit replaces frees its room.
         left += int(std::min<qsizetype>(event->replacementLength(), text().size()));
-        kept = cutTo(kept, left);
+        kept = TypingRules::cutTo(kept, left);
     }
     if (kept == commit) {
         QLineEdit::inputMethodEvent(event);

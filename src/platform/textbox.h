@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/typingrules.h"
+
 #include <QLineEdit>
 #include <functional>
 
@@ -28,7 +30,12 @@
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    enum KeyFilter { NoFilter, FileNameChars, Digits, ExtensionChars };
+    enum KeyFilter {
+        NoFilter = TypingRules::NoFilter,
+        FileNameChars = TypingRules::FileNameChars,
+        Digits = TypingRules::Digits,
+        ExtensionChars = TypingRules::ExtensionChars,
+    };
 
     explicit TextBox(const QString& text = QString(), QWidget* parent = nullptr);
 

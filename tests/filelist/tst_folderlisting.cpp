@@ -97,6 +97,8 @@ class TstFolderListing : public QObject {
 private slots:
     void splitName_data();
     void splitName();
+    void matchesPattern_data();
+    void matchesPattern();
     void plainListing_data();
     void plainListing();
     void walks_data();
@@ -139,6 +141,26 @@ void TstFolderListing::splitName() {
     QCOMPARE(row[ColCurExt], ext);
     QCOMPARE(row[ColPath], QStringLiteral("/data"));
     QVERIFY(row[ColInfo].isEmpty());
+}
+
+void TstFolderListing::matchesPattern_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("every name") << "a" << "*.*" << true;
+    QTest::newRow("suffix ignoring case") << "PHOTO.JPG" << "*.jpg" << true;
+    QTest::newRow("jpg is not jpeg") << "photo.jpeg" << "*.jpg" << false;
+    QTest::newRow("question mark") << "photo.jpeg" << "*.jp?g" << true;
+    QTest::newRow("star facing a star in the name") << "*ab.txt" << "*b.t?t" << true;
+    QTest::newRow("star then dot facing a star in the name") << "*x.*y" << "*.*y" << true;
+    QTest::newRow("star does not make the rest literal") << "*ab.txt" << "*c.t?t" << false;
+}
+
+void TstFolderListing::matchesPattern() {
+    QFETCH(QString, name);
+    QFETCH(QString, pattern);
+    QFETCH(bool, matches);
+    QCOMPARE(FolderListing::matchesPattern(name, pattern), matches);
 }
 
 void TstFolderListing::plainListing_data() {
