@@ -10,6 +10,7 @@
 
 #include "filelist/fileentry.h"
 #include "platform/settingsstore.h"
+#include "platform/fileops.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 
 void EnginePart::CmdReName_Click() {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     const int tab = SSTab1->currentIndex();
 
     // Dispatch: refusals and the tools that run before anything is locked.

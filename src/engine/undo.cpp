@@ -70,6 +70,7 @@ void EnginePart::CmdUndo_Click() {
 }
 
 void EnginePart::UndoAllRows() {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     const bool audioTab = SSTab1->currentIndex() == 3;
     CmdSnap->setEnabled(false);
     setControlTag(CmdUndo, QStringLiteral("-1"));
@@ -133,6 +134,7 @@ void EnginePart::UndoAllRows() {
 }
 
 void EnginePart::UndoSelectedRows() {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     const bool audioTab = SSTab1->currentIndex() == 3;
     const int first = MSFlexGrid1->row();
     const int last = MSFlexGrid1->rowSel(); // above the first row: nothing to undo

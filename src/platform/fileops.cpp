@@ -25,43 +25,97 @@ QString folderPart(const QString& path) {
     return slash < 0 ? QString() : path.left(slash);
 }
 
+// Where an operation finds an entry: a name inside an open folder, or a whole path (dir is
+// AT_FDCWD then). prefix is what leads from dir to the entry's folder, with its "/" ("" inside an
+// open folder); a temporary name beside the entry is prefix + the temporary name.
+struct At {
+    int dir = AT_FDCWD;
+    QByteArray prefix;
+    QByteArray name; // prefix included: the argument of the *at() calls
+};
+
+// While a FolderBatch lives on this thread, the last folder a rename went through stays open, and
+// the next rename inside it finds its names relative to that folder instead of walking the whole
+// path again.
+thread_local int t_batches = 0;
+thread_local QString t_openPath;
+thread_local int t_openFd = -1;
+
+void closeOpenFolder() {
+    if (t_openFd >= 0) ::close(t_openFd);
+    t_openFd = -1;
+    t_openPath.clear();
+}
+
+// The open folder for a rename inside folder, or AT_FDCWD (no batch, or it cannot be opened: the
+// whole path then reports the error as it always did).
+int batchFolder(const QString& folder) {
+    if (t_batches == 0) return AT_FDCWD;
+    if (t_openFd >= 0 && t_openPath == folder) return t_openFd;
+    closeOpenFolder();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return AT_FDCWD;
+    t_openFd = fd;
+    t_openPath = folder;
+    return fd;
+}
+
+// Both paths of a rename, relative to their common folder when a batch keeps it open.
+void locate(const QString& oldPath, const QString& newPath, At* from, At* to) {
+    const qsizetype slash = oldPath.lastIndexOf(u'/');
+    // A file in the root ("/x") or a bare name keeps the whole path.
+    if (slash > 0 && newPath.size() > slash && newPath[slash] == u'/' &&
+        newPath.indexOf(u'/', slash + 1) < 0 && QStringView(newPath).left(slash) == QStringView(oldPath).left(slash)) {
+        const int fd = batchFolder(oldPath.left(slash));
+        if (fd != AT_FDCWD) {
+            *from = At{fd, {}, QFile::encodeName(oldPath.mid(slash + 1))};
+            *to = At{fd, {}, QFile::encodeName(newPath.mid(slash + 1))};
+            return;
+        }
+    }
+    const QByteArray prefix = QFile::encodeName(oldPath.left(slash + 1));
+    *from = At{AT_FDCWD, prefix, QFile::encodeName(oldPath)};
+    *to = At{AT_FDCWD, prefix, QFile::encodeName(newPath)};
+}
+
 // 0 or errno.
 int lstatErrno(const QByteArray& path, struct stat* st) {
     return ::lstat(path.constData(), st) == 0 ? 0 : errno;
 }
 
+int lstatAt(const At& at, struct stat* st) {
+    return ::fstatat(at.dir, at.name.constData(), st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
 // A rename that never replaces, as an errno (0 = done). Uses RENAME_NOREPLACE; a file system
 // that does not know the flag gets an lstat check, then a plain rename.
-int moveNoReplace(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+int moveNoReplace(const At& from, const At& to) {
+    if (::renameat2(from.dir, from.name.constData(), to.dir, to.name.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
     const int err = errno;
     if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP) return err;
     struct stat st;
-    const int probe = lstatErrno(to, &st);
+    const int probe = lstatAt(to, &st);
     if (probe == 0) return EEXIST;
     if (probe != ENOENT) return probe;
-    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    return ::renameat(from.dir, from.name.constData(), to.dir, to.name.constData()) == 0 ? 0 : errno;
 }
 
 // On ENOENT: the source missing is "file not found", a missing target folder "path not found".
-int renameError(int err, const QByteArray& from) {
+int renameError(int err, const At& from) {
     if (err == ENOENT) {
         struct stat st;
-        return lstatErrno(from, &st) == 0 ? PathNotFound : FileNotFound;
+        return lstatAt(from, &st) == 0 ? PathNotFound : FileNotFound;
     }
     return errorFromErrno(err);
 }
 
 // Both names lead to the same file and differ only in letter case: the file system ignores case.
-// Goes through a temporary name in the same folder so that the new spelling is stored. The folder
-// is kept with its "/" ("/" itself for a file in the root, nothing for a bare name).
-int renameCaseOnly(const QString& oldPath, const QString& newPath) {
-    const QByteArray from = QFile::encodeName(oldPath);
-    const QByteArray to = QFile::encodeName(newPath);
-    const QString folder = oldPath.left(oldPath.lastIndexOf(u'/') + 1);
+// Goes through a temporary name in the same folder so that the new spelling is stored.
+int renameCaseOnly(const At& from, const At& to) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temp =
-            QFile::encodeName(folder + QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt));
+        const At temp{from.dir, from.prefix,
+                      from.prefix + QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt).toLatin1()};
         int err = moveNoReplace(from, temp);
         if (err == EEXIST) continue;
         if (err != 0) return renameError(err, from);
@@ -92,16 +146,16 @@ bool isFileOrLink(const struct stat& st) {
     return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
-// 0 when the entry at path is of the kind a rename may move, else the layer's error number.
-int checkEntryKind(const QByteArray& path, Entry kind) {
+// 0 when the entry is of the kind a rename may move, else the layer's error number.
+int checkEntryKind(const At& at, Entry kind) {
     if (kind == Entry::Any) return NoError;
     struct stat st;
-    if (int err = lstatErrno(path, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
+    if (int err = lstatAt(at, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
     if (kind == Entry::FileOrLink) return isFileOrLink(st) ? NoError : PathFileAccessError;
     // A folder, or a link that leads to one (listed among the subfolders; the link itself moves).
     struct stat target;
-    const bool folder = S_ISDIR(st.st_mode) ||
-                        (S_ISLNK(st.st_mode) && ::stat(path.constData(), &target) == 0 && S_ISDIR(target.st_mode));
+    const bool folder = S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && ::fstatat(at.dir, at.name.constData(), &target, 0) == 0 &&
+                                                S_ISDIR(target.st_mode));
     return folder ? NoError : PathFileAccessError;
 }
 
@@ -174,22 +228,21 @@ int errorFromErrno(int errnoValue) {
 
 int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray from = QFile::encodeName(oldPath);
+    At from, to;
+    locate(oldPath, newPath, &from, &to);
     if (oldPath == newPath) {
         struct stat st;
-        return lstatErrno(from, &st) == 0 ? NoError : FileNotFound;
+        return lstatAt(from, &st) == 0 ? NoError : FileNotFound;
     }
     if (!isLegalFileName(lastComponent(newPath))) return BadFileName;
     if (int error = checkEntryKind(from, kind)) return error;
-    const QByteArray to = QFile::encodeName(newPath);
     const int err = moveNoReplace(from, to);
     if (err == 0) return NoError;
     if (err == EEXIST && folderPart(oldPath) == folderPart(newPath) &&
         lastComponent(oldPath).compare(lastComponent(newPath), Qt::CaseInsensitive) == 0) {
         struct stat a, b;
-        if (lstatErrno(from, &a) == 0 && lstatErrno(to, &b) == 0 && a.st_dev == b.st_dev &&
-            a.st_ino == b.st_ino)
-            return renameCaseOnly(oldPath, newPath);
+        if (lstatAt(from, &a) == 0 && lstatAt(to, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+            return renameCaseOnly(from, to);
     }
     return renameError(err, from);
 }
@@ -223,7 +276,7 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
     if (S_ISLNK(src.st_mode) && ::stat(from.constData(), &followed) == 0 &&
         followed.st_dev == dst.st_dev && followed.st_ino == dst.st_ino)
         return PathFileAccessError;
-    return ::rename(from.constData(), to.constData()) == 0 ? NoError : renameError(errno, from);
+    return ::rename(from.constData(), to.constData()) == 0 ? NoError : renameError(errno, At{AT_FDCWD, {}, from});
 }
 
 int copyFile(const QString& sourcePath, const QString& targetPath) {
@@ -365,6 +418,14 @@ int rewriteFile(const QString& path, const QByteArray& contents) {
     errno = 0;
     if (!file.commit()) return fileDeviceError(errno);
     return NoError;
+}
+
+FolderBatch::FolderBatch() {
+    ++t_batches;
+}
+
+FolderBatch::~FolderBatch() {
+    if (--t_batches == 0) closeOpenFolder();
 }
 
 #ifdef QUILLORA_FAULT_INJECTION

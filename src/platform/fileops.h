@@ -96,6 +96,18 @@ int createNewFile(const QString& path, const QByteArray& contents, QString* reas
 // written through a link into a file elsewhere. On failure the old file is unchanged.
 int rewriteFile(const QString& path, const QByteArray& contents);
 
+// A run of many renames in one folder: while one lives on this thread, renameFile and
+// renameInFolder keep the folder of their last rename open and find the next names relative to
+// it, instead of walking the whole path for every call. A run holds one for its whole loop, so a
+// folder is never kept open past the run.
+class FolderBatch {
+public:
+    FolderBatch();
+    ~FolderBatch();
+    FolderBatch(const FolderBatch&) = delete;
+    FolderBatch& operator=(const FolderBatch&) = delete;
+};
+
 #ifdef QUILLORA_FAULT_INJECTION
 // Test builds only: the n-th operation of this layer from now on (renameFile, replaceFile,
 // copyFile, deleteFile, deleteEmptyFolder, makeFolders, createNewFile, rewriteFile; 1 = the next)

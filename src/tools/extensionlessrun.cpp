@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 void ToolsPart::ExtensionlessRun() {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     form().setEnabled(false);
     FileCount = ListedFileCount();
     ProcCount = FileCount;

@@ -41,6 +41,7 @@ bool ToolsPart::FolderModeOn() const {
 }
 
 void ToolsPart::FolderModeRun(int Index) {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     QCheckBox* box = ChFold[size_t(Index)];
     const int answer = services().msgBox(
         QStringLiteral("本功能将作用于文件夹！请单击“浏览...”指定主目录，并设置好相关操作参数选项。\r\n"

@@ -24,6 +24,7 @@ const QString Marker = QStringLiteral("可删除_");
 } // namespace
 
 void ToolsPart::ChDelFold_Click() {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     if (inRenamedState() && ticked(ChDelFold)) {
         setTicked(ChDelFold, false);
         services().beep();

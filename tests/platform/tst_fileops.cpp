@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,44 +90,45 @@ private slots:
         dir_ = nullptr;
     }
 
+    // Every rename case runs twice: alone, and inside a FolderBatch that keeps the folder open
+    // (after a rename in another folder, so that the batch has to switch).
     void renameNeverReplaces_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("error");
-        QTest::newRow("plain") << "a.txt"
-                               << "n.txt" << 0;
-        QTest::newRow("case only") << "a.txt"
-                                   << "A.txt" << 0;
-        QTest::newRow("folder") << "sub"
-                                << "sub2" << 0;
-        QTest::newRow("the link itself") << "link.txt"
-                                         << "l2.txt" << 0;
-        QTest::newRow("same path") << "a.txt"
-                                   << "a.txt" << 0;
-        QTest::newRow("target exists") << "a.txt"
-                                       << "b.txt" << 58;
-        QTest::newRow("target is a hard link of the source") << "a.txt"
-                                                             << "alink.txt" << 58;
-        QTest::newRow("target is a dangling link") << "a.txt"
-                                                   << "dangling" << 58;
-        QTest::newRow("file onto folder") << "a.txt"
-                                          << "empty" << 58;
-        QTest::newRow("folder onto empty folder") << "sub"
-                                                  << "empty" << 58;
-        QTest::newRow("folder onto file") << "sub"
-                                          << "a.txt" << 58;
-        QTest::newRow("source missing") << "zz.txt"
-                                        << "n.txt" << 53;
-        QTest::newRow("same path, missing") << "zz.txt"
-                                            << "zz.txt" << 53;
-        QTest::newRow("target folder missing") << "a.txt"
-                                               << "nofolder/n.txt" << 76;
+        QTest::addColumn<bool>("batch");
+        const auto row = [](const char* name, const char* from, const char* to, int error) {
+            for (const bool batch : {false, true})
+                QTest::addRow("%s%s", name, batch ? ", in a batch" : "")
+                    << QString::fromUtf8(from) << QString::fromUtf8(to) << error << batch;
+        };
+        row("plain", "a.txt", "n.txt", 0);
+        row("case only", "a.txt", "A.txt", 0);
+        row("folder", "sub", "sub2", 0);
+        row("the link itself", "link.txt", "l2.txt", 0);
+        row("same path", "a.txt", "a.txt", 0);
+        row("target exists", "a.txt", "b.txt", 58);
+        row("target is a hard link of the source", "a.txt", "alink.txt", 58);
+        row("target is a dangling link", "a.txt", "dangling", 58);
+        row("file onto folder", "a.txt", "empty", 58);
+        row("folder onto empty folder", "sub", "empty", 58);
+        row("folder onto file", "sub", "a.txt", 58);
+        row("source missing", "zz.txt", "n.txt", 53);
+        row("same path, missing", "zz.txt", "zz.txt", 53);
+        row("target folder missing", "a.txt", "nofolder/n.txt", 76);
     }
     void renameNeverReplaces() {
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(int, error);
+        QFETCH(bool, batch);
         const Snapshot before = snapshot();
+        std::optional<FileOps::FolderBatch> scope;
+        if (batch) {
+            scope.emplace();
+            QCOMPARE(FileOps::renameFile(path("sub/c.txt"), path("sub/c2.txt")), 0);
+            QCOMPARE(FileOps::renameFile(path("sub/c2.txt"), path("sub/c.txt")), 0);
+        }
         QCOMPARE(FileOps::renameFile(path(from), path(to)), error);
         QCOMPARE(snapshot(), error == 0 ? moved(before, from, to) : before);
     }
@@ -137,23 +139,31 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("batch");
         const int file = int(FileOps::Entry::FileOrLink), folder = int(FileOps::Entry::Folder);
-        QTest::newRow("file as file") << "a.txt" << file << 0;
-        QTest::newRow("link as file") << "link.txt" << file << 0;
-        QTest::newRow("dangling link as file") << "dangling" << file << 0;
-        QTest::newRow("folder as file") << "sub" << file << 75;
-        QTest::newRow("fifo as file") << "fifo" << file << 75;
-        QTest::newRow("missing as file") << "zz.txt" << file << 53;
-        QTest::newRow("folder as folder") << "sub" << folder << 0;
-        QTest::newRow("file as folder") << "a.txt" << folder << 75;
-        QTest::newRow("link to a folder as folder") << "dirlink" << folder << 0;
-        QTest::newRow("link to a file as folder") << "link.txt" << folder << 75;
-        QTest::newRow("fifo as folder") << "fifo" << folder << 75;
+        const auto row = [](const char* name, const char* from, int kind, int error) {
+            for (const bool batch : {false, true})
+                QTest::addRow("%s%s", name, batch ? ", in a batch" : "") << QString::fromUtf8(from) << kind << error << batch;
+        };
+        row("file as file", "a.txt", file, 0);
+        row("link as file", "link.txt", file, 0);
+        row("dangling link as file", "dangling", file, 0);
+        row("folder as file", "sub", file, 75);
+        row("fifo as file", "fifo", file, 75);
+        row("missing as file", "zz.txt", file, 53);
+        row("folder as folder", "sub", folder, 0);
+        row("file as folder", "a.txt", folder, 75);
+        row("link to a folder as folder", "dirlink", folder, 0);
+        row("link to a file as folder", "link.txt", folder, 75);
+        row("fifo as folder", "fifo", folder, 75);
     }
     void renameOnlyTheListedKind() {
         QFETCH(QString, from);
         QFETCH(int, kind);
         QFETCH(int, error);
+        QFETCH(bool, batch);
+        std::optional<FileOps::FolderBatch> scope;
+        if (batch) scope.emplace();
         QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
         QVERIFY(QFile::link(QStringLiteral("sub"), path(QStringLiteral("dirlink"))));
         const Snapshot before = snapshot();

@@ -197,6 +197,7 @@ void WordStyleRegexPinyinPart::PinyinTextFileStep(int Row, const PinyinArgs& Arg
 }
 
 void WordStyleRegexPinyinPart::CmdHtoPYDo_Click() {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     PinyinReader* reader = pinyinReader();
     if (reader) {
         const PinyinBoxes boxes = boxesOf(ChOnlyPy, ChShowNotation, ChShowInitialOnly, ChShowOnlyOneChar, CmbSeparator);

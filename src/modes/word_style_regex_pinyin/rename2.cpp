@@ -10,6 +10,7 @@
 #include "filelist/fileentry.h"
 #include "platform/chinesescript.h"
 #include "platform/settingsstore.h"
+#include "platform/fileops.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,7 @@ bool WordStyleRegexPinyinPart::RenameTabRow(int Row, const QString& NewName, boo
 }
 
 void WordStyleRegexPinyinPart::CmdRename2_Click() {
+    const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     const int tab = SSTab1->currentIndex();
     if (FileCount == 0) {
         CmdRename2->setEnabled(false);
