@@ -44,13 +44,16 @@ struct Session {
     FakeMediaDetails media;
     FRename w{services, media};
     explicit Session(const QString& sandbox) : dir(sandbox + u"/run-XXXXXX"_s) {}
-    bool open(int tab) {
-        if (!dir.isValid() || !makeFiles(dir.path(), Specs)) return false;
+    // clash: one more file, whose name a listed file's new name takes; policy: armPolicy's letter.
+    bool open(int tab, const char* clash, char policy) {
+        if (!dir.isValid() || !makeFiles(dir.path(), clash ? Specs + QStringList{QString::fromUtf8(clash)} : Specs))
+            return false;
         w.show();
         w.LDir->setCaption(dir.path());
         TabFixture::chooseTab(w, tab);
         fillList(w, dir.path(), Listed);
         w.CmdReName->setEnabled(true);
+        armPolicy(w, services, policy);
         return true;
     }
 };
@@ -67,6 +70,9 @@ struct Kind {
     bool undoable; // the run can be undone
     void (*arm)(Session&);
     void (*make)(Session&);
+    char policy = '-';             // the name-conflict policy (armPolicy)
+    const char* clash = nullptr;   // "name=contents" of a file in the way of row 1's new name
+    bool rereads = false;          // the run ends with the list read again (a policy was ticked)
 };
 
 void renameCommand(Session& s) { s.w.engine().CmdReName_Click(); }
@@ -82,6 +88,28 @@ void armAfterAddRun(Session& s) {
     renameCommand(s);
 }
 
+void armReplace(Session& s) {
+    s.w.TReplace->setText(u"-"_s);
+    s.w.TReplaceNew->setText(u"_"_s);
+    s.w.ChckTReplaceAll->setChecked(true);
+    s.w.TReplaceStartNo->setText(u"1"_s);
+}
+void armWildcard(Session& s) {
+    s.w.TReplace2->setText(u"-?"_s);
+    s.w.TReplaceNew2->setText(u"_"_s);
+    s.services.answerMsgs({vb::Yes, vb::Yes});
+    s.w.wordStyleRegexPinyin().CmdTPFPre_Click();
+}
+void armRegex(Session& s) {
+    s.w.ChRex->setChecked(true);
+    s.w.TS->setText(u"-"_s);
+    s.w.TR->setText(u"_"_s);
+    s.w.wordStyleRegexPinyin().CmdRex_Click();
+}
+void armExtension(Session& s) {
+    s.w.TNewExt->setText(u"*.png"_s);
+}
+
 const Kind Kinds[] = {
     {"add", 0, Step::Run, true, true, armAdd, renameCommand},
     {"delete", 1, Step::Run, true, true,
@@ -91,14 +119,7 @@ const Kind Kinds[] = {
          s.w.TDeleteStartNo->setText(u"1"_s);
      },
      renameCommand},
-    {"replace", 2, Step::Run, true, true,
-     [](Session& s) {
-         s.w.TReplace->setText(u"-"_s);
-         s.w.TReplaceNew->setText(u"_"_s);
-         s.w.ChckTReplaceAll->setChecked(true);
-         s.w.TReplaceStartNo->setText(u"1"_s);
-     },
-     renameCommand},
+    {"replace", 2, Step::Run, true, true, armReplace, renameCommand},
     {"audio tags", 3, Step::Run, true, true,
      [](Session& s) {
          for (int i = 0; i < Listed.size(); ++i)
@@ -120,24 +141,10 @@ const Kind Kinds[] = {
          s.w.LStep->setCaption(u"1"_s);
      },
      renameCommand},
-    {"extension", 6, Step::Run, true, true, [](Session& s) { s.w.TNewExt->setText(u"*.png"_s); }, renameCommand},
-    {"wildcard", 7, Step::Run, false, true,
-     [](Session& s) {
-         s.w.TReplace2->setText(u"-?"_s);
-         s.w.TReplaceNew2->setText(u"_"_s);
-         s.services.answerMsgs({vb::Yes, vb::Yes});
-         s.w.wordStyleRegexPinyin().CmdTPFPre_Click();
-     },
-     tabCommand},
+    {"extension", 6, Step::Run, true, true, armExtension, renameCommand},
+    {"wildcard", 7, Step::Run, false, true, armWildcard, tabCommand},
     {"style", 8, Step::Run, false, true, [](Session& s) { s.w.OptFStyle[3]->setChecked(true); }, tabCommand},
-    {"regex", 8, Step::Run, false, true,
-     [](Session& s) {
-         s.w.ChRex->setChecked(true);
-         s.w.TS->setText(u"-"_s);
-         s.w.TR->setText(u"_"_s);
-         s.w.wordStyleRegexPinyin().CmdRex_Click();
-     },
-     tabCommand},
+    {"regex", 8, Step::Run, false, true, armRegex, tabCommand},
     // The pinyin run offers no undo: it keeps no renamed state.
     {"pinyin", 8, Step::Run, false, false,
      [](Session& s) {
@@ -166,17 +173,23 @@ const Kind Kinds[] = {
          s.w.TMod->setText(u"手改"_s);
      },
      [](Session& s) { s.w.engine().TMod_KeyUp(Qt::Key_Q, 2); }},
+    // The runs again, each with a file in the way of row 1 and the conflict policy that settles it
+    // by a second file operation. With a policy ticked the rename command reads the list again.
+    {"replace, overwriting", 2, Step::Run, true, false,
+     [](Session& s) {
+         armReplace(s);
+         s.services.answerMsg(vb::Ignore); // go on with the overwrite policy
+     },
+     renameCommand, 'f', "中A_1.jpg=z", true},
+    {"replace, suffix", 2, Step::Run, true, false, armReplace, renameCommand, 'g', "中A_1.jpg=z", true},
+    {"extension, suffix", 6, Step::Run, true, false, armExtension, renameCommand, 'g', "中A-1.png=z", true},
+    {"wildcard, overwriting", 7, Step::Run, false, true, armWildcard, tabCommand, 'f', "中A_.jpg=z"},
+    {"regex, suffix", 8, Step::Run, false, true, armRegex, tabCommand, '-', "中A_1.jpg=z"},
 };
 
 // The name row's file has on disk as the row shows it.
 QString shownName(const FRename& w, int row) {
     return w.MSFlexGrid1->textMatrix(row, ColCurName) + w.MSFlexGrid1->textMatrix(row, ColCurExt).mid(1);
-}
-QStringList shownNames(const FRename& w) {
-    QStringList names;
-    for (int row = 1; row <= Listed.size(); ++row)
-        names << shownName(w, row);
-    return names;
 }
 
 // The state a run leaves the window in, control by control.
@@ -196,17 +209,25 @@ bool anyPromptHolds(const FakeServices& services, const QStringList& texts) {
     return false;
 }
 
+// The path of the file holding contents in snap.
+QString pathHolding(const Snapshot& snap, const QByteArray& contents) {
+    return snap.key(contents);
+}
+
+// Where each listed file (by its contents in first) lies in snap; empty where it is gone.
+QStringList placesOf(const Snapshot& first, const Snapshot& snap) {
+    QStringList places;
+    for (const QString& name : Listed)
+        places << pathHolding(snap, first.value(name));
+    return places;
+}
+
 // What the step did with nothing failing.
 struct CleanOutcome {
     int operations = 0;
-    QStringList names; // each row's shown name
+    QStringList places; // placesOf after the step
     QString state;
 };
-
-// The path of the file holding contents in snap.
-QString pathHolding(const Snapshot& snap, const QString& contents) {
-    return snap.key(contents.toUtf8());
-}
 
 } // namespace
 
@@ -241,25 +262,26 @@ private:
     CleanOutcome cleanRun(const Kind& k) {
         CleanOutcome out;
         Session s(m_sandbox.path());
-        if (!s.open(k.tab)) return out;
+        if (!s.open(k.tab, k.clash, k.policy)) return out;
+        const Snapshot first = snapshot(s.dir.path());
         k.arm(s);
         const Snapshot before = snapshot(s.dir.path());
         FileOps::FaultInjection::failNth(0, 0);
         k.make(s);
         out.operations = FileOps::FaultInjection::operationCount();
-        out.names = shownNames(s.w);
+        out.places = placesOf(first, snapshot(s.dir.path()));
         out.state = stateOf(s.w);
         // Nothing failed, and the step moved the files it is meant to move.
         for (int row = 1; row <= Listed.size(); ++row)
             if (!s.w.MSFlexGrid1->textMatrix(row, ColInfo).isEmpty()) out.operations = -1;
-        if (snapshot(s.dir.path()) == before) out.operations = -1;
+        if (out.places == placesOf(first, before)) out.operations = -1;
         return out;
     }
 
     // The first fault found when the step's n-th file operation fails with err, or nothing.
     QString faultedRun(const Kind& k, int n, int err, const CleanOutcome& clean) {
         Session s(m_sandbox.path());
-        if (!s.open(k.tab)) return u"folder not made"_s;
+        if (!s.open(k.tab, k.clash, k.policy)) return u"folder not made"_s;
         const Snapshot first = snapshot(s.dir.path());
         k.arm(s);
         const Snapshot before = snapshot(s.dir.path());
@@ -268,33 +290,38 @@ private:
         k.make(s);
         FileOps::FaultInjection::failNth(0, 0);
         FRename& w = s.w;
+        const Snapshot after = snapshot(s.dir.path());
+        const QStringList places = placesOf(first, after);
 
-        // Where every file must be: a row without a reason moved its file to the name it shows, a
-        // row with one left it where it was; nothing else changed.
+        // Where every file must be: a listed file that moved went to the name its row shows, unless
+        // the list was read again; a row that failed left its file where it was; nothing else
+        // changed, but for a file the overwrite policy replaced.
         Snapshot expectedAfter = before;
         bool anyFailed = false;
         const bool failureTold = anyPromptHolds(s.services, {u"失败"_s});
         for (int row = 1; row <= Listed.size(); ++row) {
-            const QString contents = QString::fromUtf8(first.value(Listed[row - 1]));
+            const QByteArray contents = first.value(Listed[row - 1]);
             const QString was = pathHolding(before, contents);
-            const bool failed = !w.MSFlexGrid1->textMatrix(row, ColInfo).isEmpty();
+            const QString now = places[row - 1];
+            if (now.isEmpty()) return u"row %1's file is gone"_s.arg(row);
+            const bool failed = !k.rereads && !w.MSFlexGrid1->textMatrix(row, ColInfo).isEmpty();
             anyFailed = anyFailed || failed;
             if (failed && k.marksRed && w.MSFlexGrid1->list().backColor(row, ColPath) != ColorFailed)
                 return u"row %1 failed without the red mark"_s.arg(row);
-            const bool meantToMove = clean.names[row - 1] != was;
-            if (!failed && meantToMove && shownName(w, row) == was && !failureTold)
-                return u"row %1 did not move and says nothing"_s.arg(row);
-            if (!failed && shownName(w, row) != was) {
-                expectedAfter.remove(was);
-                expectedAfter.insert(shownName(w, row), contents.toUtf8());
-            }
+            if (failed && now != was) return u"row %1 failed, but its file moved"_s.arg(row);
+            if (!failed && !k.rereads && now != was && now != shownName(w, row))
+                return u"row %1 shows %2, its file is %3"_s.arg(row).arg(shownName(w, row), now);
+            if (!failed && now == was && clean.places[row - 1] != was && !failureTold)
+                return u"row %1 did not move and nothing says so"_s.arg(row);
+            expectedAfter.remove(was);
+            expectedAfter.insert(now, contents);
         }
-        const Snapshot after = snapshot(s.dir.path());
         if (after != expectedAfter)
             return u"files %1, expected %2"_s.arg(QStringList(after.keys()).join(u','),
                                                   QStringList(expectedAfter.keys()).join(u','));
-        if (!anyFailed && !failureTold && shownNames(w) == clean.names) return u"the failure left no trace"_s;
-        if ((anyFailed || shownNames(w) != clean.names) &&
+        // Where no operation fails by itself, the injected failure shows somewhere.
+        if (!k.clash && !anyFailed && !failureTold && places == clean.places) return u"the failure left no trace"_s;
+        if ((anyFailed || places != clean.places) &&
             anyPromptHolds(s.services, {u"全部成功"_s, u"已全部撤销更名"_s, u"纠正成功"_s}))
             return u"success claimed"_s;
 
@@ -306,12 +333,15 @@ private:
             return u"state %1, after a clean step %2"_s.arg(stateOf(w), clean.state);
         }
 
-        // An undo brings every file back, and says it did.
+        // An undo brings every file back (but one the overwrite policy replaced), and says it did.
         if (!k.undoable) return {};
+        Snapshot restored = first;
+        for (auto it = first.begin(); it != first.end(); ++it)
+            if (pathHolding(after, it.value()).isEmpty()) restored.remove(it.key());
         s.services.clearRecords();
         w.UndoAll->setChecked(true);
         w.engine().CmdUndo_Click();
-        if (snapshot(s.dir.path()) != first) return u"undo did not restore every file"_s;
+        if (snapshot(s.dir.path()) != restored) return u"undo did not restore every file"_s;
         if (anyPromptHolds(s.services, {u"失败"_s}) || w.inRenamedState())
             return u"undo reports a failure: "_s + s.services.msgPrompts().join(u'|');
         if (w.IsBusy || !w.isEnabled()) return u"window left busy after undo"_s;
