@@ -5,9 +5,9 @@
 // is lost or changed except those the grid shows as renamed, each file that did not move is shown
 // as failed (a reason on its row, red where the run marks red) or told in a message, nothing
 // claims full success, the window is usable in the state a run leaves, and an undo afterwards
-// brings every file back under its first name.
+// brings every file back under its first name. The runs with a conflict policy meet a file in the
+// way, so that the policy's second operation fails too.
 #include "engine/enginepart.h"
-#include "modes/number_series/numberseriespart.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include <QCheckBox> // before the fixtures, whose helpers use it
 
@@ -160,11 +160,18 @@ const Kind Kinds[] = {
      },
      renameCommand},
     {"extract", 10, Step::Run, false, true, [](Session&) {}, renameCommand},
-    {"undo", 0, Step::Undo, true, true, armAfterAddRun,
+    {"undo of every row", 0, Step::Undo, true, true, armAfterAddRun,
      [](Session& s) {
          s.w.UndoAll->setChecked(true);
          s.w.engine().CmdUndo_Click();
      }},
+    {"undo of the selected rows", 0, Step::Undo, true, true,
+     [](Session& s) {
+         armAfterAddRun(s);
+         s.w.MSFlexGrid1->setRow(1);
+         s.w.MSFlexGrid1->setRowSel(int(Listed.size()));
+     },
+     [](Session& s) { s.w.engine().CmdUndo_Click(); }},
     {"manual correction", 0, Step::Correction, false, true,
      [](Session& s) {
          armAfterAddRun(s);
@@ -187,7 +194,7 @@ const Kind Kinds[] = {
     {"regex, suffix", 8, Step::Run, false, true, armRegex, tabCommand, '-', "中A_1.jpg=z"},
 };
 
-// The name row's file has on disk as the row shows it.
+// The name of row's file as the row shows it.
 QString shownName(const FRename& w, int row) {
     return w.MSFlexGrid1->textMatrix(row, ColCurName) + w.MSFlexGrid1->textMatrix(row, ColCurExt).mid(1);
 }
