@@ -141,7 +141,17 @@ void EnginePart::FinishRenameRun() {
     // A list without files: its first row holds none. (A first file without an extension has an
     // empty extension cell, but the list is not empty then.)
     if (ticked(ChSame) || !MSFlexGrid1->holdsFile(1)) {
-        services().msgBox(QStringLiteral("更名完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+        // The list is read again below, which clears the failure marks: the message counts them.
+        int failed = 0;
+        for (int row = 1; row <= ProcCount && MSFlexGrid1->holdsFile(row); ++row)
+            if (!MSFlexGrid1->textMatrix(row, ColInfo).isEmpty()) ++failed;
+        if (failed == 0)
+            services().msgBox(QStringLiteral("更名完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+        else
+            services().msgBox(QStringLiteral("更名完毕！已成功更名%1个，失败%2个，失败的文件保持原名。")
+                                  .arg(SuccessCount)
+                                  .arg(failed),
+                              vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
         setTicked(ChSame, false);
         refresh = true;
     } else {

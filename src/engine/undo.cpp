@@ -13,6 +13,7 @@
 #include "platform/fileops.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -33,6 +34,34 @@ int barValue(double percent) {
 // The number of a decimal text as the Tag holds it; anything else reads as 0.
 int tagNumber(const QString& tag) {
     return tag.trimmed().toInt();
+}
+
+// Something lies at path (a dangling link included).
+bool pathTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Whether row's file has been renamed: its current pair differs from its original pair. A row the
+// run marked failed (red with the run's reason, not the undo's) never had its file moved, but the
+// source-match run leaves the imported name in it: when nothing lies under that name and something
+// lies under the original one, the current pair is set back to the original pair here and the row
+// counts as not renamed, so that the undo neither reports it as failed nor counts it as undone.
+bool renamedRow(FileGrid& grid, int row) {
+    const QString orgName = grid.textMatrix(row, ColOrgName);
+    const QString orgExt = grid.textMatrix(row, ColOrgExt);
+    const QString curName = grid.textMatrix(row, ColCurName);
+    const QString curExt = grid.textMatrix(row, ColCurExt);
+    if (curName == orgName && curExt == orgExt) return false;
+    const bool runFailure = grid.list().backColor(row, ColPath) == ColorFailed &&
+                            !grid.textMatrix(row, ColInfo).startsWith(QStringLiteral("撤销失败"));
+    const QString folder = grid.textMatrix(row, ColPath);
+    if (!runFailure || pathTaken(FullPathOf(folder, curName, curExt.mid(1))) ||
+        !pathTaken(FullPathOf(folder, orgName, orgExt.mid(1))))
+        return true;
+    grid.setTextMatrix(row, ColCurName, orgName);
+    grid.setTextMatrix(row, ColCurExt, orgExt);
+    return false;
 }
 
 } // namespace
@@ -83,9 +112,7 @@ void EnginePart::UndoAllRows() {
     const int lastCol = MSFlexGrid1->cols() - 1;
     int moveTo = 0;
     for (int i = RunBound; i >= 1; --i) {
-        const bool renamed =
-            MSFlexGrid1->textMatrix(i, ColCurName) != MSFlexGrid1->textMatrix(i, ColOrgName) ||
-            MSFlexGrid1->textMatrix(i, ColCurExt) != MSFlexGrid1->textMatrix(i, ColOrgExt);
+        const bool renamed = renamedRow(*MSFlexGrid1, i);
         bool back = true;
         if (renamed) {
             back = UndoRow(i);
@@ -143,9 +170,7 @@ void EnginePart::UndoSelectedRows() {
     int failed = 0;
 
     for (int i = first; i <= last; ++i) {
-        const bool renamed =
-            MSFlexGrid1->textMatrix(i, ColCurName) != MSFlexGrid1->textMatrix(i, ColOrgName) ||
-            MSFlexGrid1->textMatrix(i, ColCurExt) != MSFlexGrid1->textMatrix(i, ColOrgExt);
+        const bool renamed = renamedRow(*MSFlexGrid1, i);
         if (!renamed) {
             services().beep();
         } else if (!UndoRow(i)) {

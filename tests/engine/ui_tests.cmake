@@ -6,3 +6,4 @@ quillora_test(tst_manualcorrection ui ${CMAKE_CURRENT_LIST_DIR}/tst_manualcorrec
 quillora_test(tst_runs ui ${CMAKE_CURRENT_LIST_DIR}/tst_runs.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
 quillora_test(tst_audiorun ui ${CMAKE_CURRENT_LIST_DIR}/tst_audiorun.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
 quillora_test(tst_faultinjection ui ${CMAKE_CURRENT_LIST_DIR}/tst_faultinjection.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
+quillora_test(tst_faultrenameruns ui ${CMAKE_CURRENT_LIST_DIR}/tst_faultrenameruns.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
