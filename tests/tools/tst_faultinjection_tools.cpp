@@ -33,7 +33,7 @@ using namespace runfixture;
 namespace {
 
 enum class RunType { Copy, Extensionless, FolderMode, SizeMarking, StyleContents, PinyinCopy, PinyinSource,
-                     NumberedTextFiles, Dump, NameTable };
+                     NumberedTextFiles, Dump, NameTable, SignatureFiles };
 
 // The files each run starts from, below the test's root: the working folder "work", the copy's
 // output folder "out" and the data folder "data".
@@ -57,8 +57,25 @@ QStringList specsOf(RunType type) {
         return {u"work/a.jpg=a"_s, u"work/b.jpg=b"_s, u"work/文件名列表.txt=old"_s};
     case RunType::NameTable:
         return {u"work/a.jpg=a"_s, u"work/b.jpg=b"_s, u"data/"_s + NameTableFileName + u"=old"_s};
+    case RunType::SignatureFiles:
+        return {u"work/keep.jpg=k"_s, u"data/"_s};
     }
     return {};
+}
+
+// Text files with a signature, each holding one line, which the extract tab converts in place
+// before it renames the file after that line: file name → the line.
+const QList<std::pair<QString, QString>> SignatureLines{{u"le"_s, u"名字"_s}, {u"be"_s, u"乙"_s}, {u"u8"_s, u"甲"_s}};
+
+QByteArray signatureBytes(const QString& name) {
+    const QString line = name == u"le" ? u"名字\r\n"_s : name == u"be" ? u"乙\r\n"_s : u"甲\r\n"_s;
+    if (name == u"u8") return "\xEF\xBB\xBF" + line.toUtf8();
+    QByteArray bytes = name == u"le" ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : line) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        bytes.append(name == u"le" ? lo : hi).append(name == u"le" ? hi : lo);
+    }
+    return bytes;
 }
 
 // The box that arms the run, unticked after any run; none for a run started by a button.
@@ -145,6 +162,16 @@ void run(FRename& w, FakeServices& services, const QString& root, RunType type) 
         services.answerMsg(vb::Cancel); // the read goes on after the dump
         w.CmdReadFiles->click();
         break;
+    case RunType::SignatureFiles: {
+        w.SSTab1->setCurrentIndex(10);
+        fillList(w, work, {u"le.txt"_s, u"be.txt"_s, u"u8.txt"_s});
+        services.answerMsg(vb::No); // keep the run: the renamed state
+        const QString savedData = programValues().DataFolder;
+        programValues().DataFolder = root + u"/data"_s;
+        w.engine().CmdReName_Click();
+        programValues().DataFolder = savedData;
+        break;
+    }
     case RunType::NameTable: {
         fillList(w, work, {u"a.jpg"_s, u"b.jpg"_s});
         w.CmdSnap->setEnabled(true);
@@ -229,7 +256,8 @@ void checkNumberedFiles(const QString& work, Snapshot expected, const Snapshot& 
 
 // The disk as the window reports it after a run of type over before, for the runs whose outcome
 // stands in the grid's rows or in one message.
-Snapshot reported(RunType type, const Snapshot& before, FRename& w, const QStringList& prompts, int err) {
+Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, FRename& w, const QStringList& prompts,
+                  int err) {
     FileGrid* g = w.MSFlexGrid1;
     Snapshot out = before;
     const QHash<QString, QByteArray> pinyin{{u"a"_s, "zhōng"}, {u"b"_s, "wén"}};
@@ -293,6 +321,25 @@ Snapshot reported(RunType type, const Snapshot& before, FRename& w, const QStrin
         if (!told(prompts, u"新旧文件名对照未能保存到"_s))
             out[u"data/"_s + NameTableFileName] = NameTableText(g->list(), w.ProcCount, NameTableForm::FullPath);
         return out;
+    case RunType::SignatureFiles:
+        // A file renamed is named after its line; its contents are as they were or converted. The
+        // swap's work file may stay in the data folder when it could not be deleted.
+        for (int row = 1; row <= int(SignatureLines.size()); ++row) {
+            const auto& [name, line] = SignatureLines[row - 1];
+            const QString current = g->textMatrix(row, ColCurName);
+            QString path = u"work/"_s + name + u".txt"_s;
+            if (current != name) {
+                if (current != line || !g->textMatrix(row, ColInfo).isEmpty())
+                    return {{u"row named wrongly"_s, current.toUtf8()}};
+                out.insert(u"work/"_s + line + u".txt"_s, out.take(path));
+                path = u"work/"_s + line + u".txt"_s;
+            } else if (g->textMatrix(row, ColInfo).isEmpty()) {
+                return {{u"row without its outcome"_s, name.toUtf8()}};
+            }
+            if (after.value(path) == (line + u"\r\n"_s).toUtf8()) out[path] = after.value(path);
+        }
+        if (after.contains(u"data/tmptxt.txt"_s)) out.insert(u"data/tmptxt.txt"_s, after.value(u"data/tmptxt.txt"_s));
+        return out;
     default:
         return out;
     }
@@ -313,7 +360,13 @@ QStringList enabledControls(FRename& w) {
 int runAndCheck(const QString& sandbox, RunType type, int n, int err, QStringList& cleanState) {
     QTemporaryDir dir(sandbox + u"/run-XXXXXX"_s);
     const QString root = dir.path();
-    if (!makeFiles(root, specsOf(type)) || !QDir().mkpath(root + u"/out"_s)) {
+    bool made = makeFiles(root, specsOf(type)) && QDir().mkpath(root + u"/out"_s);
+    if (type == RunType::SignatureFiles)
+        for (const auto& [name, line] : SignatureLines) {
+            QFile f(root + u"/work/"_s + name + u".txt"_s);
+            made = made && f.open(QIODevice::NewOnly) && f.write(signatureBytes(name)) > 0;
+        }
+    if (!made) {
         QTest::qFail("files not made", __FILE__, __LINE__);
         return 0;
     }
@@ -334,7 +387,7 @@ int runAndCheck(const QString& sandbox, RunType type, int n, int err, QStringLis
         else if (type == RunType::NumberedTextFiles)
             checkNumberedFiles(root + u"/work"_s, before, after, prompts);
         else
-            QCOMPARE(after, reported(type, before, w, prompts, err));
+            QCOMPARE(after, reported(type, before, after, w, prompts, err));
         if (QTest::currentTestFailed()) return;
 
         // Folder mode holds the window until the list is refreshed.
@@ -359,11 +412,19 @@ int runAndCheck(const QString& sandbox, RunType type, int n, int err, QStringLis
                      qPrintable(control));
         if (QCheckBox* box = armingBox(w, type)) QVERIFY(!box->isChecked());
 
-        // None of these runs renames a listed file, so an undo it leaves changes nothing.
+        // An undo the run leaves brings every file it renamed back under its old name.
         if (w.CmdUndo->isEnabled()) {
+            Snapshot undone = after;
+            FileGrid* g = w.MSFlexGrid1;
+            for (int row = 1; g->holdsFile(row); ++row) {
+                const QString ext = g->textMatrix(row, ColOrgExt).mid(1);
+                const QString current = u"work/"_s + g->textMatrix(row, ColCurName) + ext;
+                const QString old = u"work/"_s + g->textMatrix(row, ColOrgName) + ext;
+                if (current != old) undone.insert(old, undone.take(current));
+            }
             w.UndoAll->setChecked(true);
             w.engine().CmdUndo_Click();
-            QCOMPARE(snapshot(root), after);
+            QCOMPARE(snapshot(root), undone);
         }
     }();
     if (QTest::currentTestFailed()) qWarning("failing operation %d of the run", n);
@@ -392,7 +453,8 @@ private slots:
             {"pinyin in place", RunType::PinyinSource},
             {"numbered text files", RunType::NumberedTextFiles},
             {"dump", RunType::Dump},
-            {"name table", RunType::NameTable}};
+            {"name table", RunType::NameTable},
+            {"signature files", RunType::SignatureFiles}};
         const std::pair<const char*, int> errors[] = {{"EACCES", EACCES}, {"ENOSPC", ENOSPC}, {"EIO", EIO},
                                                       {"ENOENT", ENOENT}, {"EEXIST", EEXIST}, {"EXDEV", EXDEV}};
         for (const auto& [typeName, type] : types)
