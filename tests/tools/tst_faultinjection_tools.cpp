@@ -3,7 +3,7 @@
 // makes and each error kind. Every time, the disk holds exactly what the window reports (a row's
 // outcome, a count in a message), so no file is lost or changed unreported; a failure shows as a
 // row's reason or a message; the window is usable afterwards; and where the run leaves an undo,
-// the undo changes nothing these runs did not rename.
+// the undo brings every renamed file back.
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
@@ -32,21 +32,35 @@ using namespace runfixture;
 
 namespace {
 
-enum class RunType { Copy, Extensionless, FolderMode, SizeMarking, StyleContents, PinyinCopy, PinyinSource,
-                     NumberedTextFiles, Dump, NameTable, SignatureFiles };
+enum class RunType {
+    Copy,
+    Extensionless,
+    FolderMode,
+    SizeMarking,
+    StyleContents,
+    StyleContentsAndNames,
+    PinyinCopy,
+    PinyinSource,
+    NumberedTextFiles,
+    Dump,
+    NameTable,
+    SignatureFiles
+};
 
 // The files each run starts from, below the test's root: the working folder "work", the copy's
 // output folder "out" and the data folder "data".
 QStringList specsOf(RunType type) {
     switch (type) {
     case RunType::Copy:
-        return {u"work/a.jpg=a"_s, u"work/b.jpg=b"_s, u"work/c.jpg=c"_s, u"work/keep.txt=keep"_s, u"out/a.jpg=old"_s};
+        return {u"work/a.jpg=a"_s, u"work/b.jpg=b"_s, u"work/c.jpg=c"_s, u"work/keep.txt=keep"_s,
+                u"out/a.jpg=old"_s};
     case RunType::Extensionless:
         return {u"work/README=r"_s, u"work/LICENSE=l"_s, u"work/keep.txt=keep"_s};
     case RunType::FolderMode:
     case RunType::SizeMarking:
         return {u"work/s/f=1"_s, u"work/t/g=2"_s, u"work/loose.txt=l"_s};
     case RunType::StyleContents:
+    case RunType::StyleContentsAndNames:
         return {u"work/a.txt=ab"_s, u"work/b.txt=cd"_s, u"work/keep.jpg=k"_s};
     case RunType::PinyinCopy:
     case RunType::PinyinSource:
@@ -65,13 +79,16 @@ QStringList specsOf(RunType type) {
 
 // Text files with a signature, each holding one line, which the extract tab converts in place
 // before it renames the file after that line: file name → the line.
-const QList<std::pair<QString, QString>> SignatureLines{{u"le"_s, u"名字"_s}, {u"be"_s, u"乙"_s}, {u"u8"_s, u"甲"_s}};
+const QList<std::pair<QString, QString>> SignatureLines{
+    {u"le"_s, u"名字"_s}, {u"be"_s, u"乙"_s}, {u"u8"_s, u"甲"_s}};
 
-QByteArray signatureBytes(const QString& name) {
-    const QString line = name == u"le" ? u"名字\r\n"_s : name == u"be" ? u"乙\r\n"_s : u"甲\r\n"_s;
-    if (name == u"u8") return "\xEF\xBB\xBF" + line.toUtf8();
+// The file's line and a line break, in UTF-16 LE ("le"), UTF-16 BE ("be") or UTF-8 ("u8"), each
+// behind its signature.
+QByteArray signatureBytes(const QString& name, const QString& line) {
+    const QString text = line + u"\r\n"_s;
+    if (name == u"u8") return "\xEF\xBB\xBF" + text.toUtf8();
     QByteArray bytes = name == u"le" ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-    for (const QChar c : line) {
+    for (const QChar c : text) {
         const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
         bytes.append(name == u"le" ? lo : hi).append(name == u"le" ? hi : lo);
     }
@@ -81,11 +98,16 @@ QByteArray signatureBytes(const QString& name) {
 // The box that arms the run, unticked after any run; none for a run started by a button.
 QCheckBox* armingBox(FRename& w, RunType type) {
     switch (type) {
-    case RunType::Copy: return w.ChPlaceTop[4];
-    case RunType::Extensionless: return w.ChPlaceTop[2];
-    case RunType::SizeMarking: return w.ChDelFold;
-    case RunType::Dump: return w.ChFileNameDat;
-    default: return nullptr;
+    case RunType::Copy:
+        return w.ChPlaceTop[4];
+    case RunType::Extensionless:
+        return w.ChPlaceTop[2];
+    case RunType::SizeMarking:
+        return w.ChDelFold;
+    case RunType::Dump:
+        return w.ChFileNameDat;
+    default:
+        return nullptr;
     }
 }
 
@@ -131,9 +153,11 @@ void run(FRename& w, FakeServices& services, const QString& root, RunType type) 
         w.ChDelFold->setChecked(true);
         break;
     case RunType::StyleContents:
+    case RunType::StyleContentsAndNames:
         w.SSTab1->setCurrentIndex(8);
         w.OptFStyle[4]->setChecked(true);
         w.ChBJ[4]->setChecked(true);
+        w.ChRen->setChecked(type == RunType::StyleContentsAndNames);
         fillList(w, work, {u"a.txt"_s, u"b.txt"_s});
         w.wordStyleRegexPinyin().CmdRename2_Click();
         break;
@@ -230,7 +254,8 @@ void checkCopy(const Snapshot& before, const Snapshot& after, const QStringList&
 
 // The numbered text files: those made hold their names; any not made is told, by the message that
 // stopped the run at it or by the count of taken names.
-void checkNumberedFiles(const QString& work, Snapshot expected, const Snapshot& after, const QStringList& prompts) {
+void checkNumberedFiles(const QString& work, Snapshot expected, const Snapshot& after,
+                        const QStringList& prompts) {
     const QString folder = u"work/新建文本文件"_s;
     const QString stop = [&] {
         for (const QString& p : prompts)
@@ -256,8 +281,8 @@ void checkNumberedFiles(const QString& work, Snapshot expected, const Snapshot& 
 
 // The disk as the window reports it after a run of type over before, for the runs whose outcome
 // stands in the grid's rows or in one message.
-Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, FRename& w, const QStringList& prompts,
-                  int err) {
+Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, FRename& w,
+                  const QStringList& prompts, int err) {
     FileGrid* g = w.MSFlexGrid1;
     Snapshot out = before;
     const QHash<QString, QByteArray> pinyin{{u"a"_s, "zhōng"}, {u"b"_s, "wén"}};
@@ -296,16 +321,28 @@ Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, F
         return out;
     }
     case RunType::StyleContents:
+    case RunType::StyleContentsAndNames:
     case RunType::PinyinCopy:
     case RunType::PinyinSource:
         for (int row = 1; row <= 2; ++row) {
             const QString name = g->textMatrix(row, ColOrgName);
             const QString reason = g->textMatrix(row, ColInfo);
+            const QString path = u"work/"_s + name + u".txt"_s;
+            if (type == RunType::StyleContentsAndNames) {
+                // Converted unless the row says so; renamed, or the row says why not.
+                const QString current = g->textMatrix(row, ColCurName);
+                if (reason.endsWith(u"未转换"_s)) continue;
+                out[path] = out[path].toUpper();
+                if (current == name.toUpper() && reason.isEmpty())
+                    out.insert(u"work/"_s + current + u".txt"_s, out.take(path));
+                else if (current != name || reason.isEmpty())
+                    return {{u"row without its outcome"_s, name.toUtf8()}};
+                continue;
+            }
             if (!reason.isEmpty()) {
                 if (!reason.endsWith(u"未转换"_s)) return {{u"unexpected reason"_s, reason.toUtf8()}};
                 continue;
             }
-            const QString path = u"work/"_s + name + u".txt"_s;
             if (type == RunType::StyleContents)
                 out[path] = out[path].toUpper();
             else if (type == RunType::PinyinSource)
@@ -315,11 +352,13 @@ Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, F
         }
         return out;
     case RunType::Dump:
-        if (!told(prompts, u"无法在该目录下保存文件名列表"_s)) out[u"work/文件名列表.txt"_s] = "a.jpg\r\nb.jpg\r\n";
+        if (!told(prompts, u"无法在该目录下保存文件名列表"_s))
+            out[u"work/文件名列表.txt"_s] = "a.jpg\r\nb.jpg\r\n";
         return out;
     case RunType::NameTable:
         if (!told(prompts, u"新旧文件名对照未能保存到"_s))
-            out[u"data/"_s + NameTableFileName] = NameTableText(g->list(), w.ProcCount, NameTableForm::FullPath);
+            out[u"data/"_s + NameTableFileName] =
+                NameTableText(g->list(), w.ProcCount, NameTableForm::FullPath);
         return out;
     case RunType::SignatureFiles:
         // A file renamed is named after its line; its contents are as they were or converted. The
@@ -338,7 +377,8 @@ Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, F
             }
             if (after.value(path) == (line + u"\r\n"_s).toUtf8()) out[path] = after.value(path);
         }
-        if (after.contains(u"data/tmptxt.txt"_s)) out.insert(u"data/tmptxt.txt"_s, after.value(u"data/tmptxt.txt"_s));
+        if (after.contains(u"data/tmptxt.txt"_s))
+            out.insert(u"data/tmptxt.txt"_s, after.value(u"data/tmptxt.txt"_s));
         return out;
     default:
         return out;
@@ -348,8 +388,8 @@ Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, F
 // Which of the controls that start or end a piece of work are enabled.
 QStringList enabledControls(FRename& w) {
     QStringList on;
-    for (QWidget* c : std::initializer_list<QWidget*>{w.CmdReName, w.CmdRefresh, w.CmdUndo, w.CmdReadFiles, w.CmdBrowse,
-                                                     w.SSTab1, w.CmdAddNewFiles, w.CmdSnap})
+    for (QWidget* c : std::initializer_list<QWidget*>{w.CmdReName, w.CmdRefresh, w.CmdUndo, w.CmdReadFiles,
+                                                      w.CmdBrowse, w.SSTab1, w.CmdAddNewFiles, w.CmdSnap})
         if (c->isEnabled()) on << c->objectName();
     return on;
 }
@@ -364,7 +404,7 @@ int runAndCheck(const QString& sandbox, RunType type, int n, int err, QStringLis
     if (type == RunType::SignatureFiles)
         for (const auto& [name, line] : SignatureLines) {
             QFile f(root + u"/work/"_s + name + u".txt"_s);
-            made = made && f.open(QIODevice::NewOnly) && f.write(signatureBytes(name)) > 0;
+            made = made && f.open(QIODevice::NewOnly) && f.write(signatureBytes(name, line)) > 0;
         }
     if (!made) {
         QTest::qFail("files not made", __FILE__, __LINE__);
@@ -449,14 +489,16 @@ private slots:
             {"folder mode", RunType::FolderMode},
             {"size marking", RunType::SizeMarking},
             {"style contents", RunType::StyleContents},
+            {"style contents and names", RunType::StyleContentsAndNames},
             {"pinyin to copies", RunType::PinyinCopy},
             {"pinyin in place", RunType::PinyinSource},
             {"numbered text files", RunType::NumberedTextFiles},
             {"dump", RunType::Dump},
             {"name table", RunType::NameTable},
             {"signature files", RunType::SignatureFiles}};
-        const std::pair<const char*, int> errors[] = {{"EACCES", EACCES}, {"ENOSPC", ENOSPC}, {"EIO", EIO},
-                                                      {"ENOENT", ENOENT}, {"EEXIST", EEXIST}, {"EXDEV", EXDEV}};
+        const std::pair<const char*, int> errors[] = {{"EACCES", EACCES}, {"ENOSPC", ENOSPC},
+                                                      {"EIO", EIO},       {"ENOENT", ENOENT},
+                                                      {"EEXIST", EEXIST}, {"EXDEV", EXDEV}};
         for (const auto& [typeName, type] : types)
             for (const auto& [errName, err] : errors)
                 QTest::addRow("%s, %s", typeName, errName) << int(type) << err;
