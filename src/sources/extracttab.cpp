@@ -36,6 +36,8 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
 
 // The lines of a listed text file after it has been brought into the program's text form: a file
 // with a signature is converted in place first (it stays converted whatever happens to its row).
+// When the converted file could not be written, the signature is still there and the lines are
+// read as the conversion would have left them, never from the raw bytes.
 std::optional<QStringList> readLinesConverted(const QString& path, const QString& dataFolder) {
     std::optional<QByteArray> bytes = readRegularFile(path);
     if (bytes && TextEncodingOfBytes(*bytes) != EncodingAnsi) {
@@ -43,7 +45,8 @@ std::optional<QStringList> readLinesConverted(const QString& path, const QString
         bytes = readRegularFile(path);
     }
     if (!bytes) return std::nullopt;
-    return SplitTextLines(TextCodec::decode(*bytes));
+    const bool unconverted = TextEncodingOfBytes(*bytes) != EncodingAnsi;
+    return SplitTextLines(unconverted ? DecodeTextFileBytes(*bytes) : TextCodec::decode(*bytes));
 }
 
 // The number in a number box (digits only; an empty box is 0).
