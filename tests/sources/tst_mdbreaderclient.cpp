@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using testfixture::Snapshot;
@@ -44,6 +45,7 @@ private slots:
     void answers_data();
     void answers();
     void rowsRequestAndCount();
+    void requestWhileWaiting();
     void realReaderRefusesWhatIsNoDatabase_data();
     void realReaderRefusesWhatIsNoDatabase();
     void committedDatabaseIsTheWritersOutput();
@@ -148,6 +150,19 @@ void TestMdbReaderClient::rowsRequestAndCount() {
     QFile log(file + u".log"_s);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), "fields 1\nrows 1 0 24 100\n"_ba);
+}
+
+// A timer that fires while a request waits (the wait lets timers run) and asks the reader again
+// gets nothing; the waiting request still gets its answer and the reader stays open.
+void TestMdbReaderClient::requestWhileWaiting() {
+    MdbReaderClient client(fake_);
+    QVERIFY(client.open(scenario("printf 'ready\\n'", {"sleep 0.3; printf 'ok 1 1\\n1\\nt\\n'", "printf 'ok 0 0\\n'"})));
+    std::optional<QStringList> nested = QStringList{u"not asked"_s};
+    QTimer::singleShot(0, [&] { nested = client.tableNames(); });
+    QCOMPARE(client.tableNames(), QStringList{u"t"_s});
+    QVERIFY(!nested);
+    QVERIFY(client.isOpen());
+    QCOMPARE(client.tableNames(), QStringList());
 }
 
 void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase_data() {
