@@ -1,7 +1,7 @@
 // The Access and dBase imports of the name-source tab over real widgets: the dialogs' start-box
 // rules and refusals, imports with the attach and direction boxes, and closing without import.
-// dBase tables are bytes the tests write; Access tables come from a reader the tests script (and
-// once from the program's own reader process). Every test compares the listed folder and the
+// dBase tables are bytes the tests write; Access tables come from a reader the tests script, or
+// from the program's own reader process over databases the tests write and damaged copies of them. Every test compares the listed folder and the
 // source's folder with what they were: a source is only ever read.
 
 #include "sources/finputdbf.h"
