@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -17,6 +18,8 @@ constexpr int MostFields = 101;
 // Records asked of the reader at a time: by the preview, and by the import walk.
 constexpr qint64 PreviewBlock = 256;
 constexpr qint64 WalkBlock = 8192;
+// A preview block asked for while another request waits for its answer is asked again this much later.
+constexpr int PreviewRetryMs = 50;
 
 // A key typed into a locked box beeps.
 void beepWhenLocked(TextBox* box, Services& services) {
@@ -110,6 +113,7 @@ FInputMdb::~FInputMdb() = default;
 
 void FInputMdb::CmdCon_Click() {
     if (Connected) return;
+    const QScopedValueRollback busy(readerBusy_, true);
     const std::optional<QStringList> tables =
         reader_->open(LMdbSource->caption()) ? reader_->tableNames() : std::nullopt;
     if (!tables || tables->isEmpty()) {
@@ -154,6 +158,7 @@ void FInputMdb::ConnectFailed() {
 }
 
 bool FInputMdb::Combo1_Click() {
+    const QScopedValueRollback busy(readerBusy_, true);
     SetHeightTwips(CompactTwips);
     TxtStartNo->setText(QStringLiteral("1"));
     table_ = Combo1->currentIndex();
@@ -215,6 +220,7 @@ bool FInputMdb::ShowsRemaining() const {
 
 std::optional<QString> FInputMdb::ImportValue(qint64 record) {
     if (walkBlockStart_ < 0 || record < walkBlockStart_ || record >= walkBlockStart_ + walkBlock_.size()) {
+        const QScopedValueRollback busy(readerBusy_, true);
         const std::optional<AccessReader::Rows> rows = reader_->rows(table_, Combo2->currentIndex(), record + 1, WalkBlock);
         if (!rows || rows->values.isEmpty()) return std::nullopt;
         walkBlock_ = rows->values;
@@ -230,18 +236,27 @@ QString FInputMdb::PreviewValue(qint64 record, int field) {
     const auto block = previewBlocks_.constFind(key);
     if (block == previewBlocks_.constEnd()) {
         previewBlocks_.insert(key, QStringList());
-        QTimer::singleShot(0, this, [this, key, table = table_] {
-            if (table != table_ || !previewBlocks_.contains(key)) return;
-            const qint64 first = key.second * PreviewBlock;
-            const std::optional<AccessReader::Rows> rows = reader_->rows(table_, key.first, first + 1, PreviewBlock);
-            if (table != table_ || !previewBlocks_.contains(key) || !rows) return;
-            previewBlocks_[key] = rows->values;
-            preview_->valuesChanged(first, first + rows->values.size() - 1, key.first);
-        });
+        QTimer::singleShot(0, this, [this, key, table = table_] { FetchPreviewBlock(key, table); });
         return QString();
     }
     const qint64 at = record % PreviewBlock;
     return at < block->size() ? block->at(at) : QString();
+}
+
+// The reader lets timers run while it waits for an answer, so a block may come due in the middle of
+// another request: it is then asked for once that request is answered.
+void FInputMdb::FetchPreviewBlock(QPair<int, qint64> key, int table) {
+    if (table != table_ || !previewBlocks_.contains(key)) return;
+    if (readerBusy_) {
+        QTimer::singleShot(PreviewRetryMs, this, [this, key, table] { FetchPreviewBlock(key, table); });
+        return;
+    }
+    const QScopedValueRollback busy(readerBusy_, true);
+    const qint64 first = key.second * PreviewBlock;
+    const std::optional<AccessReader::Rows> rows = reader_->rows(table_, key.first, first + 1, PreviewBlock);
+    if (table != table_ || !previewBlocks_.contains(key) || !rows) return;
+    previewBlocks_[key] = rows->values;
+    preview_->valuesChanged(first, first + rows->values.size() - 1, key.first);
 }
 
 void FInputMdb::done(int result) {

@@ -58,6 +58,7 @@ private:
     void ConnectFailed();
     // The value of a record of a field for the preview ("" when it cannot be read).
     QString PreviewValue(qint64 record, int field);
+    void FetchPreviewBlock(QPair<int, qint64> key, int table);
 
     std::unique_ptr<AccessReader> reader_;
     int table_ = -1;
@@ -65,4 +66,5 @@ private:
     QHash<QPair<int, qint64>, QStringList> previewBlocks_;
     QStringList walkBlock_;
     qint64 walkBlockStart_ = -1;
+    bool readerBusy_ = false; // a request is waiting for its answer
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -102,7 +103,8 @@ std::optional<MdbReaderClient::Rows> MdbReaderClient::rows(int table, int field,
 }
 
 std::optional<MdbReaderClient::Answer> MdbReaderClient::request(const QByteArray& line) {
-    if (!isOpen()) return std::nullopt;
+    if (!isOpen() || waiting_) return std::nullopt;
+    const QScopedValueRollback waiting(waiting_, true);
     answer_ = Answer();
     itemsLeft_ = -1;
     refused_ = false;

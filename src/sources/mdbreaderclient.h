@@ -5,7 +5,9 @@
 // crash, a kill, an exit, a non-zero exit status or an answer that breaks the format is a failure,
 // never data: the call returns nothing and the client is closed (open() again to retry). An "error"
 // answer (a table or field that cannot be read) returns nothing too but keeps the reader open.
-// While it waits, the client lets paint events through (never user input) every 50 ms.
+// While it waits, the client lets paint events and timers through (never user input) every 50 ms;
+// a request made from there, while another waits for its answer, returns nothing and changes
+// nothing.
 //
 // The framed format. The reader starts with the file's path as its one argument, answers "ready\n"
 // once the file is open (or exits with status 1), then reads requests, one line each:
@@ -70,4 +72,5 @@ private:
     Answer answer_;
     qint64 itemsLeft_ = -1; // -1: the header line is still to come
     bool refused_ = false;  // the answer was "error"
+    bool waiting_ = false;  // a request waits for its answer
 };

@@ -1,5 +1,9 @@
 // The Access reader's request handling over any bytes, opened through libmdb's in-memory open: the
 // table list, the fields of the first tables and a few rows of their first fields.
+// Seeds besides the bare signatures, both written by tests/support/mdbfile.cpp with the zero tail of
+// the last page cut off: seed-one-table (one table of text, long and double columns with NULLs and
+// Chinese text) and seed-catalog-as-table (two catalog rows whose table is the catalog itself, so
+// three pages reach the table, field and row reading of both tables asked for).
 #include "sources/mdbrequests.h"
 
 #include <cstddef>

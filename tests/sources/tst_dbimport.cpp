@@ -1,7 +1,7 @@
 // The Access and dBase imports of the name-source tab over real widgets: the dialogs' start-box
 // rules and refusals, imports with the attach and direction boxes, and closing without import.
-// dBase tables are bytes the tests write; Access tables come from a reader the tests script (and
-// once from the program's own reader process). Every test compares the listed folder and the
+// dBase tables are bytes the tests write; Access tables come from a reader the tests script, or
+// from the program's own reader process over databases the tests write and damaged copies of them. Every test compares the listed folder and the
 // source's folder with what they were: a source is only ever read.
 
 #include "sources/finputdbf.h"
@@ -12,6 +12,7 @@
 #include "dbfbytes.h"
 
 #include "fakeservices.h"
+#include "mdbfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,11 +95,17 @@ struct Steps {
     QString attachBox;
     bool direction = false;
     QString action = u"import"_s;
+    int table = 0; // Access: the table chosen after connecting
 };
 
 FakeServices::DialogAnswer drive(const Steps& steps, const QString& connectButton) {
     return [=](QDialog& d) {
         d.findChild<QPushButton*>(connectButton)->click();
+        if (steps.table > 0) {
+            auto* tables = d.findChild<QComboBox*>(u"Combo1"_s);
+            tables->setCurrentIndex(steps.table);
+            emit tables->activated(steps.table);
+        }
         auto* fields = d.findChild<QComboBox*>(connectButton == u"CmdOK"_s ? u"Combo1"_s : u"Combo2"_s);
         fields->setCurrentIndex(steps.field);
         if (!steps.attachBox.isEmpty()) d.findChild<QCheckBox*>(steps.attachBox)->click();
@@ -125,6 +132,10 @@ private slots:
     void accessConnectFailures_data();
     void accessConnectFailures();
     void accessTablesAndFields();
+    void accessImportsADatabase_data();
+    void accessImportsADatabase();
+    void accessDamagedDatabases_data();
+    void accessDamagedDatabases();
 
 private:
     // A window on tab 9 listing a.jpg, b.jpg, c.jpg of m_dir, with `source` chosen as `option`.
@@ -451,6 +462,98 @@ void TestDbImport::accessTablesAndFields() {
     QCOMPARE(d.LRecMaxCounts->caption(), u"71条，"_s);
     QCOMPARE(d.UpDown1->max(), 72);
     QVERIFY(services.msgCalls.isEmpty());
+    checkUnchanged();
+}
+
+// The program's own reader process on a database the tests write (the sample tables: "Photos" is
+// listed first, then "名单").
+void TestDbImport::accessImportsADatabase_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("recordCount");
+    QTest::newRow("first table") << 0 << 0 << u"1"_s << QStringList{u"IMG_0001"_s, u"海边.png"_s, u"c"_s} << u"3条，"_s;
+    QTest::newRow("second table, from 3") << 1 << 1 << u"3"_s << QStringList{u"Wang Wu"_s, QString(), u"报告A-一"_s}
+                                          << u"6条，"_s;
+    QTest::newRow("numbers") << 1 << 2 << u"4"_s << QStringList{u"1E+20"_s, u"-0.25"_s, u"0"_s} << u"6条，"_s;
+}
+
+void TestDbImport::accessImportsADatabase() {
+    QFETCH(int, table);
+    QFETCH(int, field);
+    QFETCH(QString, start);
+    QFETCH(QStringList, names);
+    QFETCH(QString, recordCount);
+    QVERIFY(makeFolders(u"名单.mdb"_s, mdbfile::database(mdbfile::sampleTables())));
+    FakeServices services;
+    FRename w(services);
+    prepare(w, u"OptAccess"_s, m_source);
+    services.clearRecords();
+    Steps steps{field, start, QString(), false, u"import"_s, table};
+    QStringList tables;
+    QString counted;
+    services.answerDialog([&](QDialog& d) {
+        const int result = drive(steps, u"CmdCon"_s)(d);
+        auto* tableBox = d.findChild<QComboBox*>(u"Combo1"_s);
+        for (int i = 0; i < tableBox->count(); ++i)
+            tables << tableBox->itemText(i);
+        counted = d.findChild<CaptionLabel*>(u"LRecMaxCounts"_s)->caption();
+        return result;
+    });
+    w.CmdInPut->click();
+
+    QCOMPARE(services.dialogCalls.size(), 1);
+    QCOMPARE(tables, (QStringList{u"Photos"_s, u"名单"_s}));
+    QCOMPARE(counted, recordCount);
+    QCOMPARE(currentNames(w), names);
+    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"消息"_s}));
+    QVERIFY(enabledFlag(w.CmdRecover));
+    checkUnchanged();
+}
+
+// Damaged databases (tests/data/access/damaged): libmdb loops, crashes or refuses in the reader
+// process; the dialog shows the notice, stays usable and connects again on the next press.
+void TestDbImport::accessDamagedDatabases_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("table"); // chosen after connecting; -1: the connection itself fails
+    QTest::addColumn<bool>("reconnects");
+    QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << -1 << false;
+    QTest::newRow("crash reading rows") << u"usage-map-of-length-0.mdb"_s << 1 << true;
+    QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << -1 << false;
+}
+
+void TestDbImport::accessDamagedDatabases() {
+    QFETCH(QString, file);
+    QFETCH(int, table);
+    QFETCH(bool, reconnects);
+    QFile source(QStringLiteral(QUILLORA_ACCESS_DATA "/damaged/") + file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(makeFolders(file, source.readAll()));
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    auto reader = std::make_unique<MdbReaderClient>();
+    reader->setTimeLimit(1500);
+    FInputMdb d(services, flags, grid, 3, m_source, std::move(reader));
+    d.CmdCon->click();
+    QCOMPARE(d.Connected, table >= 0);
+    if (table >= 0) {
+        d.Combo1->setCurrentIndex(table);
+        emit d.Combo1->activated(table);
+    }
+    QCOMPARE(titles(services), QStringList{u"提醒"_s});
+    QVERIFY(d.PasswordMode);
+    QVERIFY(!d.CmdPut->isEnabled());
+    QVERIFY(d.CmdCon->isEnabled());
+
+    d.CmdCon->click(); // a retry opens the file again
+    QCOMPARE(d.Connected, reconnects);
+    QCOMPARE(services.msgCalls.size(), reconnects ? 1 : 2);
+    if (reconnects) QCOMPARE(d.Combo1->currentText(), u"Photos"_s);
+    d.reject();
+    QVERIFY(!flags.ImportDone);
     checkUnchanged();
 }
 

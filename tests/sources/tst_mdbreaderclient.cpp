@@ -1,10 +1,12 @@
 #include "sources/mdbreaderclient.h"
 
+#include "mdbfile.h"
 #include "testfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using testfixture::Snapshot;
@@ -43,8 +45,14 @@ private slots:
     void answers_data();
     void answers();
     void rowsRequestAndCount();
+    void requestWhileWaiting();
     void realReaderRefusesWhatIsNoDatabase_data();
     void realReaderRefusesWhatIsNoDatabase();
+    void committedDatabaseIsTheWritersOutput();
+    void realReaderReadsADatabase_data();
+    void realReaderReadsADatabase();
+    void realReaderSurvivesDamagedDatabases_data();
+    void realReaderSurvivesDamagedDatabases();
 
 private:
     QString scenario(const QByteArray& start, const QList<QByteArray>& answers = {});
@@ -144,6 +152,19 @@ void TestMdbReaderClient::rowsRequestAndCount() {
     QCOMPARE(log.readAll(), "fields 1\nrows 1 0 24 100\n"_ba);
 }
 
+// A timer that fires while a request waits (the wait lets timers run) and asks the reader again
+// gets nothing; the waiting request still gets its answer and the reader stays open.
+void TestMdbReaderClient::requestWhileWaiting() {
+    MdbReaderClient client(fake_);
+    QVERIFY(client.open(scenario("printf 'ready\\n'", {"sleep 0.3; printf 'ok 1 1\\n1\\nt\\n'", "printf 'ok 0 0\\n'"})));
+    std::optional<QStringList> nested = QStringList{u"not asked"_s};
+    QTimer::singleShot(0, [&] { nested = client.tableNames(); });
+    QCOMPARE(client.tableNames(), QStringList{u"t"_s});
+    QVERIFY(!nested);
+    QVERIFY(client.isOpen());
+    QCOMPARE(client.tableNames(), QStringList());
+}
+
 void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
@@ -164,6 +185,112 @@ void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase() {
     MdbReaderClient client;
     // libmdb opens some of these; the table list then fails.
     QVERIFY(!client.open(path) || !client.tableNames());
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+namespace {
+const QString AccessData = QStringLiteral(QUILLORA_ACCESS_DATA "/");
+const QStringList SampleTableNames{u"Photos"_s, u"名单"_s}; // sorted ignoring case
+} // namespace
+
+// tests/data/access/names.mdb is what the writer makes of the sample tables (and what mdb-tables,
+// mdb-schema and mdb-export of mdbtools read back as those tables).
+void TestMdbReaderClient::committedDatabaseIsTheWritersOutput() {
+    QFile file(AccessData + u"names.mdb"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), mdbfile::database(mdbfile::sampleTables()));
+}
+
+void TestMdbReaderClient::realReaderReadsADatabase_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("most");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<qint64>("count");
+
+    const QStringList names{u"编号"_s, u"姓名"_s, u"分数"_s};
+    const QStringList people{u"张三"_s, u"李四.jpg"_s, u"Wang Wu"_s, QString(), u"报告A-一"_s, u" 空格 "_s};
+    QTest::newRow("text, every row") << 1 << 1 << 1LL << 100LL << names << people << 6LL;
+    QTest::newRow("long") << 1 << 0 << 1LL << 100LL << names
+                          << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s} << 6LL;
+    QTest::newRow("double, NULL reads empty") << 1 << 2 << 1LL << 100LL << names
+                                              << QStringList{u"90.5"_s, u"88"_s, QString(), u"1E+20"_s, u"-0.25"_s, u"0"_s}
+                                              << 6LL;
+    QTest::newRow("from row 5") << 1 << 1 << 5LL << 100LL << names << people.mid(4) << 6LL;
+    QTest::newRow("two from row 2") << 1 << 1 << 2LL << 2LL << names << people.mid(1, 2) << 6LL;
+    QTest::newRow("the count only") << 1 << 0 << 1LL << 0LL << names << QStringList() << 6LL;
+    QTest::newRow("past the end") << 1 << 1 << 7LL << 5LL << names << QStringList() << 6LL;
+    QTest::newRow("other table") << 0 << 0 << 1LL << 100LL << QStringList{u"File"_s}
+                                 << QStringList{u"IMG_0001"_s, u"海边.png"_s, u"c"_s} << 3LL;
+}
+
+void TestMdbReaderClient::realReaderReadsADatabase() {
+    QFETCH(int, table);
+    QFETCH(int, field);
+    QFETCH(qint64, start);
+    QFETCH(qint64, most);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, values);
+    QFETCH(qint64, count);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"源 数据.mdb"_s);
+    QVERIFY(writeFile(path, mdbfile::database(mdbfile::sampleTables())));
+    const Snapshot before = snapshot(dir.path());
+
+    MdbReaderClient client;
+    QVERIFY(client.open(path));
+    QCOMPARE(client.tableNames(), SampleTableNames);
+    QCOMPARE(client.fieldNames(table), fields);
+    const std::optional<MdbReaderClient::Rows> rows = client.rows(table, field, start, most);
+    QVERIFY(rows);
+    QCOMPARE(rows->values, values);
+    QCOMPARE(rows->count, count);
+    QVERIFY(!client.fieldNames(2));        // no such table: refused,
+    QVERIFY(!client.rows(table, 9, 1, 1)); // no such field: refused,
+    QVERIFY(client.isOpen());              // and the reader goes on
+    QCOMPARE(client.tableNames(), SampleTableNames);
+    client.close();
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// The damaged files of tests/data/access/damaged (its README says how each was made): libmdb crashes or loops on some of
+// them, so the reader process ends (killed past the time limit); on others it refuses a request.
+// The request that fails returns nothing, and the same client then reads a sound file.
+void TestMdbReaderClient::realReaderSurvivesDamagedDatabases_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("failsAt");
+    QTest::addColumn<bool>("readerEnds");
+    QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << u"tables"_s << true;
+    QTest::newRow("crash reading rows") << u"usage-map-of-length-0.mdb"_s << u"rows"_s << true;
+    QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << u"fields"_s << false;
+}
+
+void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
+    QFETCH(QString, file);
+    QFETCH(QString, failsAt);
+    QFETCH(bool, readerEnds);
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(file), sound = dir.filePath(u"sound.mdb"_s);
+    QVERIFY(QFile::copy(AccessData + u"damaged/"_s + file, damaged));
+    QVERIFY(writeFile(sound, mdbfile::database(mdbfile::sampleTables())));
+    const Snapshot before = snapshot(dir.path());
+
+    MdbReaderClient client;
+    client.setTimeLimit(1500);
+    QVERIFY(client.open(damaged));
+    QString failed;
+    if (!client.tableNames()) failed = u"tables"_s;
+    else if (!client.fieldNames(1)) failed = u"fields"_s;
+    else if (!client.rows(1, 1, 1, 10)) failed = u"rows"_s;
+    QCOMPARE(failed, failsAt);
+    QCOMPARE(client.isOpen(), !readerEnds);
+
+    QVERIFY(client.open(sound));
+    QCOMPARE(client.tableNames(), SampleTableNames);
+    QCOMPARE(client.rows(0, 0, 1, 1)->values, QStringList{u"IMG_0001"_s});
+    client.close();
     QCOMPARE(snapshot(dir.path()), before);
 }
 
