@@ -118,6 +118,15 @@ void WordStyleRegexPinyinPart::ChRexFJ_Click() {
     ChRexFJ->setText(ChRexFJ->text() == QStringLiteral("简→繁") ? QStringLiteral("繁→简") : QStringLiteral("简→繁"));
 }
 
+// A key typed into a locked pattern box beeps (the locked box ignores it).
+void WordStyleRegexPinyinPart::TS_KeyPress(int /*KeyAscii*/) {
+    if (TS->locked()) services().beep();
+}
+
+void WordStyleRegexPinyinPart::TR_KeyPress(int /*KeyAscii*/) {
+    if (TR->locked()) services().beep();
+}
+
 void WordStyleRegexPinyinPart::connectRegexAndPinyinControls() {
     connect(CmdRex, &QPushButton::clicked, this, &WordStyleRegexPinyinPart::CmdRex_Click);
     for (int i = 0; i < 2; ++i) {
