@@ -7,8 +7,11 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
+#include "filelist/filelistmodel.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "platform/chinesescript.h"
+#include "platform/filegrid.h"
+#include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -89,14 +92,23 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
         else if (ticked(ChFJ))
             characters = ScriptDirectionOfCaption(ChFJ->text());
         bool emptyName = false;
+        // The names are written straight into the rows; the view learns of them in batches, each
+        // before the window may paint, the last after the last row.
+        FileListModel& list = MSFlexGrid1->list();
+        int signalled = 0;
         for (int i = 1; i <= rows; ++i) {
-            const QString orgName = MSFlexGrid1->textMatrix(i, ColOrgName);
-            QString name = replace ? replace->apply(orgName) : orgName;
+            FileEntry& row = list.entry(i);
+            QString name = replace ? replace->apply(row[ColOrgName]) : row[ColOrgName];
             if (phrases) name = ConvertChinesePhrases(name, *phrases);
             if (characters) name = MapChineseScript(name, *characters);
-            if (replace) name = FilterReadBackName(name);
+            // The replace filters its own result; a conversion after it is filtered again.
+            if (replace && (phrases || characters)) name = FilterReadBackName(name);
             emptyName = emptyName || name.isEmpty();
-            MSFlexGrid1->setTextMatrix(i, ColCurName, name);
+            row[ColCurName] = std::move(name);
+            if (i == rows || PaintDueDuringToolRun()) {
+                list.rowsChanged(signalled + 1, i);
+                signalled = i;
+            }
             engine().AdvanceRunProgress(i);
         }
         WordPreviewed = false;
