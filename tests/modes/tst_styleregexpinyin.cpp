@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -67,6 +68,8 @@ private slots:
     void pinyinTextFiles();
     void modeBoxesAndTheList_data();
     void modeBoxesAndTheList();
+    void viewLearnsOfEveryRow_data();
+    void viewLearnsOfEveryRow();
 
 private:
     QTemporaryDir m_sandbox;
@@ -314,6 +317,58 @@ void TestStyleRegexPinyin::modeBoxesAndTheList() {
     QCOMPARE(t.w.MSFlexGrid1->holdsFile(1), kept);
     QCOMPARE(t.w.MSFlexGrid1->textMatrix(2, ColOrgName), kept ? u"b"_s : QString());
     QCOMPARE(t.files(), expected(specsOf(names)));
+}
+
+// The previews and the style run write their rows quietly and signal them in batches: the view
+// still learns of every row's new name, and the list signals again afterwards.
+void TestStyleRegexPinyin::viewLearnsOfEveryRow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Setup>("run");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("after");
+    const QStringList unchanged{u"ab1.jpg=ab1.jpg"_s, u"ab2.jpg=ab2.jpg"_s, u"ab3.jpg=ab3.jpg"_s};
+    QTest::newRow("wildcard preview") << 7 << Setup([](FRename& w) {
+        w.TReplace2->setText(u"b?"_s);
+        w.TReplaceNew2->setText(u"x"_s);
+        w.CmdTPFPre->setText(u"全预览"_s);
+        w.wordStyleRegexPinyin().CmdTPFPre_Click();
+    }) << QStringList{u"ax"_s, u"ax"_s, u"ax"_s} << unchanged;
+    QTest::newRow("regex preview") << 8 << Setup([](FRename& w) {
+        regex(u"b"_s, u"x"_s)(w);
+        w.wordStyleRegexPinyin().CmdRex_Click();
+    }) << QStringList{u"ax1"_s, u"ax2"_s, u"ax3"_s} << unchanged;
+    QTest::newRow("style run") << 8 << Setup([](FRename& w) {
+        style(4)(w);
+        w.wordStyleRegexPinyin().CmdRename2_Click();
+    }) << QStringList{u"AB1"_s, u"AB2"_s, u"AB3"_s}
+                               << QStringList{u"AB1.jpg=ab1.jpg"_s, u"AB2.jpg=ab2.jpg"_s, u"AB3.jpg=ab3.jpg"_s};
+}
+
+void TestStyleRegexPinyin::viewLearnsOfEveryRow() {
+    QFETCH(int, tab);
+    QFETCH(Setup, run);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, after);
+    const QStringList names{u"ab1.jpg"_s, u"ab2.jpg"_s, u"ab3.jpg"_s};
+    Tab t;
+    QVERIFY(t.open(tab, specsOf(names), names));
+    t.services.answerMsgs({vb::Yes, vb::Yes});
+    if (tab == 8) t.services.onMsgBox = [](const FakeServices::MsgCall& call) {
+        return call.prompt.startsWith(u"处理完毕"_s) ? int(vb::No) : 0;
+    };
+    FileListModel& list = t.w.MSFlexGrid1->list();
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    run(t.w);
+    QCOMPARE(outcomes(t.w, 3), rows);
+    QList<bool> learnt(rows.size(), false); // by model row, for the new-name column
+    for (const QList<QVariant>& signal : changed) {
+        const QModelIndex from = signal[0].toModelIndex(), to = signal[1].toModelIndex();
+        for (int r = from.row(); r <= to.row() && r < rows.size(); ++r)
+            learnt[r] = learnt[r] || (from.column() <= ColCurName && ColCurName <= to.column());
+    }
+    QCOMPARE(learnt, QList<bool>(rows.size(), true));
+    QVERIFY(!list.signalsBlocked());
+    QCOMPARE(t.files(), expected(after));
 }
 
 void TestStyleRegexPinyin::pinyinTextFiles() {

@@ -8,6 +8,7 @@
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
 #include "modes/word_style_regex_pinyin/regexrule.h"
+#include "modes/word_style_regex_pinyin/rowbatch.h"
 #include "platform/chinesescript.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ void WordStyleRegexPinyinPart::CmdRex_Click() {
     const bool convertScript = !numeral && ticked(ChRexFJ);
     const ScriptDirection direction = ScriptDirectionOfCaption(ChRexFJ->text());
     ProcCount = FileCount;
+    RowBatch batch(MSFlexGrid1->list(), rows);
     for (int i = 1; i <= rows; ++i) {
         const QString name = MSFlexGrid1->textMatrix(i, ColOrgName);
         // Every visited row starts from its own name: an earlier preview's result never stays.
@@ -69,6 +71,7 @@ void WordStyleRegexPinyinPart::CmdRex_Click() {
             newName = *result;
         if (convertScript) newName = MapChineseScript(newName, direction);
         MSFlexGrid1->setTextMatrix(i, ColCurName, newName);
+        batch.rowDone(i);
         engine().AdvanceRunProgress(i);
     }
     form().setEnabled(true);

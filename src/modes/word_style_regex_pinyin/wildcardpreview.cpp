@@ -8,10 +8,10 @@
 
 #include "filelist/fileentry.h"
 #include "filelist/filelistmodel.h"
+#include "modes/word_style_regex_pinyin/rowbatch.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "platform/chinesescript.h"
 #include "platform/filegrid.h"
-#include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -92,10 +92,8 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
         else if (ticked(ChFJ))
             characters = ScriptDirectionOfCaption(ChFJ->text());
         bool emptyName = false;
-        // The names are written straight into the rows; the view learns of them in batches, each
-        // before the window may paint, the last after the last row.
         FileListModel& list = MSFlexGrid1->list();
-        int signalled = 0;
+        RowBatch batch(list, rows);
         for (int i = 1; i <= rows; ++i) {
             FileEntry& row = list.entry(i);
             QString name = replace ? replace->apply(row[ColOrgName]) : row[ColOrgName];
@@ -105,10 +103,7 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
             if (replace && (phrases || characters)) name = FilterReadBackName(name);
             emptyName = emptyName || name.isEmpty();
             row[ColCurName] = std::move(name);
-            if (i == rows || PaintDueDuringToolRun()) {
-                list.rowsChanged(signalled + 1, i);
-                signalled = i;
-            }
+            batch.rowDone(i);
             engine().AdvanceRunProgress(i);
         }
         WordPreviewed = false;
