@@ -26,6 +26,15 @@ void addSettingsColumns() {
     QTest::addColumn<QString>("output");
 }
 
+// The rule applied to the current table row's settings and input gives its output.
+void checkRow(QString (*rule)(const QString&, const StyleSettings&)) {
+    QFETCH(int, style);
+    QFETCH(int, width);
+    QFETCH(int, script);
+    QFETCH(QString, input);
+    QTEST(rule(input, settingsOf(style, width, script)), "output");
+}
+
 } // namespace
 
 class TestStyleRule : public QObject {
@@ -50,13 +59,7 @@ private slots:
         QTest::newRow("numeral ignores the script") << 6 << 0 << 1 << u"三電"_s << u"3電"_s;
         QTest::newRow("numeral, none in the name") << 6 << 0 << 0 << u"abc"_s << u"abc"_s;
     }
-    void computeStyleName() {
-        QFETCH(int, style);
-        QFETCH(int, width);
-        QFETCH(int, script);
-        QFETCH(QString, input);
-        QTEST(ComputeStyleName(input, settingsOf(style, width, script)), "output");
-    }
+    void computeStyleName() { checkRow(ComputeStyleName); }
 
     void convertStyleText_data() {
         addSettingsColumns();
@@ -73,13 +76,7 @@ private slots:
         QTest::newRow("width and script after the line style") << 0 << 2 << 1 << u"ab電"_s << u"Ａｂ电\r\n\r\n"_s;
         QTest::newRow("outside GBK survives") << 5 << 0 << 1 << u"電\U00020000😀"_s << u"电\U00020000😀\r\n\r\n"_s;
     }
-    void convertStyleText() {
-        QFETCH(int, style);
-        QFETCH(int, width);
-        QFETCH(int, script);
-        QFETCH(QString, input);
-        QTEST(ConvertStyleText(input, settingsOf(style, width, script)), "output");
-    }
+    void convertStyleText() { checkRow(ConvertStyleText); }
 
     void convertStyleLines_data() {
         addSettingsColumns();
@@ -101,13 +98,7 @@ private slots:
         QTest::newRow("full width leaves line ends") << 5 << 2 << 0 << u"a b\r\n"_s << u"ａ　ｂ\r\n"_s;
         QTest::newRow("outside the BMP survives") << 4 << 0 << 1 << u"電\U00020000😀a\n"_s << u"电\U00020000😀A\n"_s;
     }
-    void convertStyleLines() {
-        QFETCH(int, style);
-        QFETCH(int, width);
-        QFETCH(int, script);
-        QFETCH(QString, input);
-        QTEST(ConvertStyleLines(input, settingsOf(style, width, script)), "output");
-    }
+    void convertStyleLines() { checkRow(ConvertStyleLines); }
 
     // Each line as the converter sees it, bracketed, shows where lines start and end.
     void mapTextLines_data() {
