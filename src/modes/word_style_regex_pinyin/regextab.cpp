@@ -74,6 +74,7 @@ void WordStyleRegexPinyinPart::CmdRex_Click() {
         batch.rowDone(i);
         engine().AdvanceRunProgress(i);
     }
+    batch.finish();
     form().setEnabled(true);
     services().msgBox(QStringLiteral("预览完毕！如果预览结果符合预期，\r\n稍候即可进行更名！"),
                       vb::OKOnly | vb::Information, QStringLiteral("消息"));

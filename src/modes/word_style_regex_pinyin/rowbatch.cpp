@@ -7,8 +7,14 @@ RowBatch::RowBatch(FileListModel& List, int LastRow)
     : m_list(List), m_wasBlocked(List.blockSignals(true)), m_lastRow(LastRow) {}
 
 RowBatch::~RowBatch() {
+    finish();
+}
+
+void RowBatch::finish() {
+    if (m_finished) return;
     signalUpTo(m_done);
     m_list.blockSignals(m_wasBlocked);
+    m_finished = true;
 }
 
 void RowBatch::rowDone(int Row) {

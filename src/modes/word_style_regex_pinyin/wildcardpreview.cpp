@@ -106,6 +106,7 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
             batch.rowDone(i);
             engine().AdvanceRunProgress(i);
         }
+        batch.finish();
         WordPreviewed = false;
         CmdRename2->setEnabled(false);
         const bool trial = CmdTPFPre->text() == TrialPreview;
