@@ -137,7 +137,9 @@ int main(int argc, char** argv) {
     std::printf("%-34s %12.1f %12.1f %8.2f\n", "wildcard full preview / sed -E", wildcardMs, wildcardSed,
                 wildcardMs / wildcardSed);
 
-    // Keystrokes in TReplace2: N rows against 10 rows.
+    // Keystrokes in TReplace2: N rows against 10 rows, after a first round that fills the text
+    // and glyph caches, which would otherwise be paid by whichever case comes first.
+    keystroke(w.TReplace2);
     const double keyN = keystroke(w.TReplace2);
     listFolder(w, root, 10);
     const double key10 = keystroke(w.TReplace2);

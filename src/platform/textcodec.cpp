@@ -30,6 +30,41 @@ std::bitset<0x10000> buildDoubleByteTable() {
     return table;
 }
 
+// decodeCharset; clean, when given, is set to false when some bytes do not decode.
+QString decodeCharsetMarked(const char* charset, QByteArrayView bytes, bool* clean) {
+    QString result;
+    if (bytes.isEmpty()) return result;
+    iconv_t cd = iconv_open("UTF-8", charset);
+    if (cd == iconv_t(-1)) {
+        if (clean) *clean = false;
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    }
+    result.reserve(bytes.size());
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = size_t(bytes.size());
+    QByteArray buffer(4096, Qt::Uninitialized);
+    while (inLeft > 0) {
+        char* out = buffer.data();
+        size_t outLeft = size_t(buffer.size());
+        const size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
+        const int err = r == size_t(-1) ? errno : 0;
+        result += QString::fromUtf8(buffer.constData(), buffer.size() - qsizetype(outLeft));
+        if (err != 0 && err != E2BIG && clean) *clean = false;
+        if (err == EILSEQ) {
+            result += QChar(QChar::ReplacementCharacter);
+            ++in;
+            --inLeft;
+        } else if (err == EINVAL) { // cut off at the end
+            result += QChar(QChar::ReplacementCharacter);
+            break;
+        } else if (err != 0 && err != E2BIG) {
+            break;
+        }
+    }
+    iconv_close(cd);
+    return result;
+}
+
 } // namespace
 
 bool isValidUtf8(QByteArrayView bytes) {
@@ -75,33 +110,7 @@ QString decodeGb18030(QByteArrayView bytes) {
 }
 
 QString decodeCharset(const char* charset, QByteArrayView bytes) {
-    QString result;
-    if (bytes.isEmpty()) return result;
-    iconv_t cd = iconv_open("UTF-8", charset);
-    if (cd == iconv_t(-1)) return QString::fromLatin1(bytes.data(), bytes.size());
-    result.reserve(bytes.size());
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
-    QByteArray buffer(4096, Qt::Uninitialized);
-    while (inLeft > 0) {
-        char* out = buffer.data();
-        size_t outLeft = size_t(buffer.size());
-        const size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-        const int err = r == size_t(-1) ? errno : 0;
-        result += QString::fromUtf8(buffer.constData(), buffer.size() - qsizetype(outLeft));
-        if (err == EILSEQ) {
-            result += QChar(QChar::ReplacementCharacter);
-            ++in;
-            --inLeft;
-        } else if (err == EINVAL) { // cut off at the end
-            result += QChar(QChar::ReplacementCharacter);
-            break;
-        } else if (err != 0 && err != E2BIG) {
-            break;
-        }
-    }
-    iconv_close(cd);
-    return result;
+    return decodeCharsetMarked(charset, bytes, nullptr);
 }
 
 QString decode(QByteArrayView bytes) {
@@ -145,9 +154,24 @@ bool isDoubleByteChar(char32_t codePoint) {
 
 } // namespace TextCodec
 
-QString TextCodec::decodeFileContents(QByteArrayView bytes) {
+std::optional<QString> TextCodec::decodeFileContents(QByteArrayView bytes) {
     const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
-    if (!little && !big) return decode(bytes);
-    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-    return decoder(bytes.sliced(2));
+    if (!little && !big) {
+        if (isValidUtf8(bytes)) return decode(bytes);
+        bool clean = true;
+        QString text = decodeCharsetMarked("GB18030", bytes, &clean);
+        return clean ? std::optional<QString>(std::move(text)) : std::nullopt;
+    }
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    // The signature is gone: a U+FEFF after it is text and stays.
+    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(bytes.sliced(2));
+    for (qsizetype i = 0; i < text.size(); ++i) { // every surrogate must be one of a pair
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return std::nullopt;
+    }
+    return text;
 }

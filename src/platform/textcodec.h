@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace TextCodec {
 
@@ -24,9 +25,10 @@ QString decodeCharset(const char* charset, QByteArrayView bytes);
 QString decode(QByteArrayView bytes);
 
 // Decodes a whole text file held in memory, dropping only its signature: FF FE decodes the rest as
-// UTF-16LE and FE FF as UTF-16BE (an unpaired surrogate or a last odd byte becomes U+FFFD);
-// otherwise as decode. Nothing is trimmed.
-QString decodeFileContents(QByteArrayView bytes);
+// UTF-16LE and FE FF as UTF-16BE; otherwise as decode. Nothing is trimmed. Returns nothing when
+// some bytes do not decode (a last odd byte or an unpaired surrogate of UTF-16, bytes that are
+// neither UTF-8 nor GB18030), so a caller that writes the text back never loses what it could not read.
+std::optional<QString> decodeFileContents(QByteArrayView bytes);
 
 // Encodes text for a file: UTF-8 without a byte-order mark; every line break (LF, CR or CR LF)
 // is written as CR LF.

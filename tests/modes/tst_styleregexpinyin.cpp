@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -65,6 +66,10 @@ private slots:
     void pinyinPreview();
     void pinyinNames();
     void pinyinTextFiles();
+    void modeBoxesAndTheList_data();
+    void modeBoxesAndTheList();
+    void viewLearnsOfEveryRow_data();
+    void viewLearnsOfEveryRow();
 
 private:
     QTemporaryDir m_sandbox;
@@ -137,7 +142,11 @@ void TestStyleRegexPinyin::contents() {
                                                      {u"be.txt"_s, QByteArray("\xFE\xFF\0a\0b", 6)},
                                                      {u"gb.txt"_s, "\xD6\xD0" "a"},
                                                      {u"real.txt"_s, "ab"}};
-    for (const auto& [name, bytes] : raw) {
+    // Files whose bytes do not all decode are left byte for byte as they were.
+    const QList<std::pair<QString, QByteArray>> undecodable{{u"odd.txt"_s, QByteArray("\xFF\xFE" "a\0b", 5)},
+                                                            {u"lone.txt"_s, QByteArray("\xFE\xFF\xD8\x3D\0a", 6)},
+                                                            {u"bad.txt"_s, "a\xFFz"}};
+    for (const auto& [name, bytes] : raw + undecodable) {
         QFile f(t.root() + u'/' + name);
         QVERIFY(f.open(QIODevice::NewOnly) && f.write(bytes) == bytes.size());
     }
@@ -145,15 +154,21 @@ void TestStyleRegexPinyin::contents() {
     t.w.OptFStyle[4]->setChecked(true);
     t.w.ChBJ[4]->setChecked(true); // lists only text files: the list is read again
     const QStringList listed{u"cr.txt"_s, u"lf.txt"_s, u"crlf.txt"_s, u"bom8.txt"_s, u"le.txt"_s,
-                             u"be.txt"_s, u"gb.txt"_s, u"x.jpg"_s, u"link.txt"_s};
+                             u"be.txt"_s, u"gb.txt"_s, u"x.jpg"_s, u"link.txt"_s, u"odd.txt"_s,
+                             u"lone.txt"_s, u"bad.txt"_s};
     fillList(t.w, t.root(), listed);
     t.services.answerMsg(vb::No);
     t.part().CmdRename2_Click();
-    QCOMPARE(t.files(), expected({u"cr.txt=A\rB"_s, u"lf.txt=A\nB\n"_s, u"crlf.txt=A\r\nB"_s, u"x.jpg=ab"_s,
-                                  u"bom8.txt=AB"_s, u"le.txt=AB"_s, u"be.txt=AB"_s, u"gb.txt=中A"_s,
-                                  u"real.txt=ab"_s, u"link.txt=ab"_s}));
+    Snapshot after = expected({u"cr.txt=A\rB"_s, u"lf.txt=A\nB\n"_s, u"crlf.txt=A\r\nB"_s, u"x.jpg=ab"_s,
+                               u"bom8.txt=AB"_s, u"le.txt=AB"_s, u"be.txt=AB"_s, u"gb.txt=中A"_s,
+                               u"real.txt=ab"_s, u"link.txt=ab"_s});
+    for (const auto& [name, bytes] : undecodable)
+        after.insert(name, bytes);
+    QCOMPARE(t.files(), after);
     QVERIFY(QFileInfo(t.root() + u"/link.txt"_s).isSymLink());
-    QCOMPARE(outcomes(t.w, 9).mid(7), (QStringList{u"x 不是文本文件(.txt)，未转换"_s, u"link 无法写入，未转换"_s}));
+    QCOMPARE(outcomes(t.w, 12).mid(7),
+             (QStringList{u"x 不是文本文件(.txt)，未转换"_s, u"link 无法写入，未转换"_s, u"odd 编码无法识别，未转换"_s,
+                          u"lone 编码无法识别，未转换"_s, u"bad 编码无法识别，未转换"_s}));
     // A failure is never covered by the conversion message.
     QVERIFY(!t.services.msgPrompts().contains(u"转换完毕！"_s));
     QVERIFY(!t.w.IsBusy && t.w.cursor().shape() != Qt::WaitCursor);
@@ -269,6 +284,91 @@ void TestStyleRegexPinyin::pinyinNames() {
     QCOMPARE(outcomes(t.w, 1), QStringList{u"中文 更名失败"_s});
     QCOMPARE(t.files(), expected({u"zhong.jpg=中.jpg"_s, u"钟.jpg=钟.jpg"_s, u"中文.png=中文.png"_s}));
     QVERIFY(!t.w.IsBusy && !t.w.inRenamedState());
+}
+
+// Which mode boxes keep the listed rows: the regex box in both directions and leaving pinyin keep
+// them; entering pinyin empties the list (the folder is read again for it). No file is touched.
+void TestStyleRegexPinyin::modeBoxesAndTheList_data() {
+    QTest::addColumn<Setup>("before"); // before the list is filled
+    QTest::addColumn<Setup>("action");
+    QTest::addColumn<bool>("kept");
+    const Setup none = [](FRename&) {};
+    const auto tick = [](QCheckBox* FRename::*box, bool on) {
+        return Setup([box, on](FRename& w) { (w.*box)->setChecked(on); });
+    };
+    QTest::newRow("regex ticked") << none << tick(&FRename::ChRex, true) << true;
+    QTest::newRow("regex unticked") << tick(&FRename::ChRex, true) << tick(&FRename::ChRex, false) << true;
+    QTest::newRow("pinyin unticked") << tick(&FRename::ChHanToPY, true) << tick(&FRename::ChHanToPY, false) << true;
+    QTest::newRow("regex ticked in pinyin mode") << tick(&FRename::ChHanToPY, true) << tick(&FRename::ChRex, true) << true;
+    QTest::newRow("pinyin ticked") << none << tick(&FRename::ChHanToPY, true) << false;
+    QTest::newRow("pinyin ticked in regex mode") << tick(&FRename::ChRex, true) << tick(&FRename::ChHanToPY, true) << false;
+}
+
+void TestStyleRegexPinyin::modeBoxesAndTheList() {
+    QFETCH(Setup, before);
+    QFETCH(Setup, action);
+    QFETCH(bool, kept);
+    const QStringList names{u"a.jpg"_s, u"b.jpg"_s};
+    Tab t;
+    QVERIFY(t.open(8, specsOf(names), {}));
+    before(t.w);
+    fillList(t.w, t.root(), names);
+    action(t.w);
+    QCOMPARE(t.w.MSFlexGrid1->holdsFile(1), kept);
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(2, ColOrgName), kept ? u"b"_s : QString());
+    QCOMPARE(t.files(), expected(specsOf(names)));
+}
+
+// The previews and the style run write their rows quietly and signal them in batches: the view
+// still learns of every row's new name, and the list signals again afterwards.
+void TestStyleRegexPinyin::viewLearnsOfEveryRow_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Setup>("run");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("after");
+    const QStringList unchanged{u"ab1.jpg=ab1.jpg"_s, u"ab2.jpg=ab2.jpg"_s, u"ab3.jpg=ab3.jpg"_s};
+    QTest::newRow("wildcard preview") << 7 << Setup([](FRename& w) {
+        w.TReplace2->setText(u"b?"_s);
+        w.TReplaceNew2->setText(u"x"_s);
+        w.CmdTPFPre->setText(u"全预览"_s);
+        w.wordStyleRegexPinyin().CmdTPFPre_Click();
+    }) << QStringList{u"ax"_s, u"ax"_s, u"ax"_s} << unchanged;
+    QTest::newRow("regex preview") << 8 << Setup([](FRename& w) {
+        regex(u"b"_s, u"x"_s)(w);
+        w.wordStyleRegexPinyin().CmdRex_Click();
+    }) << QStringList{u"ax1"_s, u"ax2"_s, u"ax3"_s} << unchanged;
+    QTest::newRow("style run") << 8 << Setup([](FRename& w) {
+        style(4)(w);
+        w.wordStyleRegexPinyin().CmdRename2_Click();
+    }) << QStringList{u"AB1"_s, u"AB2"_s, u"AB3"_s}
+                               << QStringList{u"AB1.jpg=ab1.jpg"_s, u"AB2.jpg=ab2.jpg"_s, u"AB3.jpg=ab3.jpg"_s};
+}
+
+void TestStyleRegexPinyin::viewLearnsOfEveryRow() {
+    QFETCH(int, tab);
+    QFETCH(Setup, run);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, after);
+    const QStringList names{u"ab1.jpg"_s, u"ab2.jpg"_s, u"ab3.jpg"_s};
+    Tab t;
+    QVERIFY(t.open(tab, specsOf(names), names));
+    t.services.answerMsgs({vb::Yes, vb::Yes});
+    if (tab == 8) t.services.onMsgBox = [](const FakeServices::MsgCall& call) {
+        return call.prompt.startsWith(u"处理完毕"_s) ? int(vb::No) : 0;
+    };
+    FileListModel& list = t.w.MSFlexGrid1->list();
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    run(t.w);
+    QCOMPARE(outcomes(t.w, 3), rows);
+    QList<bool> learnt(rows.size(), false); // by model row, for the new-name column
+    for (const QList<QVariant>& signal : changed) {
+        const QModelIndex from = signal[0].toModelIndex(), to = signal[1].toModelIndex();
+        for (int r = from.row(); r <= to.row() && r < rows.size(); ++r)
+            learnt[r] = learnt[r] || (from.column() <= ColCurName && ColCurName <= to.column());
+    }
+    QCOMPARE(learnt, QList<bool>(rows.size(), true));
+    QVERIFY(!list.signalsBlocked());
+    QCOMPARE(t.files(), expected(after));
 }
 
 void TestStyleRegexPinyin::pinyinTextFiles() {

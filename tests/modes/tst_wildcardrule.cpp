@@ -131,6 +131,12 @@ void TstWildcardRule::filter_data() {
                                              << " a ";
     QTest::newRow("line breaks") << "a\r\nb"
                                  << "ab";
+    QTest::newRow("nothing removed") << "a b.c"
+                                     << "a b.c";
+    QTest::newRow("removed at both ends") << "\"a b\""
+                                          << "a b";
+    QTest::newRow("wide characters sharing a removed one's low byte") << QStringLiteral("\u012F\u013C\uFF1F")
+                                                                      << QStringLiteral("\u012F\u013C\uFF1F");
 }
 
 void TstWildcardRule::filter() {
@@ -153,6 +159,14 @@ void TstWildcardRule::apply_data() {
                               << "x"
                               << "q"
                               << "q";
+    QTest::newRow("no match, filtered") << "abc"
+                                        << "x"
+                                        << "q:r"
+                                        << "qr";
+    QTest::newRow("a CR in the name, the rest after it kept") << "a"
+                                                              << "X"
+                                                              << "a\rb"
+                                                              << "Xb";
     QTest::newRow("leftmost match only") << "a"
                                          << "X"
                                          << "aaa"

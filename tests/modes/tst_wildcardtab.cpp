@@ -23,6 +23,8 @@ private slots:
     void replaceValidation_data();
     void replaceValidation();
     void optionCaptions();
+    void lockedBoxBeeps_data();
+    void lockedBoxBeeps();
     void preview_data();
     void preview();
     void invalidExpressionAndEmptyResults();
@@ -70,6 +72,37 @@ void TestWildcardTab::tokens() {
     QCOMPARE(box->text(), text);
     QCOMPARE(box->cursorPosition(), caretAfter);
     QCOMPARE(t.services.beeps, replaceBox && index == 2 ? 1 : 0);
+}
+
+// The expression boxes of both tabs: a character typed into a locked box beeps and changes
+// nothing; an unlocked box takes it without a beep.
+void TestWildcardTab::lockedBoxBeeps_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("locked");
+    for (const auto& [tab, box] : {std::pair{7, u"TReplace2"_s}, std::pair{7, u"TReplaceNew2"_s},
+                                   std::pair{8, u"TS"_s}, std::pair{8, u"TR"_s}}) {
+        QTest::addRow("%s locked", qPrintable(box)) << tab << box << true;
+        QTest::addRow("%s open", qPrintable(box)) << tab << box << false;
+    }
+}
+
+void TestWildcardTab::lockedBoxBeeps() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(bool, locked);
+    Tab t;
+    QVERIFY(t.open(tab, {}, {}));
+    auto* b = t.w.findChild<TextBox*>(box);
+    QVERIFY(b);
+    b->setText(u"ab"_s);
+    b->setLocked(locked);
+    const int beeps = t.services.beeps;
+    QTest::keyClick(b, Qt::Key_X);
+    QCOMPARE(b->text(), locked ? u"ab"_s : u"abx"_s);
+    QCOMPARE(t.services.beeps - beeps, locked ? 1 : 0);
+    QTest::keyClick(b, Qt::Key_Left); // a key that types nothing never beeps
+    QCOMPARE(t.services.beeps - beeps, locked ? 1 : 0);
 }
 
 void TestWildcardTab::cleanUp_data() {

@@ -8,6 +8,7 @@
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
 #include "modes/word_style_regex_pinyin/regexrule.h"
+#include "modes/word_style_regex_pinyin/rowbatch.h"
 #include "platform/chinesescript.h"
 
 #include <QCheckBox>
@@ -59,6 +60,7 @@ void WordStyleRegexPinyinPart::CmdRex_Click() {
     const bool convertScript = !numeral && ticked(ChRexFJ);
     const ScriptDirection direction = ScriptDirectionOfCaption(ChRexFJ->text());
     ProcCount = FileCount;
+    RowBatch batch(MSFlexGrid1->list(), rows);
     for (int i = 1; i <= rows; ++i) {
         const QString name = MSFlexGrid1->textMatrix(i, ColOrgName);
         // Every visited row starts from its own name: an earlier preview's result never stays.
@@ -69,8 +71,10 @@ void WordStyleRegexPinyinPart::CmdRex_Click() {
             newName = *result;
         if (convertScript) newName = MapChineseScript(newName, direction);
         MSFlexGrid1->setTextMatrix(i, ColCurName, newName);
+        batch.rowDone(i);
         engine().AdvanceRunProgress(i);
     }
+    batch.finish();
     form().setEnabled(true);
     services().msgBox(QStringLiteral("预览完毕！如果预览结果符合预期，\r\n稍候即可进行更名！"),
                       vb::OKOnly | vb::Information, QStringLiteral("消息"));
@@ -116,6 +120,15 @@ void WordStyleRegexPinyinPart::ChRexCase_Click() {
 void WordStyleRegexPinyinPart::ChRexFJ_Click() {
     if (ticked(ChRexFJ)) return;
     ChRexFJ->setText(ChRexFJ->text() == QStringLiteral("简→繁") ? QStringLiteral("繁→简") : QStringLiteral("简→繁"));
+}
+
+// A key typed into a locked pattern box beeps (the locked box ignores it).
+void WordStyleRegexPinyinPart::TS_KeyPress(int /*KeyAscii*/) {
+    if (TS->locked()) services().beep();
+}
+
+void WordStyleRegexPinyinPart::TR_KeyPress(int /*KeyAscii*/) {
+    if (TR->locked()) services().beep();
 }
 
 void WordStyleRegexPinyinPart::connectRegexAndPinyinControls() {

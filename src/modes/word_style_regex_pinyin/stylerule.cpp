@@ -55,6 +55,7 @@ QString swapAsciiCase(QString text) {
 
 QString convertWidth(QString text, WidthConversion width) {
     constexpr char16_t Offset = 0xFEE0; // from U+0021–U+007E to U+FF01–U+FF5E
+    if (width == WidthConversion::None) return text; // shared, not copied
     for (QChar& c : text) {
         const char16_t u = c.unicode();
         if (width == WidthConversion::ToHalf) {

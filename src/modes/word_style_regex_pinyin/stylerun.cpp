@@ -7,6 +7,7 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
+#include "modes/word_style_regex_pinyin/rowbatch.h"
 #include "modes/word_style_regex_pinyin/textfilerow.h"
 
 #include <QCheckBox>
@@ -61,6 +62,7 @@ void WordStyleRegexPinyinPart::CmdFStyle_Click() {
 }
 
 void WordStyleRegexPinyinPart::StyleNamesBranch(const StyleSettings& Settings) {
+    RowBatch batch(MSFlexGrid1->list(), ProcCount);
     for (int i = 1; i <= ProcCount; ++i) {
         const QString orgName = MSFlexGrid1->textMatrix(i, ColOrgName);
         const QString newName = ComputeStyleName(orgName, Settings);
@@ -73,6 +75,7 @@ void WordStyleRegexPinyinPart::StyleNamesBranch(const StyleSettings& Settings) {
             StyleRunFailed = true;
             --SuccessCount;
         }
+        batch.rowDone(i);
         engine().AdvanceRunProgress(i);
     }
 }

@@ -18,7 +18,10 @@ QString ConvertTextFileRow(const FileEntry& row, TextFileTarget target,
     file.close();
     if (bytes.isEmpty() && empty == EmptyTextFile::Skip) return QString();
 
-    const QByteArray converted = convert(TextCodec::decodeFileContents(bytes)).toUtf8();
+    // Bytes that do not decode would come back as U+FFFD: such a file is left as it is.
+    const std::optional<QString> text = TextCodec::decodeFileContents(bytes);
+    if (!text) return QStringLiteral("编码无法识别，未转换");
+    const QByteArray converted = convert(*text).toUtf8();
     if (target == TextFileTarget::Source) {
         if (FileOps::rewriteFile(path, converted) != FileOps::NoError) return QStringLiteral("无法写入，未转换");
         return QString();

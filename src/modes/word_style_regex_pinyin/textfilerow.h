@@ -2,7 +2,8 @@
 // The conversion of one listed text file's contents, for the style tab's contents mode and the
 // pinyin of text files. Only a row whose extension is .txt (any case) is touched. The file is read
 // whole and decoded in memory (a UTF-16 or UTF-8 signature, else UTF-8 when valid, else GB18030;
-// only the signature is dropped); the converted text is written as UTF-8 without a signature,
+// only the signature is dropped; a file whose bytes do not all decode is not converted, so no
+// character is lost); the converted text is written as UTF-8 without a signature,
 // either over the file through an atomic replace or into a new copy "<name>_转换<ext>" beside it,
 // which never overwrites an existing file. A file that cannot be read or written stays as it was.
 

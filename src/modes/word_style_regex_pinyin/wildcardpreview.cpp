@@ -7,8 +7,11 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
+#include "filelist/filelistmodel.h"
+#include "modes/word_style_regex_pinyin/rowbatch.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "platform/chinesescript.h"
+#include "platform/filegrid.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -89,16 +92,21 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
         else if (ticked(ChFJ))
             characters = ScriptDirectionOfCaption(ChFJ->text());
         bool emptyName = false;
+        FileListModel& list = MSFlexGrid1->list();
+        RowBatch batch(list, rows);
         for (int i = 1; i <= rows; ++i) {
-            const QString orgName = MSFlexGrid1->textMatrix(i, ColOrgName);
-            QString name = replace ? replace->apply(orgName) : orgName;
+            FileEntry& row = list.entry(i);
+            QString name = replace ? replace->apply(row[ColOrgName]) : row[ColOrgName];
             if (phrases) name = ConvertChinesePhrases(name, *phrases);
             if (characters) name = MapChineseScript(name, *characters);
-            if (replace) name = FilterReadBackName(name);
+            // The replace filters its own result; a conversion after it is filtered again.
+            if (replace && (phrases || characters)) name = FilterReadBackName(name);
             emptyName = emptyName || name.isEmpty();
-            MSFlexGrid1->setTextMatrix(i, ColCurName, name);
+            row[ColCurName] = std::move(name);
+            batch.rowDone(i);
             engine().AdvanceRunProgress(i);
         }
+        batch.finish();
         WordPreviewed = false;
         CmdRename2->setEnabled(false);
         const bool trial = CmdTPFPre->text() == TrialPreview;

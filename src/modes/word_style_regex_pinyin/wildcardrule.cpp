@@ -2,6 +2,11 @@
 
 #include "platform/guardedregex.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 constexpr int MaxGroups = 9;
@@ -213,13 +218,35 @@ WildcardRewrite RewriteWildcardExpressions(const QString& find, const QString& r
     return r;
 }
 
+namespace {
+
+// The characters a read-back name loses, by ASCII code.
+constexpr std::array<bool, 128> RemovedFromName = [] {
+    std::array<bool, 128> table{};
+    for (const char c : std::string_view("<>?/|\\*:\"\r\n"))
+        table[size_t(c)] = true;
+    return table;
+}();
+
+bool removedFromName(QChar c) {
+    return c.unicode() < RemovedFromName.size() && RemovedFromName[c.unicode()];
+}
+
+} // namespace
+
 QString FilterReadBackName(const QString& line) {
-    static const QString removed = QStringLiteral("<>?/|\\*:\"\r\n");
+    // Most names hold none of the removed characters: they stay shared, without a copy.
+    const auto firstRemoved = std::find_if(line.cbegin(), line.cend(), removedFromName);
     QString name;
-    name.reserve(line.size());
-    for (const QChar c : line)
-        if (!removed.contains(c)) name += c;
-    for (const QChar c : name)
+    if (firstRemoved == line.cend()) {
+        name = line;
+    } else {
+        name.reserve(line.size());
+        name.append(line.constData(), firstRemoved - line.cbegin());
+        for (auto c = firstRemoved; c != line.cend(); ++c)
+            if (!removedFromName(*c)) name += *c;
+    }
+    for (const QChar c : std::as_const(name)) // const: a shared name is not copied
         if (c != u' ') return name;
     return QString();
 }
@@ -280,19 +307,22 @@ QString WildcardReplace::apply(const QString& name) const {
     const QString subject = name + u'\r';
     QRegularExpressionMatch m;
     if (GuardedRegex::search(regex_, subject, 0, m) != GuardedRegex::Attempt::Match)
-        return FilterReadBackName(subject);
+        return FilterReadBackName(name); // the filter drops the end mark anyway
     const qsizetype start = m.capturedStart();
     const qsizetype userEnd = tailGroup_ > 0 ? m.capturedStart(tailGroup_) : m.capturedEnd() - 1;
-    QString out = subject.left(start);
+    QString out;
+    out.reserve(subject.size() + 16);
+    out += QStringView(subject).left(start);
     for (const Piece& piece : pieces_) {
         if (piece.group < 0)
             out += piece.text;
         else if (piece.group == 0)
             out += QStringView(subject).mid(start, userEnd - start);
         else
-            out += m.captured(piece.group);
+            out += m.capturedView(piece.group);
     }
-    if (tailGroup_ > 0) out += m.captured(tailGroup_);
-    out += QStringView(subject).mid(m.capturedEnd() - 1);
+    if (tailGroup_ > 0) out += m.capturedView(tailGroup_);
+    // The rest of the name after the match, without the end mark, which the filter would drop.
+    out += QStringView(subject).mid(m.capturedEnd() - 1).chopped(1);
     return FilterReadBackName(out);
 }

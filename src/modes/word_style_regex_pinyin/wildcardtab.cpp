@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -267,6 +268,15 @@ void WordStyleRegexPinyinPart::CmdHelpRex_Click() {
     CmdTPFHelp_Click();
 }
 
+// A key typed into a locked box beeps (the locked box ignores it).
+void WordStyleRegexPinyinPart::TReplace2_KeyPress(int /*KeyAscii*/) {
+    if (TReplace2->locked()) services().beep();
+}
+
+void WordStyleRegexPinyinPart::TReplaceNew2_KeyPress(int /*KeyAscii*/) {
+    if (TReplaceNew2->locked()) services().beep();
+}
+
 void WordStyleRegexPinyinPart::connectControls() {
     // Word wildcard tab.
     connect(TReplace2, &QLineEdit::textChanged, this, &WordStyleRegexPinyinPart::TReplace2_Change);
@@ -286,10 +296,17 @@ void WordStyleRegexPinyinPart::connectControls() {
     connect(TReplaceNew2, &TextBox::lostFocus, this, &WordStyleRegexPinyinPart::TReplaceNew2_LostFocus);
     connect(TReplace2, &TextBox::validate, this, [this](bool* cancel) { TReplace2_Validate(*cancel); });
     connect(TReplaceNew2, &TextBox::validate, this, [this](bool* cancel) { TReplaceNew2_Validate(*cancel); });
-    // A key typed into a locked box beeps.
-    for (TextBox* box : {TReplace2, TReplaceNew2, TS, TR})
-        box->keyPressHook = [this, box](QKeyEvent* event) {
-            if (box->locked() && !event->text().isEmpty() && event->text()[0].isPrint()) services().beep();
+    // A typed character reaches the box's key-press handler; the key itself goes on unchanged.
+    using KeyPress = void (WordStyleRegexPinyinPart::*)(int);
+    const std::pair<TextBox*, KeyPress> keyPressHandlers[] = {
+        {TReplace2, &WordStyleRegexPinyinPart::TReplace2_KeyPress},
+        {TReplaceNew2, &WordStyleRegexPinyinPart::TReplaceNew2_KeyPress},
+        {TS, &WordStyleRegexPinyinPart::TS_KeyPress},
+        {TR, &WordStyleRegexPinyinPart::TR_KeyPress}};
+    for (const auto& [box, handler] : keyPressHandlers)
+        box->keyPressHook = [this, handler](QKeyEvent* event) {
+            const QString typed = event->text();
+            if (!typed.isEmpty() && typed[0].isPrint()) (this->*handler)(typed[0].unicode());
             return false;
         };
     connect(CmdTPFHelp, &QPushButton::clicked, this, &WordStyleRegexPinyinPart::CmdTPFHelp_Click);

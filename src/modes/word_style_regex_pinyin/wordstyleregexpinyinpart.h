@@ -44,6 +44,9 @@ public:
     void TReplaceNew2_LostFocus();
     void TReplace2_Validate(bool& Cancel);
     void TReplaceNew2_Validate(bool& Cancel);
+    // A printable character typed into the box (KeyAscii its code); a locked box beeps.
+    void TReplace2_KeyPress(int KeyAscii);
+    void TReplaceNew2_KeyPress(int KeyAscii);
     // Both help buttons: the help file beside the program, else the help page.
     void CmdTPFHelp_Click();
     void CmdHelpRex_Click();
@@ -72,6 +75,8 @@ public:
     void ChFirst_Click(int Index);
     void ChRexCase_Click();
     void ChRexFJ_Click();
+    void TS_KeyPress(int KeyAscii);
+    void TR_KeyPress(int KeyAscii);
 
     // Pinyin (pinyintab.cpp).
     void OptFilename_Click();
