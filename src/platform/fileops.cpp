@@ -1,5 +1,7 @@
 #include "platform/fileops.h"
 
+#include "platform/diskname.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -56,12 +58,12 @@ int renameError(int err, const QByteArray& from) {
 // Goes through a temporary name in the same folder so that the new spelling is stored. The folder
 // is kept with its "/" ("/" itself for a file in the root, nothing for a bare name).
 int renameCaseOnly(const QString& oldPath, const QString& newPath) {
-    const QByteArray from = QFile::encodeName(oldPath);
-    const QByteArray to = QFile::encodeName(newPath);
+    const QByteArray from = DiskName::toBytes(oldPath);
+    const QByteArray to = DiskName::toBytes(newPath);
     const QString folder = oldPath.left(oldPath.lastIndexOf(u'/') + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray temp =
-            QFile::encodeName(folder + QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt));
+            DiskName::toBytes(folder + QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt));
         int err = moveNoReplace(from, temp);
         if (err == EEXIST) continue;
         if (err != 0) return renameError(err, from);
@@ -172,16 +174,23 @@ int errorFromErrno(int errnoValue) {
     }
 }
 
-int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
+namespace {
+
+// Whether the new name was made by the program (and may hold no escaped byte) or is a name the
+// file had when it was listed.
+enum class NewName { Made, Listed };
+
+int renameEntry(const QString& oldPath, const QString& newPath, Entry kind, NewName made) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray from = QFile::encodeName(oldPath);
+    const QByteArray from = DiskName::toBytes(oldPath);
     if (oldPath == newPath) {
         struct stat st;
         return lstatErrno(from, &st) == 0 ? NoError : FileNotFound;
     }
-    if (!isLegalFileName(lastComponent(newPath))) return BadFileName;
+    const QString name = lastComponent(newPath);
+    if (!(made == NewName::Listed ? DiskName::isLegalListedName(name) : isLegalFileName(name))) return BadFileName;
     if (int error = checkEntryKind(from, kind)) return error;
-    const QByteArray to = QFile::encodeName(newPath);
+    const QByteArray to = DiskName::toBytes(newPath);
     const int err = moveNoReplace(from, to);
     if (err == 0) return NoError;
     if (err == EEXIST && folderPart(oldPath) == folderPart(newPath) &&
@@ -194,6 +203,16 @@ int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
     return renameError(err, from);
 }
 
+} // namespace
+
+int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
+    return renameEntry(oldPath, newPath, kind, NewName::Made);
+}
+
+int renameToListedName(const QString& oldPath, const QString& listedPath, Entry kind) {
+    return renameEntry(oldPath, listedPath, kind, NewName::Listed);
+}
+
 int renameInFolder(const QString& folder, const QString& oldName, const QString& newName, Entry kind) {
     if (!isLegalFileName(newName)) return BadFileName;
     const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
@@ -202,13 +221,13 @@ int renameInFolder(const QString& folder, const QString& oldName, const QString&
 
 int replaceFile(const QString& sourcePath, const QString& targetPath) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray from = QFile::encodeName(sourcePath);
+    const QByteArray from = DiskName::toBytes(sourcePath);
     struct stat src;
     if (int err = lstatErrno(from, &src)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
     if (sourcePath == targetPath) return NoError;
     if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
     if (!isFileOrLink(src)) return PathFileAccessError;
-    const QByteArray to = QFile::encodeName(targetPath);
+    const QByteArray to = DiskName::toBytes(targetPath);
     struct stat dst;
     if (int err = lstatErrno(to, &dst)) {
         if (err == ENOENT) return renameFile(sourcePath, targetPath);
@@ -229,14 +248,14 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
 int copyFile(const QString& sourcePath, const QString& targetPath) {
     if (int err = injectedFault()) return errorFromErrno(err);
     if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
-    const int in = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(DiskName::toBytes(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errorFromErrno(errno);
     struct stat st;
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return PathFileAccessError;
     }
-    const QByteArray to = QFile::encodeName(targetPath);
+    const QByteArray to = DiskName::toBytes(targetPath);
     const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
     if (out < 0) {
         const int err = errno;
@@ -282,7 +301,7 @@ int copyFile(const QString& sourcePath, const QString& targetPath) {
 
 int deleteFile(const QString& path) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
     if (!isFileOrLink(st)) return PathFileAccessError;
@@ -291,7 +310,7 @@ int deleteFile(const QString& path) {
 
 int deleteEmptyFolder(const QString& path) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return err == ENOENT ? PathNotFound : errorFromErrno(err);
     if (!S_ISDIR(st.st_mode)) return PathFileAccessError;
@@ -311,7 +330,7 @@ int failWith(int err, QString* reason) {
 
 int makeFolders(const QString& path, QString* reason) {
     if (int err = injectedFault()) return failWith(err, reason);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     // Each ancestor from the top, then the folder itself.
     for (qsizetype i = 1; i <= p.size(); ++i) {
         if (i < p.size() && p[i] != '/') continue;
@@ -329,7 +348,7 @@ int makeFolders(const QString& path, QString* reason) {
 
 int createNewFile(const QString& path, const QByteArray& contents, QString* reason) {
     if (int err = injectedFault()) return failWith(err, reason);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return failWith(errno, reason);
     int err = 0;
@@ -352,10 +371,39 @@ int createNewFile(const QString& path, const QByteArray& contents, QString* reas
     return NoError;
 }
 
+namespace {
+
+// rewriteFile for a path that QSaveFile cannot name (a name that is not UTF-8): the same steps
+// through the path's bytes, a new temporary file beside it that then atomically replaces it and
+// takes its permissions.
+int rewriteByBytes(const QString& path, const QByteArray& contents, const struct stat* old) {
+    const QByteArray target = DiskName::toBytes(path);
+    const QString folder = path.left(path.lastIndexOf(u'/') + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temp = folder + QStringLiteral(".quillora-save-%1-%2").arg(::getpid()).arg(attempt);
+        const int error = createNewFile(temp, contents);
+        if (error == FileAlreadyExists) continue;
+        if (error != NoError)
+            return error == DiskFull ? DiskFull : error == PathNotFound || error == FileNotFound ? PathNotFound
+                                                                                                 : PathFileAccessError;
+        const QByteArray t = DiskName::toBytes(temp);
+        if (old) ::chmod(t.constData(), old->st_mode & 07777);
+        if (::rename(t.constData(), target.constData()) == 0) return NoError;
+        const int err = errno;
+        ::unlink(t.constData()); // made by this call, so nothing of the user's
+        return fileDeviceError(err);
+    }
+    return PathFileAccessError;
+}
+
+} // namespace
+
 int rewriteFile(const QString& path, const QByteArray& contents) {
     if (int err = injectedFault()) return fileDeviceError(err);
     struct stat st;
-    if (lstatErrno(QFile::encodeName(path), &st) == 0 && S_ISLNK(st.st_mode)) return PathFileAccessError;
+    const int found = lstatErrno(DiskName::toBytes(path), &st);
+    if (found == 0 && S_ISLNK(st.st_mode)) return PathFileAccessError;
+    if (DiskName::hasEscapes(path)) return rewriteByBytes(path, contents, found == 0 ? &st : nullptr);
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return fileDeviceError(errno);

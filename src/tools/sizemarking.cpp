@@ -7,6 +7,7 @@
 #include "tools/toolspart.h"
 
 #include "filelist/folderlisting.h"
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 #include "platform/textbox.h"
 #include "tools/folderrules.h"
@@ -67,7 +68,8 @@ void ToolsPart::ChDelFold_Click() {
         ProgressBar1->setValue(int((i + 1) * 100 / count));
         const QString& name = listed.names[i];
         if (sizer.check(name, limit) == FolderSizeCheck::WithinLimit)
-            FileOps::renameInFolder(folder, name, Marker + name, FileOps::Entry::Folder); // a taken name is skipped
+            // A taken name is skipped; the new name is the shown one in UTF-8.
+            FileOps::renameInFolder(folder, name, Marker + DiskName::shown(name), FileOps::Entry::Folder);
         PaintDuringToolRun();
     }
     form().setEnabled(true);
