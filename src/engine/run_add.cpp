@@ -65,7 +65,8 @@ bool EnginePart::AddRun() {
 void EnginePart::ChecksumNameRowStep(int Row) {
     const QString name = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString ext = MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
-    const QString oldPath = FullPathOf(MSFlexGrid1->textMatrix(Row, ColPath), MSFlexGrid1->list().onDisk(Row, name + ext));
+    const QString oldPath =
+        FullPathOf(MSFlexGrid1->textMatrix(Row, ColPath), MSFlexGrid1->list().onDisk(Row, name + ext));
     const quint32 algorithm = controlTag(ChFold[6]).contains(QStringLiteral("MD5")) ? CalgMd5 : CalgSha1;
     const HashFileResult hash = HashFile(oldPath, algorithm);
     if (!hash.ok()) {

@@ -41,8 +41,8 @@ bool EnginePart::SourceMatchRun() {
             // The rename failed. When the file is still there and the new name is taken (a clash),
             // try once more with "_重名" and the run's counter, which moves on either way.
             const QString folder = MSFlexGrid1->textMatrix(row, ColPath);
-            const QString oldPath =
-                FullPathOf(folder, MSFlexGrid1->list().onDisk(row, MSFlexGrid1->textMatrix(row, ColOrgName) + ext));
+            const QString oldPath = FullPathOf(
+                folder, MSFlexGrid1->list().onDisk(row, MSFlexGrid1->textMatrix(row, ColOrgName) + ext));
             if (pathTaken(oldPath) && pathTaken(FullPathOf(folder, name, ext))) {
                 const QString suffixed =
                     name + QStringLiteral("_重名") + QString::number(duplicateSuffixCounter++);

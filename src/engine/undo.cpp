@@ -42,11 +42,13 @@ bool EnginePart::UndoRow(int Row) {
     const QString orgName = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString orgExt = MSFlexGrid1->textMatrix(Row, ColOrgExt);
     const FileListModel& list = MSFlexGrid1->list();
-    const QString currentPath = FullPathOf(
-        folder, list.onDisk(Row, MSFlexGrid1->textMatrix(Row, ColCurName) + MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1)));
+    const QString currentPath =
+        FullPathOf(folder, list.onDisk(Row, MSFlexGrid1->textMatrix(Row, ColCurName) +
+                                                MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1)));
     // Back to the name as listed, byte for byte when it is not UTF-8.
-    const int error = FileOps::renameToListedName(currentPath, FullPathOf(folder, list.onDisk(Row, orgName + orgExt.mid(1))),
-                                                  FileOps::Entry::FileOrLink);
+    const int error = FileOps::renameToListedName(
+        currentPath, FullPathOf(folder, list.onDisk(Row, orgName + orgExt.mid(1))),
+        FileOps::Entry::FileOrLink);
     if (error != FileOps::NoError) {
         // The file still has its current name: the row keeps saying so.
         MarkRowFailed(Row, error == FileOps::FileAlreadyExists ? QStringLiteral("撤销失败(同名)")

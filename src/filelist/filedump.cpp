@@ -60,8 +60,8 @@ bool FileListPart::DumpFileNames() {
     shown.reserve(files.names.size());
     for (const QString& name : files.names)
         shown.append(DiskName::shown(name));
-    const int error = files.ok ? FileOps::rewriteFile(target, TextCodec::encodeLines(shown))
-                               : int(FileOps::PathNotFound);
+    const int error =
+        files.ok ? FileOps::rewriteFile(target, TextCodec::encodeLines(shown)) : int(FileOps::PathNotFound);
     if (error != FileOps::NoError) {
         setTicked(ChFileNameDat, false);
         LFiles->setCaption(QString());

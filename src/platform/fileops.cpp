@@ -188,7 +188,8 @@ int renameEntry(const QString& oldPath, const QString& newPath, Entry kind, NewN
         return lstatErrno(from, &st) == 0 ? NoError : FileNotFound;
     }
     const QString name = lastComponent(newPath);
-    if (!(made == NewName::Listed ? DiskName::isLegalListedName(name) : isLegalFileName(name))) return BadFileName;
+    if (!(made == NewName::Listed ? DiskName::isLegalListedName(name) : isLegalFileName(name)))
+        return BadFileName;
     if (int error = checkEntryKind(from, kind)) return error;
     const QByteArray to = DiskName::toBytes(newPath);
     const int err = moveNoReplace(from, to);
@@ -384,8 +385,9 @@ int rewriteByBytes(const QString& path, const QByteArray& contents, const struct
         const int error = createNewFile(temp, contents);
         if (error == FileAlreadyExists) continue;
         if (error != NoError)
-            return error == DiskFull ? DiskFull : error == PathNotFound || error == FileNotFound ? PathNotFound
-                                                                                                 : PathFileAccessError;
+            return error == DiskFull                                ? DiskFull
+                   : error == PathNotFound || error == FileNotFound ? PathNotFound
+                                                                    : PathFileAccessError;
         const QByteArray t = DiskName::toBytes(temp);
         if (old) ::chmod(t.constData(), old->st_mode & 07777);
         if (::rename(t.constData(), target.constData()) == 0) return NoError;

@@ -82,8 +82,8 @@ void SourcesPart::CmdTxtRename_Click() {
             entry[ColInfo] = outcome.text;
         } else if (outcome.kind == ExtractOutcome::NewName) {
             const RowRenameOutcome renamed =
-                renameUnderConflictPolicy(entry[ColPath], diskName, outcome.text, ext,
-                                          ConflictPolicy::None, ConflictTrigger::NoPolicy, sameNameCounter);
+                renameUnderConflictPolicy(entry[ColPath], diskName, outcome.text, ext, ConflictPolicy::None,
+                                          ConflictTrigger::NoPolicy, sameNameCounter);
             if (renamed.renamed()) {
                 entry[ColCurName] = renamed.finalName;
                 ++ExtractSuccess;

@@ -141,8 +141,8 @@ void ToolsPart::FolderModeRun(int Index) {
         FileEntry& row = list.entry(i);
         const FolderNameResult result = rule(row[ColOrgName]);
         if (result.outcome == FolderOutcome::Rename &&
-            FileOps::renameInFolder(folder, row.onDisk(row[ColOrgName]), result.name, FileOps::Entry::Folder) ==
-                FileOps::NoError) {
+            FileOps::renameInFolder(folder, row.onDisk(row[ColOrgName]), result.name,
+                                    FileOps::Entry::Folder) == FileOps::NoError) {
             row[ColCurName] = result.name;
         } else if (result.outcome != FolderOutcome::Leave) {
             row[ColCurName] = row[ColOrgName];

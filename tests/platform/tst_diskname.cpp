@@ -74,7 +74,8 @@ void TestDiskName::fileLayer() {
     expected.insert(u"副本.txt"_s, "gbk");
     QCOMPARE(testfixture::rawSnapshot(folder), expected);
 
-    QCOMPARE(FileOps::renameFile(path, folder + u"/新.txt"_s, FileOps::Entry::FileOrLink), int(FileOps::NoError));
+    QCOMPARE(FileOps::renameFile(path, folder + u"/新.txt"_s, FileOps::Entry::FileOrLink),
+             int(FileOps::NoError));
     expected.insert(u"新.txt"_s, expected.take(gbk));
     QCOMPARE(testfixture::rawSnapshot(folder), expected);
 

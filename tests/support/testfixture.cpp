@@ -102,8 +102,9 @@ Snapshot rawSnapshot(const QString& folder) {
             continue;
         }
         QFile file;
-        out.insert(key, DiskName::openForReading(file, DiskName::fromBytes(base + name)) ? file.readAll()
-                                                                                      : QByteArray("<unreadable>"));
+        out.insert(key, DiskName::openForReading(file, DiskName::fromBytes(base + name))
+                            ? file.readAll()
+                            : QByteArray("<unreadable>"));
     }
     ::closedir(dir);
     return out;
