@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using testfixture::Snapshot;
 
@@ -86,6 +88,15 @@ void TestDiskName::fileLayer() {
              int(FileOps::NoError));
     expected.insert(gbk, expected.take(u"新.txt"_s));
     QCOMPARE(testfixture::rawSnapshot(folder), expected);
+
+    // Rewritten in place through its bytes, keeping its permissions; nothing else is left behind.
+    QCOMPARE(::chmod(DiskName::toBytes(path).constData(), 0600), 0);
+    QCOMPARE(FileOps::rewriteFile(path, "rewritten"), int(FileOps::NoError));
+    expected.insert(gbk, "rewritten");
+    QCOMPARE(testfixture::rawSnapshot(folder), expected);
+    struct stat st;
+    QCOMPARE(::stat(DiskName::toBytes(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
 
     QCOMPARE(FileOps::deleteFile(path), int(FileOps::NoError));
     expected.remove(gbk);
