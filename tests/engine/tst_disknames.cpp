@@ -2,8 +2,9 @@
 // real window: the read lists them shown as GB18030, the dump writes the shown names, a run renames
 // them from their bytes to UTF-8 names, the manual correction renames one the run left alone, and
 // undo gives every file its bytes back; the copy, extension-less and delete tools find them by
-// their bytes. Each step compares the folders byte for byte; a UTF-8 file that shows the same name
-// as a GBK one is never touched in its place.
+// their bytes, and folder mode and the size marking rename such folders to UTF-8 names. Each step compares
+// the folders byte for byte; a UTF-8 file that shows the same name as a GBK one is never touched in its
+// place.
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
 #include "undofixture.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using testfixture::rawSnapshot;
@@ -77,6 +80,8 @@ private slots:
     void runAndUndo();
     void tools_data();
     void tools();
+    void folders_data();
+    void folders();
 
 private:
     // The window on tab, its folder read through the read command.
@@ -264,6 +269,44 @@ void TestDiskNames::tools() {
     QCOMPARE(rawSnapshot(m_dir->path()), work);
     QCOMPARE(rawSnapshot(m_out->path()), output);
     QCOMPARE(services.pendingMsgAnswers(), 0);
+}
+
+void TestDiskNames::folders_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<Setup>("start"); // ticks the tool's box; its question is answered OK
+    QTest::addColumn<Snapshot>("after");
+
+    QTest::newRow("folder mode, add at the end") << 0 << Setup([](FRename& w) {
+        w.ChchAddEnd->setChecked(true);
+        w.TAdd->setText(u"X"_s);
+        w.ChFold[0]->setChecked(true);
+    }) << Snapshot{{u"中文X/"_s, {}}, {u"测试X/"_s, {}}};
+    QTest::newRow("size marking") << 1 << Setup([](FRename& w) { w.ChDelFold->setChecked(true); })
+                                  << Snapshot{{u"可删除_中文/"_s, {}}, {u"可删除_测试/"_s, {}}};
+}
+
+// Two empty subfolders named in GBK ("中文", "测试") in a folder of their own.
+void TestDiskNames::folders() {
+    QFETCH(int, tab);
+    QFETCH(Setup, start);
+    QFETCH(Snapshot, after);
+    const QString folder = m_out->path();
+    for (const QByteArray& name : {QByteArray("\xD6\xD0\xCE\xC4"), QByteArray("\xB2\xE2\xCA\xD4")})
+        QCOMPARE(::mkdir((DiskName::toBytes(folder) + '/' + name).constData(), 0755), 0);
+
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(folder);
+    w.SSTab1->setCurrentIndex(tab);
+    services.clearRecords();
+    services.answerMsg(vb::OK);
+    start(w);
+
+    QCOMPARE(services.pendingMsgAnswers(), 0);
+    QCOMPARE(rawSnapshot(folder), after);
+    for (const QString& name : after.keys())
+        QVERIFY(::rmdir(DiskName::toBytes(folder + u'/' + name).constData()) == 0);
 }
 
 QTEST_MAIN(TestDiskNames)
