@@ -70,8 +70,9 @@ void EnginePart::TMod_KeyUp(int KeyCode, int Shift) {
     const QString folder = MSFlexGrid1->textMatrix(row, ColPath);
     const QString ext = MSFlexGrid1->textMatrix(row, ColCurExt).mid(1);
     const QString newName = TMod->text(); // exactly as typed, not trimmed
-    const int error = FileOps::renameFile(FullPathOf(folder, MSFlexGrid1->textMatrix(row, ColCurName), ext),
-                                          FullPathOf(folder, newName, ext), FileOps::Entry::FileOrLink);
+    const QString current = MSFlexGrid1->list().onDisk(row, MSFlexGrid1->textMatrix(row, ColCurName) + ext);
+    const int error = FileOps::renameFile(FullPathOf(folder, current), FullPathOf(folder, newName, ext),
+                                          FileOps::Entry::FileOrLink);
     if (error == FileOps::NoError) {
         services().msgBox(QStringLiteral("异常结果更名纠正成功！"), vb::OKOnly | vb::Information,
                           QStringLiteral("消息"));

@@ -1,6 +1,7 @@
 #include "engine/renamedecision.h"
 
 #include "filelist/fileentry.h"
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 
 RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString& oldName,
@@ -10,7 +11,9 @@ RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString&
     const QString wholeName = newName + newExt;
 
     // A rename onto the file's own name succeeds here without touching the disk, so it never
-    // reaches the policy below.
+    // reaches the policy below. A name on disk that is not UTF-8 is its own name under the text
+    // it is shown as.
+    if (DiskName::hasEscapes(oldName) && DiskName::shown(oldName) == wholeName) return {newName, QString()};
     int error = FileOps::renameInFolder(folder, oldName, wholeName, FileOps::Entry::FileOrLink);
     if (error == FileOps::NoError) return {newName, QString()};
 

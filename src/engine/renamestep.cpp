@@ -16,8 +16,8 @@
 std::optional<QString> EnginePart::RenameRowOnDisk(int Row, const QString& NewName, const QString& NewExt,
                                                 ConflictTrigger Trigger) {
     const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
-    const QString oldName =
-        MSFlexGrid1->textMatrix(Row, ColOrgName) + MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
+    const QString oldName = MSFlexGrid1->list().onDisk(
+        Row, MSFlexGrid1->textMatrix(Row, ColOrgName) + MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1));
     ConflictPolicy policy = ConflictPolicy::None;
     if (ticked(ChSame))
         policy = controlTag(ChSame) == QLatin1String("f") ? ConflictPolicy::Overwrite

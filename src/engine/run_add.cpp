@@ -38,8 +38,9 @@ bool EnginePart::AddRun() {
             FolderPrefixRowStep(row, folderNameOnly);
         } else {
             const QString name = MSFlexGrid1->textMatrix(row, ColOrgName);
-            const QString oldPath = FullPathOf(MSFlexGrid1->textMatrix(row, ColPath), name,
-                                               MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1));
+            const QString oldPath = FullPathOf(
+                MSFlexGrid1->textMatrix(row, ColPath),
+                MSFlexGrid1->list().onDisk(row, name + MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1)));
             // The old path's length plus the text of TAdd, whatever the kind adds.
             const qsizetype length = oldPath.size() + addedLength;
             if (!PathLengthGuard(row, int(std::min<qsizetype>(length, INT_MAX)), tooLong)) {
@@ -64,7 +65,8 @@ bool EnginePart::AddRun() {
 void EnginePart::ChecksumNameRowStep(int Row) {
     const QString name = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString ext = MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
-    const QString oldPath = FullPathOf(MSFlexGrid1->textMatrix(Row, ColPath), name, ext);
+    const QString oldPath =
+        FullPathOf(MSFlexGrid1->textMatrix(Row, ColPath), MSFlexGrid1->list().onDisk(Row, name + ext));
     const quint32 algorithm = controlTag(ChFold[6]).contains(QStringLiteral("MD5")) ? CalgMd5 : CalgSha1;
     const HashFileResult hash = HashFile(oldPath, algorithm);
     if (!hash.ok()) {
@@ -79,7 +81,8 @@ void EnginePart::ChecksumNameRowStep(int Row) {
 void EnginePart::FolderPrefixRowStep(int Row, bool FolderNameOnly) {
     const QString name = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString ext = MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
-    const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
+    // A folder whose name on disk is not UTF-8 gives the text it is shown as.
+    const QString folder = DiskName::shownPath(MSFlexGrid1->textMatrix(Row, ColPath));
     QString prefix;
     if (FolderNameOnly) {
         // The folder's own name; a row whose name already begins with it is passed over, and so

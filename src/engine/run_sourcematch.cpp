@@ -5,14 +5,13 @@
 
 #include "filelist/fileentry.h"
 
-#include <QFileInfo>
+#include "platform/diskname.h"
 
 namespace {
 
 // Something lies at path (a dangling link included).
 bool pathTaken(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return DiskName::entryExists(path);
 }
 
 } // namespace
@@ -42,7 +41,8 @@ bool EnginePart::SourceMatchRun() {
             // The rename failed. When the file is still there and the new name is taken (a clash),
             // try once more with "_重名" and the run's counter, which moves on either way.
             const QString folder = MSFlexGrid1->textMatrix(row, ColPath);
-            const QString oldPath = FullPathOf(folder, MSFlexGrid1->textMatrix(row, ColOrgName), ext);
+            const QString oldPath = FullPathOf(
+                folder, MSFlexGrid1->list().onDisk(row, MSFlexGrid1->textMatrix(row, ColOrgName) + ext));
             if (pathTaken(oldPath) && pathTaken(FullPathOf(folder, name, ext))) {
                 const QString suffixed =
                     name + QStringLiteral("_重名") + QString::number(duplicateSuffixCounter++);

@@ -10,10 +10,10 @@
 #include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -36,12 +36,6 @@ int tagNumber(const QString& tag) {
     return tag.trimmed().toInt();
 }
 
-// Something lies at path (a dangling link included).
-bool pathTaken(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Whether row's file has been renamed: its current pair differs from its original pair. A row the
 // run marked failed (red with the run's reason, not the undo's) never had its file moved, but the
 // source-match run leaves the imported name in it: when nothing lies under that name and something
@@ -56,9 +50,11 @@ bool renamedRow(FileGrid& grid, int row) {
     const bool runFailure = grid.list().backColor(row, ColPath) == ColorFailed &&
                             !grid.textMatrix(row, ColInfo).startsWith(QStringLiteral("撤销失败"));
     const QString folder = grid.textMatrix(row, ColPath);
-    if (!runFailure || pathTaken(FullPathOf(folder, curName, curExt.mid(1))) ||
-        !pathTaken(FullPathOf(folder, orgName, orgExt.mid(1))))
-        return true;
+    // Something lies under the name (a dangling link included), found by the row's bytes on disk.
+    const auto taken = [&](const QString& name, const QString& ext) {
+        return DiskName::entryExists(FullPathOf(folder, grid.list().onDisk(row, name + ext.mid(1))));
+    };
+    if (!runFailure || taken(curName, curExt) || !taken(orgName, orgExt)) return true;
     grid.setTextMatrix(row, ColCurName, orgName);
     grid.setTextMatrix(row, ColCurExt, orgExt);
     return false;
@@ -70,10 +66,14 @@ bool EnginePart::UndoRow(int Row) {
     const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
     const QString orgName = MSFlexGrid1->textMatrix(Row, ColOrgName);
     const QString orgExt = MSFlexGrid1->textMatrix(Row, ColOrgExt);
-    const QString currentPath = FullPathOf(folder, MSFlexGrid1->textMatrix(Row, ColCurName),
-                                           MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1));
-    const int error = FileOps::renameFile(currentPath, FullPathOf(folder, orgName, orgExt.mid(1)),
-                                         FileOps::Entry::FileOrLink);
+    const FileListModel& list = MSFlexGrid1->list();
+    const QString currentPath =
+        FullPathOf(folder, list.onDisk(Row, MSFlexGrid1->textMatrix(Row, ColCurName) +
+                                                MSFlexGrid1->textMatrix(Row, ColCurExt).mid(1)));
+    // Back to the name as listed, byte for byte when it is not UTF-8.
+    const int error = FileOps::renameToListedName(
+        currentPath, FullPathOf(folder, list.onDisk(Row, orgName + orgExt.mid(1))),
+        FileOps::Entry::FileOrLink);
     if (error != FileOps::NoError) {
         // The file still has its current name: the row keeps saying so.
         MarkRowFailed(Row, error == FileOps::FileAlreadyExists ? QStringLiteral("撤销失败(同名)")

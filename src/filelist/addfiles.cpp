@@ -32,8 +32,9 @@ QString fileNameOf(const QString& path) {
 }
 
 QString originalPathOf(const FileListModel& list, int gridRow) {
-    return FullPathOf(list.text(gridRow, ColPath), list.text(gridRow, ColOrgName),
-                      list.text(gridRow, ColOrgExt).mid(1));
+    return FullPathOf(
+        list.text(gridRow, ColPath),
+        list.onDisk(gridRow, list.text(gridRow, ColOrgName) + list.text(gridRow, ColOrgExt).mid(1)));
 }
 
 QSet<QString> listedPaths(const FileListModel& list, int fileCount) {

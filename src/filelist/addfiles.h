@@ -21,7 +21,8 @@ QString folderOf(const QString& path);
 // The file name of a path: the text after its last "/".
 QString fileNameOf(const QString& path);
 
-// A row's path as listed: FullPathOf its folder, original name and original extension.
+// A row's path as listed: FullPathOf its folder, original name and original extension (the name
+// as the disk holds it, FileEntry::onDisk).
 QString originalPathOf(const FileListModel& list, int gridRow);
 
 // The listed paths of rows 1..fileCount, for the duplicate test (letter case counts). Built once

@@ -140,7 +140,7 @@ bool FDir::setDirPath(const QString& folder) {
     for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
         chain.append(FullPathOf(chain.last(), part));
     for (int depth = 0; depth < chain.size(); ++depth) {
-        const QString name = depth == 0 ? chain[0] : QFileInfo(chain[depth]).fileName();
+        const QString name = depth == 0 ? chain[0] : DiskName::shown(QFileInfo(chain[depth]).fileName());
         auto* item = new QListWidgetItem(open, indent(depth) + name, Dir1);
         item->setData(Qt::UserRole, chain[depth]);
     }
@@ -148,7 +148,7 @@ bool FDir::setDirPath(const QString& folder) {
     for (const QString& name : subfolders.names) {
         if (name.startsWith(QLatin1Char('.'))) // hidden folders, as desktop folder lists keep them
             continue;
-        auto* item = new QListWidgetItem(closed, indent(int(chain.size())) + name, Dir1);
+        auto* item = new QListWidgetItem(closed, indent(int(chain.size())) + DiskName::shown(name), Dir1);
         item->setData(Qt::UserRole, FullPathOf(path, name));
     }
     Dir1->setCurrentItem(current);

@@ -55,8 +55,13 @@ bool FileListPart::DumpFileNames() {
     }
 
     // The whole list replaces the file in one step: a failure leaves any earlier list as it was.
-    const int error = files.ok ? FileOps::rewriteFile(target, TextCodec::encodeLines(files.names))
-                               : int(FileOps::PathNotFound);
+    // The names as the list shows them (a name whose bytes are not UTF-8 decoded), in UTF-8.
+    QStringList shown;
+    shown.reserve(files.names.size());
+    for (const QString& name : files.names)
+        shown.append(DiskName::shown(name));
+    const int error =
+        files.ok ? FileOps::rewriteFile(target, TextCodec::encodeLines(shown)) : int(FileOps::PathNotFound);
     if (error != FileOps::NoError) {
         setTicked(ChFileNameDat, false);
         LFiles->setCaption(QString());

@@ -2,6 +2,8 @@
 // One data row of the file grid (all cells are text, as the grid shows them) and the full path
 // of the file a row names.
 
+#include "platform/diskname.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -42,6 +44,18 @@ struct FileEntry {
     std::array<quint32, GridColumnCount> back{ColorWhite, ColorWhite, ColorWhite, ColorWhite,
                                               ColorWhite, ColorWhite, ColorWhite};
 
+    // Only for a file or folder whose name on disk is not UTF-8: that name with its extension, as
+    // escaped bytes (platform/diskname.h); the name cells hold it as it is shown. It travels with
+    // the row's names and folder. Empty for every other row.
+    QString diskName;
+
     const QString& operator[](int col) const { return cells[size_t(col)]; }
     QString& operator[](int col) { return cells[size_t(col)]; }
+
+    // The name the disk knows for wholeName, a name of this row with its extension: diskName when
+    // wholeName is the text diskName is shown as (the name as listed), else wholeName itself (a
+    // new name, written in UTF-8).
+    QString onDisk(const QString& wholeName) const {
+        return !diskName.isEmpty() && wholeName == DiskName::shown(diskName) ? diskName : wholeName;
+    }
 };

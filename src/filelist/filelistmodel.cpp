@@ -18,6 +18,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     const FileEntry& e = m_rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
+        // A folder whose name on disk is not UTF-8 is held as escaped bytes and shown decoded.
+        if (index.column() == ColPath) return DiskName::shownPath(e.cells[ColPath]);
         return e.cells[size_t(index.column())];
     case BackColorRole:
         return e.back[size_t(index.column())];

@@ -53,6 +53,12 @@ public:
     void clearCells(); // every cell empty and white, header included; row count kept
     void resetRows(std::vector<FileEntry> entries); // replaces every data row at once
 
+    // The name the disk knows for wholeName in this data row (FileEntry::onDisk); wholeName itself
+    // out of range.
+    QString onDisk(int gridRow, const QString& wholeName) const {
+        return gridRow >= 1 && gridRow < rows() ? entry(gridRow).onDisk(wholeName) : wholeName;
+    }
+
     // Row holds a file: its original extension cell or name cell is not empty (a name that starts
     // with its only dot, ".htaccess", has an empty name cell but an extension).
     bool holdsFile(int gridRow) const;

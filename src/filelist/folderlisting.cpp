@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -81,13 +80,6 @@ QString normalizedFolder(const QString& folder) {
     return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
 }
 
-// Decodes a name from disk; false when the bytes do not survive the round trip.
-bool decodeName(const char* raw, QString& name) {
-    name = QFile::decodeName(raw);
-    if (!name.contains(QChar::ReplacementCharacter)) return true;
-    return QFile::encodeName(name) == QByteArray(raw);
-}
-
 void sortByNameIgnoringCase(QStringList& names) {
     struct Keyed {
         QString key;
@@ -96,7 +88,7 @@ void sortByNameIgnoringCase(QStringList& names) {
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(names.size()));
     for (QString& n : names)
-        keyed.push_back({n.toCaseFolded(), std::move(n)});
+        keyed.push_back({DiskName::shown(n).toCaseFolded(), std::move(n)});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (const int c = a.key.compare(b.key); c != 0) return c < 0;
         return a.name < b.name;
@@ -111,10 +103,10 @@ using FolderId = std::pair<dev_t, ino_t>;
 
 enum class ReadStatus { Ok, Failed, AlreadyVisited };
 
+// Names as the disk holds them (platform/diskname.h), sorted by the text they are shown as.
 struct FolderContent {
     QStringList files;
     QStringList folders;
-    int undecodable = 0;
 };
 
 // Reads one folder in one pass. Subfolders are collected only when wanted. With a visited set,
@@ -123,7 +115,7 @@ struct FolderContent {
 ReadStatus readFolder(const QString& folder, bool wantFolders, std::set<FolderId>* visited,
                       FolderContent& out) {
     out = FolderContent();
-    const QByteArray path = QFile::encodeName(folder);
+    const QByteArray path = DiskName::toBytes(folder);
     const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return ReadStatus::Failed;
     struct stat self {};
@@ -160,12 +152,7 @@ ReadStatus readFolder(const QString& folder, bool wantFolders, std::set<FolderId
             }
         }
         if (!isFile && !(isFolder && wantFolders)) continue;
-        QString name;
-        if (!decodeName(n, name)) {
-            ++out.undecodable;
-            continue;
-        }
-        (isFile ? out.files : out.folders).append(std::move(name));
+        (isFile ? out.files : out.folders).append(DiskName::fromBytes(n));
     }
     ::closedir(dir);
     if (failed) {
@@ -220,13 +207,14 @@ WalkResult walk(const QString& start, bool descend, const FolderListing::Progres
         }
         if (status == ReadStatus::Failed) ++result.unlistedFolders;
         if (status != ReadStatus::Ok) continue;
-        result.undecodable += content.undecodable;
         for (qsizetype i = 0; i < content.files.size(); ++i) {
             FileEntry row;
-            if (accept(content.files[i], row)) {
+            const QString shown = DiskName::shown(content.files[i]);
+            if (accept(shown, row)) {
                 row[ColCurName] = row[ColOrgName];
                 row[ColCurExt] = row[ColOrgExt];
                 row[ColPath] = folder;
+                if (shown != content.files[i]) row.diskName = content.files[i];
                 result.rows.push_back(std::move(row));
             }
             if ((i & 255) == 255) pacer.tick(result.rows);
@@ -257,7 +245,9 @@ void FolderListing::splitName(const QString& fileName, QString& name, QString& e
 
 FileEntry FolderListing::listedEntry(const QString& folder, const QString& fileName) {
     FileEntry row;
-    splitName(fileName, row[ColOrgName], row[ColOrgExt]);
+    const QString shown = DiskName::shown(fileName);
+    splitName(shown, row[ColOrgName], row[ColOrgExt]);
+    if (shown != fileName) row.diskName = fileName;
     row[ColCurName] = row[ColOrgName];
     row[ColCurExt] = row[ColOrgExt];
     row[ColPath] = folder;
@@ -270,11 +260,10 @@ FolderFiles FolderListing::listFiles(const QString& folder, const QString& patte
     FolderContent content;
     if (path.isEmpty() || readFolder(path, false, nullptr, content) != ReadStatus::Ok) return result;
     result.ok = true;
-    result.undecodable = content.undecodable;
     const Pattern compiled(pattern);
     result.names.reserve(content.files.size());
     for (QString& name : content.files) {
-        if (compiled.matches(name)) result.names.append(std::move(name));
+        if (compiled.matches(DiskName::shown(name))) result.names.append(std::move(name));
     }
     return result;
 }
@@ -285,7 +274,6 @@ FolderFiles FolderListing::listSubfolders(const QString& folder) {
     FolderContent content;
     if (path.isEmpty() || readFolder(path, true, nullptr, content) != ReadStatus::Ok) return result;
     result.ok = true;
-    result.undecodable = content.undecodable;
     result.names = std::move(content.folders);
     return result;
 }

@@ -5,8 +5,10 @@
 // type) and sorts once: files and subfolders are ordered by name ignoring case (Unicode case
 // folding), names equal but for case by their exact text. Dot-files are ordinary files here.
 // A file is a regular file or a link to one; folders, links to folders, broken links, devices,
-// pipes and sockets are never files. Names that do not decode to text losslessly are left out
-// (they could not be renamed by a path built from the list) and counted.
+// pipes and sockets are never files. A name whose bytes are not UTF-8 is listed too: names come
+// back as the disk holds them (platform/diskname.h), and patterns, sorting and the name cells
+// use the text they are shown as; such a row keeps its disk name in FileEntry::diskName, and a
+// folder of that kind stays escaped in ColPath.
 //
 // Paths use "/" and carry no trailing separator, except the root "/" itself.
 //
@@ -25,9 +27,8 @@
 
 // One folder's files matching a pattern, in listing order.
 struct FolderFiles {
-    QStringList names;   // file names only, without the folder
-    bool ok = false;     // false: the folder does not exist or cannot be listed (names empty)
-    int undecodable = 0; // names left out because they are not valid text
+    QStringList names; // file names only, without the folder, as the disk holds them
+    bool ok = false;   // false: the folder does not exist or cannot be listed (names empty)
 };
 
 // The rows of a walk, in walk order: a folder's files first, then each subfolder completely.
@@ -35,7 +36,6 @@ struct WalkResult {
     std::vector<FileEntry> rows;
     bool ok = false;         // false: the start folder does not exist or cannot be listed (rows empty)
     int unlistedFolders = 0; // subfolders that could not be listed; they add nothing and are not entered
-    int undecodable = 0;     // file or folder names left out because they are not valid text
 };
 
 // The two tools the folder scan serves.
@@ -58,7 +58,8 @@ public:
     // "a.b.c.jpg" -> "a.b.c", "*.jpg"; ".htaccess" -> "", "*.htaccess"; "README" -> "README", "".
     static void splitName(const QString& fileName, QString& name, QString& ext);
 
-    // A listed row: original and current pairs from the split, ColPath the folder, the rest empty.
+    // A listed row: original and current pairs from the split of the shown name, ColPath the
+    // folder, diskName the name as the disk holds it when that differs, the rest empty.
     static FileEntry listedEntry(const QString& folder, const QString& fileName);
 
     // The plain read's listing of one folder: its files matching the pattern, sorted.

@@ -70,8 +70,8 @@ void ListEditPart::SwapAudioNameParts(int Row) {
     const QString swapped = s.mid(p + 1) + NamePartSeparator + s.left(p);
     const QString ext = grid->textMatrix(Row, ColCurExt).mid(1);
     // Never onto an existing file: a taken or refused name leaves the file and the row as they are.
-    if (FileOps::renameInFolder(grid->textMatrix(Row, ColPath), s + ext, swapped + ext,
-                                FileOps::Entry::FileOrLink) != FileOps::NoError) {
+    if (FileOps::renameInFolder(grid->textMatrix(Row, ColPath), grid->list().onDisk(Row, s + ext),
+                                swapped + ext, FileOps::Entry::FileOrLink) != FileOps::NoError) {
         services().beep();
         return;
     }

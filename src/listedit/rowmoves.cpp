@@ -20,6 +20,7 @@ FileEntry carriedRow(const FileEntry& neighbour) {
     FileEntry carried;
     for (int col : {ColOrgName, ColOrgExt, ColCurName, ColCurExt, ColPath})
         carried[col] = neighbour[col];
+    carried.diskName = neighbour.diskName;
     return carried;
 }
 

@@ -142,6 +142,7 @@ void ListEditPart::SortListRun(FSortR& Dialog) {
                 e[ColOrgName] = e[ColCurName] = from[ColOrgName];
                 e[ColOrgExt] = e[ColCurExt] = from[ColOrgExt];
                 e[ColPath] = from[ColPath];
+                e.diskName = from.diskName;
                 e[ColInfo].clear();
             }
             rows.push_back(std::move(e));

@@ -1,5 +1,7 @@
 #include "platform/fileops.h"
 
+#include "platform/diskname.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -53,7 +55,7 @@ int batchFolder(const QString& folder) {
     if (t_batches == 0) return AT_FDCWD;
     if (t_openFd >= 0 && t_openPath == folder) return t_openFd;
     closeOpenFolder();
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(DiskName::toBytes(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return AT_FDCWD;
     t_openFd = fd;
     t_openPath = folder;
@@ -68,14 +70,14 @@ void locate(const QString& oldPath, const QString& newPath, At* from, At* to) {
         newPath.indexOf(u'/', slash + 1) < 0 && QStringView(newPath).left(slash) == QStringView(oldPath).left(slash)) {
         const int fd = batchFolder(oldPath.left(slash));
         if (fd != AT_FDCWD) {
-            *from = At{fd, {}, QFile::encodeName(oldPath.mid(slash + 1))};
-            *to = At{fd, {}, QFile::encodeName(newPath.mid(slash + 1))};
+            *from = At{fd, {}, DiskName::toBytes(oldPath.mid(slash + 1))};
+            *to = At{fd, {}, DiskName::toBytes(newPath.mid(slash + 1))};
             return;
         }
     }
-    const QByteArray prefix = QFile::encodeName(oldPath.left(slash + 1));
-    *from = At{AT_FDCWD, prefix, QFile::encodeName(oldPath)};
-    *to = At{AT_FDCWD, prefix, QFile::encodeName(newPath)};
+    const QByteArray prefix = DiskName::toBytes(oldPath.left(slash + 1));
+    *from = At{AT_FDCWD, prefix, DiskName::toBytes(oldPath)};
+    *to = At{AT_FDCWD, prefix, DiskName::toBytes(newPath)};
 }
 
 // 0 or errno.
@@ -226,7 +228,13 @@ int errorFromErrno(int errnoValue) {
     }
 }
 
-int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
+namespace {
+
+// Whether the new name was made by the program (and may hold no escaped byte) or is a name the
+// file had when it was listed.
+enum class NewName { Made, Listed };
+
+int renameEntry(const QString& oldPath, const QString& newPath, Entry kind, NewName made) {
     if (int err = injectedFault()) return errorFromErrno(err);
     At from, to;
     locate(oldPath, newPath, &from, &to);
@@ -234,7 +242,9 @@ int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
         struct stat st;
         return lstatAt(from, &st) == 0 ? NoError : FileNotFound;
     }
-    if (!isLegalFileName(lastComponent(newPath))) return BadFileName;
+    const QString name = lastComponent(newPath);
+    if (!(made == NewName::Listed ? DiskName::isLegalListedName(name) : isLegalFileName(name)))
+        return BadFileName;
     if (int error = checkEntryKind(from, kind)) return error;
     const int err = moveNoReplace(from, to);
     if (err == 0) return NoError;
@@ -247,6 +257,16 @@ int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
     return renameError(err, from);
 }
 
+} // namespace
+
+int renameFile(const QString& oldPath, const QString& newPath, Entry kind) {
+    return renameEntry(oldPath, newPath, kind, NewName::Made);
+}
+
+int renameToListedName(const QString& oldPath, const QString& listedPath, Entry kind) {
+    return renameEntry(oldPath, listedPath, kind, NewName::Listed);
+}
+
 int renameInFolder(const QString& folder, const QString& oldName, const QString& newName, Entry kind) {
     if (!isLegalFileName(newName)) return BadFileName;
     const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
@@ -255,13 +275,13 @@ int renameInFolder(const QString& folder, const QString& oldName, const QString&
 
 int replaceFile(const QString& sourcePath, const QString& targetPath) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray from = QFile::encodeName(sourcePath);
+    const QByteArray from = DiskName::toBytes(sourcePath);
     struct stat src;
     if (int err = lstatErrno(from, &src)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
     if (sourcePath == targetPath) return NoError;
     if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
     if (!isFileOrLink(src)) return PathFileAccessError;
-    const QByteArray to = QFile::encodeName(targetPath);
+    const QByteArray to = DiskName::toBytes(targetPath);
     struct stat dst;
     if (int err = lstatErrno(to, &dst)) {
         if (err == ENOENT) return renameFile(sourcePath, targetPath);
@@ -282,14 +302,14 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
 int copyFile(const QString& sourcePath, const QString& targetPath) {
     if (int err = injectedFault()) return errorFromErrno(err);
     if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
-    const int in = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(DiskName::toBytes(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errorFromErrno(errno);
     struct stat st;
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return PathFileAccessError;
     }
-    const QByteArray to = QFile::encodeName(targetPath);
+    const QByteArray to = DiskName::toBytes(targetPath);
     const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
     if (out < 0) {
         const int err = errno;
@@ -335,7 +355,7 @@ int copyFile(const QString& sourcePath, const QString& targetPath) {
 
 int deleteFile(const QString& path) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
     if (!isFileOrLink(st)) return PathFileAccessError;
@@ -344,7 +364,7 @@ int deleteFile(const QString& path) {
 
 int deleteEmptyFolder(const QString& path) {
     if (int err = injectedFault()) return errorFromErrno(err);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return err == ENOENT ? PathNotFound : errorFromErrno(err);
     if (!S_ISDIR(st.st_mode)) return PathFileAccessError;
@@ -364,7 +384,7 @@ int failWith(int err, QString* reason) {
 
 int makeFolders(const QString& path, QString* reason) {
     if (int err = injectedFault()) return failWith(err, reason);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     // Each ancestor from the top, then the folder itself.
     for (qsizetype i = 1; i <= p.size(); ++i) {
         if (i < p.size() && p[i] != '/') continue;
@@ -382,7 +402,7 @@ int makeFolders(const QString& path, QString* reason) {
 
 int createNewFile(const QString& path, const QByteArray& contents, QString* reason) {
     if (int err = injectedFault()) return failWith(err, reason);
-    const QByteArray p = QFile::encodeName(path);
+    const QByteArray p = DiskName::toBytes(path);
     const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return failWith(errno, reason);
     int err = 0;
@@ -405,10 +425,40 @@ int createNewFile(const QString& path, const QByteArray& contents, QString* reas
     return NoError;
 }
 
+namespace {
+
+// rewriteFile for a path that QSaveFile cannot name (a name that is not UTF-8): the same steps
+// through the path's bytes, a new temporary file beside it that then atomically replaces it and
+// takes its permissions.
+int rewriteByBytes(const QString& path, const QByteArray& contents, const struct stat* old) {
+    const QByteArray target = DiskName::toBytes(path);
+    const QString folder = path.left(path.lastIndexOf(u'/') + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temp = folder + QStringLiteral(".quillora-save-%1-%2").arg(::getpid()).arg(attempt);
+        const int error = createNewFile(temp, contents);
+        if (error == FileAlreadyExists) continue;
+        if (error != NoError)
+            return error == DiskFull                                ? DiskFull
+                   : error == PathNotFound || error == FileNotFound ? PathNotFound
+                                                                    : PathFileAccessError;
+        const QByteArray t = DiskName::toBytes(temp);
+        if (old) ::chmod(t.constData(), old->st_mode & 07777);
+        if (::rename(t.constData(), target.constData()) == 0) return NoError;
+        const int err = errno;
+        ::unlink(t.constData()); // made by this call, so nothing of the user's
+        return fileDeviceError(err);
+    }
+    return PathFileAccessError;
+}
+
+} // namespace
+
 int rewriteFile(const QString& path, const QByteArray& contents) {
     if (int err = injectedFault()) return fileDeviceError(err);
     struct stat st;
-    if (lstatErrno(QFile::encodeName(path), &st) == 0 && S_ISLNK(st.st_mode)) return PathFileAccessError;
+    const int found = lstatErrno(DiskName::toBytes(path), &st);
+    if (found == 0 && S_ISLNK(st.st_mode)) return PathFileAccessError;
+    if (DiskName::hasEscapes(path)) return rewriteByBytes(path, contents, found == 0 ? &st : nullptr);
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return fileDeviceError(errno);

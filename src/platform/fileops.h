@@ -14,7 +14,9 @@
 //   75 path/file access   EACCES, EPERM, EROFS, a folder where a file is expected, and anything else
 //   76 path not found     ENOTDIR, or the target's folder is missing
 //
-// Paths are QStrings with "/" separators; they are encoded for the disk with QFile::encodeName (UTF-8).
+// Paths are QStrings with "/" separators; they are encoded for the disk with DiskName::toBytes
+// (platform/diskname.h): UTF-8, and a name read from the disk whose bytes are not UTF-8 as exactly
+// those bytes. A new name never holds such escaped bytes: isLegalFileName refuses them.
 
 #include <QByteArray>
 #include <QString>
@@ -57,6 +59,11 @@ enum class Entry { Any, FileOrLink, Folder };
 // a file system that ignores case. The last component of newPath is checked by isLegalFileName
 // before the disk is touched (52).
 int renameFile(const QString& oldPath, const QString& newPath, Entry kind = Entry::Any);
+
+// renameFile back to the name the file had when it was listed (an undo): the last component of
+// listedPath may hold the escaped bytes of a name that is not UTF-8, and is checked by
+// DiskName::isLegalListedName instead.
+int renameToListedName(const QString& oldPath, const QString& listedPath, Entry kind = Entry::Any);
 
 // renameFile for a name inside folder; newName is checked whole, so "a/b" is refused (52).
 int renameInFolder(const QString& folder, const QString& oldName, const QString& newName,

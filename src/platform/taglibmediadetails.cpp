@@ -3,10 +3,9 @@
 
 #include "platform/mediadetails.h"
 
+#include "platform/diskname.h"
 #include "platform/textcodec.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <taglib/fileref.h>
@@ -63,8 +62,8 @@ public:
 
     MediaDetails detailsOf(const QString& path) override {
         // Only regular files: opening a pipe or a device would wait or read forever.
-        if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
-        const QByteArray encoded = QFile::encodeName(path);
+        if (!DiskName::isRegularFile(path)) return {};
+        const QByteArray encoded = DiskName::toBytes(path);
         TagLib::FileStream stream(encoded.constData(), true);
         if (!stream.isOpen()) return {};
         const TagLib::FileRef file(&stream, false);

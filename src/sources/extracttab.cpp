@@ -7,6 +7,7 @@
 #include "app/tabsetuphelpers.h"
 #include "engine/renamedecision.h"
 #include "filelist/fileentry.h"
+#include "platform/diskname.h"
 #include "platform/filegrid.h"
 #include "platform/textbox.h"
 #include "platform/textcodec.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -26,9 +26,8 @@ namespace {
 // The contents of a regular file (a link to one too); nothing when it cannot be read. Anything
 // else (a folder, a FIFO) is never opened, so the run cannot hang on it.
 std::optional<QByteArray> readRegularFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return std::nullopt;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;
@@ -77,7 +76,8 @@ void SourcesPart::CmdTxtRename_Click() {
         ProgressBar1->setValue(int(double(row) / ProcCount * 100));
         FileEntry& entry = list.entry(row);
         const QString ext = entry[ColOrgExt].mid(1);
-        const QString path = FullPathOf(entry[ColPath], entry[ColOrgName], ext);
+        const QString diskName = entry.onDisk(entry[ColOrgName] + ext);
+        const QString path = FullPathOf(entry[ColPath], diskName);
         const std::optional<QStringList> lines = readLinesConverted(path, dataFolder);
         const ExtractOutcome outcome = lines ? ExtractNewName(*lines, settings, entry[ColPath], entry[ColOrgName])
                                              : ExtractOutcome{ExtractOutcome::Fail, ExtractFailRename};
@@ -85,8 +85,8 @@ void SourcesPart::CmdTxtRename_Click() {
             entry[ColInfo] = outcome.text;
         } else if (outcome.kind == ExtractOutcome::NewName) {
             const RowRenameOutcome renamed =
-                renameUnderConflictPolicy(entry[ColPath], entry[ColOrgName] + ext, outcome.text, ext,
-                                          ConflictPolicy::None, ConflictTrigger::NoPolicy, sameNameCounter);
+                renameUnderConflictPolicy(entry[ColPath], diskName, outcome.text, ext, ConflictPolicy::None,
+                                          ConflictTrigger::NoPolicy, sameNameCounter);
             if (renamed.renamed()) {
                 entry[ColCurName] = renamed.finalName;
                 ++ExtractSuccess;

@@ -1,10 +1,10 @@
 #include "sources/textencoding.h"
 
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 #include "platform/textcodec.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -22,13 +22,14 @@ template <class View> View trimmedOfSpaces(View text) {
 // A file the converters may read: a regular file (or a link to one) whose name does not begin with
 // ".", not past the size limit.
 bool isConvertibleSource(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() && !info.fileName().startsWith(u'.') && info.size() <= MaxConvertedFileSize;
+    QFile file;
+    return !path.mid(path.lastIndexOf(u'/') + 1).startsWith(u'.') && DiskName::openForReading(file, path) &&
+           file.size() <= MaxConvertedFileSize;
 }
 
 std::optional<QByteArray> readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return std::nullopt;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return bytes;
@@ -113,8 +114,8 @@ QString DecodeTextFileBytes(QByteArrayView bytes) {
 }
 
 TextEncodingKind GetTextEncoding(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return EncodingAnsi;
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return EncodingAnsi;
     return TextEncodingOfBytes(file.read(2));
 }
 

@@ -54,7 +54,7 @@ void ToolsPart::DeleteByTypeRun() {
         const FileEntry& entry = list.entry(i);
         const QString ext = entry[ColOrgExt];
         if (list.holdsFile(i) && (u'*' + ext.mid(1).trimmed()).toLower() == filter) {
-            const QString path = FullPathOf(entry[ColPath], entry[ColOrgName], ext.mid(1));
+            const QString path = FullPathOf(entry[ColPath], entry.onDisk(entry[ColOrgName] + ext.mid(1)));
             if (FileOps::deleteFile(path) == FileOps::NoError) {
                 gone[size_t(i - 1)] = true;
                 ++deleted;

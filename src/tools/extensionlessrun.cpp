@@ -27,9 +27,11 @@ void ToolsPart::ExtensionlessRun() {
         // row would name a different file.
         int error = FileOps::FileNotFound;
         if (extUsable && MSFlexGrid1->textMatrix(i, ColOrgExt).isEmpty()) {
-            const QString oldPath =
-                FullPathOf(MSFlexGrid1->textMatrix(i, ColPath), MSFlexGrid1->textMatrix(i, ColOrgName));
-            error = FileOps::renameFile(oldPath, oldPath + newExt.mid(1), FileOps::Entry::FileOrLink);
+            // The new name is the name as shown with the extension, in UTF-8.
+            const QString folder = MSFlexGrid1->textMatrix(i, ColPath);
+            const QString name = MSFlexGrid1->textMatrix(i, ColOrgName);
+            error = FileOps::renameFile(FullPathOf(folder, MSFlexGrid1->list().onDisk(i, name)),
+                                        FullPathOf(folder, name, newExt.mid(1)), FileOps::Entry::FileOrLink);
         }
         if (error != FileOps::NoError) {
             MSFlexGrid1->setTextMatrix(i, ColInfo, QStringLiteral("更名失败"));

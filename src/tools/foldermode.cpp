@@ -127,8 +127,12 @@ void ToolsPart::FolderModeRun(int Index) {
 
     const int count = int(listed.names.size());
     std::vector<FileEntry> rows(size_t(std::max(count, FillerRows)));
-    for (int i = 0; i < count; ++i)
-        rows[size_t(i)][ColOrgName] = rows[size_t(i)][ColCurName] = listed.names[i];
+    for (int i = 0; i < count; ++i) {
+        // A name whose bytes are not UTF-8 shows as its decoded text; the row keeps the bytes.
+        FileEntry& row = rows[size_t(i)];
+        row[ColOrgName] = row[ColCurName] = DiskName::shown(listed.names[i]);
+        if (row[ColOrgName] != listed.names[i]) row.diskName = listed.names[i];
+    }
     list.resetRows(std::move(rows));
     ProcCount = count;
 
@@ -138,7 +142,8 @@ void ToolsPart::FolderModeRun(int Index) {
         FileEntry& row = list.entry(i);
         const FolderNameResult result = rule(row[ColOrgName]);
         if (result.outcome == FolderOutcome::Rename &&
-            FileOps::renameInFolder(folder, row[ColOrgName], result.name, FileOps::Entry::Folder) == FileOps::NoError) {
+            FileOps::renameInFolder(folder, row.onDisk(row[ColOrgName]), result.name,
+                                    FileOps::Entry::Folder) == FileOps::NoError) {
             row[ColCurName] = result.name;
         } else if (result.outcome != FolderOutcome::Leave) {
             row[ColCurName] = row[ColOrgName];

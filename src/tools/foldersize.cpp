@@ -1,6 +1,6 @@
 #include "tools/foldersize.h"
 
-#include <QFile>
+#include "platform/diskname.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -31,7 +31,7 @@ struct Closer {
 } // namespace
 
 SubfolderSizer::SubfolderSizer(const QString& folder) {
-    m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_fd = ::open(DiskName::toBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 SubfolderSizer::~SubfolderSizer() {
@@ -42,7 +42,7 @@ FolderSizeCheck SubfolderSizer::check(const QString& name, qint64 limitBytes) co
     if (m_fd < 0) return FolderSizeCheck::NotMeasured;
     std::vector<DIR*> stack;
     Closer closer{stack};
-    DIR* top = openFolder(m_fd, QFile::encodeName(name).constData());
+    DIR* top = openFolder(m_fd, DiskName::toBytes(name).constData());
     if (!top) return FolderSizeCheck::NotMeasured;
     stack.push_back(top);
 

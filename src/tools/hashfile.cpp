@@ -1,8 +1,10 @@
 #include "tools/hashfile.h"
 
+#include "platform/diskname.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 #include <memory>
 #include <openssl/evp.h>
 
@@ -24,12 +26,11 @@ HashFileResult HashFile(const QString& path, quint32 algorithm) {
     const EVP_MD* md = algorithm == CalgMd5 ? EVP_md5() : algorithm == CalgSha1 ? EVP_sha1() : nullptr;
     if (!md) return failure(HashBadAlgorithm);
 
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isFile()) return failure(HashNotFound);
+    if (!DiskName::isRegularFile(path)) return failure(HashNotFound);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(QFileInfo(path).isReadable() ? HashOpenFailed : HashAccessDenied);
+    QFile file;
+    if (!DiskName::openForReading(file, path))
+        return failure(errno == EACCES ? HashAccessDenied : HashOpenFailed);
 
     const std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
     if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1) return failure(HashCryptoFailed);

@@ -36,7 +36,8 @@ void ToolsPart::SearchCopyRun() {
         ProgressBar1->setValue(i * 100 / ProcCount);
         const QString name = MSFlexGrid1->textMatrix(i, ColOrgName);
         const QString ext = MSFlexGrid1->textMatrix(i, ColOrgExt).mid(1);
-        const QString source = FullPathOf(MSFlexGrid1->textMatrix(i, ColPath), name, ext);
+        const QString source =
+            FullPathOf(MSFlexGrid1->textMatrix(i, ColPath), MSFlexGrid1->list().onDisk(i, name + ext));
 
         QString target = output + name + ext;
         bool numbered = false;

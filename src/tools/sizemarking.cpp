@@ -8,6 +8,7 @@
 #include "tools/toolspart.h"
 
 #include "filelist/folderlisting.h"
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 #include "platform/textbox.h"
 #include "tools/folderrules.h"
@@ -71,7 +72,9 @@ void ToolsPart::ChDelFold_Click() {
         ProgressBar1->setValue(int((i + 1) * 100 / count));
         const QString& name = listed.names[i];
         if (sizer.check(name, limit) == FolderSizeCheck::WithinLimit) {
-            const int error = FileOps::renameInFolder(folder, name, Marker + name, FileOps::Entry::Folder);
+            // A taken name is skipped; the new name is the shown one in UTF-8.
+            const int error =
+                FileOps::renameInFolder(folder, name, Marker + DiskName::shown(name), FileOps::Entry::Folder);
             if (error != FileOps::NoError && error != FileOps::FileAlreadyExists) ++notMarked;
         }
         PaintDuringToolRun();

@@ -2,6 +2,7 @@ quillora_test(tst_conflictpolicy ui ${CMAKE_CURRENT_LIST_DIR}/tst_conflictpolicy
 quillora_test(tst_renamestep ui ${CMAKE_CURRENT_LIST_DIR}/tst_renamestep.cpp)
 quillora_test(tst_renamecommand ui ${CMAKE_CURRENT_LIST_DIR}/tst_renamecommand.cpp)
 quillora_test(tst_undo ui ${CMAKE_CURRENT_LIST_DIR}/tst_undo.cpp ${CMAKE_CURRENT_LIST_DIR}/undofixture.h)
+quillora_test(tst_disknames ui ${CMAKE_CURRENT_LIST_DIR}/tst_disknames.cpp ${CMAKE_CURRENT_LIST_DIR}/undofixture.h)
 quillora_test(tst_manualcorrection ui ${CMAKE_CURRENT_LIST_DIR}/tst_manualcorrection.cpp ${CMAKE_CURRENT_LIST_DIR}/undofixture.h)
 quillora_test(tst_runs ui ${CMAKE_CURRENT_LIST_DIR}/tst_runs.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)
 quillora_test(tst_audiorun ui ${CMAKE_CURRENT_LIST_DIR}/tst_audiorun.cpp ${CMAKE_CURRENT_LIST_DIR}/runfixture.h)

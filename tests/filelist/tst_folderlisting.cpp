@@ -128,6 +128,8 @@ void TstFolderListing::splitName_data() {
     QTest::newRow("trailing dot") << "draft."
                                   << "draft"
                                   << "*.";
+    QTest::newRow("GBK bytes") << DiskName::fromBytes("\xD6\xD0\xCE\xC4.jpg") << QStringLiteral("中文")
+                               << "*.jpg";
 }
 
 void TstFolderListing::splitName() {
@@ -141,6 +143,8 @@ void TstFolderListing::splitName() {
     QCOMPARE(row[ColCurExt], ext);
     QCOMPARE(row[ColPath], QStringLiteral("/data"));
     QVERIFY(row[ColInfo].isEmpty());
+    // The name as the disk holds it, kept only when it is not the shown one.
+    QCOMPARE(row.diskName, DiskName::hasEscapes(file) ? file : QString());
 }
 
 void TstFolderListing::matchesPattern_data() {
@@ -179,7 +183,8 @@ void TstFolderListing::plainListing() {
     QTemporaryDir tmp;
     makeTree(tmp.path(), {"b.txt", "Zeta", "A.txt", "c.TXT", ".hidden", "photo.jpeg", "dir.txt/inner.txt",
                           "link.txt -> A.txt", "broken.txt -> missing", "dirlink.txt -> dir.txt"});
-    // A name that is not valid text is left out and counted.
+    // A name that is not UTF-8 is listed as the disk holds it, after the others: it sorts by the text
+    // it shows, "\uFFFD\uFFFD.txt".
     const QByteArray badName = QFile::encodeName(tmp.path()) + "/\xff\xfe.txt";
     const int fd = ::open(badName.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     QVERIFY(fd >= 0);
@@ -188,8 +193,9 @@ void TstFolderListing::plainListing() {
 
     const FolderFiles files = FolderListing::listFiles(tmp.path(), pattern);
     QVERIFY(files.ok);
+    if (FolderListing::matchesPattern(QStringLiteral("\uFFFD\uFFFD.txt"), pattern))
+        expected.append(DiskName::fromBytes("\xff\xfe.txt"));
     QCOMPARE(files.names, expected);
-    QCOMPARE(files.undecodable, 1);
 
     // A vanished folder, or a file given as folder, is an error the caller can test.
     for (const QString& gone :

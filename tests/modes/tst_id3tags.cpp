@@ -3,6 +3,8 @@
 #include "modes/swap_ext_audio/id3tags.h"
 
 #include "id3bytes.h"
+#include "platform/diskname.h"
+#include "testfixture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -261,6 +263,15 @@ private slots:
         QCOMPARE(ReadId3v1Tag(dir.filePath(u"missing.mp3"_s)), Id3v1Tag());
         QCOMPARE(ReadId3v2Tag(dir.path()), Id3v2Tag());
         QCOMPARE(ReadId3v1Tag(QString()), Id3v1Tag());
+
+        // A file whose name is GBK ("歌.mp3"), read by its escaped path.
+        const QByteArray gbk = "\xB8\xE8.mp3";
+        QVERIFY(testfixture::makeRawFile(dir.path(), gbk,
+                                         v2Tag(frame("TIT2", text(0, u"T"_s))) + v1Tag("S", "A", "L")));
+        const QString path = dir.path() + u'/' + DiskName::fromBytes(gbk);
+        QCOMPARE(ReadId3v2Tag(path).Title, u"T"_s);
+        QCOMPARE(ReadId3v1Tag(path).Artist, u"A"_s);
+        testfixture::removeRawFiles(dir.path());
     }
 };
 

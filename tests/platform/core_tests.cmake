@@ -8,3 +8,4 @@ quillora_test(tst_chinesescript core ${CMAKE_CURRENT_LIST_DIR}/tst_chinesescript
 quillora_test(tst_pinyinreader core ${CMAKE_CURRENT_LIST_DIR}/tst_pinyinreader.cpp)
 set_property(TEST tst_pinyinreader APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/data/lsan-libpinyin.supp")
 quillora_test(tst_vbregexp core ${CMAKE_CURRENT_LIST_DIR}/tst_vbregexp.cpp)
+quillora_test(tst_diskname core ${CMAKE_CURRENT_LIST_DIR}/tst_diskname.cpp)

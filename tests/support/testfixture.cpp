@@ -1,11 +1,17 @@
 #include "testfixture.h"
 
 #include "app/programvalues.h"
+#include "platform/diskname.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testfixture {
 
@@ -79,6 +85,42 @@ Snapshot expected(const QStringList& specs) {
 bool makeSpecFiles(const QString& root, const QStringList& specs) {
     const Snapshot files = expected(specs);
     return makeFiles(root, files.keys(), [&files](const QString& relPath) { return files.value(relPath); });
+}
+
+Snapshot rawSnapshot(const QString& folder) {
+    Snapshot out;
+    const QByteArray base = DiskName::toBytes(folder) + '/';
+    DIR* dir = ::opendir(base.constData());
+    if (!dir) return out;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name == "." || name == "..") continue;
+        const QString key = DiskName::fromBytes(name);
+        struct stat st;
+        if (::stat((base + name).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            out.insert(key + u'/', QByteArray());
+            continue;
+        }
+        QFile file;
+        out.insert(key, DiskName::openForReading(file, DiskName::fromBytes(base + name))
+                            ? file.readAll()
+                            : QByteArray("<unreadable>"));
+    }
+    ::closedir(dir);
+    return out;
+}
+
+bool makeRawFile(const QString& folder, const QByteArray& name, const QByteArray& contents) {
+    const QByteArray path = DiskName::toBytes(folder) + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, contents.constData(), size_t(contents.size())) == contents.size();
+    return ::close(fd) == 0 && written;
+}
+
+void removeRawFiles(const QString& folder) {
+    for (const QString& name : rawSnapshot(folder).keys())
+        if (!name.endsWith(u'/')) ::unlink(DiskName::toBytes(folder + u'/' + name).constData());
 }
 
 } // namespace testfixture

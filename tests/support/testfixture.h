@@ -40,4 +40,14 @@ Snapshot expected(const QStringList& specs);
 // Creates what the specs describe below root, each file new.
 bool makeSpecFiles(const QString& root, const QStringList& specs);
 
+// The entries of one folder (not below), each by its name as the disk holds it (DiskName::fromBytes:
+// bytes that are not UTF-8 stay escaped, so two names that read alike stay two), files with their
+// contents, folders as "name/". For names in any encoding.
+Snapshot rawSnapshot(const QString& folder);
+// Creates a new file in folder whose name is exactly these bytes.
+bool makeRawFile(const QString& folder, const QByteArray& name, const QByteArray& contents);
+// Deletes the files of one folder (not below) by their bytes: QTemporaryDir cannot remove a file
+// whose name is not UTF-8.
+void removeRawFiles(const QString& folder);
+
 } // namespace testfixture

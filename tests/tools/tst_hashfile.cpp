@@ -2,6 +2,9 @@
 
 #include "tools/hashfile.h"
 
+#include "platform/diskname.h"
+#include "testfixture.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,6 +57,14 @@ void TstHashFile::knownDigests() {
     const HashFileResult result = HashFile(path, algorithm);
     QCOMPARE(result.error, int(HashOk));
     QCOMPARE(result.digest, expected);
+
+    // The same contents under a name whose bytes are GBK ("照片.jpg"), found by its escaped path.
+    const QByteArray gbk = "\xD5\xD5\xC6\xAC.jpg";
+    QVERIFY(testfixture::makeRawFile(dir.path(), gbk, contents));
+    const HashFileResult byBytes = HashFile(dir.path() + u'/' + DiskName::fromBytes(gbk), algorithm);
+    QCOMPARE(byBytes.error, int(HashOk));
+    QCOMPARE(byBytes.digest, expected);
+    testfixture::removeRawFiles(dir.path());
 }
 
 void TstHashFile::acrossBlocks_data() {

@@ -1,6 +1,7 @@
 #include "modes/add_delete_replace/addrule.h"
 
-#include <QFileInfo>
+#include "platform/diskname.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -55,8 +56,7 @@ std::optional<QString> generatedToken(AddKind kind, const QString& oldPath, int 
         if (sources.lastWriteTime) {
             time = sources.lastWriteTime(oldPath);
         } else {
-            const QFileInfo info(oldPath);
-            if (info.exists()) time = info.lastModified();
+            time = DiskName::lastModified(oldPath);
         }
         if (!time || !time->isValid()) return std::nullopt;
         return LastWriteTimeText(*time, sources.zone);

@@ -57,8 +57,10 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
             switch (tab) {
             case 0:
                 if (undoOff && FileCount != 0) {
-                    const QString oldPath = FullPathOf(MSFlexGrid1->textMatrix(row, ColPath), name,
-                                                       MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1));
+                    const QString oldPath =
+                        FullPathOf(MSFlexGrid1->textMatrix(row, ColPath),
+                                   MSFlexGrid1->list().onDisk(
+                                       row, name + MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1)));
                     if (const auto added =
                             ComputeAddName(name, oldPath, engine().AddSettingsFromControls(), engine().AddSourcesForRules()))
                         preview = *added;

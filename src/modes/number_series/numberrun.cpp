@@ -125,9 +125,9 @@ void NumberSeriesPart::Label24_Click(int Index) {
         if (padded != name) {
             // The same extension; a failure is written without colour and counts nothing.
             const QString ext = MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1);
-            const RowRenameOutcome outcome =
-                renameUnderConflictPolicy(MSFlexGrid1->textMatrix(row, ColPath), name + ext, padded, ext,
-                                          ConflictPolicy::None, ConflictTrigger::NoPolicy, unusedCounter);
+            const RowRenameOutcome outcome = renameUnderConflictPolicy(
+                MSFlexGrid1->textMatrix(row, ColPath), MSFlexGrid1->list().onDisk(row, name + ext), padded,
+                ext, ConflictPolicy::None, ConflictTrigger::NoPolicy, unusedCounter);
             if (outcome.renamed())
                 MSFlexGrid1->setTextMatrix(row, ColCurName, padded);
             else

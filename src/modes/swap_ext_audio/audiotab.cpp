@@ -35,8 +35,9 @@ namespace {
 
 // The path of grid row Row's file, from its original pair.
 QString rowPath(const FileGrid& grid, int Row) {
-    return FullPathOf(grid.textMatrix(Row, ColPath), grid.textMatrix(Row, ColOrgName),
-                      grid.textMatrix(Row, ColOrgExt).mid(1));
+    return FullPathOf(
+        grid.textMatrix(Row, ColPath),
+        grid.list().onDisk(Row, grid.textMatrix(Row, ColOrgName) + grid.textMatrix(Row, ColOrgExt).mid(1)));
 }
 
 SingerFirstBox singerFirstBox(const QCheckBox* ChchMP3) {

@@ -1,11 +1,11 @@
 #include "modes/swap_ext_audio/id3tags.h"
 
+#include "platform/diskname.h"
 #include "platform/numbertext.h"
 #include "platform/outsidename.h"
 #include "platform/textcodec.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -84,9 +84,8 @@ QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding) {
 } // namespace
 
 Id3v1Tag ReadId3v1Tag(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return {};
     return ReadId3v1Tag(file); // the file closes as it goes out of scope, on every path
 }
 
@@ -121,9 +120,8 @@ Id3v1Tag ReadId3v1Tag(QIODevice& device) {
 }
 
 Id3v2Tag ReadId3v2Tag(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return {};
     return ReadId3v2Tag(file); // the file closes as it goes out of scope, on every path
 }
 

@@ -211,7 +211,8 @@ void WordStyleRegexPinyinPart::CmdHtoPYDo_Click() {
                 const QString ext = MSFlexGrid1->textMatrix(i, ColOrgExt).mid(1);
                 const QString pinyin = pinyinName(*reader, orgName, args);
                 // Never replaces a file; a taken or illegal name fails the row.
-                const int error = FileOps::renameInFolder(MSFlexGrid1->textMatrix(i, ColPath), orgName + ext,
+                const int error = FileOps::renameInFolder(MSFlexGrid1->textMatrix(i, ColPath),
+                                                          MSFlexGrid1->list().onDisk(i, orgName + ext),
                                                           pinyin + ext, FileOps::Entry::FileOrLink);
                 MSFlexGrid1->setTextMatrix(i, ColCurName, error == FileOps::NoError ? pinyin : orgName);
                 if (error != FileOps::NoError) MSFlexGrid1->setTextMatrix(i, ColInfo, QStringLiteral("更名失败"));

@@ -33,9 +33,9 @@ bool WordStyleRegexPinyinPart::RenameTabRow(int Row, const QString& NewName, boo
     ConflictPolicy policy = SuffixWithoutChSame ? ConflictPolicy::SameNameSuffix : ConflictPolicy::None;
     if (ticked(ChSame))
         policy = controlTag(ChSame) == QLatin1String("f") ? ConflictPolicy::Overwrite : ConflictPolicy::SameNameSuffix;
-    const RowRenameOutcome outcome =
-        renameUnderConflictPolicy(MSFlexGrid1->textMatrix(Row, ColPath), orgName + ext, NewName, ext, policy,
-                                  ConflictTrigger::TargetExists, TabSameNameCounter);
+    const RowRenameOutcome outcome = renameUnderConflictPolicy(
+        MSFlexGrid1->textMatrix(Row, ColPath), MSFlexGrid1->list().onDisk(Row, orgName + ext), NewName, ext,
+        policy, ConflictTrigger::TargetExists, TabSameNameCounter);
     if (outcome.renamed()) {
         MSFlexGrid1->setTextMatrix(Row, ColCurName, outcome.finalName);
         return true;

@@ -1,5 +1,6 @@
 #include "modes/word_style_regex_pinyin/textfilerow.h"
 
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 #include "platform/textcodec.h"
 
@@ -10,9 +11,9 @@ QString ConvertTextFileRow(const FileEntry& row, TextFileTarget target,
     const QString ext = row[ColOrgExt].mid(1); // ".txt"
     if (ext.compare(QLatin1String(".txt"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("不是文本文件(.txt)，未转换");
-    const QString path = FullPathOf(row[ColPath], row[ColOrgName], ext);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("无法读取，未转换");
+    const QString path = FullPathOf(row[ColPath], row.onDisk(row[ColOrgName] + ext));
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return QStringLiteral("无法读取，未转换");
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return QStringLiteral("无法读取，未转换");
     file.close();
