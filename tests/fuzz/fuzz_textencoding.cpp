@@ -93,9 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const std::optional<QByteArray> back = SwapUtf16Bytes(*swapped)) FUZZ_CHECK(*back == bytes);
     }
 
-    const QString contents = TextCodec::decodeFileContents(bytes);
-    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
-        FUZZ_CHECK(contents == TextCodec::decode(bytes));
+    // Contents that do not decode cleanly come back as nothing; what comes back is the plain
+    // decoding unless a UTF-16 signature chose the encoding.
+    const std::optional<QString> contents = TextCodec::decodeFileContents(bytes);
+    if (contents && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
+        FUZZ_CHECK(*contents == TextCodec::decode(bytes));
     (void)TextCodec::decodeGb18030(bytes);
     (void)TextCodec::decodeCharset(charset, bytes);
     if (const std::optional<QString> text = BytesToText(bytes, QString::fromLatin1(charset))) {
@@ -105,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QString read = DecodeTextFileBytes(bytes);
     checkLines(read);
-    checkLines(contents);
+    if (contents) checkLines(*contents);
     const QStringList lines = SplitTextLines(read);
     (void)TextCodec::encodeLines(lines);
     return 0;
