@@ -57,9 +57,32 @@ QByteArray framed(const QList<QByteArray>& items, qint64 count) {
 
 const QByteArray Failed = "error\n";
 
+struct TableDeleter {
+    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using TablePtr = std::unique_ptr<MdbTableDef, TableDeleter>;
+
+// libmdb walks a table's rows through its usage map without checking that the file gave it one:
+// a table whose map is missing or shorter than its five-byte head would be read through a null
+// or short buffer. Such a table is refused before any row of it is fetched.
+bool rowsReadable(const MdbTableDef& table) {
+    return table.usage_map && table.map_sz >= 5;
+}
+
+// The catalog is a table too (page 2); its rows are fetched only when its map can be walked.
+bool catalogReadable(MdbHandle* mdb) {
+    MdbCatalogEntry entry{};
+    entry.mdb = mdb;
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = 2;
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", "MSysObjects");
+    const TablePtr catalog(mdb_read_table(&entry));
+    return catalog && rowsReadable(*catalog);
+}
+
 bool readCatalog(Database& database) {
     if (database.catalogRead) return true;
-    if (!mdb_read_catalog(database.mdb, MDB_TABLE)) return false;
+    if (!catalogReadable(database.mdb) || !mdb_read_catalog(database.mdb, MDB_TABLE)) return false;
     database.catalogRead = true;
     GPtrArray* catalog = database.mdb->catalog;
     for (guint i = 0; catalog && i < catalog->len; ++i) {
@@ -72,15 +95,10 @@ bool readCatalog(Database& database) {
     return true;
 }
 
-struct TableDeleter {
-    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
-};
-using TablePtr = std::unique_ptr<MdbTableDef, TableDeleter>;
-
 TablePtr readTable(Database& database, qint64 index) {
     if (!readCatalog(database) || index < 0 || index >= database.tables.size()) return nullptr;
     TablePtr table(mdb_read_table(database.tables[index]));
-    if (!table || !mdb_read_columns(table.get())) return nullptr;
+    if (!table || !rowsReadable(*table) || !mdb_read_columns(table.get())) return nullptr;
     return table;
 }
 

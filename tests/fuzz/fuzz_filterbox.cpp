@@ -52,11 +52,11 @@ void checkPaste(const QString& clip, TypingRules::Filter filter, int room) {
     FUZZ_CHECK(refused == anyRefused);
     if (room >= 0) {
         FUZZ_CHECK(pasted.size() <= room);
-        // A cut never leaves half of a surrogate pair behind, and takes all it has room for.
+        // A cut never splits a surrogate pair, and takes all it has room for.
         const QString kept = TypingRules::withoutRefused(line, filter, &refused);
         if (pasted.size() < kept.size()) {
             FUZZ_CHECK(pasted.size() >= room - 1 && kept.startsWith(pasted));
-            FUZZ_CHECK(pasted.isEmpty() || !pasted.back().isHighSurrogate());
+            FUZZ_CHECK(pasted.isEmpty() || !pasted.back().isHighSurrogate() || !kept[pasted.size()].isLowSurrogate());
         }
     }
     if (filter == TypingRules::NoFilter) FUZZ_CHECK(!refused);

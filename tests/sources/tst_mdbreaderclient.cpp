@@ -263,7 +263,8 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases_data() {
     QTest::addColumn<QString>("failsAt");
     QTest::addColumn<bool>("readerEnds");
     QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << u"tables"_s << true;
-    QTest::newRow("crash reading rows") << u"usage-map-of-length-0.mdb"_s << u"rows"_s << true;
+    // libmdb would read the rows through a null map; the reader refuses the table first.
+    QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << u"fields"_s << false;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << u"fields"_s << false;
 }
 
