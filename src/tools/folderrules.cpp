@@ -21,7 +21,10 @@ Qt::CaseSensitivity sensitivity(bool caseSensitive) {
 FolderNameResult FolderAddName(const QString& name, const AddSettings& settings) {
     AddSettings plain = settings;
     plain.kind = AddKind::Text;
-    return renameTo(ComputeAddName(name, QString(), plain, AddSources()).value_or(name));
+    // Text only: no source is ever read, so one set serves every folder (making one per call
+    // would look up the system time zone, three file-system calls, for every folder).
+    static const AddSources unused;
+    return renameTo(ComputeAddName(name, QString(), plain, unused).value_or(name));
 }
 
 FolderNameResult FolderDeleteName(const QString& name, const DeleteSettings& settings) {
