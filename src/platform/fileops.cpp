@@ -3,14 +3,11 @@
 #include "platform/diskname.h"
 
 #include <QFile>
-#include <QHash>
-#include <QSet>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,43 +38,15 @@ struct At {
 
 // While a FolderBatch lives on this thread, the last folder a rename went through stays open, and
 // the next rename inside it finds its names relative to that folder instead of walking the whole
-// path again. The kinds of the folder's entries are read once when it is opened (one pass over
-// the folder, instead of one lstat per rename), and follow the batch's own renames; any other
-// change the layer makes while the batch lives drops them, and each rename then looks again.
+// path again.
 thread_local int t_batches = 0;
 thread_local QString t_openPath;
 thread_local int t_openFd = -1;
-thread_local QHash<QByteArray, unsigned char> t_kinds; // entry name -> d_type
-thread_local bool t_kindsKnown = false;
-thread_local QSet<QString> t_kindsRead; // folders read in this batch: each is read at most once
-
-void forgetKinds() {
-    t_kinds.clear();
-    t_kindsKnown = false;
-}
 
 void closeOpenFolder() {
     if (t_openFd >= 0) ::close(t_openFd);
     t_openFd = -1;
     t_openPath.clear();
-    forgetKinds();
-}
-
-// The entries of the open folder with their kinds, as readdir gives them.
-void readKinds(int fd) {
-    const int copy = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (copy < 0) return;
-    DIR* dir = ::fdopendir(copy);
-    if (!dir) {
-        ::close(copy);
-        return;
-    }
-    errno = 0;
-    while (const dirent* e = ::readdir(dir))
-        t_kinds.insert(QByteArray(e->d_name), e->d_type);
-    t_kindsKnown = errno == 0;
-    if (!t_kindsKnown) t_kinds.clear();
-    ::closedir(dir);
 }
 
 // The open folder for a rename inside folder, or AT_FDCWD (no batch, or it cannot be opened: the
@@ -90,11 +59,6 @@ int batchFolder(const QString& folder) {
     if (fd < 0) return AT_FDCWD;
     t_openFd = fd;
     t_openPath = folder;
-    // A run whose rows go back and forth between folders reads none of them twice.
-    if (!t_kindsRead.contains(folder)) {
-        t_kindsRead.insert(folder);
-        readKinds(fd);
-    }
     return fd;
 }
 
@@ -184,19 +148,9 @@ bool isFileOrLink(const struct stat& st) {
     return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
-// What the batch's reading of the open folder says of the entry at: DT_UNKNOWN when it does not
-// know (no batch, another folder, a name it has not seen, a file system without kinds).
-unsigned char knownKind(const At& at) {
-    if (!t_kindsKnown || at.dir != t_openFd || at.dir < 0) return DT_UNKNOWN;
-    return t_kinds.value(at.name, DT_UNKNOWN);
-}
-
 // 0 when the entry is of the kind a rename may move, else the layer's error number.
 int checkEntryKind(const At& at, Entry kind) {
     if (kind == Entry::Any) return NoError;
-    const unsigned char known = knownKind(at);
-    if (kind == Entry::FileOrLink && (known == DT_REG || known == DT_LNK)) return NoError;
-    if (kind == Entry::Folder && known == DT_DIR) return NoError;
     struct stat st;
     if (int err = lstatAt(at, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
     if (kind == Entry::FileOrLink) return isFileOrLink(st) ? NoError : PathFileAccessError;
@@ -205,16 +159,6 @@ int checkEntryKind(const At& at, Entry kind) {
     const bool folder = S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && ::fstatat(at.dir, at.name.constData(), &target, 0) == 0 &&
                                                 S_ISDIR(target.st_mode));
     return folder ? NoError : PathFileAccessError;
-}
-
-// After a rename inside the open folder the batch knows the entry under its new name.
-void movedKind(const At& from, const At& to) {
-    if (!t_kindsKnown) return;
-    if (from.dir != t_openFd || to.dir != t_openFd || from.dir < 0) {
-        forgetKinds();
-        return;
-    }
-    t_kinds.insert(to.name, t_kinds.take(from.name));
 }
 
 int fileDeviceError(int err) {
@@ -303,17 +247,12 @@ int renameEntry(const QString& oldPath, const QString& newPath, Entry kind, NewN
         return BadFileName;
     if (int error = checkEntryKind(from, kind)) return error;
     const int err = moveNoReplace(from, to);
-    if (err == 0) {
-        movedKind(from, to);
-        return NoError;
-    }
+    if (err == 0) return NoError;
     if (err == EEXIST && folderPart(oldPath) == folderPart(newPath) &&
         lastComponent(oldPath).compare(lastComponent(newPath), Qt::CaseInsensitive) == 0) {
         struct stat a, b;
-        if (lstatAt(from, &a) == 0 && lstatAt(to, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
-            forgetKinds(); // through a temporary name, and the file system folds case
+        if (lstatAt(from, &a) == 0 && lstatAt(to, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino)
             return renameCaseOnly(from, to);
-        }
     }
     return renameError(err, from);
 }
@@ -335,7 +274,6 @@ int renameInFolder(const QString& folder, const QString& oldName, const QString&
 }
 
 int replaceFile(const QString& sourcePath, const QString& targetPath) {
-    forgetKinds(); // a change outside the batch's own renames
     if (int err = injectedFault()) return errorFromErrno(err);
     const QByteArray from = DiskName::toBytes(sourcePath);
     struct stat src;
@@ -362,7 +300,6 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
 }
 
 int copyFile(const QString& sourcePath, const QString& targetPath) {
-    forgetKinds(); // a change outside the batch's own renames
     if (int err = injectedFault()) return errorFromErrno(err);
     if (!isLegalFileName(lastComponent(targetPath))) return BadFileName;
     const int in = ::open(DiskName::toBytes(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
@@ -417,7 +354,6 @@ int copyFile(const QString& sourcePath, const QString& targetPath) {
 }
 
 int deleteFile(const QString& path) {
-    forgetKinds(); // a change outside the batch's own renames
     if (int err = injectedFault()) return errorFromErrno(err);
     const QByteArray p = DiskName::toBytes(path);
     struct stat st;
@@ -427,7 +363,6 @@ int deleteFile(const QString& path) {
 }
 
 int deleteEmptyFolder(const QString& path) {
-    forgetKinds(); // a change outside the batch's own renames
     if (int err = injectedFault()) return errorFromErrno(err);
     const QByteArray p = DiskName::toBytes(path);
     struct stat st;
@@ -448,7 +383,6 @@ int failWith(int err, QString* reason) {
 } // namespace
 
 int makeFolders(const QString& path, QString* reason) {
-    forgetKinds(); // a change outside the batch's own renames
     if (int err = injectedFault()) return failWith(err, reason);
     const QByteArray p = DiskName::toBytes(path);
     // Each ancestor from the top, then the folder itself.
@@ -467,7 +401,6 @@ int makeFolders(const QString& path, QString* reason) {
 }
 
 int createNewFile(const QString& path, const QByteArray& contents, QString* reason) {
-    forgetKinds(); // a change outside the batch's own renames
     if (int err = injectedFault()) return failWith(err, reason);
     const QByteArray p = DiskName::toBytes(path);
     const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -521,7 +454,6 @@ int rewriteByBytes(const QString& path, const QByteArray& contents, const struct
 } // namespace
 
 int rewriteFile(const QString& path, const QByteArray& contents) {
-    forgetKinds(); // a change outside the batch's own renames
     if (int err = injectedFault()) return fileDeviceError(err);
     struct stat st;
     const int found = lstatErrno(DiskName::toBytes(path), &st);
@@ -543,9 +475,7 @@ FolderBatch::FolderBatch() {
 }
 
 FolderBatch::~FolderBatch() {
-    if (--t_batches > 0) return;
-    closeOpenFolder();
-    t_kindsRead.clear();
+    if (--t_batches == 0) closeOpenFolder();
 }
 
 #ifdef QUILLORA_FAULT_INJECTION

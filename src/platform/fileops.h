@@ -105,12 +105,8 @@ int rewriteFile(const QString& path, const QByteArray& contents);
 
 // A run of many renames in one folder: while one lives on this thread, renameFile and
 // renameInFolder keep the folder of their last rename open and find the next names relative to
-// it, instead of walking the whole path for every call. The kind of what stands under each name
-// (file, link, folder, other) is read for the whole folder when the batch first opens it, and
-// follows the batch's own renames, so the check of what a rename may move costs no call per
-// name; any other change made through this layer meanwhile makes each rename look again. A run
-// holds one for its whole loop, so it sees the folder as it is when the run starts, and a folder
-// is never kept open past the run.
+// it, instead of walking the whole path for every call. A run holds one for its whole loop, so a
+// folder is never kept open past the run.
 class FolderBatch {
 public:
     FolderBatch();

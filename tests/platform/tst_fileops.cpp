@@ -171,31 +171,6 @@ private slots:
         QCOMPARE(snapshot(), error == 0 ? moved(before, from, QStringLiteral("new")) : before);
     }
 
-    // Inside a batch the kinds read at its start follow its own renames; what appears later, or
-    // after a change the batch did not make, is looked at again.
-    void batchKeepsKindsUpToDate() {
-        const Snapshot before = snapshot();
-        const FileOps::FolderBatch batch;
-        const auto file = FileOps::Entry::FileOrLink;
-        QCOMPARE(FileOps::renameInFolder(dir_->path(), QStringLiteral("a.txt"), QStringLiteral("n1.txt"), file), 0);
-        QCOMPARE(FileOps::renameInFolder(dir_->path(), QStringLiteral("n1.txt"), QStringLiteral("n2.txt"), file), 0);
-        QCOMPARE(FileOps::renameInFolder(dir_->path(), QStringLiteral("sub"), QStringLiteral("s2"), file), 75);
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("late")));
-        QCOMPARE(FileOps::renameInFolder(dir_->path(), QStringLiteral("late"), QStringLiteral("l2"), file), 75);
-        QCOMPARE(FileOps::createNewFile(path("made.txt"), "m"), 0);
-        QCOMPARE(FileOps::renameInFolder(dir_->path(), QStringLiteral("made.txt"), QStringLiteral("m2.txt"), file), 0);
-        // After a change outside the batch's renames, a folder under a renamed name is refused.
-        QCOMPARE(FileOps::deleteFile(path("n2.txt")), 0);
-        QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("n2.txt")));
-        QCOMPARE(FileOps::renameInFolder(dir_->path(), QStringLiteral("n2.txt"), QStringLiteral("n3.txt"), file), 75);
-        // Everything else as it was: a.txt became n2.txt, which gave way to the folder.
-        Snapshot expected = before;
-        expected.remove(QStringLiteral("a.txt"));
-        expected[QStringLiteral("late")] = expected[QStringLiteral("n2.txt")] = "<dir>";
-        expected[QStringLiteral("m2.txt")] = "m";
-        QCOMPARE(snapshot(), expected);
-    }
-
     // Two names of one file that differ in case only, on a file system that keeps case: the
     // case-only path must not report success, and must put the file back under its old name.
     void caseOnlyOntoOtherLinkRestores() {
