@@ -5,6 +5,7 @@
 
 #include "filelist/fileentry.h"
 #include "tools/hashfile.h"
+#include "engine/rowbatch.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -31,6 +32,7 @@ bool EnginePart::AddRun() {
     const QString tooLong =
         QStringLiteral("添加内容过长，使文件名总长度超出260个字符的限制！超出部分将被截掉，");
 
+    RowBatch batch(MSFlexGrid1->list(), ProcCount); // the view learns of the rows before each paint
     for (int row = 1; row <= ProcCount; ++row) {
         if (ticked(ChFold[6])) {
             ChecksumNameRowStep(row);
@@ -56,6 +58,7 @@ bool EnginePart::AddRun() {
                     MarkRowFailed(row, FailedSameName);
             }
         }
+        batch.rowDone(row);
         AdvanceRunProgress(row);
     }
     setTicked(ChFold[6], false);

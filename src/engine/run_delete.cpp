@@ -4,6 +4,7 @@
 
 #include "filelist/fileentry.h"
 #include "platform/textcodec.h"
+#include "engine/rowbatch.h"
 
 #include <QCheckBox>
 
@@ -14,6 +15,7 @@ bool EnginePart::DeleteRun() {
     // The window is disabled during the run, so the tab's parameters cannot change between rows.
     const DeleteSettings settings = DeleteSettingsFromControls();
     const IsDoubleByteChar chinese = [](char32_t c) { return TextCodec::isDoubleByteChar(c); };
+    RowBatch batch(MSFlexGrid1->list(), ProcCount); // the view learns of the rows before each paint
     for (int row = 1; row <= ProcCount; ++row) {
         const QString name = MSFlexGrid1->textMatrix(row, ColOrgName);
         const QString newName =
@@ -23,6 +25,7 @@ bool EnginePart::DeleteRun() {
         else if (newName != name) // an unchanged name is passed over: no rename, no mark, not counted
             RenameRowOnDisk(row, newName, MSFlexGrid1->textMatrix(row, ColCurExt).mid(1),
                             ConflictTrigger::TargetExists);
+        batch.rowDone(row);
         AdvanceRunProgress(row);
     }
     ChSame->setEnabled(true);

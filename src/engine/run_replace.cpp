@@ -3,6 +3,7 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
+#include "engine/rowbatch.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -15,6 +16,7 @@ bool EnginePart::ReplaceRun() {
     // The window is disabled during the run, so the tab's parameters cannot change between rows.
     const ReplaceSettings settings = ReplaceSettingsFromControls();
     const QString tooLong = QStringLiteral("新文件名总长度超出260个字符的限制！超出部分将被截掉，");
+    RowBatch batch(MSFlexGrid1->list(), ProcCount); // the view learns of the rows before each paint
     for (int row = 1; row <= ProcCount; ++row) {
         const QString newName = ComputeReplaceName(MSFlexGrid1->textMatrix(row, ColOrgName), settings);
         const QString ext = MSFlexGrid1->textMatrix(row, ColCurExt).mid(1);
@@ -28,6 +30,7 @@ bool EnginePart::ReplaceRun() {
             if (PathLengthGuard(row, int(std::min<qsizetype>(length, INT_MAX)), tooLong))
                 RenameRowOnDisk(row, newName, ext, ConflictTrigger::TargetExists);
         }
+        batch.rowDone(row);
         AdvanceRunProgress(row);
     }
     ChSame->setEnabled(true);

@@ -7,3 +7,4 @@ target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/run_add.cpp ${CMAKE
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/manualcorrection.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/enginepart.h)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/run_audio.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rowbatch.h ${CMAKE_CURRENT_LIST_DIR}/rowbatch.cpp)

@@ -10,6 +10,7 @@
 #include "modes/number_series/fnumbsplit.h"
 #include "modes/number_series/numberseries.h"
 #include "platform/numbertext.h"
+#include "engine/rowbatch.h"
 
 #include <QCheckBox>
 
@@ -72,6 +73,7 @@ void NumberSeriesPart::RenameByNumberSeries() {
 
     qint64 serial = start;
     QString previousFolder;
+    RowBatch batch(MSFlexGrid1->list(), ProcCount); // the view learns of the rows before each paint
     for (int row = 1; row <= ProcCount; ++row) {
         const QString folder = MSFlexGrid1->textMatrix(row, ColPath);
         if (restartPerFolder && !previousFolder.isEmpty() && folder != previousFolder) serial = start;
@@ -83,8 +85,10 @@ void NumberSeriesPart::RenameByNumberSeries() {
                                          ConflictTrigger::NoPolicyByCause))
                 serial += descending ? -step : step;
         }
+        batch.rowDone(row);
         engine().AdvanceRunProgress(row);
     }
+    batch.finish();
     form().setEnabled(true);
 }
 
@@ -119,6 +123,7 @@ void NumberSeriesPart::Label24_Click(int Index) {
     const qint64 width = WholeValue(TNoBits->text());
     const QString zero = TNewFile->text();
     int unusedCounter = 1;
+    RowBatch batch(MSFlexGrid1->list(), ProcCount); // the view learns of the rows before each paint
     for (int row = 1; row <= ProcCount; ++row) {
         const QString name = MSFlexGrid1->textMatrix(row, ColOrgName);
         const QString padded = ComputePaddedName(name, n, width, zero);
@@ -133,7 +138,9 @@ void NumberSeriesPart::Label24_Click(int Index) {
             else
                 MSFlexGrid1->setTextMatrix(row, ColInfo, QStringLiteral("更名失败"));
         }
+        batch.rowDone(row);
         engine().AdvanceRunProgress(row);
     }
+    batch.finish();
     form().setEnabled(true);
 }

@@ -8,7 +8,7 @@
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
 #include "modes/word_style_regex_pinyin/regexrule.h"
-#include "modes/word_style_regex_pinyin/rowbatch.h"
+#include "engine/rowbatch.h"
 #include "platform/chinesescript.h"
 
 #include <QCheckBox>

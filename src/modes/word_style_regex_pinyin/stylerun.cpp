@@ -7,7 +7,7 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
-#include "modes/word_style_regex_pinyin/rowbatch.h"
+#include "engine/rowbatch.h"
 #include "modes/word_style_regex_pinyin/textfilerow.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 
 #include "filelist/fileentry.h"
 #include "filelist/filelistmodel.h"
-#include "modes/word_style_regex_pinyin/rowbatch.h"
+#include "engine/rowbatch.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "platform/chinesescript.h"
 #include "platform/filegrid.h"

@@ -1,4 +1,4 @@
-#include "modes/word_style_regex_pinyin/rowbatch.h"
+#include "engine/rowbatch.h"
 
 #include "filelist/filelistmodel.h"
 #include "tools/toolrunprogress.h"
