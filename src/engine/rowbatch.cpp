@@ -3,6 +3,8 @@
 #include "filelist/filelistmodel.h"
 #include "tools/toolrunprogress.h"
 
+#include <algorithm>
+
 RowBatch::RowBatch(FileListModel& List, int LastRow)
     : m_list(List), m_wasBlocked(List.blockSignals(true)), m_lastRow(LastRow) {}
 
@@ -12,20 +14,21 @@ RowBatch::~RowBatch() {
 
 void RowBatch::finish() {
     if (m_finished) return;
-    signalUpTo(m_done);
+    signalPending();
     m_list.blockSignals(m_wasBlocked);
     m_finished = true;
 }
 
 void RowBatch::rowDone(int Row) {
-    m_done = Row;
-    if (Row >= m_lastRow || PaintDueDuringToolRun()) signalUpTo(Row);
+    m_first = m_first == 0 ? Row : std::min(m_first, Row);
+    m_last = std::max(m_last, Row);
+    if (Row >= m_lastRow || PaintDueDuringToolRun()) signalPending();
 }
 
-void RowBatch::signalUpTo(int Row) {
-    if (Row <= m_signalled) return;
+void RowBatch::signalPending() {
+    if (m_first == 0) return;
     m_list.blockSignals(m_wasBlocked);
-    m_list.rowsChanged(m_signalled + 1, Row);
+    m_list.rowsChanged(m_first, m_last);
     m_list.blockSignals(true);
-    m_signalled = Row;
+    m_first = m_last = 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The writes of a loop over the listed rows 1..LastRow reach the view in batches instead of one
-// signal per cell: until the batch is finished the list's signals are held back, and the rows
-// written since the last batch are signalled before the window may paint (the paint clock of the
-// runs) and when the batch is finished. The loop only writes cells of existing rows.
+// The writes of a loop over the listed rows 1..LastRow (in either direction) reach the view in
+// batches instead of one signal per cell: until the batch is finished the list's signals are held
+// back, and the rows written since the last batch are signalled before the window may paint (the
+// paint clock of the runs) and when the batch is finished. The loop only writes cells of existing
+// rows.
 
 class FileListModel;
 
@@ -20,11 +21,11 @@ public:
     void finish();
 
 private:
-    void signalUpTo(int Row);
+    void signalPending();
     FileListModel& m_list;
     const bool m_wasBlocked;
     const int m_lastRow;
     bool m_finished = false;
-    int m_done = 0;      // the last row written
-    int m_signalled = 0; // the last row the view has learnt of
+    int m_first = 0; // the rows written since the view last learnt of any (0: none)
+    int m_last = 0;
 };

@@ -6,6 +6,7 @@
 // reason and is not counted as undone, so the renamed state lasts until every row came back.
 
 #include "engine/enginepart.h"
+#include "engine/rowbatch.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "tools/toolspart.h"
 
@@ -111,6 +112,7 @@ void EnginePart::UndoAllRows() {
     int failed = 0;
     const int lastCol = MSFlexGrid1->cols() - 1;
     int moveTo = 0;
+    RowBatch rows(MSFlexGrid1->list(), RunBound); // the view learns of the rows at the end
     for (int i = RunBound; i >= 1; --i) {
         const bool renamed = renamedRow(*MSFlexGrid1, i);
         bool back = true;
@@ -132,8 +134,10 @@ void EnginePart::UndoAllRows() {
             moveTo = 0; // the failure mark has made this row the current one
         }
         // The share of the run still to undo; 0 after row 1.
+        rows.rowDone(i);
         if (RunBound > 0) ProgressBar1->setValue(barValue(double(i - 1) / RunBound * 100));
     }
+    rows.finish();
     if (moveTo > 0) {
         // Where the row-by-row walk would have left the current row, with the correction box
         // showing that row's name as it now is.
