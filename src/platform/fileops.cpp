@@ -245,8 +245,15 @@ int renameEntry(const QString& oldPath, const QString& newPath, Entry kind, NewN
     const QString name = lastComponent(newPath);
     if (!(made == NewName::Listed ? DiskName::isLegalListedName(name) : isLegalFileName(name)))
         return BadFileName;
-    if (int error = checkEntryKind(from, kind)) return error;
-    const int err = moveNoReplace(from, to);
+    // A folder moves in one call: with a "/" after the old name the system moves nothing but a
+    // real folder (ENOTDIR otherwise), and anything else gets the full check below, which also
+    // lets a link to a folder move.
+    int err = ENOTDIR;
+    if (kind == Entry::Folder) err = moveNoReplace(At{from.dir, from.prefix, from.name + '/'}, to);
+    if (err == ENOTDIR) {
+        if (int error = checkEntryKind(from, kind)) return error;
+        err = moveNoReplace(from, to);
+    }
     if (err == 0) return NoError;
     if (err == EEXIST && folderPart(oldPath) == folderPart(newPath) &&
         lastComponent(oldPath).compare(lastComponent(newPath), Qt::CaseInsensitive) == 0) {

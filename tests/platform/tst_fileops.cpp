@@ -171,6 +171,26 @@ private slots:
         QCOMPARE(snapshot(), error == 0 ? moved(before, from, QStringLiteral("new")) : before);
     }
 
+    // A folder run never replaces what holds the new name, and a missing folder is "not found".
+    void folderOntoTakenNames_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("error");
+        QTest::newRow("onto an empty folder") << "sub" << "empty" << 58;
+        QTest::newRow("onto a file") << "sub" << "a.txt" << 58;
+        QTest::newRow("onto a dangling link") << "sub" << "dangling" << 58;
+        QTest::newRow("missing folder") << "gone" << "new" << 53;
+        QTest::newRow("into a missing folder") << "sub" << "nofolder/new" << 52;
+    }
+    void folderOntoTakenNames() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, error);
+        const Snapshot before = snapshot();
+        QCOMPARE(FileOps::renameInFolder(dir_->path(), from, to, FileOps::Entry::Folder), error);
+        QCOMPARE(snapshot(), before);
+    }
+
     // Two names of one file that differ in case only, on a file system that keeps case: the
     // case-only path must not report success, and must put the file back under its old name.
     void caseOnlyOntoOtherLinkRestores() {
