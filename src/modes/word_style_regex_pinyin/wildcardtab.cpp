@@ -303,8 +303,8 @@ void WordStyleRegexPinyinPart::connectControls() {
         {TReplaceNew2, &WordStyleRegexPinyinPart::TReplaceNew2_KeyPress},
         {TS, &WordStyleRegexPinyinPart::TS_KeyPress},
         {TR, &WordStyleRegexPinyinPart::TR_KeyPress}};
-    for (const auto& [box, handler] : keyPressHandlers)
-        box->keyPressHook = [this, handler](QKeyEvent* event) {
+    for (const auto& entry : keyPressHandlers)
+        entry.first->keyPressHook = [this, handler = entry.second](QKeyEvent* event) {
             const QString typed = event->text();
             if (!typed.isEmpty() && typed[0].isPrint()) (this->*handler)(typed[0].unicode());
             return false;
