@@ -52,7 +52,8 @@ public:
     // question, or No), false skips it (Yes). FirstLine is the run's first line of the message.
     bool PathLengthGuard(int Row, int Length, const QString& FirstLine);
     // End of each row Row of a run over 1..ProcCount: progress bar, row selected, a scroll every 15
-    // rows; lets the window paint (and nothing else) at most every 50 ms.
+    // rows, shown at the first row, the last one and whenever the window paints (at most every
+    // 50 ms, and nothing else happens then).
     void AdvanceRunProgress(int Row);
 
     // ---- Rule settings read from the controls (rulesettings.cpp) ---------------------------------
@@ -122,4 +123,6 @@ private:
     int SameNameCounter = 1;
     // Set by ConfirmOverwriteRun's Abort: the rename command ends without its closing step.
     bool RunAborted = false;
+    // The row AdvanceRunProgress scrolls to at its next paint; 0 when there is none.
+    int PendingTopRow = 0;
 };

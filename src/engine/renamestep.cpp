@@ -73,22 +73,24 @@ bool EnginePart::PathLengthGuard(int /*Row*/, int Length, const QString& FirstLi
 }
 
 void EnginePart::AdvanceRunProgress(int Row) {
-    if (ProcCount > 0) ProgressBar1->setValue(int(double(Row) / ProcCount * 100));
-    // The window is disabled during a run and paints only now and then: the current row follows
-    // the run where it can be seen (the first row, each paint, the last row) and is not moved row
-    // by row in between, where every move would re-select in the view and rewrite the correction
-    // box for nothing.
+    // The window is disabled during a run and paints only now and then: the progress bar, the
+    // current row and the scrolled view follow the run where they can be seen (the first row, each
+    // paint, the last row) and are not moved row by row in between, where every move would repaint
+    // the bar, scroll the view and rewrite the correction box for nothing.
     const bool first = Row == 1;
-    if (first || PaintDueDuringToolRun() || Row >= ProcCount) {
-        MSFlexGrid1->setRow(Row);
-        MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
-    }
+    if (first) PendingTopRow = 0;
     if (Row > 1 && (Row - 1) % 15 == 0) {
-        if (ProcCount - Row > 15)
-            MSFlexGrid1->setTopRow(Row);
-        else
-            MSFlexGrid1->setTopRow(MSFlexGrid1->topRow() + (ProcCount - Row) + 1);
+        const int top = PendingTopRow > 0 ? PendingTopRow : MSFlexGrid1->topRow();
+        PendingTopRow = ProcCount - Row > 15 ? Row : top + (ProcCount - Row) + 1;
     }
-    // Let the window paint now and then so that the progress shows, and take no user input.
+    if (!first && !PaintDueDuringToolRun() && Row < ProcCount) return;
+    if (ProcCount > 0) ProgressBar1->setValue(int(double(Row) / ProcCount * 100));
+    MSFlexGrid1->setRow(Row);
+    MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    if (PendingTopRow > 0) {
+        MSFlexGrid1->setTopRow(PendingTopRow);
+        PendingTopRow = 0;
+    }
+    // Let the window paint so that the progress shows, and take no user input.
     PaintDuringToolRun(first);
 }

@@ -1,33 +1,35 @@
 #include "tools/toolrunprogress.h"
 
+#include "platform/coarseclock.h"
 #include "platform/filegrid.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace {
 
 constexpr qint64 PaintIntervalMs = 50;
 
-QElapsedTimer& paintClock() {
-    static QElapsedTimer clock;
-    return clock;
+// When the window last painted (or the run started), in ms of the coarse clock; -1 before any run.
+qint64& lastPaintMs() {
+    static qint64 last = -1;
+    return last;
 }
 
 } // namespace
 
 bool PaintDueDuringToolRun() {
-    const QElapsedTimer& clock = paintClock();
-    return clock.isValid() && clock.elapsed() >= PaintIntervalMs;
+    const qint64 last = lastPaintMs();
+    return last >= 0 && CoarseClock::nowMs() - last >= PaintIntervalMs;
 }
 
 void PaintDuringToolRun(bool restart) {
-    QElapsedTimer& clock = paintClock();
-    if (restart || !clock.isValid()) {
-        clock.start();
-    } else if (clock.elapsed() >= PaintIntervalMs) {
+    qint64& last = lastPaintMs();
+    const qint64 now = CoarseClock::nowMs();
+    if (restart || last < 0) {
+        last = now;
+    } else if (now - last >= PaintIntervalMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        clock.restart();
+        last = CoarseClock::nowMs();
     }
 }
 

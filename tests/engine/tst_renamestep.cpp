@@ -254,15 +254,21 @@ void TestRenameStep::pathLengthGuard() {
 
 void TestRenameStep::progressScrolls_data() {
     QTest::addColumn<int>("count");
-    QTest::addColumn<QList<int>>("tops"); // TopRow after rows 16, 31, 46, ...
+    QTest::addColumn<int>("paintedRow"); // the window paints at this row
+    QTest::addColumn<int>("topWhenPainted");
+    QTest::addColumn<int>("lastTop");
 
-    QTest::newRow("40 rows") << 40 << QList<int>{16, 26};
-    QTest::newRow("100 rows") << 100 << QList<int>{16, 31, 46, 61, 76, 86};
+    // The view scrolls to every 15th row, and by what is left near the end.
+    QTest::newRow("40 rows") << 40 << 31 << 26 << 26;
+    QTest::newRow("100 rows") << 100 << 46 << 46 << 86;
+    QTest::newRow("100 rows, late paint") << 100 << 95 << 86 << 86;
 }
 
 void TestRenameStep::progressScrolls() {
     QFETCH(int, count);
-    QFETCH(QList<int>, tops);
+    QFETCH(int, paintedRow);
+    QFETCH(int, topWhenPainted);
+    QFETCH(int, lastTop);
 
     FakeServices services;
     FRename w(services);
@@ -274,16 +280,22 @@ void TestRenameStep::progressScrolls() {
     fillList(w, u"/nowhere"_s, names);
     w.MSFlexGrid1->setTopRow(1);
 
-    QList<int> seen;
     for (int row = 1; row <= count; ++row) {
+        if (row == paintedRow) QTest::qSleep(80); // past the paint interval
         w.engine().AdvanceRunProgress(row);
         if (row == 1) QCOMPARE(w.MSFlexGrid1->row(), 1);
-        if (row > 1 && (row - 1) % 15 == 0) seen << w.MSFlexGrid1->topRow();
+        // What the window paints: the current row, the progress, the view scrolled as far as
+        // the run has come.
+        if (row == paintedRow) {
+            QCOMPARE(w.MSFlexGrid1->row(), paintedRow);
+            QCOMPARE(w.ProgressBar1->value(), int(double(paintedRow) / count * 100));
+            QCOMPARE(w.MSFlexGrid1->topRow(), topWhenPainted);
+        }
     }
-    // The current row follows the run where the window can paint it, and ends on the last row.
+    // The run ends on the last row.
     QCOMPARE(w.MSFlexGrid1->row(), count);
     QCOMPARE(w.MSFlexGrid1->colSel(), w.MSFlexGrid1->cols() - 1);
-    QCOMPARE(seen, tops);
+    QCOMPARE(w.MSFlexGrid1->topRow(), lastTop);
     QCOMPARE(w.ProgressBar1->value(), 100);
 }
 
