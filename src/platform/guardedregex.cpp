@@ -10,13 +10,21 @@ std::optional<QRegularExpression> compile(const QString& pcrePattern,
     return regex;
 }
 
-Attempt search(const QRegularExpression& regex, const QString& subject, qsizetype offset,
-               QRegularExpressionMatch& match) {
-    match = regex.match(subject, offset);
+Found find(const QRegularExpression& regex, const QString& subject, qsizetype offset) {
+    QRegularExpressionMatch match = regex.match(subject, offset);
     // Qt reports every PCRE2 error of the matcher (the match limit, a malformed subject) as an
     // invalid match object.
-    if (!match.isValid()) return Attempt::Failed;
-    return match.hasMatch() ? Attempt::Match : Attempt::NoMatch;
+    const Attempt attempt = !match.isValid() ? Attempt::Failed
+                            : match.hasMatch() ? Attempt::Match
+                                               : Attempt::NoMatch;
+    return {attempt, std::move(match)};
+}
+
+Attempt search(const QRegularExpression& regex, const QString& subject, qsizetype offset,
+               QRegularExpressionMatch& match) {
+    Found found = find(regex, subject, offset);
+    match = std::move(found.match);
+    return found.attempt;
 }
 
 qsizetype nextCharacter(const QString& subject, qsizetype index) {

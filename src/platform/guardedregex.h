@@ -27,6 +27,12 @@ enum class Attempt {
 // One search from offset (0 .. subject length) onward.
 Attempt search(const QRegularExpression& regex, const QString& subject, qsizetype offset,
                QRegularExpressionMatch& match);
+// The same search, with the match made in place (no empty match object made first and replaced).
+struct Found {
+    Attempt attempt;
+    QRegularExpressionMatch match;
+};
+Found find(const QRegularExpression& regex, const QString& subject, qsizetype offset);
 
 // The index after the code point that starts at index (a surrogate pair counts as one character).
 qsizetype nextCharacter(const QString& subject, qsizetype index);

@@ -304,25 +304,36 @@ bool WildcardReplace::parseReplace(const QString& replace, int groups, QVector<P
 }
 
 QString WildcardReplace::apply(const QString& name) const {
-    const QString subject = name + u'\r';
-    QRegularExpressionMatch m;
-    if (GuardedRegex::search(regex_, subject, 0, m) != GuardedRegex::Attempt::Match)
-        return FilterReadBackName(name); // the filter drops the end mark anyway
-    const qsizetype start = m.capturedStart();
-    const qsizetype userEnd = tailGroup_ > 0 ? m.capturedStart(tailGroup_) : m.capturedEnd() - 1;
+    // The name with its end mark, in a buffer kept from name to name: the match below is gone
+    // before the next name comes, so the buffer is no longer shared and takes that name in place.
+    subject_.resize(0);
+    subject_.append(name).append(u'\r');
     QString out;
-    out.reserve(subject.size() + 16);
-    out += QStringView(subject).left(start);
-    for (const Piece& piece : pieces_) {
-        if (piece.group < 0)
-            out += piece.text;
-        else if (piece.group == 0)
-            out += QStringView(subject).mid(start, userEnd - start);
-        else
-            out += m.capturedView(piece.group);
+    {
+        const GuardedRegex::Found found = GuardedRegex::find(regex_, subject_, 0);
+        if (found.attempt != GuardedRegex::Attempt::Match)
+            return FilterReadBackName(name); // the filter drops the end mark anyway
+        const QRegularExpressionMatch& m = found.match;
+        const QStringView subject(subject_);
+        const qsizetype start = m.capturedStart();
+        const qsizetype userEnd = tailGroup_ > 0 ? m.capturedStart(tailGroup_) : m.capturedEnd() - 1;
+        // The rest of the name after the match, without the end mark, which the filter would drop.
+        const QStringView rest = subject.mid(m.capturedEnd() - 1).chopped(1);
+        const auto pieceView = [&](const Piece& piece) {
+            if (piece.group < 0) return QStringView(piece.text);
+            if (piece.group == 0) return subject.mid(start, userEnd - start);
+            return m.capturedView(piece.group);
+        };
+        // Sized exactly: the names of a whole list are kept, and each one is allocated once.
+        qsizetype length = start + rest.size() + (tailGroup_ > 0 ? m.capturedLength(tailGroup_) : 0);
+        for (const Piece& piece : pieces_)
+            length += pieceView(piece).size();
+        out.reserve(length);
+        out += subject.left(start);
+        for (const Piece& piece : pieces_)
+            out += pieceView(piece);
+        if (tailGroup_ > 0) out += m.capturedView(tailGroup_);
+        out += rest;
     }
-    if (tailGroup_ > 0) out += m.capturedView(tailGroup_);
-    // The rest of the name after the match, without the end mark, which the filter would drop.
-    out += QStringView(subject).mid(m.capturedEnd() - 1).chopped(1);
     return FilterReadBackName(out);
 }

@@ -60,6 +60,7 @@ public:
     // groups, a descending range, a repeat without an item before it, a reference to a missing group).
     static std::optional<WildcardReplace> compile(const QString& find, const QString& replace);
 
+    // Uses a buffer of its own: one thread at a time.
     QString apply(const QString& name) const;
 
 private:
@@ -75,4 +76,5 @@ private:
     QRegularExpression regex_;
     QVector<Piece> pieces_;
     int tailGroup_ = 0; // the group holding the rest of the name, 0 when the find expression ends with (*)
+    mutable QString subject_; // apply's name with its end mark
 };
