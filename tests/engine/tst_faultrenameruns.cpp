@@ -8,6 +8,7 @@
 // brings every file back under its first name. The runs with a conflict policy meet a file in the
 // way, so that the policy's second operation fails too.
 #include "engine/enginepart.h"
+#include "listedit/listeditpart.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include <QCheckBox> // before the fixtures, whose helpers use it
 
@@ -73,6 +74,7 @@ struct Kind {
     char policy = '-';             // the name-conflict policy (armPolicy)
     const char* clash = nullptr;   // "name=contents" of a file in the way of row 1's new name
     bool rereads = false;          // the run ends with the list read again (a policy was ticked)
+    bool beepsFailure = false;     // a failure is told by a beep (a refused double-click)
 };
 
 void renameCommand(Session& s) { s.w.engine().CmdReName_Click(); }
@@ -86,6 +88,14 @@ void armAdd(Session& s) {
 void armAfterAddRun(Session& s) {
     armAdd(s);
     renameCommand(s);
+}
+
+// An audio run from the tags, kept undoable, with row 1 current for the swap of its name's parts.
+void armAfterAudioRun(Session& s) {
+    for (int i = 0; i < Listed.size(); ++i)
+        s.media.set(s.dir.filePath(Listed[i]), {u"A%1"_s.arg(i), u"T%1"_s.arg(i), QString(), unsigned(i + 1)});
+    renameCommand(s);
+    s.w.MSFlexGrid1->setRow(1);
 }
 
 void armReplace(Session& s) {
@@ -180,6 +190,8 @@ const Kind Kinds[] = {
          s.w.TMod->setText(u"手改"_s);
      },
      [](Session& s) { s.w.engine().TMod_KeyUp(Qt::Key_Q, 2); }},
+    {"audio name parts swapped by a double-click", 3, Step::Correction, false, true, armAfterAudioRun,
+     [](Session& s) { s.w.listEdit().MSFlexGrid1_DblClick(); }, '-', nullptr, false, true},
     // The runs again, each with a file in the way of row 1 and the conflict policy that settles it
     // by a second file operation. With a policy ticked the rename command reads the list again.
     {"replace, overwriting", 2, Step::Run, true, false,
@@ -305,7 +317,7 @@ private:
         // changed, but for a file the overwrite policy replaced.
         Snapshot expectedAfter = before;
         bool anyFailed = false;
-        const bool failureTold = anyPromptHolds(s.services, {u"失败"_s});
+        const bool failureTold = anyPromptHolds(s.services, {u"失败"_s}) || (k.beepsFailure && s.services.beeps > 0);
         for (int row = 1; row <= Listed.size(); ++row) {
             const QByteArray contents = first.value(Listed[row - 1]);
             const QString was = pathHolding(before, contents);
