@@ -12,6 +12,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillora"));
+    QApplication::setWindowIcon(programIcon());
+    // Wayland desktops take the icon and name from the menu entry that this names.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORA_APP_ID));
     // Dates and times (the status bar's clock panels) read as a Chinese user expects them.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 

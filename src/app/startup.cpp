@@ -3,6 +3,8 @@
 #include "app/frename.h"
 #include "platform/instancelock.h"
 
+#include <QDirIterator>
+
 struct LockInstanceControl::Impl {
     InstanceLock lock;
 };
@@ -33,4 +35,13 @@ std::unique_ptr<FRename> Main(Services& services, InstanceControl& instances, co
     auto window = std::make_unique<FRename>(services);
     window->show();
     return window;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator pngs(QStringLiteral(":/quillora/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    while (pngs.hasNext())
+        icon.addFile(pngs.next());
+    return icon;
 }

@@ -4,6 +4,8 @@
 
 #include "app/programvalues.h"
 
+#include <QIcon>
+
 #include <memory>
 
 class FRename;
@@ -39,3 +41,7 @@ private:
 // when the program is not to run.
 std::unique_ptr<FRename> Main(Services& services, InstanceControl& instances,
                               const StartupEnvironment& env = StartupEnvironment::current());
+
+// The program's own icon (data/icons/quillora.svg) at every size it is rendered in at build time,
+// for the windows' title bars and the task bar.
+QIcon programIcon();

@@ -19,6 +19,9 @@ public:
 
     // Opens the file, ending any earlier one. False when it cannot be read.
     virtual bool open(const QString& path) = 0;
+    // After a failed open(): the reader program when it could not be started at all (missing, not
+    // executable, its libraries missing), else "" (the reader ran and the file could not be read).
+    virtual QString unstartableReader() const { return QString(); }
     virtual void close() = 0;
     // The user tables, sorted by name ignoring case.
     virtual std::optional<QStringList> tableNames() = 0;

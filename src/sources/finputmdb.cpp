@@ -148,6 +148,14 @@ void FInputMdb::ConnectFailed() {
     CmdPut->setEnabled(false);
     TxtStartNo->setLocked(true);
     UpDown1->setEnabled(false);
+    // A reader that cannot run fails every file: asking for a password would send the user astray.
+    const QString unstartable = reader_->unstartableReader();
+    if (!unstartable.isEmpty()) {
+        services_.msgBox(QStringLiteral("无法启动Access数据库读取程序：\r\n") + unstartable
+                             + QStringLiteral("\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"),
+                         vb::OKOnly | vb::Critical, QStringLiteral("错误"));
+        return;
+    }
     services_.msgBox(QStringLiteral("数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
                                     "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"),
                      vb::OKOnly | vb::Information, QStringLiteral("提醒"));

@@ -54,7 +54,7 @@ private:
     bool ShowsRemaining() const override;
     std::optional<QString> ImportValue(qint64 record) override;
     // The notice of a failed attempt; the dialog goes back to before the connection, asking for
-    // the password.
+    // the password (a reader that could not be started is told instead, and no password asked).
     void ConnectFailed();
     // The value of a record of a field for the preview ("" when it cannot be read).
     QString PreviewValue(qint64 record, int field);

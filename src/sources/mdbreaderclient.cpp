@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
@@ -38,24 +39,42 @@ MdbReaderClient::~MdbReaderClient() {
     close();
 }
 
-QString MdbReaderClient::readerProgram() {
+QString MdbReaderClient::readerProgram(const QString& programFolder) {
     const QString name = QStringLiteral("quillora-mdb-reader");
-    const QString beside = QCoreApplication::applicationDirPath() + u'/' + name;
+    const QString beside = programFolder + u'/' + name;
     if (QFileInfo(beside).isExecutable()) return beside;
+    // Where the install rules put the reader, relative to the program's own folder.
+    const QString installed =
+        QDir::cleanPath(programFolder + u'/' + QStringLiteral(QUILLORA_MDB_READER_FROM_BINDIR) + u'/' + name);
 #ifdef QUILLORA_MDB_READER_BUILT
-    if (QFileInfo(QStringLiteral(QUILLORA_MDB_READER_BUILT)).isExecutable()) return QStringLiteral(QUILLORA_MDB_READER_BUILT);
+    if (!QFileInfo(installed).isExecutable() && QFileInfo(QStringLiteral(QUILLORA_MDB_READER_BUILT)).isExecutable())
+        return QStringLiteral(QUILLORA_MDB_READER_BUILT);
 #endif
-    return beside;
+    return installed;
+}
+
+QString MdbReaderClient::readerProgram() {
+    return readerProgram(QCoreApplication::applicationDirPath());
 }
 
 bool MdbReaderClient::open(const QString& path) {
     close();
+    unstartable_ = false;
     process_.start(program_, {path});
     if (!process_.waitForStarted(timeLimit_)) {
+        unstartable_ = true;
         fail();
         return false;
     }
-    return waitFor([this] { return parseReady(); });
+    if (waitFor([this] { return parseReady(); })) return true;
+    // The dynamic loader ends a program whose shared libraries are missing with status 127 before
+    // any of its code runs; the reader itself never exits with it.
+    unstartable_ = process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 127;
+    return false;
+}
+
+QString MdbReaderClient::unstartableReader() const {
+    return unstartable_ ? program_ : QString();
 }
 
 bool MdbReaderClient::isOpen() const {

@@ -37,6 +37,7 @@ public:
 
     // Starts a reader on the file, ending any earlier one. False when it did not answer "ready".
     bool open(const QString& path) override;
+    QString unstartableReader() const override;
     bool isOpen() const;
     // Ends the reader process.
     void close() override;
@@ -47,7 +48,11 @@ public:
 
     void setTimeLimit(int milliseconds) { timeLimit_ = milliseconds; }
 
-    // The reader beside the running program; else the one of the build tree this was built in.
+    // The reader beside the program (a build tree), else the one in the libexec folder of the
+    // program's prefix (an installed program); never one found through PATH. Builds with the tests
+    // fall back on the reader of their build tree. When none is there: the libexec path.
+    static QString readerProgram(const QString& programFolder);
+    // The reader of the running program.
     static QString readerProgram();
 
 private:
@@ -73,4 +78,6 @@ private:
     qint64 itemsLeft_ = -1; // -1: the header line is still to come
     bool refused_ = false;  // the answer was "error"
     bool waiting_ = false;  // a request waits for its answer
+    // The last open() could not start the reader at all.
+    bool unstartable_ = false;
 };

@@ -1,5 +1,5 @@
 // The main window's start-up and lifecycle: the single-instance question, the state Form_Load
-// leaves, the exit question, and the two status bars.
+// leaves, the exit question, the two status bars, and the program's icon.
 #include "app/frename.h"
 #include "filelist/filelistpart.h"
 #include "app/programvalues.h"
@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +57,7 @@ private slots:
     void regionHints();
     void panelClicks();
     void keepOnTop();
+    void programIconSizes();
 
 private:
     QTemporaryDir m_sandbox;
@@ -295,6 +298,19 @@ void TestFRename::keepOnTop() {
     QCOMPARE(services.beeps, 1);
     QVERIFY(!w.ChPlaceTop[1]->isChecked());
     QVERIFY(!(w.windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+// The program's icon is built into it at every size it is rendered in.
+void TestFRename::programIconSizes() {
+    QList<QSize> sizes;
+    for (const QString& size : QStringLiteral(QUILLORA_ICON_SIZES).split(u' '))
+        sizes << QSize(size.toInt(), size.toInt());
+    const QIcon icon = programIcon();
+    QList<QSize> available = icon.availableSizes();
+    std::sort(available.begin(), available.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(available, sizes);
+    for (const QSize& size : sizes)
+        QCOMPARE(icon.pixmap(size).size(), size);
 }
 
 QTEST_MAIN(TestFRename)

@@ -1,5 +1,7 @@
 quillora_test(tst_frenameui ui ${CMAKE_CURRENT_LIST_DIR}/tst_frenameui.cpp)
 quillora_test(tst_frename ui ${CMAKE_CURRENT_LIST_DIR}/tst_frename.cpp)
+string(JOIN " " icon_sizes ${QUILLORA_ICON_SIZES})
+target_compile_definitions(tst_frename PRIVATE QUILLORA_ICON_SIZES="${icon_sizes}")
 quillora_test(tst_hoverhints ui ${CMAKE_CURRENT_LIST_DIR}/tst_hoverhints.cpp)
 quillora_test(tst_tabswitch ui ${CMAKE_CURRENT_LIST_DIR}/tst_tabswitch.cpp ${CMAKE_CURRENT_LIST_DIR}/tabfixture.h)
 quillora_test(tst_tabsetup ui ${CMAKE_CURRENT_LIST_DIR}/tst_tabsetup.cpp ${CMAKE_CURRENT_LIST_DIR}/tabfixture.h)

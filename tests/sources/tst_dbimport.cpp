@@ -131,6 +131,7 @@ private slots:
     void tableStates();
     void accessConnectFailures_data();
     void accessConnectFailures();
+    void accessReaderMissing();
     void accessTablesAndFields();
     void accessImportsADatabase_data();
     void accessImportsADatabase();
@@ -435,6 +436,33 @@ void TestDbImport::accessConnectFailures() {
     QCOMPARE(d.TLoginPWD->locked(), connected);
     QCOMPARE(d.CmdPut->isEnabled(), connected);
     QCOMPARE(services.msgCalls.size(), connected ? 1 : 2);
+    checkUnchanged();
+}
+
+// A reader program that cannot be started says so; it asks for no password, and a press of
+// CmdCon tries again.
+void TestDbImport::accessReaderMissing() {
+    QVERIFY(makeFolders(u"名单.mdb"_s, mdbfile::database(mdbfile::sampleTables())));
+    const QString missing = m_sourceDir->filePath(u"no-such-reader"_s);
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    FInputMdb d(services, flags, grid, 3, m_source, std::make_unique<MdbReaderClient>(missing));
+    for (int press = 1; press <= 2; ++press) {
+        d.CmdCon->click();
+        QCOMPARE(titles(services), QStringList(press, u"错误"_s));
+        QCOMPARE(services.msgCalls.last().prompt, u"无法启动Access数据库读取程序：\r\n"_s + missing
+                                                      + u"\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"_s);
+        QCOMPARE(services.msgCalls.last().style, vb::OKOnly | vb::Critical);
+        QVERIFY(!d.Connected);
+        QVERIFY(!d.PasswordMode);
+        QVERIFY(d.TLoginPWD->locked());
+        QVERIFY(d.CmdCon->isEnabled());
+        QVERIFY(!d.CmdPut->isEnabled());
+    }
+    d.reject();
+    QVERIFY(!flags.ImportDone);
     checkUnchanged();
 }
 

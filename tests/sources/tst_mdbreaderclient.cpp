@@ -3,7 +3,9 @@
 #include "mdbfile.h"
 #include "testfixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +44,8 @@ private slots:
     void initTestCase();
     void startUp_data();
     void startUp();
+    void readerIsFound_data();
+    void readerIsFound();
     void answers_data();
     void answers();
     void rowsRequestAndCount();
@@ -67,6 +71,7 @@ void TestMdbReaderClient::initTestCase() {
     fake_ = dir_.filePath(u"fake-reader"_s);
     QVERIFY(writeFile(fake_, FakeReader));
     QVERIFY(QFile::setPermissions(fake_, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(dir_.filePath(u"not-executable"_s), FakeReader));
 }
 
 QString TestMdbReaderClient::scenario(const QByteArray& start, const QList<QByteArray>& answers) {
@@ -77,24 +82,62 @@ QString TestMdbReaderClient::scenario(const QByteArray& start, const QList<QByte
     return base;
 }
 
+// A reader that cannot be started at all (missing, not executable, its libraries missing: the
+// dynamic loader's status 127) is told apart from one that cannot read the file.
 void TestMdbReaderClient::startUp_data() {
+    QTest::addColumn<QString>("reader"); // "": the stand-in reader
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("ready") << "printf 'ready\\n'"_ba << true;
-    QTest::newRow("exit 1") << "exit 1"_ba << false;
-    QTest::newRow("hangs") << "sleep 30"_ba << false;
-    QTest::newRow("crashes") << "kill -SEGV $$"_ba << false;
-    QTest::newRow("other greeting") << "printf 'hello\\n'"_ba << false;
-    QTest::newRow("endless line") << "head -c 100000 /dev/zero"_ba << false;
+    QTest::addColumn<bool>("unstartable");
+    QTest::newRow("ready") << QString() << "printf 'ready\\n'"_ba << true << false;
+    QTest::newRow("exit 1") << QString() << "exit 1"_ba << false << false;
+    QTest::newRow("hangs") << QString() << "sleep 30"_ba << false << false;
+    QTest::newRow("crashes") << QString() << "kill -SEGV $$"_ba << false << false;
+    QTest::newRow("other greeting") << QString() << "printf 'hello\\n'"_ba << false << false;
+    QTest::newRow("endless line") << QString() << "head -c 100000 /dev/zero"_ba << false << false;
+    QTest::newRow("libraries missing") << QString() << "exit 127"_ba << false << true;
+    QTest::newRow("reader missing") << u"no-such-reader"_s << QByteArray() << false << true;
+    QTest::newRow("reader not executable") << u"not-executable"_s << QByteArray() << false << true;
 }
 
 void TestMdbReaderClient::startUp() {
+    QFETCH(QString, reader);
     QFETCH(QByteArray, start);
     QFETCH(bool, opens);
-    MdbReaderClient client(fake_);
+    QFETCH(bool, unstartable);
+    const QString program = reader.isEmpty() ? fake_ : dir_.filePath(reader);
+    MdbReaderClient client(program);
     client.setTimeLimit(TestTimeLimit);
     QCOMPARE(client.open(scenario(start)), opens);
     QCOMPARE(client.isOpen(), opens);
+    QCOMPARE(client.unstartableReader(), unstartable ? program : QString());
+}
+
+// The reader beside the program (a build tree) comes first, then the one in the libexec folder
+// of the program's prefix (an installed program); a file that cannot run is passed over.
+void TestMdbReaderClient::readerIsFound_data() {
+    QTest::addColumn<QStringList>("readers"); // relative to the prefix; "-" at the end: not executable
+    QTest::addColumn<QString>("found");
+    const QString beside = u"bin/quillora-mdb-reader"_s;
+    const QString installed = QDir::cleanPath(u"bin/"_s + QStringLiteral(QUILLORA_LIBEXEC_FROM_BINDIR) + u"/quillora-mdb-reader"_s);
+    QTest::newRow("build tree") << QStringList{beside} << beside;
+    QTest::newRow("installed") << QStringList{installed} << installed;
+    QTest::newRow("both") << QStringList{beside, installed} << beside;
+    QTest::newRow("beside, not executable") << QStringList{beside + u'-', installed} << installed;
+}
+
+void TestMdbReaderClient::readerIsFound() {
+    QFETCH(QStringList, readers);
+    QFETCH(QString, found);
+    QTemporaryDir prefix;
+    for (QString reader : readers) {
+        const bool executable = !reader.endsWith(u'-');
+        if (!executable) reader.chop(1);
+        QVERIFY(QDir(prefix.path()).mkpath(QFileInfo(reader).path()));
+        QVERIFY(writeFile(prefix.filePath(reader), FakeReader));
+        if (executable) QVERIFY(QFile::setPermissions(prefix.filePath(reader), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QCOMPARE(MdbReaderClient::readerProgram(prefix.filePath(u"bin"_s)), prefix.filePath(found));
 }
 
 void TestMdbReaderClient::answers_data() {

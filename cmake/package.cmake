@@ -1,0 +1,62 @@
+# The manual page, and the Debian package: `cmake --build build --target package` makes
+# quillora_<version>_<arch>.deb from the install rules (CPack's DEB generator). Its Depends are what
+# dpkg-shlibdeps finds for the two executables, plus the data the program reads at run time.
+
+# quillora_gzipped(<file> <variable>): the file compressed in the build folder, as Debian wants
+# documents (gzip -9n: no name or time stamp, so that each build makes the same bytes); its path
+# goes into <variable>.
+function(quillora_gzipped file variable)
+  get_filename_component(name ${file} NAME)
+  set(gz ${PROJECT_BINARY_DIR}/gzipped/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/gzipped
+    COMMAND gzip -9nc ${file} > ${gz}
+    DEPENDS ${file})
+  add_custom_target(quillora_gzipped_${name} ALL DEPENDS ${gz})
+  set(${variable} ${gz} PARENT_SCOPE)
+endfunction()
+
+# The manual page, in every install.
+quillora_gzipped(${PROJECT_SOURCE_DIR}/data/quillora.1 manpage_gz)
+install(FILES ${manpage_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Data files the program opens at run time, which dpkg-shlibdeps cannot see.
+set(QUILLORA_RUNTIME_DATA_PACKAGES
+  libpinyin-data         # libpinyin's word list
+  libopencc-data         # OpenCC's dictionaries
+  rime-data-terra-pinyin # Rime's tone-marked word list, read at run time for the tones of words
+)
+
+# Builds with the tests carry the file layer's fault seam, fuzz and sanitizer builds their
+# instrumentation: none of them is packaged.
+if(QUILLORA_TESTS OR QUILLORA_FUZZ OR QUILLORA_SANITIZE)
+  add_custom_target(package
+    COMMAND ${CMAKE_COMMAND} -E echo
+            "The package is built without the tests: configure with -DQUILLORA_TESTS=OFF, as scripts/run does."
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
+  return()
+endif()
+
+# The package's own documents: the copyright notice and the changelog.
+quillora_gzipped(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog_gz)
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillora)
+
+list(JOIN QUILLORA_RUNTIME_DATA_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# Qt's own dialogs in Chinese, and a font for the Chinese interface.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch file renamer with a Simplified Chinese interface")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/data/debian/description)
+set(CPACK_PACKAGE_CONTACT "Quillora developers <quillora@users.noreply.github.com>")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
