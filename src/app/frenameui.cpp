@@ -67,9 +67,6 @@ TextBox* newTextBox(QWidget* parent, const QString& name, const QString& text, i
 UpDown* newUpDown(QWidget* parent, const QString& name, int min, int max, int increment, int value) {
     auto* w = new UpDown(parent);
     w->setObjectName(name);
-    // As tall as the text box beside it, narrow as an arrow pair.
-    static const int height = QLineEdit().sizeHint().height();
-    w->setFixedSize(18, height);
     w->setMin(min);
     w->setMax(max);
     w->setIncrement(increment);
@@ -92,10 +89,14 @@ QGroupBox* newFrame(QWidget* parent, const QString& name, const QString& caption
     return w;
 }
 
+// The width a text box needs to show text whole (its frame and inner margins included).
+int textBoxWidthFor(const QLineEdit* box, const QString& text) {
+    return box->fontMetrics().horizontalAdvance(text) + 14;
+}
+
 // Width of a short number box: enough for the digits it may hold.
 void fitDigits(QLineEdit* box, int digits) {
-    const int text = box->fontMetrics().horizontalAdvance(QString(digits, u'8'));
-    box->setFixedWidth(text + 14);
+    box->setFixedWidth(textBoxWidthFor(box, QString(digits, u'8')));
 }
 
 // Labels that show a value (the step, the token start) look like read-only fields.
@@ -313,7 +314,8 @@ void FRenameUi::buildSideColumn(QWidget* form, QHBoxLayout* middle) {
     TMod->setEnabled(false);
     TMod->setToolTip(
         u"批量更名完毕后，如果出现异常结果，可在此手工录入修正内容，然后 Ctrl+Q 确认则更正当前异常记录。"_s);
-    TMod->setMinimumWidth(110);
+    // Wide enough to show its design text whole.
+    TMod->setMinimumWidth(textBoxWidthFor(TMod, TMod->text()));
     ProgressBar1 = new QProgressBar(form);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->setRange(0, 100);
@@ -328,10 +330,11 @@ void FRenameUi::buildSideColumn(QWidget* form, QHBoxLayout* middle) {
     side->addWidget(UndoAll, 2, 0, 1, 2);
     side->addWidget(ChPlaceTop[0], 3, 0, 1, 2);
     side->addWidget(ChPlaceTop[1], 4, 0, 1, 2);
-    side->addWidget(Label6[1], 5, 0);
-    side->addWidget(TMod, 5, 1);
-    side->addWidget(ProgressBar1, 6, 0, 1, 2);
-    side->setRowStretch(7, 1);
+    // The box's label stands above it, so the box has the column's whole width.
+    side->addWidget(Label6[1], 5, 0, 1, 2);
+    side->addWidget(TMod, 6, 0, 1, 2);
+    side->addWidget(ProgressBar1, 7, 0, 1, 2);
+    side->setRowStretch(8, 1);
     side->setColumnStretch(1, 1);
     middle->addLayout(side);
 }
@@ -381,12 +384,18 @@ void FRenameUi::buildAddTab() {
     // first part and its twelve spaces. The caption holds only Chinese text and spaces: a
     // fixed-pitch font leaves the Chinese glyphs as they are and gives the spaces the half-width
     // room they were laid out with.
+    // Where the box needs more room for its own text than that gives, the caption's spaces are
+    // widened to match.
     {
         QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         f.setPointSizeF(Label14->font().pointSizeF());
+        const QString prefixText = u"待添加内容："_s + gap;
+        const int spacing = std::max(0, r2->spacing());
+        const int shortBy = textBoxWidthFor(TAdd, TAdd->text()) - (QFontMetrics(f).horizontalAdvance(prefixText) - spacing);
+        if (shortBy > 0) f.setWordSpacing(qreal(shortBy) / gap.size());
         Label14->setFont(f);
-        const int prefix = QFontMetrics(f).horizontalAdvance(u"待添加内容："_s + gap);
-        TAdd->setFixedWidth(std::max(120, prefix - std::max(0, r2->spacing())));
+        const int prefix = QFontMetrics(f).horizontalAdvance(prefixText);
+        TAdd->setFixedWidth(std::max(120, prefix - spacing));
     }
     r2->addWidget(TAdd);
     r2->addWidget(TAddStartNo);

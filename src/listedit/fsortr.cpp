@@ -47,6 +47,8 @@ UpDown* newSpinner(QWidget* parent, const QString& name, CaptionLabel* buddy, in
 
 // A value label: its number on a white background (the button face on an older system).
 void paintValueLabel(CaptionLabel* label, bool white) {
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("888")) + 6);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, white ? QColor(Qt::white) : palette.color(QPalette::Button));

@@ -1,10 +1,13 @@
 #pragma once
-// The folders the program compares against and keeps its own files in. What stood for the
-// environment variables "ProgramFiles", "windir" and "ProgramData" on the first platform:
-//   ProgramFilesDir  the install prefixes /usr, /opt and /usr/local
-//   WinDir           the operating system's folders
-//   ProgramDataDir   the XDG data home
-//   AppFolderName    "Quillora"
+// The folders the program guards and keeps its own files in, as they are on Linux:
+//   ProgramFilesDir  the install prefixes /usr, /opt and /usr/local; a program installed below one
+//                    keeps its data in the XDG data home
+//   WinDir           the operating system's own folders (/bin, /boot, /dev, /etc, /lib*, /proc,
+//                    /run, /sbin, /sys, /usr)
+//   ProgramDataDir   the XDG data home (XDG_DATA_HOME, else ~/.local/share)
+//   AppFolderName    "Quillora", the name of the program's folder in the data home
+// Neither an install prefix nor an operating-system folder, nor anything below them, is taken as
+// a working folder or a folder to add files from.
 // The pure functions take their inputs as parameters; the others read the running environment.
 
 #include <QString>

@@ -12,6 +12,8 @@
 // Sizes and positions in the layout are twips: 15 twips = 1 pixel. mouseMoved(QPoint) signals give
 // pixels in the emitting widget's own coordinates; PanelBar::mouseMoved gives twips.
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QtGlobal>
 
 inline constexpr int TwipsPerPixel = 15;
@@ -22,6 +24,14 @@ inline constexpr int twipsToPx(int twips) {
 }
 inline constexpr int pxToTwips(int px) {
     return px * TwipsPerPixel;
+}
+
+// A drop-down list that is never narrower than its longest item: each fill widens it (and its
+// window, where the layout needs it), so that no listed name shows cut.
+inline void widenToItems(QComboBox* box) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box,
+                     [box] { box->setMinimumWidth(box->sizeHint().width()); });
 }
 
 #include "platform/captionlabel.h"

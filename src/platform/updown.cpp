@@ -3,6 +3,7 @@
 #include "platform/captionlabel.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolButton>
@@ -29,6 +30,12 @@ UpDown::UpDown(QWidget* parent)
     connect(m_down, &QToolButton::clicked, this, &UpDown::clickDown);
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize UpDown::sizeHint() const {
+    static const int height = QLineEdit().sizeHint().height();
+    return {18, height};
 }
 
 bool UpDown::step(bool up) {

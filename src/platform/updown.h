@@ -32,6 +32,11 @@ public:
     void clickUp();
     void clickDown();
 
+    // As tall as a one-line text box beside it and as narrow as an arrow pair; the control keeps
+    // that size in a layout.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
 

@@ -33,6 +33,7 @@ FInputDBF::FInputDBF(Services& services, ImportFlags& flags, FileGrid& grid, int
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    widenToItems(Combo1);
 
     auto* g = new QGridLayout(this);
     g->addWidget(lblStep3, 0, 0);

@@ -44,6 +44,7 @@ FInputMdb::FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int
     auto combo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
+        widenToItems(c);
         return c;
     };
     auto textBox = [this](const char* name, const QString& text, int maxChars) {

@@ -60,6 +60,14 @@ Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
 PreviewGrid::PreviewGrid(std::function<void()> beeper, QWidget* parent) : QTableView(parent), beeper_(std::move(beeper)) {
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // One line a record: a long value is cut with an ellipsis, never wrapped into a taller row.
+    setWordWrap(false);
+}
+
+void PreviewGrid::fitColumnsToHeaders() {
+    // Only the field names are measured: the values are read from the table as they are shown.
+    for (int c = 0; c < horizontalHeader()->count(); ++c)
+        setColumnWidth(c, std::max(horizontalHeader()->defaultSectionSize(), horizontalHeader()->sectionSizeHint(c)));
 }
 
 bool PreviewGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -108,6 +116,7 @@ TableImportDialog::TableImportDialog(Services& services, ImportFlags& flags, Fil
     DataGrid1 = new PreviewGrid([this] { services_.beep(); }, this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setModel(preview_);
+    connect(preview_, &QAbstractItemModel::modelReset, DataGrid1, &PreviewGrid::fitColumnsToHeaders);
     DataGrid1->setMinimumHeight(0);
 
     // Form_Load.

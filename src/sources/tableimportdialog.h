@@ -48,6 +48,9 @@ class PreviewGrid final : public QTableView {
 public:
     PreviewGrid(std::function<void()> beeper, QWidget* parent);
 
+    // Every column at least as wide as its field name.
+    void fitColumnsToHeaders();
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 

@@ -5,3 +5,4 @@ target_compile_definitions(tst_frename PRIVATE QUILLORA_ICON_SIZES="${icon_sizes
 quillora_test(tst_hoverhints ui ${CMAKE_CURRENT_LIST_DIR}/tst_hoverhints.cpp)
 quillora_test(tst_tabswitch ui ${CMAKE_CURRENT_LIST_DIR}/tst_tabswitch.cpp ${CMAKE_CURRENT_LIST_DIR}/tabfixture.h)
 quillora_test(tst_tabsetup ui ${CMAKE_CURRENT_LIST_DIR}/tst_tabsetup.cpp ${CMAKE_CURRENT_LIST_DIR}/tabfixture.h)
+quillora_test(tst_layout ui ${CMAKE_CURRENT_LIST_DIR}/tst_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/tabfixture.h)
