@@ -28,6 +28,7 @@ private slots:
     void preview_data();
     void preview();
     void invalidExpressionAndEmptyResults();
+    void wholeMatchWithoutTheRest();
     void rename_data();
     void rename();
     void scriptOnlyPastTrial();
@@ -251,6 +252,31 @@ void TestWildcardTab::invalidExpressionAndEmptyResults() {
     t.part().CmdRename2_Click();
     QCOMPARE(outcomes(t.w, 2), (QStringList{u"ab 失败(文件名为空)"_s, u"cd"_s}));
     QCOMPARE(t.files(), expected(specsOf({u"ab.jpg"_s, u"cd.jpg"_s})));
+}
+
+// "^&" stands for what the find box matched, never for the rest of the name that the rewrite of
+// the preview appends as a group of its own: the trial, the full preview and the run agree.
+void TestWildcardTab::wholeMatchWithoutTheRest() {
+    Tab t;
+    QVERIFY(t.open(7, specsOf({u"abcd.txt"_s, u"x.txt"_s}), {u"abcd.txt"_s}));
+    t.w.TReplace2->setText(u"b?"_s);
+    t.w.TReplaceNew2->setText(u"[^&]"_s);
+    t.services.answerMsgs({vb::Yes, vb::Yes});
+    t.part().CmdTPFPre_Click();
+    QCOMPARE(t.w.TReplace2->text(), u"b?(*)^13"_s);
+    QCOMPARE(t.w.TReplaceNew2->text(), u"[^&]\\1^13"_s);
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(1, ColCurName), u"a[bc]d"_s);
+    QCOMPARE(t.w.CmdTPFPre->text(), u"全预览"_s);
+
+    t.services.answerMsgs({vb::Yes, vb::Yes});
+    t.part().CmdTPFPre_Click();
+    QCOMPARE(t.w.TReplaceNew2->text(), u"[^&]\\1^13"_s);
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(1, ColCurName), u"a[bc]d"_s);
+    QVERIFY(t.w.CmdRename2->isEnabled());
+
+    t.services.answerMsg(vb::No);
+    t.part().CmdRename2_Click();
+    QCOMPARE(t.files(), expected({u"a[bc]d.txt=abcd.txt"_s, u"x.txt=x.txt"_s}));
 }
 
 void TestWildcardTab::rename_data() {
