@@ -1,11 +1,13 @@
 // The hover hints: every control of the hint table explains itself on the hint line while the
 // pointer is over it (src/app/hinttable.cpp holds the texts and the way each one shows), the
-// rename button by the current tab, and the tab strip by tab header.
+// rename button by the current tab, the tab strip by tab header, and the file grid (its handler is
+// the file list's, src/filelist/gridinteraction.cpp).
 
 #include "app/frename.h"
 
 #include "app/hintfilter.h"
 #include "app/hinttable.h"
+#include "filelist/filelistpart.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -18,6 +20,7 @@ void FRename::connectHintHandlers() {
     auto* filter = new HintFilter(this);
     filter->watch(SSTab1);
     filter->watch(CmdReName);
+    filter->watch(MSFlexGrid1);
     for (const auto& [name, hint] : Hints::table())
         if (QWidget* control = findChild<QWidget*>(name)) filter->watch(control);
 }
@@ -43,6 +46,7 @@ bool FRename::HintKeepsPointer(const QWidget* Control) const {
 void FRename::HintMouseMove(QWidget* Control, int Button, int Shift, double X, double Y) {
     if (Control == SSTab1) return SSTab1_MouseMove(Button, Shift, X, Y);
     if (Control == CmdReName) return CmdReName_MouseMove(Button, Shift, X, Y);
+    if (Control == MSFlexGrid1) return fileList().MSFlexGrid1_MouseMove(Button, Shift, X, Y);
     const auto it = Hints::table().find(Control->objectName());
     if (it == Hints::table().end()) return;
     const HintSpec& hint = it->second;

@@ -1,5 +1,7 @@
 #include "filelist/comboboxevents.h"
 
+#include "platform/focusreceiverhold.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -87,11 +89,15 @@ void ComboBoxEvents::onFocusOut() {
     m_hasFocus = false;
     bool cancel = false;
     m_validating = true;
-    if (validate) validate(cancel);
-    if (!self) return;
-    if (cancel) {
+    {
+        // The control the focus is moving to takes no part until the check has let it go.
+        const FocusReceiverHold hold(m_box);
+        if (validate) validate(cancel);
+        if (!self) return;
         // The focus stays in the box, as if it had never left.
-        if (QApplication::focusWidget() != m_box) m_box->setFocus(Qt::OtherFocusReason);
+        if (cancel && QApplication::focusWidget() != m_box) m_box->setFocus(Qt::OtherFocusReason);
+    }
+    if (cancel) {
         m_hasFocus = QApplication::focusWidget() == m_box || m_box->window()->focusWidget() == m_box;
         m_validating = false;
         return;

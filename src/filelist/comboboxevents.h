@@ -6,7 +6,8 @@
 //   handler that sets cancel keeps the focus in the box (then lostFocus is not run). The window
 //   losing activation or the box's own drop-down list taking the focus runs none of them, and
 //   focus moves made while validate runs (a message box, the handler giving the focus back) are
-//   not reported again;
+//   not reported again; the control the focus was moving to gets no focus event meanwhile
+//   (FocusReceiverHold);
 // - keyDown for every key before the box sees it;
 // - keyPress for every typed character and for Backspace, before the box sees it: the handler may
 //   replace the character code or cancel it (0). Text committed by an input method goes through

@@ -84,6 +84,11 @@ public:
     // One wheel notch over the focused grid (+1 away from the user, -1 towards): the current row
     // moves by a line, or by a page while page mode (panel 6 of StatusBar1) is on.
     void GridWheelNotch(int Notches);
+    // The pointer over the grid (X and Y in twips from its top-left corner; Button the held
+    // buttons, 1 left, 2 right, 4 middle): the grid's hint on the hint line and its tooltip, by the
+    // tab and the renamed state; a point outside the grid (a drag that left it) shows the default
+    // hint. The grid does not keep the pointer: leaving it without a button held keeps the hint.
+    void MSFlexGrid1_MouseMove(int Button, int Shift, double X, double Y);
 
     // ---- Adding, dropping, sampling files (addfiles.cpp, dropfiles.cpp, samplefile.cpp) ----------
     void CmdAddNewFiles_Click();

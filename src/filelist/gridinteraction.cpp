@@ -1,5 +1,6 @@
 // Grid interaction: the row buttons follow the selection; the grid's own mouse, keyboard, focus
-// and wheel handling; the wiring of the grid and of the list commands that add and remove rows.
+// and wheel handling; its hover hint and tooltip; the wiring of the grid and of the list commands
+// that add and remove rows.
 
 #include "filelist/filelistpart.h"
 #include "listedit/listeditpart.h"
@@ -175,6 +176,25 @@ void FileListPart::GridWheelNotch(int Notches) {
         MSFlexGrid1->postKey(pageMode ? Qt::Key_PageUp : Qt::Key_Up);
     else if (Notches < 0)
         MSFlexGrid1->postKey(pageMode ? Qt::Key_PageDown : Qt::Key_Down);
+}
+
+void FileListPart::MSFlexGrid1_MouseMove(int /*Button*/, int /*Shift*/, double X, double Y) {
+    if (SSTab1->currentIndex() == 3 && inRenamedState()) {
+        ShowHint(QStringLiteral("双击当前行可将歌手歌名位置对调。 "));
+        MSFlexGrid1->setToolTip(
+            QStringLiteral("双击当前行可将歌手歌名位置对调；在允许下右键清空列表。支持文件拖放。"));
+    } else {
+        ShowHint(QStringLiteral("Ctrl+A全选；双击可删除当前行；更名后未刷新列表前双击当前行则更正MP3的歌手/"
+                                "歌名信息错位或撤销更名。 "));
+        MSFlexGrid1->setToolTip(
+            enabledFlag(CmdUndo)
+                ? QStringLiteral("在允许下双击可撤销当前行的更名；在允许下右键清空列表。支持文件拖放。")
+                : QStringLiteral("在允许下双击可删除当前行；在允许下右键清空列表。支持文件拖放。"));
+    }
+    // Only a drag that left the grid (the grid holds the pointer while a button is down) reports a
+    // point outside it.
+    if (X < 0 || X > pxToTwips(MSFlexGrid1->width()) || Y < 0 || Y > pxToTwips(MSFlexGrid1->height()))
+        ShowHint(DefaultHint);
 }
 
 void FileListPart::connectGridHandlers() {

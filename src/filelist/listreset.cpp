@@ -209,4 +209,6 @@ void FileListPart::EmptyListToHeader() {
     MSFlexGrid1->setTextMatrix(0, ColInfo, QStringLiteral("其他信息"));
     MSFlexGrid1->setRow(1);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
+    // A long list scrolled down leaves no view below the empty rows.
+    MSFlexGrid1->setTopRow(1);
 }

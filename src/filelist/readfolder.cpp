@@ -49,6 +49,13 @@ void selectRow(FileGrid* grid, int row) {
     grid->setColSel(grid->cols() - 1);
 }
 
+// A read ends with row 1 selected and in view at the top, whatever the view showed before: a
+// shorter list must not leave the view below its files.
+void showFirstRow(FileGrid* grid) {
+    selectRow(grid, 1);
+    grid->setTopRow(1);
+}
+
 // The tabs on which the filter is fixed while a list is shown and no file may be dropped.
 bool isFixedFilterTab(int tab) {
     return tab == 3 || tab == 7 || tab == 8 || tab == 9;
@@ -140,8 +147,7 @@ void FileListPart::ReadWithSubfolders() {
     setTicked(ChPlaceTop[1], false);
     form().setEnabled(true);
     addDeleteReplace().MSFlexGrid1_SelChange();
-    selectRow(MSFlexGrid1, 1);
-    MSFlexGrid1->setTopRow(1);
+    showFirstRow(MSFlexGrid1);
 
     const int tab = SSTab1->currentIndex();
     if (tab == 6 && FileCount > 0) {
@@ -229,24 +235,15 @@ void FileListPart::ReadPlain() {
     FileCount = total;
     // Filler rows up to the grid's 16 rows; a longer list has exactly one row per file.
     if (int(rows.size()) < MinimumDataRows) rows.resize(size_t(MinimumDataRows));
+    // The rows come in one block: there is no listing to follow down the view, also when a run's
+    // re-read lists the files again.
     MSFlexGrid1->list().resetRows(std::move(rows));
-
-    // A re-read after a run follows the run's rows down the list: the view moves on every 15 rows,
-    // as far as the run went (ProcCount).
-    if (Refreshing) {
-        for (int k = 16; k <= FileCount; k += 15) {
-            if (ProcCount - k > 15)
-                MSFlexGrid1->setTopRow(k);
-            else
-                MSFlexGrid1->setTopRow(MSFlexGrid1->topRow() + ProcCount - k + 1);
-        }
-    }
 
     LFiles->setCaption(QString::number(FileCount));
     LFilesR->setCaption(QString::number(FileCount));
     ProgressBar1->setValue(0);
     form().setWindowTitle(savedTitle);
-    selectRow(MSFlexGrid1, 1);
+    showFirstRow(MSFlexGrid1);
     SSTab1->setEnabled(true);
 
     FinishPlainRead(longestPath);
@@ -306,7 +303,7 @@ void FileListPart::FinishPlainRead(int LongestPath) {
     window().SSTab1_Click(SSTab1->currentIndex());
     ReReading = false;
     TabSyncCall = false;
-    selectRow(MSFlexGrid1, 1);
+    showFirstRow(MSFlexGrid1);
 
     tab = SSTab1->currentIndex();
     if (tab == 8) {

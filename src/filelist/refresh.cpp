@@ -26,6 +26,7 @@ void FileListPart::CmdRefresh_Click() {
         SSTab1->setEnabled(true);
         ProgressBar1->setValue(0);
         MSFlexGrid1->list().resetRows(std::vector<FileEntry>(15));
+        MSFlexGrid1->setTopRow(1);
         static const char16_t* const header[] = {u"原文件名", u"原扩展名", u"现文件名",
                                                  u"现扩展名", u"文件路径", u"其他信息"};
         for (int col = 0; col < 6; ++col)

@@ -123,6 +123,10 @@ bool isRegularFile(const QString& path) {
     return !path.isEmpty() && ::stat(toBytes(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool isHiddenName(QStringView path) {
+    return path.sliced(path.lastIndexOf(u'/') + 1).startsWith(u'.');
+}
+
 QDateTime lastModified(const QString& path) {
     struct stat st;
     if (path.isEmpty() || ::stat(toBytes(path).constData(), &st) != 0) return {};

@@ -49,6 +49,9 @@ bool isLegalListedName(const QString& name);
 bool entryExists(const QString& path);
 // True when path leads to a regular file (links followed).
 bool isRegularFile(const QString& path);
+// True when the last component of path begins with ".": the hidden file of this system, wherever
+// a step treats hidden files apart.
+bool isHiddenName(QStringView path);
 // The last modification time of what path leads to; invalid when it cannot be read.
 QDateTime lastModified(const QString& path);
 // Opens file read-only on the regular file path leads to. A folder, FIFO or device is never opened

@@ -1,5 +1,6 @@
 #include "platform/textbox.h"
 #include "platform/fileops.h"
+#include "platform/focusreceiverhold.h"
 #include "platform/typingrules.h"
 
 #include <QApplication>
@@ -151,11 +152,15 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     bool cancel = false;
     s_validatingBox = this;
     m_inValidate = true;
-    emit validate(&cancel);
-    if (self && cancel) {
-        setFocus(Qt::OtherFocusReason);
-        m_gotFocusPending = false;
-        m_hasFocus = window()->focusWidget() == this;
+    {
+        // The control the focus is moving to takes no part until the check has let it go.
+        const FocusReceiverHold hold(this);
+        emit validate(&cancel);
+        if (self && cancel) {
+            setFocus(Qt::OtherFocusReason);
+            m_gotFocusPending = false;
+            m_hasFocus = window()->focusWidget() == this;
+        }
     }
     s_validatingBox = nullptr;
     if (!self) return;

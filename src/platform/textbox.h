@@ -25,7 +25,9 @@
 //   keeps the focus in the box (then lostFocus is not emitted). It is never re-emitted while a
 //   handler of it is running (a message box taking the focus does not re-enter it), and no other
 //   box validates or takes gotFocus meanwhile; a box the focus went to gets its gotFocus after
-//   lostFocus of this one.
+//   lostFocus of this one. The control the focus was moving to gets no focus event while the
+//   handler runs, nor while a refusal gives the focus back (FocusReceiverHold): none of its
+//   handlers runs for a move that did not reach it.
 // - keyPressHook may swallow a key before the filters (return true to swallow).
 class TextBox : public QLineEdit {
     Q_OBJECT

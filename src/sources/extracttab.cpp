@@ -35,17 +35,19 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
 
 // The lines of a listed text file after it has been brought into the program's text form: a file
 // with a signature is converted in place first (it stays converted whatever happens to its row).
-// When the converted file could not be written, the signature is still there and the lines are
-// read as the conversion would have left them, never from the raw bytes.
-std::optional<QStringList> readLinesConverted(const QString& path, const QString& dataFolder) {
+// When the converted file could not be written (a full disk, a file that may not be replaced), the
+// signature is still there: *unconverted is set, and the lines are read as the conversion would
+// have left them, never from the raw bytes.
+std::optional<QStringList> readLinesConverted(const QString& path, const QString& dataFolder,
+                                              bool* unconverted) {
     std::optional<QByteArray> bytes = readRegularFile(path);
     if (bytes && TextEncodingOfBytes(*bytes) != EncodingAnsi) {
         ConvertTextFileToAnsi(path, dataFolder);
         bytes = readRegularFile(path);
     }
     if (!bytes) return std::nullopt;
-    const bool unconverted = TextEncodingOfBytes(*bytes) != EncodingAnsi;
-    return SplitTextLines(unconverted ? DecodeTextFileBytes(*bytes) : TextCodec::decode(*bytes));
+    *unconverted = TextEncodingOfBytes(*bytes) != EncodingAnsi;
+    return SplitTextLines(*unconverted ? DecodeTextFileBytes(*bytes) : TextCodec::decode(*bytes));
 }
 
 // The number in a number box (digits only; an empty box is 0).
@@ -72,13 +74,16 @@ void SourcesPart::CmdTxtRename_Click() {
     FileListModel& list = MSFlexGrid1->list();
     const int last = std::min(ProcCount, list.rows() - 1);
     int sameNameCounter = 1; // not used: the run has no name-conflict policy
+    int unconvertedFiles = 0; // files whose signature could not be rewritten
     for (int row = 1; row <= last; ++row) {
         ProgressBar1->setValue(int(double(row) / ProcCount * 100));
         FileEntry& entry = list.entry(row);
         const QString ext = entry[ColOrgExt].mid(1);
         const QString diskName = entry.onDisk(entry[ColOrgName] + ext);
         const QString path = FullPathOf(entry[ColPath], diskName);
-        const std::optional<QStringList> lines = readLinesConverted(path, dataFolder);
+        bool unconverted = false;
+        const std::optional<QStringList> lines = readLinesConverted(path, dataFolder, &unconverted);
+        if (unconverted) ++unconvertedFiles;
         const ExtractOutcome outcome = lines ? ExtractNewName(*lines, settings, entry[ColPath], entry[ColOrgName])
                                              : ExtractOutcome{ExtractOutcome::Fail, ExtractFailRename};
         if (outcome.kind == ExtractOutcome::Fail) {
@@ -97,6 +102,13 @@ void SourcesPart::CmdTxtRename_Click() {
         PaintDuringToolRun(row == 1);
     }
     list.rowsChanged(1, last);
+    // The rows tell how each file was renamed; the contents left as they were are told here, once,
+    // before the rename command's closing message.
+    if (unconvertedFiles > 0)
+        services().msgBox(
+            QStringLiteral("有%1个文本文件未能转换为本机编码（磁盘已满或文件无法写入），其内容保持原样！")
+                .arg(unconvertedFiles),
+            vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
 }
 
 void SourcesPart::ChAppend_Click() {

@@ -26,7 +26,8 @@ HashFileResult HashFile(const QString& path, quint32 algorithm) {
     const EVP_MD* md = algorithm == CalgMd5 ? EVP_md5() : algorithm == CalgSha1 ? EVP_sha1() : nullptr;
     if (!md) return failure(HashBadAlgorithm);
 
-    if (!DiskName::isRegularFile(path)) return failure(HashNotFound);
+    // A hidden file (a dot-name) counts as not found, as a regular file's absence does.
+    if (DiskName::isHiddenName(path) || !DiskName::isRegularFile(path)) return failure(HashNotFound);
 
     QFile file;
     if (!DiskName::openForReading(file, path))

@@ -14,7 +14,7 @@ enum HashFileError : int {
     HashBadAlgorithm = 5,  // neither CalgMd5 nor CalgSha1
     HashCryptoFailed = 51, // the digest library failed
     HashReadFailed = 57,   // the file broke off while it was read
-    HashNotFound = 53,     // no regular file at the path
+    HashNotFound = 53,     // no regular file at the path, or a hidden one (its name begins with ".")
     HashAccessDenied = 70, // the file may not be opened
     HashOpenFailed = 75,   // the file could not be opened for another reason
 };

@@ -1,9 +1,10 @@
 // Marking small subfolders: ticking "删除指定文件夹下大小  <=" renames every immediate subfolder of
 // the working folder whose size is at most the TSize megabytes to "可删除_" + its name, so that the
 // user can sort and delete them by hand. Nothing is deleted, a link is never followed or marked, a
-// subtree that cannot be read fully is not marked, and a taken name is skipped (the file layer
-// never replaces or merges). A folder that cannot be renamed for any other reason is counted and
-// the count told before the closing message. The box is ticked only while its handler runs.
+// subtree that cannot be read fully is not marked, and a folder whose marked name is taken is left
+// as it is (the file layer never replaces or merges). Every folder that could not be renamed, a
+// taken name included, is counted and the count told before the closing message. The box is
+// ticked only while its handler runs.
 
 #include "tools/toolspart.h"
 
@@ -65,17 +66,17 @@ void ToolsPart::ChDelFold_Click() {
     // The list is taken once before any rename, so a marked folder is not visited again.
     const qint64 limit = SizeLimitBytes(SizeValue(TSize->text()));
     const qsizetype count = listed.names.size();
-    // A taken name is skipped; a folder that cannot be renamed for another reason is counted.
+    // The folders that could not be marked, whatever the reason (a taken name too).
     int notMarked = 0;
     PaintDuringToolRun(true);
     for (qsizetype i = 0; i < count; ++i) {
         ProgressBar1->setValue(int((i + 1) * 100 / count));
         const QString& name = listed.names[i];
         if (sizer.check(name, limit) == FolderSizeCheck::WithinLimit) {
-            // A taken name is skipped; the new name is the shown one in UTF-8.
+            // The new name is the shown one in UTF-8.
             const int error =
                 FileOps::renameInFolder(folder, name, Marker + DiskName::shown(name), FileOps::Entry::Folder);
-            if (error != FileOps::NoError && error != FileOps::FileAlreadyExists) ++notMarked;
+            if (error != FileOps::NoError) ++notMarked;
         }
         PaintDuringToolRun();
     }
@@ -83,9 +84,11 @@ void ToolsPart::ChDelFold_Click() {
     form().unsetCursor();
 
     if (notMarked > 0)
-        services().msgBox(QStringLiteral("有%1个文件夹无法打上“可删除_”标记（文件夹已不存在、正在使用或无法写入），已跳过！")
-                              .arg(notMarked),
-                          vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
+        services().msgBox(
+            QStringLiteral("有%1个文件夹无法打上“可删除_”标记"
+                           "（已有同名文件夹、文件夹已不存在、正在使用或无法写入），已跳过！")
+                .arg(notMarked),
+            vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
 
     services().msgBox(QStringLiteral("检测完毕！\r\n已在可删除文件夹前面打上“可删除_”标记，\r\n"
                                      "稍候请排序后人工统一删除。确定后将打开目标文件夹。"),

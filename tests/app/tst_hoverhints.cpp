@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -135,6 +137,8 @@ private slots:
     void renameButton();
     void tabStrip_data();
     void tabStrip();
+    void fileGrid_data();
+    void fileGrid();
     void stepsBesideTheHint();
     void everyTableControlExists();
     void everyTableControlShowsAndRestores();
@@ -559,6 +563,73 @@ void TestHoverHints::tabStrip() {
     QCOMPARE(win.box(), expected);
 }
 
+void TestHoverHints::fileGrid_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("renamed"); // CmdRefresh enabled
+    QTest::addColumn<bool>("undo");    // CmdUndo enabled
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("tip");
+
+    const QString swapHint = u"双击当前行可将歌手歌名位置对调。 "_s;
+    const QString swapTip = u"双击当前行可将歌手歌名位置对调；在允许下右键清空列表。支持文件拖放。"_s;
+    const QString hint =
+        u"Ctrl+A全选；双击可删除当前行；更名后未刷新列表前双击当前行则更正MP3的歌手/歌名信息错位或撤销更名。 "_s;
+    const QString undoTip = u"在允许下双击可撤销当前行的更名；在允许下右键清空列表。支持文件拖放。"_s;
+    const QString removeTip = u"在允许下双击可删除当前行；在允许下右键清空列表。支持文件拖放。"_s;
+
+    QTest::newRow("audio tab, renamed") << 3 << true << true << "cells" << swapHint << swapTip;
+    QTest::newRow("audio tab, not renamed") << 3 << false << false << "cells" << hint << removeTip;
+    QTest::newRow("undo enabled") << 0 << true << true << "cells" << hint << undoTip;
+    QTest::newRow("undo disabled, renamed") << 2 << true << false << "cells" << hint << removeTip;
+    QTest::newRow("header row") << 5 << false << false << "header" << hint << removeTip;
+    QTest::newRow("scroll bar") << 0 << false << true << "scroll bar" << hint << undoTip;
+    // A drag that leaves the grid ends on the default hint; the tooltip still follows the state.
+    QTest::newRow("drag past the right edge")
+        << 0 << false << false << "drag out" << DefaultHint << removeTip;
+    QTest::newRow("audio tab, drag out") << 3 << true << true << "drag out" << DefaultHint << swapTip;
+    // The grid does not keep the pointer: leaving it without a button keeps its hint.
+    QTest::newRow("left without a button") << 0 << false << false << "leave" << hint << removeTip;
+}
+
+void TestHoverHints::fileGrid() {
+    QFETCH(int, tab);
+    QFETCH(bool, renamed);
+    QFETCH(bool, undo);
+    QFETCH(QString, gesture);
+    QFETCH(QString, hint);
+    QFETCH(QString, tip);
+
+    Window win;
+    FRename& w = win.w;
+    FileGrid* grid = w.MSFlexGrid1;
+    w.SSTab1->setCurrentIndex(tab);
+    w.MSFlexGrid1->setRows(200); // a scroll bar
+    w.CmdRefresh->setEnabled(renamed);
+    w.CmdUndo->setEnabled(undo);
+    grid->setToolTip(u"（原有提示）"_s);
+    QCoreApplication::processEvents();
+    win.markLine();
+
+    const QPoint cells = grid->viewport()->geometry().center();
+    QPoint at = cells;
+    if (gesture == u"header") at = grid->horizontalHeader()->geometry().center();
+    if (gesture == u"scroll bar") {
+        QVERIFY(grid->verticalScrollBar()->isVisible());
+        at = grid->verticalScrollBar()->mapTo(grid, grid->verticalScrollBar()->rect().center());
+    }
+    sendEnter(grid, at);
+    sendMove(grid, at);
+    if (gesture == u"drag out")
+        sendMove(grid, QPoint(grid->width() + 1, cells.y()), Qt::LeftButton);
+    else if (gesture == u"leave")
+        sendLeave(grid, at);
+
+    QCOMPARE(win.panel(), hint);
+    QCOMPARE(win.box(), hint);
+    QCOMPARE(grid->toolTip(), tip);
+}
+
 void TestHoverHints::stepsBesideTheHint() {
     Window win;
     FRename& w = win.w;
@@ -667,6 +738,13 @@ void TestHoverHints::platformPointer() {
     QCOMPARE(win.box(), u"对刚更名且未刷新的选中的行撤销更名，可勾选撤销所有更名。"_s);
     QTest::mouseMove(&w, QPoint(w.width() - 2, w.height() - 2));
     QCOMPARE(win.box(), DefaultNoSpace);
+    // The grid's cells.
+    QTest::mouseMove(w.MSFlexGrid1->viewport(), w.MSFlexGrid1->viewport()->rect().center());
+    QCOMPARE(
+        win.box(),
+        u"Ctrl+A全选；双击可删除当前行；更名后未刷新列表前双击当前行则更正MP3的歌手/歌名信息错位或撤销更名。 "_s);
+    QCOMPARE(w.MSFlexGrid1->toolTip(),
+             u"在允许下双击可撤销当前行的更名；在允许下右键清空列表。支持文件拖放。"_s);
 }
 
 QTEST_MAIN(TestHoverHints)

@@ -383,6 +383,13 @@ void TestRuns::checksumAndPrefix_data() {
                        hexDigest("x", QCryptographicHash::Md5) + u".txt=x"_s}
         << QStringList{SameName, u""_s} << QStringList{u"gone"_s, hexDigest("x", QCryptographicHash::Md5)}
         << 1 << none << true;
+    // A dot-name is the hidden file: it counts as not found and keeps its name.
+    QTest::newRow("no digest of a hidden file")
+        << QStringList{u".h.dat=x"_s, u"c.txt=x"_s} << QStringList{u".h.dat"_s, u"c.txt"_s}
+        << checksum(u"MD5"_s, false) << '-' << QList<int>{}
+        << QStringList{u".h.dat=x"_s, hexDigest("x", QCryptographicHash::Md5) + u".txt=x"_s}
+        << QStringList{SameName, u""_s} << QStringList{u".h"_s, hexDigest("x", QCryptographicHash::Md5)} << 1
+        << none << true;
     QTest::newRow("checksum before prefix; the prefix question still comes")
         << twins << QStringList{u"a.jpg"_s} << checksum(u"MD5"_s, false, true) << '-' << QList<int>{vb::Yes}
         << QStringList{md5 + u".jpg=same"_s, u"b.jpg=same"_s, u"c.txt=x"_s} << QStringList{u""_s}

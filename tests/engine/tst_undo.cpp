@@ -24,6 +24,20 @@ struct RunRow {
 };
 Q_DECLARE_METATYPE(RunRow)
 
+namespace {
+
+// A run over the files "1.jpg" to "n.jpg" (their names into names) that renamed "i.jpg" to "ni.jpg".
+QList<RunRow> numberedRun(int n, QStringList& names) {
+    QList<RunRow> rows;
+    for (int i = 1; i <= n; ++i) {
+        names << QString::number(i) + u".jpg"_s;
+        rows.append({names.last(), u"n"_s + QString::number(i), u"*.jpg"_s});
+    }
+    return rows;
+}
+
+} // namespace
+
 class TestUndo : public QObject {
     Q_OBJECT
 
@@ -38,6 +52,7 @@ private slots:
     void undoAllBoxWithoutExtension();
     void afterRealRun();
     void lastRowOfALongRun();
+    void wholeUndoOfALongList();
     void listedFileTurnedFolder();
 
 private:
@@ -98,6 +113,9 @@ void TestUndo::verifyCompleteUndo(FRename& w, FakeServices& services, const QStr
     QVERIFY(w.CmdReName->isEnabled() && w.SSTab1->isEnabled());
     QCOMPARE(controlTag(w.CmdUndo), u"0"_s);
     QVERIFY(!w.Refreshing && !w.IsBusy);
+    // Row 1 selected and in view at the top.
+    QCOMPARE(w.MSFlexGrid1->row(), 1);
+    QCOMPARE(w.MSFlexGrid1->topRow(), 1);
     // The list shows the disk: every row white, pairs equal, the count from the read.
     const QStringList onDisk =
         QDir(folder).entryList({u"*.jpg"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -334,11 +352,7 @@ void TestUndo::afterRealRun() {
 void TestUndo::lastRowOfALongRun() {
     QTemporaryDir dir;
     QStringList names;
-    QList<RunRow> rows;
-    for (int i = 1; i <= 150; ++i) {
-        names << QString::number(i) + u".jpg"_s;
-        rows.append({names.last(), u"n"_s + QString::number(i), u"*.jpg"_s});
-    }
+    const QList<RunRow> rows = numberedRun(150, names);
     QVERIFY(makeFiles(dir.path(), names));
     const Snapshot before = snapshot(dir.path());
     FakeServices services;
@@ -362,6 +376,28 @@ void TestUndo::lastRowOfALongRun() {
     verifyCompleteUndo(w, services, dir.path());
 }
 
+// The undo of every row of a long run, with the view where the run left it (at the end): the list
+// read again shows row 1 at the top.
+void TestUndo::wholeUndoOfALongList() {
+    QTemporaryDir dir;
+    QStringList names;
+    const QList<RunRow> rows = numberedRun(100, names);
+    QVERIFY(makeFiles(dir.path(), names));
+    const Snapshot before = snapshot(dir.path());
+    FakeServices services;
+    FRename w(services);
+    setUpRun(w, dir.path(), rows);
+    w.ProcCount = 100;
+    w.MSFlexGrid1->setTopRow(95);
+    QVERIFY(w.MSFlexGrid1->topRow() > 50);
+    services.clearRecords();
+
+    w.UndoAll->setChecked(true);
+    w.CmdUndo->click();
+
+    QCOMPARE(snapshot(dir.path()), before);
+    verifyCompleteUndo(w, services, dir.path());
+}
 
 // A listed file that became a folder after the read is neither renamed by the run nor by the undo:
 // the row fails, the folder keeps its name and contents, and the other rows are renamed and undone.

@@ -6,6 +6,7 @@
 #include "modes/number_series/numberseries.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,6 +57,8 @@ private slots:
     void limits();
     void numberTabLimit();
     void rereadAfterWholeUndo();
+    void firstRowInView_data();
+    void firstRowInView();
     void fileNameDumpFirst_data();
     void fileNameDumpFirst();
     void subfolders_data();
@@ -345,6 +348,49 @@ void TestReadFolder::rereadAfterWholeUndo() {
     QCOMPARE(fileRows(*w).size(), 3);
     verifyOnlyMessage(s, u"刷新完毕！"_s);
     QCOMPARE(controlTag(w->CmdUndo), u"0"_s);
+}
+
+// A long list scrolled down, then a read of a short folder, a list reset or a read of the same
+// folder: the list ends with row 1 selected and at the top, never with the view below its rows.
+void TestReadFolder::firstRowInView_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a shorter folder read") << u"read short"_s;
+    QTest::newRow("the filter changed") << u"filter"_s;
+    QTest::newRow("the same folder read again") << u"read again"_s;
+}
+
+void TestReadFolder::firstRowInView() {
+    QFETCH(QString, then);
+    QTemporaryDir longDir, shortDir;
+    QStringList names;
+    for (int i = 1; i <= 60; ++i)
+        names << u"f%1.jpg"_s.arg(i, 2, 10, QLatin1Char('0'));
+    QVERIFY(makeFiles(longDir.path(), names));
+    QVERIFY(makeFiles(shortDir.path(), names.mid(0, 5)));
+    FakeServices s;
+    auto w = openWindow(s, 2, longDir.path(), u"*.jpg"_s);
+    // A short grid, so that even 16 rows scroll.
+    w->MSFlexGrid1->setFixedHeight(w->MSFlexGrid1->horizontalHeader()->height() +
+                                   3 * w->MSFlexGrid1->rowHeight(1));
+    w->fileList().CmdReadFiles_Click();
+    QCOMPARE(w->FileCount, 60);
+    w->MSFlexGrid1->setTopRow(50);
+    w->MSFlexGrid1->setRow(55);
+    QVERIFY(w->MSFlexGrid1->topRow() > 40);
+
+    if (then == u"read short") {
+        w->LDir->setCaption(shortDir.path());
+        w->fileList().CmdReadFiles_Click();
+        QCOMPARE(w->FileCount, 5);
+    } else if (then == u"filter") {
+        w->CmbFileFilter->setEditText(u"*.png"_s);
+        QCOMPARE(w->MSFlexGrid1->rows(), 16);
+    } else {
+        w->fileList().CmdReadFiles_Click();
+        QCOMPARE(w->FileCount, 60);
+    }
+    QCOMPARE(w->MSFlexGrid1->topRow(), 1);
+    QCOMPARE(w->MSFlexGrid1->row(), 1);
 }
 
 void TestReadFolder::fileNameDumpFirst_data() {

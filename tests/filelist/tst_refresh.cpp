@@ -46,7 +46,7 @@ private slots:
     void saveQuestion();
     void newExtensionBecomesTheFilter();
     void wordWildcardTabKeepsTheList();
-    void followsTheRunWhileReReading();
+    void reReadShowsTheFirstRow();
     void leavesFolderMode();
 
 private:
@@ -181,9 +181,9 @@ void TestRefresh::wordWildcardTabKeepsTheList() {
     QVERIFY(!w->CmdSnap->isEnabled());
 }
 
-// Re-reading after a run of 40 rows, the view follows the run: row 16 comes to the top after 15
-// rows, and for the last stretch the top moves by the rows left.
-void TestRefresh::followsTheRunWhileReReading() {
+// Re-reading after a run of 40 rows, with the view scrolled to the end of the run: the list ends
+// with row 1 selected and at the top, as every read does.
+void TestRefresh::reReadShowsTheFirstRow() {
     QTemporaryDir dir;
     QStringList names;
     for (int i = 1; i <= 40; ++i)
@@ -198,12 +198,13 @@ void TestRefresh::followsTheRunWhileReReading() {
                                    3 * w->MSFlexGrid1->rowHeight(1));
     enterRenamedState(*w, dir.path(), false);
     w->ProcCount = 40;
+    w->MSFlexGrid1->setTopRow(38);
+    QVERIFY(w->MSFlexGrid1->topRow() > 1);
 
     w->fileList().CmdRefresh_Click();
 
     QCOMPARE(w->FileCount, 40);
-    // k = 16: 24 rows to go, the top becomes 16; k = 31: 9 to go, the top grows by 10.
-    QCOMPARE(w->MSFlexGrid1->topRow(), 26);
+    QCOMPARE(w->MSFlexGrid1->topRow(), 1);
     QCOMPARE(w->MSFlexGrid1->row(), 1);
 }
 

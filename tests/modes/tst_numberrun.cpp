@@ -12,9 +12,11 @@
 #include "fakeservices.h"
 #include "filelist/folderlisting.h"
 #include "modes/number_series/fnumbsplit.h"
+#include "modes/number_series/numberseries.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -154,6 +156,12 @@ private slots:
     void textFilesInRenamedState();
     void textFilesFolderNotMade();
     void undoAfterNumberRun();
+    void leavingTheNameBox_data();
+    void leavingTheNameBox();
+    void leavingTheVariantSwitch_data();
+    void leavingTheVariantSwitch();
+    void leavingTheCountBox_data();
+    void leavingTheCountBox();
 
 private:
     QTemporaryDir m_sandbox;
@@ -628,6 +636,144 @@ void TestNumberRun::undoAfterNumberRun() {
     f.w.UndoAll->setChecked(true);
     f.w.engine().CmdUndo_Click();
     QCOMPARE(snapshot(f.root(), testfixture::Folders::Excluded), expected(FourFiles + QStringList{u"A/Trip_2.jpg=mine"_s}));
+}
+
+namespace {
+
+// The window active, with the focus in control.
+bool focusIn(Tab5& f, QWidget* control) {
+    if (!QTest::qWaitForWindowActive(&f.w)) return false;
+    control->setFocus(Qt::TabFocusReason);
+    return QTest::qWaitFor([control] { return control->hasFocus(); });
+}
+
+} // namespace
+
+// Leaving the name box: an empty base name and a forbidden character are refused with their
+// messages, keep the focus and select the whole text; an empty prefix is accepted.
+void TestNumberRun::leavingTheNameBox_data() {
+    QTest::addColumn<bool>("baseName"); // ChckNewFileName ticked
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // "" when accepted
+    QTest::addColumn<QString>("after");
+
+    const QString forbidden = u"含有禁用字符：/\\:*?\"<>|，请检查更正！"_s;
+    QTest::newRow("empty base name") << true << QString() << u"应指定新文件名的基准。"_s
+                                     << BaseNamePlaceholder;
+    QTest::newRow("forbidden character") << true << u"a?b"_s << forbidden << u"a?b"_s;
+    QTest::newRow("forbidden character in a prefix") << false << u"x|"_s << forbidden << u"x|"_s;
+    QTest::newRow("empty prefix") << false << QString() << QString() << QString();
+    QTest::newRow("base name") << true << u"照片"_s << QString() << u"照片"_s;
+}
+
+void TestNumberRun::leavingTheNameBox() {
+    QFETCH(bool, baseName);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, after);
+
+    Tab5 f;
+    QVERIFY(f.open({u"a.jpg=a"_s}, {u"a.jpg"_s}));
+    f.w.ChckNewFileName->setChecked(baseName);
+    QVERIFY(focusIn(f, f.w.TNewFile));
+    f.w.TNewFile->setText(text);
+    f.services.clearRecords();
+    f.w.CmdReadFiles->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(f.w.TNewFile->text(), after);
+    if (message.isEmpty()) {
+        QVERIFY(f.services.msgCalls.isEmpty());
+        QTRY_VERIFY(f.w.CmdReadFiles->hasFocus());
+        return;
+    }
+    QCOMPARE(f.services.msgPrompts(), QStringList{message});
+    QCOMPARE(f.services.msgCalls[0].title, u"错误"_s);
+    QCOMPARE(f.services.msgCalls[0].style, int(vb::OKOnly | vb::Critical));
+    QTRY_VERIFY(f.w.TNewFile->hasFocus());
+    QCOMPARE(f.w.TNewFile->selectedText(), after);
+}
+
+// Leaving the variant switch with a file listed puts the variant's placeholder into the name box
+// and its sample into the preview; unticked, the move buttons go off, with or without files.
+// moveButtons: CmdUp and CmdDown enabled afterwards (both are enabled before).
+void TestNumberRun::leavingTheVariantSwitch_data() {
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("nameBox");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<bool>("moveButtons");
+
+    // The placeholder's change follows the selection: with one file neither move is possible.
+    QTest::newRow("base name") << true << true << BaseNamePlaceholder << BaseNamePlaceholder + u"_1"_s
+                               << false;
+    QTest::newRow("kept name") << false << true << PrefixPlaceholder << u"a_1"_s << false;
+    QTest::newRow("kept name, no file") << false << false << u"typed"_s << u"(sample)"_s << false;
+}
+
+void TestNumberRun::leavingTheVariantSwitch() {
+    QFETCH(bool, ticked);
+    QFETCH(bool, listed);
+    QFETCH(QString, nameBox);
+    QFETCH(QString, preview);
+    QFETCH(bool, moveButtons);
+
+    Tab5 f;
+    QVERIFY(f.open({u"a.jpg=a"_s}, listed ? QStringList{u"a.jpg"_s} : QStringList()));
+    f.w.ChckNewFileName->setChecked(ticked);
+    QVERIFY(focusIn(f, f.w.ChckNewFileName));
+    f.w.TNewFile->setText(u"typed"_s);
+    f.w.setPreviewText(u"(sample)"_s);
+    f.w.CmdUp->setEnabled(true);
+    f.w.CmdDown->setEnabled(true);
+    f.w.CmdReadFiles->setFocus(Qt::TabFocusReason);
+
+    QTRY_VERIFY(f.w.CmdReadFiles->hasFocus());
+    QCOMPARE(f.w.TNewFile->text(), nameBox);
+    QCOMPARE(f.w.PreviewText(), preview);
+    QCOMPARE(enabledFlag(f.w.CmdUp), moveButtons);
+    QCOMPARE(enabledFlag(f.w.CmdDown), moveButtons);
+    QVERIFY(f.services.msgCalls.isEmpty());
+}
+
+// Leaving the count of text files: the count is written plainly, 0 becomes 100, more than 32767
+// becomes 32700, and more than 500 asks first; Cancel puts 100 back. The focus moves on.
+void TestNumberRun::leavingTheCountBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // 0: no question
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("leading zeros") << u"007"_s << 0 << u"7"_s;
+    QTest::newRow("empty") << QString() << 0 << u"100"_s;
+    QTest::newRow("500 asks nothing") << u"500"_s << 0 << u"500"_s;
+    QTest::newRow("many, OK") << u"700"_s << int(vb::OK) << u"700"_s;
+    QTest::newRow("many, Cancel") << u"700"_s << int(vb::Cancel) << u"100"_s;
+    QTest::newRow("past the ceiling") << u"40000"_s << int(vb::OK) << u"32700"_s;
+}
+
+void TestNumberRun::leavingTheCountBox() {
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, after);
+
+    Tab5 f;
+    QVERIFY(f.open({u"a.jpg=a"_s}, {}));
+    f.w.ChTxt->setChecked(true);
+    QVERIFY(focusIn(f, f.w.TxtNo));
+    f.w.TxtNo->setText(typed);
+    f.services.clearRecords();
+    if (answer != 0) f.services.answerMsg(answer);
+    f.w.CmdReadFiles->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(f.w.TxtNo->text(), after);
+    if (answer == 0) {
+        QVERIFY(f.services.msgCalls.isEmpty());
+    } else {
+        QCOMPARE(f.services.msgPrompts(), QStringList{u"需要产生这么多文本文档？"_s});
+        QCOMPARE(f.services.msgCalls[0].title, u"消息"_s);
+        QCOMPARE(f.services.msgCalls[0].style, int(vb::OKCancel | vb::Information | vb::DefaultButton2));
+    }
+    QTRY_VERIFY(f.w.CmdReadFiles->hasFocus());
+    QVERIFY(!QFileInfo::exists(f.root() + u"/新建文本文件"_s)); // leaving the box creates nothing
 }
 
 QTEST_MAIN(TestNumberRun)

@@ -70,6 +70,8 @@ private slots:
     void modeBoxesAndTheList();
     void viewLearnsOfEveryRow_data();
     void viewLearnsOfEveryRow();
+    void hintLineAfterARun_data();
+    void hintLineAfterARun();
 
 private:
     QTemporaryDir m_sandbox;
@@ -390,6 +392,52 @@ void TestStyleRegexPinyin::pinyinTextFiles() {
     t.part().CmdRename2_Click();
     QCOMPARE(t.files(), expected({u"a.txt=中\r\n文"_s, u"a_转换.txt=zhōng\r\nwén"_s, u"b.txt=zhōng"_s,
                                   u"b_转换.txt=old"_s, u"e.txt"_s}));
+}
+
+// The hint line after each kind of run of the tab: no "please wait" of the run is left on it.
+void TestStyleRegexPinyin::hintLineAfterARun_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<bool>("regexPreview"); // the regex preview runs over the listed file first
+    QTest::addColumn<int>("answer");        // to the run's closing question or message
+    QTest::addColumn<QString>("hint");
+
+    const QString restore = u"双击当前行则还原当前行的文件名；人工修改后Ctrl+Q确认修改。"_s;
+    const QString remove = u"双击当前行则删除之。"_s;
+    const Setup contents = [](FRename& w) {
+        w.OptFStyle[4]->setChecked(true);
+        w.ChBJ[4]->setChecked(true);
+    };
+    const Setup pinyin = [](FRename& w) { w.ChHanToPY->setChecked(true); };
+    QTest::newRow("style, kept undoable") << u"ab.jpg"_s << style(4) << false << int(vb::No) << restore;
+    QTest::newRow("style, refreshed") << u"ab.jpg"_s << style(4) << false << int(vb::Yes) << remove;
+    QTest::newRow("contents") << u"ab.txt"_s << contents << false << int(vb::OK) << remove;
+    QTest::newRow("regex") << u"ab.jpg"_s << regex(u"a"_s, u"b"_s) << true << int(vb::OK) << restore;
+    // The pinyin conversion has no closing hint: the general one.
+    QTest::newRow("pinyin") << u"中.jpg"_s << pinyin << false << int(vb::OK) << DefaultHint;
+}
+
+void TestStyleRegexPinyin::hintLineAfterARun() {
+    QFETCH(QString, file);
+    QFETCH(Setup, setup);
+    QFETCH(bool, regexPreview);
+    QFETCH(int, answer);
+    QFETCH(QString, hint);
+
+    Tab t;
+    QVERIFY(t.open(8, specsOf({file}), {}));
+    setup(t.w);
+    fillList(t.w, t.root(), {file});
+    if (regexPreview) t.part().CmdRex_Click();
+    t.w.ShowHint(u"（提示行原有内容）"_s);
+    t.services.clearRecords();
+    t.services.answerMsg(answer);
+    t.part().CmdRename2_Click();
+
+    QVERIFY(!t.services.msgCalls.isEmpty());
+    QCOMPARE(t.w.StatusBar2Text->text(), hint);
+    QCOMPARE(t.w.StatusBar2->panelText(1), hint);
+    QVERIFY(!t.w.IsBusy);
 }
 
 QTEST_MAIN(TestStyleRegexPinyin)

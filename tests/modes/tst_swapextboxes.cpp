@@ -424,27 +424,40 @@ void TestSwapExtBoxes::extensionLeave_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("to"); // the control the focus is moved to
 
-    QTest::newRow("valid") << u"*.txt"_s << QStringList() << u"*.txt"_s;
-    QTest::newRow("too short") << u"a"_s << QStringList{ExtTooShort} << u"*."_s;
-    QTest::newRow("just the prefix") << u"*."_s << QStringList{ExtTooShort} << u"*."_s;
-    QTest::newRow("no prefix") << u"x.mp3"_s << QStringList{ExtNoPrefix} << u"*."_s;
-    QTest::newRow("eleven characters") << u"*.abcdefghijk"_s << QStringList{ExtTooLong} << u"*.abcdefghijk"_s;
+    const QString read = u"CmdReadFiles"_s;
+    QTest::newRow("valid") << u"*.txt"_s << QStringList() << u"*.txt"_s << read;
+    // A refused move runs nothing of the filter box: the list stays, the box keeps its reset.
+    QTest::newRow("too short, for the filter box")
+        << u"a"_s << QStringList{ExtTooShort} << u"*."_s << u"CmbFileFilter"_s;
+    QTest::newRow("valid, for the filter box")
+        << u"*.txt"_s << QStringList() << u"*.txt"_s << u"CmbFileFilter"_s;
+    QTest::newRow("a star, for the rename button")
+        << u"*.a*b"_s << QStringList{ExtDotOrStar} << u"*.a*b"_s << u"CmdReName"_s;
+    QTest::newRow("too short") << u"a"_s << QStringList{ExtTooShort} << u"*."_s << read;
+    QTest::newRow("just the prefix") << u"*."_s << QStringList{ExtTooShort} << u"*."_s << read;
+    QTest::newRow("no prefix") << u"x.mp3"_s << QStringList{ExtNoPrefix} << u"*."_s << read;
+    QTest::newRow("eleven characters")
+        << u"*.abcdefghijk"_s << QStringList{ExtTooLong} << u"*.abcdefghijk"_s << read;
     QTest::newRow("too long, with a dot")
-        << u"*.abc.defghij"_s << QStringList{ExtTooLong, ExtDotOrStar} << u"*.abc.defghij"_s;
-    QTest::newRow("a star") << u"*.a*b"_s << QStringList{ExtDotOrStar} << u"*.a*b"_s;
+        << u"*.abc.defghij"_s << QStringList{ExtTooLong, ExtDotOrStar} << u"*.abc.defghij"_s << read;
+    QTest::newRow("a star") << u"*.a*b"_s << QStringList{ExtDotOrStar} << u"*.a*b"_s << read;
 }
 
 void TestSwapExtBoxes::extensionLeave() {
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
     QFETCH(QString, after);
+    QFETCH(QString, to);
 
     Window f;
     QVERIFY(f.open(6, {u"报告.doc"_s}));
     QVERIFY(f.w.TNewExt->hasFocus());
+    QWidget* target = f.w.findChild<QWidget*>(to);
+    QVERIFY(target);
     f.w.TNewExt->setText(text);
-    f.w.CmdReadFiles->setFocus(Qt::TabFocusReason);
+    target->setFocus(Qt::TabFocusReason);
 
     QCOMPARE(f.w.TNewExt->text(), after);
     QCOMPARE(f.services.msgPrompts(), messages);
@@ -452,8 +465,12 @@ void TestSwapExtBoxes::extensionLeave() {
         QCOMPARE(call.title, u"错误"_s);
         QCOMPARE(call.style, int(vb::OKOnly | vb::Critical));
     }
+    // The list stays as it was, whichever way the move went.
+    QCOMPARE(f.w.FileCount, 1);
+    QCOMPARE(f.w.LFilesR->caption(), u"1"_s);
+    QCOMPARE(f.w.MSFlexGrid1->textMatrix(1, ColOrgName), u"报告"_s);
     if (messages.isEmpty()) {
-        QTRY_VERIFY(f.w.CmdReadFiles->hasFocus());
+        QTRY_VERIFY(target->hasFocus());
         return;
     }
     QTRY_VERIFY(f.w.TNewExt->hasFocus());

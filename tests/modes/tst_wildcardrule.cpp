@@ -18,6 +18,8 @@ private slots:
     void wildcardTest();
     void rewrite_data();
     void rewrite();
+    void previewPair_data();
+    void previewPair();
     void filter_data();
     void filter();
     void apply_data();
@@ -115,6 +117,49 @@ void TstWildcardRule::rewrite() {
     QCOMPARE(r.replace, newReplace);
     QCOMPARE(r.groupCount, groups);
     QCOMPARE(r.groupAppended, !find.endsWith(QStringLiteral("(*)")));
+}
+
+void TstWildcardRule::previewPair_data() {
+    QTest::addColumn<QString>("findBox");
+    QTest::addColumn<QString>("replaceBox");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replace");
+
+    // The last preview wrote "b?(*)^13" and "[^&]\1^13" back, made from "b?" and "[^&]".
+    QTest::newRow("the boxes as written: the pair they came from") << "b?(*)^13"
+                                                                   << "[^&]\\1^13"
+                                                                   << "b?"
+                                                                   << "[^&]";
+    QTest::newRow("find box changed since: the boxes, cleaned") << "b?(*)x^13"
+                                                                << "[^&]\\1^13"
+                                                                << "b?(*)x"
+                                                                << "[^&]\\1";
+    QTest::newRow("replace box changed since") << "b?(*)^13"
+                                               << "[^&]\\1"
+                                               << "b?(*)"
+                                               << "[^&]\\1";
+    QTest::newRow("other boxes, the preview's backslash sets") << "a\\b\\(^p"
+                                                               << "\\x\\1"
+                                                               << "ab\\("
+                                                               << "x\\1";
+}
+
+void TstWildcardRule::previewPair() {
+    QFETCH(QString, findBox);
+    QFETCH(QString, replaceBox);
+    QFETCH(QString, find);
+    QFETCH(QString, replace);
+    const WildcardRewrite first = RewriteWildcardExpressions(QStringLiteral("b?"), QStringLiteral("[^&]"));
+    const WildcardWriteBack last{first.find, first.replace, {QStringLiteral("b?"), QStringLiteral("[^&]")}};
+    const WildcardPair pair = WildcardPreviewPair(findBox, replaceBox, last);
+    QCOMPARE(pair.find, find);
+    QCOMPARE(pair.replace, replace);
+    // Without a write-back the boxes are only cleaned.
+    if (findBox != first.find || replaceBox != first.replace) {
+        const WildcardPair fresh = WildcardPreviewPair(findBox, replaceBox, std::nullopt);
+        QCOMPARE(fresh.find, find);
+        QCOMPARE(fresh.replace, replace);
+    }
 }
 
 void TstWildcardRule::filter_data() {

@@ -4,7 +4,11 @@
 // script conversion past a confirmed trial. Every renaming case compares the whole folder.
 #include "tabs78fixture.h"
 
+#include "app/programvalues.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,9 +32,12 @@ private slots:
     void preview_data();
     void preview();
     void invalidExpressionAndEmptyResults();
+    void wholeMatchWithoutTheRest();
     void rename_data();
     void rename();
     void scriptOnlyPastTrial();
+    void helpButtons_data();
+    void helpButtons();
 
 private:
     QTemporaryDir m_sandbox;
@@ -253,6 +260,31 @@ void TestWildcardTab::invalidExpressionAndEmptyResults() {
     QCOMPARE(t.files(), expected(specsOf({u"ab.jpg"_s, u"cd.jpg"_s})));
 }
 
+// "^&" stands for what the find box matched, never for the rest of the name that the rewrite of
+// the preview appends as a group of its own: the trial, the full preview and the run agree.
+void TestWildcardTab::wholeMatchWithoutTheRest() {
+    Tab t;
+    QVERIFY(t.open(7, specsOf({u"abcd.txt"_s, u"x.txt"_s}), {u"abcd.txt"_s}));
+    t.w.TReplace2->setText(u"b?"_s);
+    t.w.TReplaceNew2->setText(u"[^&]"_s);
+    t.services.answerMsgs({vb::Yes, vb::Yes});
+    t.part().CmdTPFPre_Click();
+    QCOMPARE(t.w.TReplace2->text(), u"b?(*)^13"_s);
+    QCOMPARE(t.w.TReplaceNew2->text(), u"[^&]\\1^13"_s);
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(1, ColCurName), u"a[bc]d"_s);
+    QCOMPARE(t.w.CmdTPFPre->text(), u"全预览"_s);
+
+    t.services.answerMsgs({vb::Yes, vb::Yes});
+    t.part().CmdTPFPre_Click();
+    QCOMPARE(t.w.TReplaceNew2->text(), u"[^&]\\1^13"_s);
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(1, ColCurName), u"a[bc]d"_s);
+    QVERIFY(t.w.CmdRename2->isEnabled());
+
+    t.services.answerMsg(vb::No);
+    t.part().CmdRename2_Click();
+    QCOMPARE(t.files(), expected({u"a[bc]d.txt=abcd.txt"_s, u"x.txt=x.txt"_s}));
+}
+
 void TestWildcardTab::rename_data() {
     QTest::addColumn<char>("policy");
     QTest::addColumn<int>("answer");
@@ -326,6 +358,46 @@ void TestWildcardTab::scriptOnlyPastTrial() {
         after << u"電影%1.jpg=电影%1.jpg"_s.arg(i);
     QCOMPARE(t.files(), expected(after));
     QCOMPARE(t.w.SuccessCount, 12);
+}
+
+// The two help buttons open the help file beside the program; when it is missing or nothing
+// opens it, the help page instead.
+void TestWildcardTab::helpButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("helpFile");
+    QTest::addColumn<bool>("opens");
+
+    for (const QString& button : {u"CmdTPFHelp"_s, u"CmdHelpRex"_s}) {
+        QTest::addRow("%s, no help file", qPrintable(button)) << button << false << true;
+        QTest::addRow("%s, help file opened", qPrintable(button)) << button << true << true;
+        QTest::addRow("%s, help file not opened", qPrintable(button)) << button << true << false;
+    }
+}
+
+void TestWildcardTab::helpButtons() {
+    QFETCH(QString, button);
+    QFETCH(bool, helpFile);
+    QFETCH(bool, opens);
+
+    // The help file lies beside the program: here, beside the test.
+    const QString path = QCoreApplication::applicationDirPath() + u"/帮助.chm"_s;
+    QVERIFY2(!QFileInfo::exists(path), "a help file is in the way");
+    if (helpFile) QVERIFY(makeFiles(QCoreApplication::applicationDirPath(), {u"帮助.chm=help"_s}));
+    const auto removeHelp = qScopeGuard([&] { QFile::remove(path); });
+
+    Tab t;
+    QVERIFY(t.open(button == u"CmdHelpRex" ? 8 : 7, {}, {}));
+    auto* b = t.w.findChild<QPushButton*>(button);
+    QVERIFY(b);
+    b->setEnabled(true);
+    t.services.openUrlResult = opens;
+    b->click();
+
+    QList<QUrl> urls;
+    if (helpFile) urls << QUrl::fromLocalFile(path);
+    if (!helpFile || !opens) urls << QUrl(programValues().SiteUrl);
+    QCOMPARE(t.services.openedUrls, urls);
+    QVERIFY(t.services.msgCalls.isEmpty());
 }
 
 QTEST_MAIN(TestWildcardTab)

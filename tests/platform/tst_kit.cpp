@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -240,20 +241,34 @@ void TestKit::pasteFromEveryPath() {
     QCOMPARE(services.beeps, beeps);
 }
 
+// The control the focus moves to (b) takes no part while a's check runs around its message box:
+// a text box gets no gotFocus, an editable combo box does not take the loss of a focus it never
+// had for the end of an edit (choosing the item its text names), a grid reports no focus.
 void TestKit::validateRunsOnceAroundAMessageBox_data() {
     QTest::addColumn<bool>("cancel");
-    QTest::newRow("kept: focus stays") << true;
-    QTest::newRow("passed: focus moves on") << false;
+    QTest::addColumn<QString>("receiver");
+    for (const QString& receiver : {u"text box"_s, u"combo box"_s, u"grid"_s}) {
+        QTest::addRow("kept: focus stays, %s", qPrintable(receiver)) << true << receiver;
+        QTest::addRow("passed: focus moves on, %s", qPrintable(receiver)) << false << receiver;
+    }
 }
 
 void TestKit::validateRunsOnceAroundAMessageBox() {
     QFETCH(bool, cancel);
+    QFETCH(QString, receiver);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* a = new TextBox(QStringLiteral("a"));
     auto* b = new TextBox(QStringLiteral("b"));
+    auto* combo = new QComboBox;
+    combo->setEditable(true);
+    combo->addItems({u"*.mp3"_s, u"*.jpg"_s});
+    combo->setEditText(u"*.jpg"_s); // the current item stays "*.mp3"
+    auto* grid = new FileGrid;
     layout->addWidget(a);
     layout->addWidget(b);
+    layout->addWidget(combo);
+    layout->addWidget(grid);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     a->setFocus();
@@ -274,22 +289,33 @@ void TestKit::validateRunsOnceAroundAMessageBox() {
     QSignalSpy aGot(a, &TextBox::gotFocus);
     QSignalSpy bValidate(b, &TextBox::validate);
     QSignalSpy bGot(b, &TextBox::gotFocus);
+    QSignalSpy comboChosen(combo, &QComboBox::activated);
+    QSignalSpy gridGot(grid, &FileGrid::gotFocus);
+    QSignalSpy gridLost(grid, &FileGrid::lostFocus);
 
-    b->setFocus(Qt::MouseFocusReason);
+    QWidget* to = receiver == u"grid"        ? static_cast<QWidget*>(grid)
+                  : receiver == u"combo box" ? static_cast<QWidget*>(combo)
+                                             : static_cast<QWidget*>(b);
+    to->setFocus(Qt::MouseFocusReason);
     // The window manager gives the activation back once the box is gone.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(validations, 1);
     QCOMPARE(bValidate.count(), 0);
     QCOMPARE(aGot.count(), 0);
+    QCOMPARE(comboChosen.count(), 0);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(gridLost.count(), 0);
     if (cancel) {
         QTRY_VERIFY(a->hasFocus());
         QCOMPARE(aLost.count(), 0);
         QCOMPARE(bGot.count(), 0);
+        QCOMPARE(gridGot.count(), 0);
     } else {
-        QTRY_VERIFY(b->hasFocus());
+        QTRY_VERIFY(to->hasFocus());
         QCOMPARE(aLost.count(), 1);
-        QCOMPARE(bGot.count(), 1);
+        QCOMPARE(bGot.count(), to == b ? 1 : 0);
+        QCOMPARE(gridGot.count(), to == grid ? 1 : 0);
     }
 }
 

@@ -9,6 +9,9 @@
 #include "../engine/runfixture.h"
 
 #include "fakeservices.h"
+#include "platform/fileops.h"
+
+#include <cerrno>
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -61,6 +64,7 @@ private slots:
     void extractRun_data();
     void extractRun();
     void signatureAndUnreadableFiles();
+    void signatureRewriteFails();
     void longFolderPath();
     void appendCycle();
     void numberBoxes();
@@ -153,6 +157,36 @@ void TestExtractTab::signatureAndUnreadableFiles() {
     QVERIFY(QFile::remove(dir.filePath(u"p.txt"_s))); // a FIFO cannot be snapshotted
     QCOMPARE(snapshot(dir.path()), expected({u"名字.txt=名字\r\n"_s, u"bom.txt=::"_s, u"d.txt/"_s}));
     QVERIFY(!QFileInfo::exists(TextWorkFilePath(programValues().DataFolder))); // no work file left
+}
+
+// A file with a signature that cannot be rewritten (the disk full) is still renamed after its line,
+// its contents stay as they were, and one message before the closing question counts such files.
+void TestExtractTab::signatureRewriteFails() {
+    QTemporaryDir dir;
+    const QByteArray signed8 = "\xEF\xBB\xBF\xE6\x96\xB0\xE5\x90\x8D\r\n"_ba; // "新名"
+    QVERIFY(writeFile(dir.filePath(u"u.txt"_s), signed8));
+    QVERIFY(writeFile(dir.filePath(u"plain.txt"_s), "p2"_ba));
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    w.SSTab1->setCurrentIndex(10);
+    fillList(w, dir.path(), {u"u.txt"_s, u"plain.txt"_s});
+    services.clearRecords();
+    services.answerMsgs({vb::OK, vb::No});
+    FileOps::FaultInjection::failNth(1, ENOSPC); // the rewrite of u.txt
+    w.engine().CmdReName_Click();
+    FileOps::FaultInjection::failNth(0, 0);
+
+    QCOMPARE(snapshot(dir.path()), (Snapshot{{u"新名.txt"_s, signed8}, {u"p2.txt"_s, "p2"_ba}}));
+    QCOMPARE(infos(w, 2), (QStringList{QString(), QString()}));
+    QCOMPARE(w.sources().ExtractSuccess, 2);
+    const QStringList prompts = services.msgPrompts();
+    QCOMPARE(prompts.size(), 2);
+    QCOMPARE(prompts[0], u"有1个文本文件未能转换为本机编码（磁盘已满或文件无法写入），其内容保持原样！"_s);
+    QCOMPARE(services.msgCalls[0].title, u"提醒"_s);
+    QCOMPARE(services.msgCalls[0].style, int(vb::OKOnly | vb::Exclamation));
+    QCOMPARE(services.msgCalls[1].title, u"提醒——更名完毕，需刷新列表"_s);
 }
 
 void TestExtractTab::longFolderPath() {

@@ -282,7 +282,7 @@ void checkNumberedFiles(const QString& work, Snapshot expected, const Snapshot& 
 // The disk as the window reports it after a run of type over before, for the runs whose outcome
 // stands in the grid's rows or in one message.
 Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, FRename& w,
-                  const QStringList& prompts, int err) {
+                  const QStringList& prompts) {
     FileGrid* g = w.MSFlexGrid1;
     Snapshot out = before;
     const QHash<QString, QByteArray> pinyin{{u"a"_s, "zhōng"}, {u"b"_s, "wén"}};
@@ -307,8 +307,7 @@ Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, F
         }
         return out;
     case RunType::SizeMarking: {
-        // A folder whose marked name is taken is passed over without a word, as a name taken on
-        // disk is; every other folder not marked is counted in the message.
+        // Every folder not marked is counted in the message, a taken marked name too.
         int unmarked = 0;
         for (const QString& name : {u"s"_s, u"t"_s}) {
             if (QFileInfo::exists(w.LDir->caption() + u"/可删除_"_s + name))
@@ -316,7 +315,7 @@ Snapshot reported(RunType type, const Snapshot& before, const Snapshot& after, F
             else
                 ++unmarked;
         }
-        if (unmarked != countIn(prompts, u"^有(\\d+)个文件夹无法打上"_s) + (err == EEXIST ? 1 : 0))
+        if (unmarked != countIn(prompts, u"^有(\\d+)个文件夹无法打上"_s))
             return {{u"unmarked not told"_s, QByteArray::number(unmarked)}};
         return out;
     }
@@ -427,7 +426,7 @@ int runAndCheck(const QString& sandbox, RunType type, int n, int err, QStringLis
         else if (type == RunType::NumberedTextFiles)
             checkNumberedFiles(root + u"/work"_s, before, after, prompts);
         else
-            QCOMPARE(after, reported(type, before, after, w, prompts, err));
+            QCOMPARE(after, reported(type, before, after, w, prompts));
         if (QTest::currentTestFailed()) return;
 
         // Folder mode holds the window until the list is refreshed.

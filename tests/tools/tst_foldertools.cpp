@@ -282,22 +282,26 @@ void TestFolderTools::sizeMarking_data() {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("sizes"); // "path:bytes"
     QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<int>("notMarked"); // told in one message before the closing one
 
     QTest::newRow("1 MiB and one byte over, empty, files and Fld.txt left")
-        << QStringList{u"small/a"_s, u"small/deep/b"_s, u"big/a"_s, u"empty/"_s, u"Fld.txt=mine"_s, u"loose=1"_s}
+        << QStringList{u"small/a"_s, u"small/deep/b"_s, u"big/a"_s,
+                       u"empty/"_s,  u"Fld.txt=mine"_s, u"loose=1"_s}
         << QStringList{u"small/a:1048000"_s, u"small/deep/b:576"_s, u"big/a:1048577"_s, u"loose:5"_s}
-        << QStringList{u"small>可删除_small"_s, u"empty>可删除_empty"_s};
-    // The marker is not tested; a taken marked name skips the folder; hidden folders count.
+        << QStringList{u"small>可删除_small"_s, u"empty>可删除_empty"_s} << 0;
+    // The marker is not tested; a taken marked name leaves the folder as it is, and the folder is
+    // counted with the others that could not be marked; hidden folders count.
     QTest::newRow("marked again, clash, hidden")
         << QStringList{u"可删除_x/"_s, u"y/f=1"_s, u"可删除_y/big"_s, u".hid/"_s}
         << QStringList{u"可删除_y/big:2000000"_s}
-        << QStringList{u"可删除_x>可删除_可删除_x"_s, u".hid>可删除_.hid"_s};
+        << QStringList{u"可删除_x>可删除_可删除_x"_s, u".hid>可删除_.hid"_s} << 1;
 }
 
 void TestFolderTools::sizeMarking() {
     QFETCH(QStringList, before);
     QFETCH(QStringList, sizes);
     QFETCH(QStringList, moves);
+    QFETCH(int, notMarked);
     QTemporaryDir dir;
     QVERIFY(testfixture::makeSpecFiles(dir.path(), before));
     for (const QString& s : sizes)
@@ -311,7 +315,13 @@ void TestFolderTools::sizeMarking() {
 
     w.ChDelFold->setChecked(true);
 
-    QCOMPARE(services.msgPrompts(), (QStringList{SizeQuestion, SizeDone}));
+    QStringList prompts{SizeQuestion, SizeDone};
+    if (notMarked > 0)
+        prompts.insert(
+            1,
+            u"有%1个文件夹无法打上“可删除_”标记（已有同名文件夹、文件夹已不存在、正在使用或无法写入），已跳过！"_s
+                .arg(notMarked));
+    QCOMPARE(services.msgPrompts(), prompts);
     QCOMPARE(services.msgCalls[0].style, vb::OKCancel | vb::Information | vb::DefaultButton2);
     QCOMPARE(testfixture::snapshot(dir.path()), moved(start, moves));
     QCOMPARE(services.openedUrls, QList<QUrl>{QUrl::fromLocalFile(dir.path())});

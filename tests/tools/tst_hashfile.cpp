@@ -108,6 +108,8 @@ void TstHashFile::failures() {
     QCOMPARE(HashFile(dir.path(), CalgSha1).error, int(HashNotFound)); // a folder is no file
     QCOMPARE(HashFile(QString(), CalgMd5).error, int(HashNotFound));
     QCOMPARE(HashFile(path, 0x8001).error, int(HashBadAlgorithm));
+    // A dot-name is the hidden file, which counts as not found.
+    QCOMPARE(HashFile(writeFile(dir, ".h.dat", "abc"), CalgMd5).error, int(HashNotFound));
 
     // Hashing reads only: the file is still there with its contents.
     QFile file(path);

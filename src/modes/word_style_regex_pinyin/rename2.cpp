@@ -100,6 +100,8 @@ void WordStyleRegexPinyinPart::CmdRename2_Click() {
         if (OptDocument->isChecked()) CmbFileFilter->setEnabled(false);
         form().unsetCursor();
         IsBusy = false;
+        // The conversion has no closing hint of its own: the line says nothing of the run any more.
+        ShowHint(DefaultHint);
         return;
     }
     if (tab == 8 && ticked(ChRex)) {

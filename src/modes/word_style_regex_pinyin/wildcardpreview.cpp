@@ -65,18 +65,19 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
 
     std::optional<WildcardReplace> replace;
     if (!scriptOnly) {
-        // The rewritten expressions go back into the boxes; a second preview of the same boxes
-        // cleans them to the same pair again.
-        const WildcardRewrite rewrite =
-            RewriteWildcardExpressions(CleanWildcardExpression(TReplace2->text(), WildcardBackslashSet::PreviewFind),
-                                       CleanWildcardExpression(TReplaceNew2->text(), WildcardBackslashSet::PreviewReplace));
+        // The rewritten expressions go back into the boxes. The names come from the pair they were
+        // made from, whose rest of the name is the program's own group (outside "^&"); a later
+        // preview of the same boxes starts from that pair again.
+        const WildcardPair pair =
+            WildcardPreviewPair(TReplace2->text(), TReplaceNew2->text(), WildcardWrittenBack);
+        const WildcardRewrite rewrite = RewriteWildcardExpressions(pair.find, pair.replace);
         WritingBackExpressions = true;
         TReplace2->setText(rewrite.find);
         CmdTPFPre->setEnabled(false);
         TReplaceNew2->setText(rewrite.replace);
         WritingBackExpressions = false;
-        replace = WildcardReplace::compile(CleanWildcardExpression(TReplace2->text(), WildcardBackslashSet::PreviewFind),
-                                           CleanWildcardExpression(TReplaceNew2->text(), WildcardBackslashSet::PreviewReplace));
+        WildcardWrittenBack = WildcardWriteBack{TReplace2->text(), TReplaceNew2->text(), pair};
+        replace = WildcardReplace::compile(pair.find, pair.replace);
         if (!replace) {
             services().msgBox(QStringLiteral("待替换内容框或替换为框中的通配符组合表达式不符合规范，请检查后重试！"),
                               vb::OKOnly | vb::Critical, QStringLiteral("消息"));

@@ -218,6 +218,13 @@ WildcardRewrite RewriteWildcardExpressions(const QString& find, const QString& r
     return r;
 }
 
+WildcardPair WildcardPreviewPair(const QString& findBox, const QString& replaceBox,
+                                 const std::optional<WildcardWriteBack>& last) {
+    if (last && last->findBox == findBox && last->replaceBox == replaceBox) return last->source;
+    return {CleanWildcardExpression(findBox, WildcardBackslashSet::PreviewFind),
+            CleanWildcardExpression(replaceBox, WildcardBackslashSet::PreviewReplace)};
+}
+
 namespace {
 
 // The characters a read-back name loses, by ASCII code.

@@ -45,6 +45,26 @@ struct WildcardRewrite {
 };
 WildcardRewrite RewriteWildcardExpressions(const QString& find, const QString& replace);
 
+// A find and a replace expression, cleaned.
+struct WildcardPair {
+    QString find;
+    QString replace;
+};
+
+// What a preview wrote back into the two boxes, and the cleaned pair it made that text from.
+struct WildcardWriteBack {
+    QString findBox;
+    QString replaceBox;
+    WildcardPair source;
+};
+
+// The pair a preview finds and replaces with: the two boxes cleaned (the preview's backslash sets);
+// while the boxes still hold what the last preview wrote back (last), the pair that preview was
+// made from. The group a rewrite appends for the rest of the name thus stays the program's own,
+// outside "^&", in every later preview of the same boxes, and each preview gives the same names.
+WildcardPair WildcardPreviewPair(const QString& findBox, const QString& replaceBox,
+                                 const std::optional<WildcardWriteBack>& last);
+
 // A result line made fit for a file name: the characters < > ? / | \ * : " and line breaks are
 // removed; a line of blanks only becomes empty.
 QString FilterReadBackName(const QString& line);

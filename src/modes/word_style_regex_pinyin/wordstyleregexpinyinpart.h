@@ -3,6 +3,7 @@
 
 #include "app/partbase.h"
 #include "modes/word_style_regex_pinyin/stylerule.h"
+#include "modes/word_style_regex_pinyin/wildcardrule.h"
 
 #include <QString>
 #include <memory>
@@ -122,6 +123,8 @@ private:
     // The preview writes its rewritten expressions back into the boxes: the replace box's
     // validation leaves the program's own reference to the appended group in place.
     bool WritingBackExpressions = false;
+    // What the last wildcard preview wrote back into the boxes, and the pair it started from.
+    std::optional<WildcardWriteBack> WildcardWrittenBack;
     // A full wildcard preview ran and its result was confirmed.
     bool WordPreviewed = false;
     // The number after "_同名" of the tab loops; 0 at every run's start.
