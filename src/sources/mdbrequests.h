@@ -4,11 +4,14 @@
 // to it through MdbReaderClient (mdbreaderclient.h), which describes the framed format.
 //
 // Tables are the user tables of the catalog (system tables left out), sorted by name ignoring case;
-// fields are in column order, at most 101; rows are read by binding the field into a buffer of the
-// handle's bind size and fetching row after row. A NULL reads "". Value texts: text as stored;
-// numbers with at most 15 significant digits (single-precision ones with 7), "1E+20"; currency and
-// decimals exact without trailing zeros; "True"/"False"; dates "yyyy-MM-dd" plus " H:mm:ss" when the
-// time is not midnight; binary, OLE and attachment fields "".
+// fields are the columns the reader can give in column order, at most 101 (a column of a type it does
+// not know, or a calculated one whose stored result it cannot read, is left out); rows are fetched
+// one after the other and only those asked for are read, from the bytes the file stores
+// (accessvalue.h): text as stored (Jet 3 in the header's code page), numbers with at most 15
+// significant digits (single-precision ones with 7), "1E+20"; currency and decimals exact without
+// trailing zeros; "True"/"False"; dates "yyyy-MM-dd" plus " H:mm:ss" when the time is not midnight;
+// binary, OLE and attachment fields "". A NULL reads "". A value whose bytes cannot be read is
+// answered as such ("-"), never as text.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,7 +27,7 @@ struct DatabaseDeleter {
 };
 using DatabasePtr = std::unique_ptr<Database, DatabaseDeleter>;
 
-// Opens a database read-only; nullptr when libmdb cannot open it. Text of Jet3 files is read as CP936.
+// Opens a database read-only; nullptr when libmdb cannot open it.
 DatabasePtr openFile(const char* path);
 // The same over bytes in memory, which must outlive the database.
 DatabasePtr openBuffer(QByteArray& bytes);

@@ -76,7 +76,7 @@ public:
     std::optional<Rows> rows(int table, int field, qint64 start, qint64 most) override {
         if (!open_ || table < 0 || table >= script_.tables.size()) return std::nullopt;
         const AccessScript::Table& t = script_.tables[table];
-        Rows rows{{}, t.records.size()};
+        Rows rows{{}, t.records.size(), {}};
         for (qint64 r = start - 1; r >= 0 && r < t.records.size() && rows.values.size() < most; ++r)
             rows.values << t.records[r].value(field);
         return rows;
