@@ -521,6 +521,9 @@ void TestDbImport::accessDamagedDatabases_data() {
     QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << -1 << false;
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << 1 << true;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << -1 << false;
+    // libmdb allocates without end; the reader's memory ceiling ends it long before the time limit.
+    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << -1 << false;
+    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s << -1 << false;
 }
 
 void TestDbImport::accessDamagedDatabases() {

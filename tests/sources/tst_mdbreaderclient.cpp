@@ -4,9 +4,12 @@
 #include "testfixture.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using testfixture::Snapshot;
@@ -55,6 +58,8 @@ private slots:
     void realReaderReadsStoredValues();
     void realReaderSurvivesDamagedDatabases_data();
     void realReaderSurvivesDamagedDatabases();
+    void realReaderStaysUnderItsMemoryCeiling_data();
+    void realReaderStaysUnderItsMemoryCeiling();
 
 private:
     QString scenario(const QByteArray& start, const QList<QByteArray>& answers = {});
@@ -425,6 +430,9 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases_data() {
     // libmdb would read the rows through a null map; the reader refuses the table first.
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << u"fields"_s << false;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << u"fields"_s << false;
+    // libmdb allocates without end reading the catalog's property blocks; the reader's memory ceiling ends it.
+    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << u"tables"_s << true;
+    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s << u"tables"_s << true;
 }
 
 void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
@@ -452,6 +460,35 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
     QCOMPARE(client.rows(0, 0, 1, 1)->values, QStringList{u"IMG_0001"_s});
     client.close();
     QCOMPARE(snapshot(dir.path()), before);
+}
+
+// Catalogs on which libmdb allocates while it loops (2.6 GB in 10 s without a limit): the reader ends
+// on its own when an allocation passes its memory ceiling (256 MiB for files this small), long before
+// the client's time limit would kill it, and its largest resident size stays under the ceiling.
+void TestMdbReaderClient::realReaderStaysUnderItsMemoryCeiling_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s;
+    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s;
+}
+
+void TestMdbReaderClient::realReaderStaysUnderItsMemoryCeiling() {
+    QFETCH(QString, file);
+    constexpr long CeilingKiB = 256 * 1024;
+    QProcess reader;
+    reader.start(MdbReaderClient::readerProgram(), {AccessData + u"damaged/"_s + file});
+    QVERIFY(reader.waitForStarted());
+    reader.write("tables\n");
+    const bool ended = reader.waitForFinished(10000);
+    if (!ended) {
+        reader.kill();
+        reader.waitForFinished();
+    }
+    QVERIFY2(ended, "the reader ran until the client's time limit");
+    QCOMPARE(reader.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba); // no answer
+    rusage children{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
+    QVERIFY2(children.ru_maxrss < CeilingKiB, qPrintable(QString::number(children.ru_maxrss)));
 }
 
 QTEST_GUILESS_MAIN(TestMdbReaderClient)
