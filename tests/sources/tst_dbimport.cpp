@@ -14,9 +14,13 @@
 #include "fakeservices.h"
 #include "mdbfile.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -136,6 +140,8 @@ private slots:
     void accessImportsADatabase();
     void accessDamagedDatabases_data();
     void accessDamagedDatabases();
+    void accessListsShowWholeNames();
+    void accessUnreadableValueStopsTheImport();
 
 private:
     // A window on tab 9 listing a.jpg, b.jpg, c.jpg of m_dir, with `source` chosen as `option`.
@@ -557,6 +563,73 @@ void TestDbImport::accessDamagedDatabases() {
     if (reconnects) QCOMPARE(d.Combo1->currentText(), u"Photos"_s);
     d.reject();
     QVERIFY(!flags.ImportDone);
+    checkUnchanged();
+}
+
+// The table and field lists are as wide as their longest name: the box shows a chosen name whole,
+// and its list shows every name whole or scrolls to it.
+void TestDbImport::accessListsShowWholeNames() {
+    QVERIFY(makeFolders(u"long.mdb"_s, QByteArray(4096, 'x')));
+    AccessScript script;
+    script.tables << AccessScript::Table{u"Categories"_s, {u"ID"_s, u"CustomerNameWithinTheCategory"_s}, {{u"1"_s, u"a"_s}}}
+                  << AccessScript::Table{u"Customers and their yearly orders 客户年度订单"_s, {u"ID"_s}, {{u"1"_s}}};
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    FInputMdb d(services, flags, grid, 3, m_source, std::make_unique<ScriptedAccessReader>(script));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.CmdCon->click();
+    QVERIFY(d.Connected);
+    for (QComboBox* box : {d.Combo1, d.Combo2}) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString name = box->itemText(i);
+            const int needed = box->fontMetrics().horizontalAdvance(name);
+            box->setCurrentIndex(i);
+            QCoreApplication::processEvents(); // the layout takes the new widths
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = name;
+            option.frame = true;
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            QVERIFY2(field.width() >= needed, qPrintable(name));
+
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QVERIFY(list->isVisible());
+            const bool scrolls = list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                                 && list->viewport()->width() + list->horizontalScrollBar()->maximum() >= needed;
+            QVERIFY2(list->textElideMode() == Qt::ElideNone && (list->viewport()->width() >= needed || scrolls),
+                     qPrintable(name));
+            box->hidePopup();
+        }
+        if (box == d.Combo1) { // the fields of the table with the long field name
+            d.Combo1->setCurrentIndex(0);
+            QVERIFY(d.Combo1_Click());
+        }
+    }
+    QVERIFY(services.msgCalls.isEmpty());
+    d.reject();
+    checkUnchanged();
+}
+
+// A value the reader cannot read (here a text with an unpaired surrogate) never becomes a name: the
+// import stops before its record with a notice; the rows before it have their names.
+void TestDbImport::accessUnreadableValueStopsTheImport() {
+    const QList<QVariantList> rows{{u"甲"_s}, {u"乙"_s}, {"\x3d\xd8\x41\x00"_ba}, {u"丁"_s}};
+    QVERIFY(makeFolders(u"名单.mdb"_s, mdbfile::database({mdbfile::Table{u"名单"_s, {{u"姓名"_s, mdbfile::Kind::Text}}, rows, {}}})));
+    FakeServices services;
+    FRename w(services);
+    prepare(w, u"OptAccess"_s, m_source);
+    const QStringList before = currentNames(w);
+    services.clearRecords();
+    services.answerDialog(drive(Steps{}, u"CmdCon"_s));
+    w.CmdInPut->click();
+
+    QCOMPARE(currentNames(w), (QStringList{u"甲"_s, u"乙"_s, before[2]}));
+    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s, u"消息"_s}));
+    QCOMPARE(services.msgCalls[1].prompt, u"源中第3条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。"_s);
     checkUnchanged();
 }
 
