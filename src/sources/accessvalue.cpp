@@ -116,6 +116,49 @@ bool readDigits(const unsigned char* p, int count, quint64* value) {
     return true;
 }
 
+// UTF-16 or its compressed form; lenient: a half character or an unpaired surrogate becomes U+FFFD
+// instead of refusing the text.
+std::optional<QString> decodeUnicode(QByteArrayView stored, bool lenient) {
+    const unsigned char* p = bytesOf(stored);
+    const qsizetype n = stored.size();
+    QString text;
+    text.reserve(n);
+    if (n >= 2 && p[0] == 0xff && p[1] == 0xfe) {
+        bool compressed = true;
+        for (qsizetype i = 2; i < n;) {
+            if (p[i] == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                text += QChar(char16_t(p[i++]));
+            } else if (i + 1 < n) {
+                text += QChar(char16_t(p[i] | p[i + 1] << 8));
+                i += 2;
+            } else { // half a character
+                if (!lenient) return std::nullopt;
+                text += QChar(QChar::ReplacementCharacter);
+                ++i;
+            }
+        }
+    } else {
+        for (qsizetype i = 0; i + 1 < n; i += 2)
+            text += QChar(char16_t(p[i] | p[i + 1] << 8));
+        if (n % 2 != 0) {
+            if (!lenient) return std::nullopt;
+            text += QChar(QChar::ReplacementCharacter);
+        }
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            if (!lenient) return std::nullopt;
+            text[i] = QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 Offer offerOf(int type, bool calculated) {
@@ -221,38 +264,7 @@ std::optional<QString> extendedDateText(QByteArrayView stored) {
 }
 
 std::optional<QString> unicodeText(QByteArrayView stored) {
-    const unsigned char* p = bytesOf(stored);
-    const qsizetype n = stored.size();
-    QString text;
-    if (n >= 2 && p[0] == 0xff && p[1] == 0xfe) {
-        text.reserve(n);
-        bool compressed = true;
-        for (qsizetype i = 2; i < n;) {
-            if (p[i] == 0) {
-                compressed = !compressed;
-                ++i;
-            } else if (compressed) {
-                text += QChar(p[i++]);
-            } else {
-                if (i + 1 >= n) return std::nullopt; // half a character
-                text += QChar(char16_t(p[i] | p[i + 1] << 8));
-                i += 2;
-            }
-        }
-    } else {
-        if (n % 2 != 0) return std::nullopt;
-        text.resize(n / 2);
-        for (qsizetype i = 0; i < n / 2; ++i)
-            text[i] = QChar(char16_t(p[2 * i] | p[2 * i + 1] << 8));
-    }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-        } else if (text[i].isSurrogate()) {
-            return std::nullopt;
-        }
-    }
-    return text;
+    return decodeUnicode(stored, false);
 }
 
 const char* codePageCharset(int codePage) {
@@ -323,22 +335,38 @@ const char* codePageCharset(int codePage) {
     }
 }
 
-CodePageText::CodePageText(const char* charset) {
+TextDecoder::TextDecoder(int jet3CodePage) : jet3_(true) {
+    const char* charset = codePageCharset(jet3CodePage);
     if (!charset) return;
     const iconv_t converter = iconv_open("UTF-8", charset);
     if (converter != iconv_t(-1)) converter_ = converter;
 }
 
-CodePageText::~CodePageText() {
+TextDecoder::~TextDecoder() {
     if (converter_) iconv_close(static_cast<iconv_t>(converter_));
 }
 
-std::optional<QString> CodePageText::operator()(QByteArrayView stored) const {
+std::optional<QString> TextDecoder::operator()(QByteArrayView stored) const {
+    return decode(stored, false);
+}
+
+QString TextDecoder::name(QByteArrayView stored) const {
+    return decode(stored, true).value_or(QString());
+}
+
+std::optional<QString> TextDecoder::decode(QByteArrayView stored, bool lenient) const {
+    if (!jet3_) return decodeUnicode(stored, lenient);
     bool ascii = true;
     for (char c : stored)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return QString::fromLatin1(stored.data(), stored.size());
-    if (!converter_) return std::nullopt;
+    if (!converter_) {
+        if (!lenient) return std::nullopt;
+        QString text;
+        for (char c : stored)
+            text += static_cast<unsigned char>(c) < 0x80 ? QChar(char16_t(c)) : QChar(QChar::ReplacementCharacter);
+        return text;
+    }
     const auto converter = static_cast<iconv_t>(converter_);
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
     QByteArray utf8(stored.size() * 4 + 16, Qt::Uninitialized); // no code page takes more per byte
@@ -346,9 +374,16 @@ std::optional<QString> CodePageText::operator()(QByteArrayView stored) const {
     size_t inLeft = size_t(stored.size());
     char* out = utf8.data();
     size_t outLeft = size_t(utf8.size());
-    if (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1) || inLeft != 0 ||
-        iconv(converter, nullptr, nullptr, &out, &outLeft) == size_t(-1))
-        return std::nullopt;
+    while (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1)) {
+        // A byte that starts no character of the code page, or a character cut at the end.
+        if (!lenient || (errno != EILSEQ && errno != EINVAL) || outLeft < 3) return std::nullopt;
+        std::memcpy(out, "\xef\xbf\xbd", 3); // U+FFFD
+        out += 3;
+        outLeft -= 3;
+        ++in;
+        --inLeft;
+    }
+    if (iconv(converter, nullptr, nullptr, &out, &outLeft) == size_t(-1)) return std::nullopt;
     utf8.truncate(utf8.size() - qsizetype(outLeft));
     return QString::fromUtf8(utf8);
 }

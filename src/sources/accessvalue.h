@@ -65,18 +65,27 @@ std::optional<QString> unicodeText(QByteArrayView stored);
 // nullptr for a code page the reader does not know.
 const char* codePageCharset(int codePage);
 
-// Jet 3 text in one code page, converted with one converter opened once.
-class CodePageText {
+// The text of one database: UTF-16 as unicodeText (Jet 4 and later), or the code page a Jet 3
+// header names, converted with one converter opened once.
+class TextDecoder {
 public:
-    explicit CodePageText(const char* charset); // nullptr: nothing converts
-    ~CodePageText();
-    CodePageText(const CodePageText&) = delete;
-    CodePageText& operator=(const CodePageText&) = delete;
+    TextDecoder() = default;
+    explicit TextDecoder(int jet3CodePage);
+    ~TextDecoder();
+    TextDecoder(const TextDecoder&) = delete;
+    TextDecoder& operator=(const TextDecoder&) = delete;
 
+    // A value: nothing when some bytes are no character.
     std::optional<QString> operator()(QByteArrayView stored) const;
+    // A table or column name, which is shown and never made into a file name: bytes that are no
+    // character show as U+FFFD.
+    QString name(QByteArrayView stored) const;
 
 private:
-    void* converter_ = nullptr; // an iconv_t to UTF-8
+    std::optional<QString> decode(QByteArrayView stored, bool lenient) const;
+
+    bool jet3_ = false;
+    void* converter_ = nullptr; // Jet 3: an iconv_t to UTF-8
 };
 
 // The stored result of a calculated column (Access 2010 and later): the value is wrapped in a

@@ -3,14 +3,15 @@
 // 1 when the file cannot be opened. libmdb's own messages are discarded: standard output and error
 // point to /dev/null, and the answers go to a private copy of the original standard output.
 //
-// Before libmdb reads a byte the reader limits itself. On damaged catalogs libmdb loops while it
-// allocates (its property and long-value readers grow their buffers without end): the address space
-// is capped, so that such a file ends the reader at once (an allocation fails and the process
-// aborts) instead of eating the machine's memory until the client's time limit. The ceiling is four
-// times the file's size, at least 256 MiB (the reader and its libraries map about 50 MiB, and a
-// sound file needs a few more) and at most 2 GiB. The processor time of opening and of each request
-// is capped as well (20 seconds, past the client's own time limit), so that a reader whose client
-// is gone never spins on; no core file is written when a limit ends it.
+// Before libmdb reads a byte the reader limits itself. libmdb loops while it allocates on some
+// damaged files (fuzzing found its readers of property blocks and of long values doing so, 2.6 GB in
+// 10 seconds; the reader no longer lets it read property blocks): the address space is capped, so
+// that such a file ends the reader at once (an allocation fails and the process aborts) instead of
+// eating the machine's memory until the client's time limit. The ceiling is four times the file's
+// size, at least 256 MiB (the reader and its libraries map about 50 MiB, and a sound file needs a
+// few more) and at most 2 GiB. The processor time of opening and of each request is capped as well
+// (20 seconds, past the client's own time limit), so that a reader whose client is gone never spins
+// on; no core file is written when a limit ends it.
 #include "sources/mdbrequests.h"
 
 #include <algorithm>

@@ -12,18 +12,23 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 namespace MdbRequests {
 
+// A user table: the catalog entry libmdb reads it by, and its name as the file stores it.
+struct UserTable {
+    std::unique_ptr<MdbCatalogEntry> entry;
+    QString name;
+};
+
 struct Database {
     MdbHandle* mdb = nullptr;
     bool catalogRead = false;
-    QList<MdbCatalogEntry*> tables; // user tables, sorted by name ignoring case
-    std::unique_ptr<AccessValue::CodePageText> codePage; // Jet 3: the header's code page
+    std::vector<UserTable> tables;          // sorted by name ignoring case
+    std::unique_ptr<AccessValue::TextDecoder> text; // UTF-16, or Jet 3's code page
 };
 
 void DatabaseDeleter::operator()(Database* database) const {
@@ -43,19 +48,13 @@ constexpr quint32 MostLongValueBytes = 64 * 1024;
 constexpr quint8 CalculatedFlags = 0xc0;
 
 // Jet 3 keeps its text in the code page its header names (none: GBK, the program's own); Jet 4
-// and later text is UTF-16 whatever the header says. libmdb reads Jet 3 table and field names
-// through the charset in MDB_JET3_CHARSET, so its converters are opened again with that one.
+// and later text is UTF-16 whatever the header says.
 DatabasePtr wrap(MdbHandle* mdb) {
     if (!mdb) return nullptr;
     DatabasePtr database(new Database);
     database->mdb = mdb;
-    if (IS_JET3(mdb)) {
-        const char* charset = AccessValue::codePageCharset(mdb->f->code_page);
-        setenv("MDB_JET3_CHARSET", charset ? charset : AccessValue::codePageCharset(0), 1);
-        mdb_iconv_close(mdb);
-        mdb_iconv_init(mdb);
-        database->codePage = std::make_unique<AccessValue::CodePageText>(charset);
-    }
+    database->text = IS_JET3(mdb) ? std::make_unique<AccessValue::TextDecoder>(mdb->f->code_page)
+                                  : std::make_unique<AccessValue::TextDecoder>();
     return database;
 }
 
@@ -89,6 +88,7 @@ struct Field {
     MdbColumn* column = nullptr;
     bool calculated = false;
     Offer offer = Offer::Values;
+    QString name;
 };
 
 struct Table {
@@ -103,34 +103,75 @@ bool rowsReadable(const MdbTableDef& table) {
     return table.usage_map && table.map_sz >= 5;
 }
 
-// The catalog is a table too (page 2); its rows are fetched only when its map can be walked.
-bool catalogReadable(MdbHandle* mdb) {
-    MdbCatalogEntry entry{};
-    entry.mdb = mdb;
-    entry.object_type = MDB_TABLE;
-    entry.table_pg = 2;
-    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", "MSysObjects");
-    const TablePtr catalog(mdb_read_table(&entry));
-    return catalog && rowsReadable(*catalog);
-}
-
-bool readCatalog(Database& database) {
-    if (database.catalogRead) return true;
-    if (!catalogReadable(database.mdb) || !mdb_read_catalog(database.mdb, MDB_TABLE)) return false;
-    database.catalogRead = true;
-    GPtrArray* catalog = database.mdb->catalog;
-    for (guint i = 0; catalog && i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-        if (entry && mdb_is_user_table(entry)) database.tables.append(entry);
-    }
-    std::stable_sort(database.tables.begin(), database.tables.end(), [](MdbCatalogEntry* a, MdbCatalogEntry* b) {
-        return QString::fromUtf8(a->object_name).compare(QString::fromUtf8(b->object_name), Qt::CaseInsensitive) < 0;
-    });
-    return true;
-}
-
 MdbColumn* columnAt(const MdbTableDef& table, guint index) {
     return static_cast<MdbColumn*>(g_ptr_array_index(table.columns, index));
+}
+
+// The bytes a column holds in the row just fetched: empty for NULL; nothing when libmdb's place for
+// them lies outside the page.
+std::optional<QByteArrayView> storedBytes(MdbHandle* mdb, const MdbColumn& column) {
+    if (column.cur_value_len == 0) return QByteArrayView();
+    if (column.cur_value_start < 0 || column.cur_value_len < 0
+        || qint64(column.cur_value_start) + column.cur_value_len > mdb->fmt->pg_size)
+        return std::nullopt;
+    return QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + column.cur_value_start, column.cur_value_len);
+}
+
+MdbColumn* columnNamed(const MdbTableDef& table, const char* name) {
+    for (guint i = 0; i < table.columns->len; ++i)
+        if (g_ascii_strcasecmp(columnAt(table, i)->name, name) == 0) return columnAt(table, i);
+    return nullptr;
+}
+
+// A whole number of 2 or 4 stored bytes.
+std::optional<qint32> integerOf(MdbHandle* mdb, const MdbColumn& column) {
+    const std::optional<QByteArrayView> stored = storedBytes(mdb, column);
+    if (!stored) return std::nullopt;
+    if (stored->size() == 2) return qFromLittleEndian<qint16>(stored->data());
+    if (stored->size() == 4) return qFromLittleEndian<qint32>(stored->data());
+    return std::nullopt;
+}
+
+// The catalog (MSysObjects, defined on page 2), read here rather than by libmdb: libmdb also reads
+// every object's property block (LvProp), and loops on damaged ones, allocating without end. The
+// reader needs only each table's name, definition page and flags; a table is its catalog row's type
+// 1, its page the lower 24 bits of its Id, and a user table has none of the system flags.
+bool readCatalog(Database& database) {
+    if (database.catalogRead) return true;
+    MdbHandle* mdb = database.mdb;
+    MdbCatalogEntry catalogEntry{};
+    catalogEntry.mdb = mdb;
+    catalogEntry.object_type = MDB_TABLE;
+    catalogEntry.table_pg = 2;
+    std::snprintf(catalogEntry.object_name, sizeof catalogEntry.object_name, "%s", "MSysObjects");
+    const TablePtr catalog(mdb_read_table(&catalogEntry));
+    if (!catalog || !rowsReadable(*catalog) || !mdb_read_columns(catalog.get())) return false;
+    const MdbColumn* id = columnNamed(*catalog, "Id");
+    const MdbColumn* name = columnNamed(*catalog, "Name");
+    const MdbColumn* type = columnNamed(*catalog, "Type");
+    const MdbColumn* flags = columnNamed(*catalog, "Flags");
+    if (!id || !name || !type || !flags || mdb_rewind_table(catalog.get()) < 0) return false;
+    while (mdb_fetch_row(catalog.get())) {
+        const std::optional<qint32> typeValue = integerOf(mdb, *type);
+        if (!typeValue || (*typeValue & 0x7f) != MDB_TABLE) continue;
+        const std::optional<qint32> idValue = integerOf(mdb, *id), flagsValue = integerOf(mdb, *flags);
+        const std::optional<QByteArrayView> nameBytes = storedBytes(mdb, *name);
+        if (!idValue || !nameBytes) continue;
+        UserTable table{std::make_unique<MdbCatalogEntry>(), database.text->name(*nameBytes)};
+        MdbCatalogEntry& entry = *table.entry;
+        entry.mdb = mdb;
+        entry.object_type = MDB_TABLE;
+        entry.table_pg = quint32(*idValue) & 0x00ffffff;
+        entry.flags = flagsValue.value_or(0);
+        const QByteArray utf8 = table.name.toUtf8().left(MDB_MAX_OBJ_NAME); // libmdb's own copy only
+        std::memcpy(entry.object_name, utf8.constData(), size_t(utf8.size()));
+        if (mdb_is_user_table(&entry)) database.tables.push_back(std::move(table));
+    }
+    std::stable_sort(database.tables.begin(), database.tables.end(), [](const UserTable& a, const UserTable& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    database.catalogRead = true;
+    return true;
 }
 
 // Bytes of a table definition from `*at` on, as libmdb reads them: a definition goes on over a chain
@@ -155,51 +196,63 @@ bool readDefinition(MdbHandle* mdb, unsigned char* out, int* at, size_t length) 
     return true;
 }
 
-// The extended flags of each column in libmdb's order. libmdb reads the column entries of the
-// definition but keeps no such byte, so the entries are walked again as libmdb walks them (through
-// the definition's chain of pages) and put in its order: by column number, equal numbers as they
-// came. Jet 3 entries have no such byte.
-std::optional<std::vector<quint8>> extendedFlags(const MdbTableDef& table) {
+// The name and the extended flags of each column, in libmdb's order. libmdb reads the column
+// entries of the definition but keeps no such byte, and decodes the names through its own
+// converter (which writes a character outside the BMP as "??"), so the entries and names are
+// walked again as libmdb walks them (through the definition's chain of pages) and put in its order:
+// by column number, equal numbers as they came. Jet 3 entries have no extended flags.
+struct ColumnDetails {
+    QString name;
+    quint8 flags = 0;
+};
+
+std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table, const AccessValue::TextDecoder& text) {
     MdbHandle* mdb = table.entry->mdb;
     const MdbFormatConstants& fmt = *mdb->fmt;
-    std::vector<quint8> flags(table.columns->len, 0);
-    if (IS_JET3(mdb)) return flags;
     if (table.columns->len != table.num_cols || !mdb_read_pg(mdb, table.entry->table_pg)) return std::nullopt;
     struct Entry {
         int number, type, rowNumber;
-        quint8 flags;
+        ColumnDetails details;
     };
     std::vector<Entry> entries;
-    std::vector<unsigned char> entry(fmt.tab_col_entry_size);
+    std::vector<unsigned char> bytes(fmt.tab_col_entry_size);
     int at = int(unsigned(fmt.tab_cols_start_offset) + table.num_real_idxs * unsigned(fmt.tab_ridx_entry_size));
     for (guint i = 0; i < table.num_cols; ++i) {
-        if (!readDefinition(mdb, entry.data(), &at, entry.size())) return std::nullopt;
-        entries.push_back({entry[fmt.col_num_offset], entry[0], mdb_get_int16(entry.data(), fmt.tab_row_col_num_offset),
-                           entry[fmt.col_flags_offset + 1]});
+        if (!readDefinition(mdb, bytes.data(), &at, bytes.size())) return std::nullopt;
+        entries.push_back({bytes[fmt.col_num_offset], bytes[0], mdb_get_int16(bytes.data(), fmt.tab_row_col_num_offset),
+                           {QString(), IS_JET3(mdb) ? quint8(0) : bytes[fmt.col_flags_offset + 1]}});
+    }
+    for (Entry& entry : entries) { // the names follow the entries, each after its length
+        unsigned char length[2] = {0, 0};
+        if (!readDefinition(mdb, length, &at, IS_JET3(mdb) ? 1 : 2)) return std::nullopt;
+        bytes.resize(size_t(length[0] | length[1] << 8));
+        if (!readDefinition(mdb, bytes.data(), &at, bytes.size())) return std::nullopt;
+        entry.details.name = text.name(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    std::vector<ColumnDetails> details;
     for (guint i = 0; i < table.num_cols; ++i) {
         const MdbColumn& column = *columnAt(table, i);
         if (column.col_num != entries[i].number || column.col_type != entries[i].type
             || column.row_col_num != entries[i].rowNumber)
             return std::nullopt;
-        flags[i] = entries[i].flags;
+        details.push_back(std::move(entries[i].details));
     }
-    return flags;
+    return details;
 }
 
 std::optional<Table> readTable(Database& database, qint64 index) {
-    if (!readCatalog(database) || index < 0 || index >= database.tables.size()) return std::nullopt;
-    Table table{TablePtr(mdb_read_table(database.tables[index])), {}};
+    if (!readCatalog(database) || index < 0 || index >= qint64(database.tables.size())) return std::nullopt;
+    Table table{TablePtr(mdb_read_table(database.tables[size_t(index)].entry.get())), {}};
     if (!table.definition || !rowsReadable(*table.definition) || !mdb_read_columns(table.definition.get()))
         return std::nullopt;
-    const std::optional<std::vector<quint8>> flags = extendedFlags(*table.definition);
-    if (!flags) return std::nullopt;
+    std::optional<std::vector<ColumnDetails>> details = columnDetails(*table.definition, *database.text);
+    if (!details) return std::nullopt;
     for (guint i = 0; i < table.definition->num_cols && table.fields.size() < MaxFields; ++i) {
         MdbColumn* column = columnAt(*table.definition, i);
-        const bool calculated = ((*flags)[i] & CalculatedFlags) != 0;
+        const bool calculated = ((*details)[i].flags & CalculatedFlags) != 0;
         const Offer offer = AccessValue::offerOf(column->col_type, calculated);
-        if (offer != Offer::Nothing) table.fields.append({column, calculated, offer});
+        if (offer != Offer::Nothing) table.fields.append({column, calculated, offer, std::move((*details)[i].name)});
     }
     return table;
 }
@@ -252,28 +305,25 @@ std::optional<QByteArray> valueText(Database& database, const Field& field) {
     if (field.offer == Offer::Empty) return QByteArray();
     if (type == AccessValue::Bool && !field.calculated) // the value is the null mask's bit
         return QByteArray(column.cur_value_len ? "False" : "True");
-    if (column.cur_value_len == 0) return QByteArray();
     MdbHandle* mdb = database.mdb;
-    if (column.cur_value_start < 0 || column.cur_value_len < 0
-        || qint64(column.cur_value_start) + column.cur_value_len > mdb->fmt->pg_size)
-        return std::nullopt;
-    QByteArrayView stored(reinterpret_cast<const char*>(mdb->pg_buf) + column.cur_value_start, column.cur_value_len);
+    std::optional<QByteArrayView> stored = storedBytes(mdb, column);
+    if (!stored) return std::nullopt;
+    if (stored->isEmpty()) return QByteArray(); // NULL
     std::optional<QByteArray> longValue;
     if (type == AccessValue::Memo) {
-        longValue = longValueBytes(mdb, stored);
+        longValue = longValueBytes(mdb, *stored);
         if (!longValue) return std::nullopt;
         stored = *longValue;
     }
     if (field.calculated) {
-        const std::optional<QByteArrayView> result = AccessValue::calculatedResult(stored);
-        if (!result) return std::nullopt;
-        stored = *result;
+        stored = AccessValue::calculatedResult(*stored);
+        if (!stored) return std::nullopt;
     }
     std::optional<QString> text;
     if (type == AccessValue::Text || type == AccessValue::Memo)
-        text = database.codePage ? (*database.codePage)(stored) : AccessValue::unicodeText(stored);
+        text = (*database.text)(*stored);
     else // libmdb's names are crossed: col_prec holds the entry's scale byte, col_scale its precision
-        text = AccessValue::fixedText(type, stored, column.col_prec);
+        text = AccessValue::fixedText(type, *stored, column.col_prec);
     if (!text) return std::nullopt;
     return text->toUtf8();
 }
@@ -281,8 +331,8 @@ std::optional<QByteArray> valueText(Database& database, const Field& field) {
 QByteArray tableNames(Database& database) {
     if (!readCatalog(database)) return Failed;
     QList<std::optional<QByteArray>> names;
-    for (MdbCatalogEntry* entry : std::as_const(database.tables))
-        names << QByteArray(entry->object_name, qsizetype(strnlen(entry->object_name, sizeof entry->object_name)));
+    for (const UserTable& table : database.tables)
+        names << table.name.toUtf8();
     return framed(names, names.size());
 }
 
@@ -291,7 +341,7 @@ QByteArray fieldNames(Database& database, qint64 tableIndex) {
     if (!table) return Failed;
     QList<std::optional<QByteArray>> names;
     for (const Field& field : table->fields)
-        names << QByteArray(field.column->name, qsizetype(strnlen(field.column->name, sizeof field.column->name)));
+        names << field.name.toUtf8();
     return framed(names, names.size());
 }
 

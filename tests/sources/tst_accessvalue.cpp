@@ -52,6 +52,8 @@ private slots:
     void unicodeText();
     void codePageText_data();
     void codePageText();
+    void names_data();
+    void names();
     void calculatedResult_data();
     void calculatedResult();
     void longValueHead_data();
@@ -193,8 +195,32 @@ void TestAccessValue::codePageText() {
     QFETCH(int, codePage);
     QFETCH(QByteArray, stored);
     QFETCH(QString, text);
-    const AccessValue::CodePageText decode(AccessValue::codePageCharset(codePage));
+    const AccessValue::TextDecoder decode(codePage);
     QCOMPARE(decode(stored).value_or(QString()), text);
+}
+
+// Names are shown, not made into file names: what cannot be read shows as U+FFFD.
+void TestAccessValue::names_data() {
+    QTest::addColumn<int>("codePage"); // -1: UTF-16
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("UTF-16") << -1 << "\x3d\xd8\x00\xde\x2d\x4e"_ba << u"😀中"_s;
+    QTest::newRow("lone surrogate") << -1 << "\x3d\xd8\x41\x00"_ba << u"\ufffdA"_s;
+    QTest::newRow("odd length") << -1 << "\x41\x00\x42"_ba << u"A\ufffd"_s;
+    QTest::newRow("compressed, half a character") << -1 << "\xff\xfe" "a\0\x41"_ba << u"a\ufffd"_s;
+    QTest::newRow("1252") << 1252 << "Gr\xf6\xdf" "e"_ba << u"Größe"_s;
+    QTest::newRow("1252, no such character") << 1252 << "a\x81" "b"_ba << u"a\ufffdb"_s;
+    QTest::newRow("936, cut character") << 936 << "\xd6\xd0\xd6"_ba << u"中\ufffd"_s;
+    QTest::newRow("unknown code page") << 4242 << "caf\xe9"_ba << u"caf\ufffd"_s;
+}
+
+void TestAccessValue::names() {
+    QFETCH(int, codePage);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, name);
+    const AccessValue::TextDecoder decode = codePage < 0 ? AccessValue::TextDecoder() : AccessValue::TextDecoder(codePage);
+    QCOMPARE(decode.name(stored), name);
 }
 
 void TestAccessValue::calculatedResult_data() {

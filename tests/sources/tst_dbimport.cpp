@@ -518,18 +518,17 @@ void TestDbImport::accessImportsADatabase() {
     checkUnchanged();
 }
 
-// Damaged databases (tests/data/access/damaged): libmdb loops or refuses in the reader
+// Damaged databases (tests/data/access/damaged): libmdb crashes or refuses in the reader
 // process; the dialog shows the notice, stays usable and connects again on the next press.
 void TestDbImport::accessDamagedDatabases_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("table"); // chosen after connecting; -1: the connection itself fails
     QTest::addColumn<bool>("reconnects");
-    QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << -1 << false;
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << 1 << true;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << -1 << false;
-    // libmdb allocates without end; the reader's memory ceiling ends it long before the time limit.
+    // Found by fuzzing: libmdb would allocate without end reading the catalog's property blocks; the
+    // reader lists the tables, whose definitions are damaged.
     QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << -1 << false;
-    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s << -1 << false;
 }
 
 void TestDbImport::accessDamagedDatabases() {

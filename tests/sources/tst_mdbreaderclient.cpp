@@ -58,8 +58,10 @@ private slots:
     void realReaderReadsStoredValues();
     void realReaderSurvivesDamagedDatabases_data();
     void realReaderSurvivesDamagedDatabases();
-    void realReaderStaysUnderItsMemoryCeiling_data();
-    void realReaderStaysUnderItsMemoryCeiling();
+    void realReaderReadsPastDamagedPropertyBlocks_data();
+    void realReaderReadsPastDamagedPropertyBlocks();
+    void realReaderRunsUnderItsLimits_data();
+    void realReaderRunsUnderItsLimits();
 
 private:
     QString scenario(const QByteArray& start, const QList<QByteArray>& answers = {});
@@ -424,15 +426,13 @@ void TestMdbReaderClient::realReaderReadsStoredValues() {
 // The request that fails returns nothing, and the same client then reads a sound file.
 void TestMdbReaderClient::realReaderSurvivesDamagedDatabases_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("failsAt");
+    QTest::addColumn<QString>("failsAt"); // empty: every request is answered
     QTest::addColumn<bool>("readerEnds");
-    QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << u"tables"_s << true;
+    // libmdb would loop for ever on the property block; the reader does not read property blocks.
+    QTest::newRow("property record of length 0") << u"property-record-of-length-0.mdb"_s << QString() << false;
     // libmdb would read the rows through a null map; the reader refuses the table first.
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << u"fields"_s << false;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << u"fields"_s << false;
-    // libmdb allocates without end reading the catalog's property blocks; the reader's memory ceiling ends it.
-    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << u"tables"_s << true;
-    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s << u"tables"_s << true;
 }
 
 void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
@@ -462,33 +462,86 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
     QCOMPARE(snapshot(dir.path()), before);
 }
 
-// Catalogs on which libmdb allocates while it loops (2.6 GB in 10 s without a limit): the reader ends
-// on its own when an allocation passes its memory ceiling (256 MiB for files this small), long before
-// the client's time limit would kill it, and its largest resident size stays under the ceiling.
-void TestMdbReaderClient::realReaderStaysUnderItsMemoryCeiling_data() {
+// Inputs found by fuzzing from real databases, on whose catalogs libmdb loops while it allocates
+// (2.6 GB in 10 s) when it reads the objects' property blocks. The reader reads the catalog without
+// them: every request is answered at once, well under the reader's memory ceiling (256 MiB here),
+// and the tables read as far as the file holds them.
+void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s;
-    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s;
+    QTest::addColumn<QStringList>("tables");
+    QTest::addColumn<QStringList>("fields"); // of the first table; empty: refused
+    QTest::addColumn<QStringList>("values"); // the first three of its second field
+    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << QStringList{QString(), u"Table1"_s} << QStringList()
+                                   << QStringList();
+    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s << QStringList{u"Table"_s}
+                                         << QStringList{u"ID"_s, u"Unicode"_s}
+                                         << QStringList{u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s};
 }
 
-void TestMdbReaderClient::realReaderStaysUnderItsMemoryCeiling() {
+void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks() {
     QFETCH(QString, file);
+    QFETCH(QStringList, tables);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, values);
     constexpr long CeilingKiB = 256 * 1024;
-    QProcess reader;
-    reader.start(MdbReaderClient::readerProgram(), {AccessData + u"damaged/"_s + file});
-    QVERIFY(reader.waitForStarted());
-    reader.write("tables\n");
-    const bool ended = reader.waitForFinished(10000);
-    if (!ended) {
-        reader.kill();
-        reader.waitForFinished();
+    MdbReaderClient client;
+    QVERIFY(client.open(AccessData + u"damaged/"_s + file));
+    QCOMPARE(client.tableNames(), tables);
+    for (int table = 0; table < tables.size(); ++table) {
+        const std::optional<QStringList> names = client.fieldNames(table);
+        if (table == 0 && !fields.isEmpty()) QCOMPARE(names, fields);
+        else if (fields.isEmpty()) QVERIFY(!names);
     }
-    QVERIFY2(ended, "the reader ran until the client's time limit");
-    QCOMPARE(reader.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba); // no answer
+    if (!values.isEmpty()) QCOMPARE(client.rows(0, 1, 1, 3)->values, values);
+    QVERIFY(client.isOpen());
+    client.close();
     rusage children{};
     QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
     QVERIFY2(children.ru_maxrss < CeilingKiB, qPrintable(QString::number(children.ru_maxrss)));
+}
+
+namespace {
+// The soft limit of a resource of a running process as /proc shows it: a number or "unlimited".
+QString softLimit(qint64 pid, const QString& resource) {
+    QFile limits(u"/proc/%1/limits"_s.arg(pid));
+    if (!limits.open(QIODevice::ReadOnly)) return QString();
+    for (const QByteArray& line : limits.readAll().split('\n'))
+        if (line.startsWith(resource.toLatin1())) return QString::fromLatin1(line.mid(26)).simplified().section(u' ', 0, 0);
+    return QString();
+}
+} // namespace
+
+// The reader runs under a memory ceiling of four times its file's size, at least 256 MiB and at most
+// 2 GiB, and under a processor-time limit for each request; it writes no core file when one ends it.
+void TestMdbReaderClient::realReaderRunsUnderItsLimits_data() {
+    QTest::addColumn<qint64>("fileSize"); // the sample tables, grown to this size; 0: as written
+    QTest::addColumn<qint64>("ceilingMiB");
+    QTest::newRow("small file") << qint64(0) << qint64(256);
+    QTest::newRow("100 MiB") << qint64(100) * 1024 * 1024 << qint64(400);
+    QTest::newRow("600 MiB") << qint64(600) * 1024 * 1024 << qint64(2048);
+}
+
+void TestMdbReaderClient::realReaderRunsUnderItsLimits() {
+    QFETCH(qint64, fileSize);
+    QFETCH(qint64, ceilingMiB);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"limits.mdb"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(mdbfile::database(mdbfile::sampleTables())) > 0);
+    if (fileSize > 0) QVERIFY(file.resize(fileSize)); // a sparse tail of zero pages
+    file.close();
+
+    QProcess reader;
+    reader.start(MdbReaderClient::readerProgram(), {file.fileName()});
+    QVERIFY(reader.waitForReadyRead());
+    QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba);
+    QCOMPARE(softLimit(reader.processId(), u"Max address space"_s), QString::number(ceilingMiB * 1024 * 1024));
+    QCOMPARE(softLimit(reader.processId(), u"Max core file size"_s), u"0"_s);
+    const int cpuSeconds = softLimit(reader.processId(), u"Max cpu time"_s).toInt();
+    QVERIFY2(cpuSeconds >= 20 && cpuSeconds <= 30, qPrintable(QString::number(cpuSeconds)));
+    reader.closeWriteChannel();
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(reader.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMdbReaderClient)
