@@ -364,7 +364,8 @@ std::optional<QString> TextDecoder::decode(QByteArrayView stored, bool lenient) 
         if (!lenient) return std::nullopt;
         QString text;
         for (char c : stored)
-            text += static_cast<unsigned char>(c) < 0x80 ? QChar(char16_t(c)) : QChar(QChar::ReplacementCharacter);
+            text += static_cast<unsigned char>(c) < 0x80 ? QChar(char16_t(c))
+                                                         : QChar(QChar::ReplacementCharacter);
         return text;
     }
     const auto converter = static_cast<iconv_t>(converter_);

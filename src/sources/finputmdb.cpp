@@ -231,7 +231,8 @@ bool FInputMdb::ShowsRemaining() const {
 }
 
 std::optional<QString> FInputMdb::ImportValue(qint64 record) {
-    if (walkBlockStart_ < 0 || record < walkBlockStart_ || record >= walkBlockStart_ + walkBlock_.values.size()) {
+    if (walkBlockStart_ < 0 || record < walkBlockStart_ ||
+        record >= walkBlockStart_ + walkBlock_.values.size()) {
         const QScopedValueRollback busy(readerBusy_, true);
         const std::optional<AccessReader::Rows> rows =
             reader_->rows(table_, Combo2->currentIndex(), record + 1, WalkBlock);
@@ -248,9 +249,9 @@ std::optional<QString> FInputMdb::ImportValue(qint64 record) {
 
 // A value that cannot be read never becomes a name: the walk stops before its record, and says so.
 std::optional<QString> FInputMdb::ValueUnreadable(qint64 record) {
-    services_.msgBox(
-        QStringLiteral("源中第%1条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。").arg(record + 1),
-        vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
+    services_.msgBox(QStringLiteral("源中第%1条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。")
+                         .arg(record + 1),
+                     vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
     return std::nullopt;
 }
 

@@ -11,7 +11,8 @@
 // size, at least 256 MiB (the reader and its libraries map about 50 MiB, and a sound file needs a
 // few more) and at most 2 GiB. The processor time of opening and of each request is capped as well
 // (20 seconds, past the client's own time limit), so that a reader whose client is gone never spins
-// on; no core file is written when a limit ends it.
+// on; no core file is written when a limit ends it. Under AddressSanitizer (QUILLORA_SANITIZE) the
+// address space is not capped: its shadow memory alone reserves terabytes of it.
 #include "sources/mdbrequests.h"
 
 #include <algorithm>
@@ -74,9 +75,8 @@ int main(int argc, char** argv) {
     const int null = open("/dev/null", O_WRONLY);
     if (answers < 0 || null < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) return 2;
     close(null);
-    if (!setSoftLimit(RLIMIT_CORE, 0) || !setSoftLimit(RLIMIT_AS, memoryCeiling(argv[1])) ||
-        !allowOneRequest())
-        return 2;
+    if (!setSoftLimit(RLIMIT_CORE, 0) || !allowOneRequest()) return 2;
+    if (!MdbRequests::AddressSanitizer && !setSoftLimit(RLIMIT_AS, memoryCeiling(argv[1]))) return 2;
 
     MdbRequests::DatabasePtr database = MdbRequests::openFile(argv[1]);
     if (!database || !writeAll(answers, "ready\n")) return 1;

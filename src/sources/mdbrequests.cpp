@@ -27,7 +27,7 @@ struct UserTable {
 struct Database {
     MdbHandle* mdb = nullptr;
     bool catalogRead = false;
-    std::vector<UserTable> tables;          // sorted by name ignoring case
+    std::vector<UserTable> tables;                  // sorted by name ignoring case
     std::unique_ptr<AccessValue::TextDecoder> text; // UTF-16, or Jet 3's code page
 };
 
@@ -111,10 +111,11 @@ MdbColumn* columnAt(const MdbTableDef& table, guint index) {
 // them lies outside the page.
 std::optional<QByteArrayView> storedBytes(MdbHandle* mdb, const MdbColumn& column) {
     if (column.cur_value_len == 0) return QByteArrayView();
-    if (column.cur_value_start < 0 || column.cur_value_len < 0
-        || qint64(column.cur_value_start) + column.cur_value_len > mdb->fmt->pg_size)
+    if (column.cur_value_start < 0 || column.cur_value_len < 0 ||
+        qint64(column.cur_value_start) + column.cur_value_len > mdb->fmt->pg_size)
         return std::nullopt;
-    return QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + column.cur_value_start, column.cur_value_len);
+    return QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + column.cur_value_start,
+                          column.cur_value_len);
 }
 
 MdbColumn* columnNamed(const MdbTableDef& table, const char* name) {
@@ -167,9 +168,10 @@ bool readCatalog(Database& database) {
         std::memcpy(entry.object_name, utf8.constData(), size_t(utf8.size()));
         if (mdb_is_user_table(&entry)) database.tables.push_back(std::move(table));
     }
-    std::stable_sort(database.tables.begin(), database.tables.end(), [](const UserTable& a, const UserTable& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(database.tables.begin(), database.tables.end(),
+                     [](const UserTable& a, const UserTable& b) {
+                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                     });
     database.catalogRead = true;
     return true;
 }
@@ -206,7 +208,8 @@ struct ColumnDetails {
     quint8 flags = 0;
 };
 
-std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table, const AccessValue::TextDecoder& text) {
+std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table,
+                                                        const AccessValue::TextDecoder& text) {
     MdbHandle* mdb = table.entry->mdb;
     const MdbFormatConstants& fmt = *mdb->fmt;
     if (table.columns->len != table.num_cols || !mdb_read_pg(mdb, table.entry->table_pg)) return std::nullopt;
@@ -216,10 +219,13 @@ std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table
     };
     std::vector<Entry> entries;
     std::vector<unsigned char> bytes(fmt.tab_col_entry_size);
-    int at = int(unsigned(fmt.tab_cols_start_offset) + table.num_real_idxs * unsigned(fmt.tab_ridx_entry_size));
+    int at =
+        int(unsigned(fmt.tab_cols_start_offset) + table.num_real_idxs * unsigned(fmt.tab_ridx_entry_size));
     for (guint i = 0; i < table.num_cols; ++i) {
         if (!readDefinition(mdb, bytes.data(), &at, bytes.size())) return std::nullopt;
-        entries.push_back({bytes[fmt.col_num_offset], bytes[0], mdb_get_int16(bytes.data(), fmt.tab_row_col_num_offset),
+        entries.push_back({bytes[fmt.col_num_offset],
+                           bytes[0],
+                           mdb_get_int16(bytes.data(), fmt.tab_row_col_num_offset),
                            {QString(), IS_JET3(mdb) ? quint8(0) : bytes[fmt.col_flags_offset + 1]}});
     }
     for (Entry& entry : entries) { // the names follow the entries, each after its length
@@ -227,14 +233,16 @@ std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table
         if (!readDefinition(mdb, length, &at, IS_JET3(mdb) ? 1 : 2)) return std::nullopt;
         bytes.resize(size_t(length[0] | length[1] << 8));
         if (!readDefinition(mdb, bytes.data(), &at, bytes.size())) return std::nullopt;
-        entry.details.name = text.name(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        entry.details.name =
+            text.name(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.number < b.number; });
     std::vector<ColumnDetails> details;
     for (guint i = 0; i < table.num_cols; ++i) {
         const MdbColumn& column = *columnAt(table, i);
-        if (column.col_num != entries[i].number || column.col_type != entries[i].type
-            || column.row_col_num != entries[i].rowNumber)
+        if (column.col_num != entries[i].number || column.col_type != entries[i].type ||
+            column.row_col_num != entries[i].rowNumber)
             return std::nullopt;
         details.push_back(std::move(entries[i].details));
     }
@@ -252,7 +260,8 @@ std::optional<Table> readTable(Database& database, qint64 index) {
         MdbColumn* column = columnAt(*table.definition, i);
         const bool calculated = ((*details)[i].flags & CalculatedFlags) != 0;
         const Offer offer = AccessValue::offerOf(column->col_type, calculated);
-        if (offer != Offer::Nothing) table.fields.append({column, calculated, offer, std::move((*details)[i].name)});
+        if (offer != Offer::Nothing)
+            table.fields.append({column, calculated, offer, std::move((*details)[i].name)});
     }
     return table;
 }
@@ -262,8 +271,8 @@ std::optional<QByteArrayView> rowAt(MdbHandle* mdb, quint32 pageRow) {
     void* page = nullptr;
     int start = 0;
     size_t length = 0;
-    if (mdb_find_pg_row(mdb, int(pageRow), &page, &start, &length) != 0 || start < 0
-        || size_t(start) + length > size_t(mdb->fmt->pg_size))
+    if (mdb_find_pg_row(mdb, int(pageRow), &page, &start, &length) != 0 || start < 0 ||
+        size_t(start) + length > size_t(mdb->fmt->pg_size))
         return std::nullopt;
     return QByteArrayView(static_cast<const char*>(page) + start, qsizetype(length));
 }
@@ -349,7 +358,8 @@ QByteArray fieldNames(Database& database, qint64 tableIndex) {
 // every row of the table. Only the rows asked for are read into text.
 QByteArray rows(Database& database, qint64 tableIndex, qint64 fieldIndex, qint64 start, qint64 most) {
     const std::optional<Table> table = readTable(database, tableIndex);
-    if (!table || fieldIndex < 0 || fieldIndex >= table->fields.size() || mdb_rewind_table(table->definition.get()) < 0)
+    if (!table || fieldIndex < 0 || fieldIndex >= table->fields.size() ||
+        mdb_rewind_table(table->definition.get()) < 0)
         return Failed;
     const Field& field = table->fields[fieldIndex];
     QList<std::optional<QByteArray>> values;
@@ -386,7 +396,8 @@ QByteArray answer(Database& database, QByteArrayView request) {
     qint64 n[4] = {0, 0, 0, 0};
     if (words.value(0) == "tables" && words.size() == 1) return tableNames(database);
     if (words.value(0) == "fields" && readNumbers(words, 1, n, 1)) return fieldNames(database, n[0]);
-    if (words.value(0) == "rows" && readNumbers(words, 1, n, 4)) return rows(database, n[0], n[1], n[2], n[3]);
+    if (words.value(0) == "rows" && readNumbers(words, 1, n, 4))
+        return rows(database, n[0], n[1], n[2], n[3]);
     return Failed;
 }
 

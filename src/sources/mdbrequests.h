@@ -20,6 +20,20 @@
 
 namespace MdbRequests {
 
+// Whether this is a build with AddressSanitizer, whose shadow memory alone takes more address space
+// than the reader's memory ceiling: its reader runs without the ceiling.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool AddressSanitizer = true;
+#else
+inline constexpr bool AddressSanitizer = false;
+#endif
+#else
+inline constexpr bool AddressSanitizer = false;
+#endif
+
 struct Database;
 
 struct DatabaseDeleter {

@@ -35,8 +35,8 @@ QByteArray le32(quint32 value) {
 
 // A decimal as stored: the sign byte, then the magnitude's four 32-bit words, most significant first.
 QByteArray numericBytes(bool negative, quint64 high, quint64 low) {
-    return QByteArray(1, negative ? char(0x80) : '\0') + le32(quint32(high >> 32)) + le32(quint32(high))
-           + le32(quint32(low >> 32)) + le32(quint32(low));
+    return QByteArray(1, negative ? char(0x80) : '\0') + le32(quint32(high >> 32)) + le32(quint32(high)) +
+           le32(quint32(low >> 32)) + le32(quint32(low));
 }
 
 } // namespace
@@ -102,7 +102,8 @@ void TestAccessValue::fixedTypes_data() {
     QTest::newRow("byte") << int(Byte) << "\xff"_ba << 0 << u"255"_s;
     QTest::newRow("integer") << int(Int) << "\xfe\xff"_ba << 0 << u"-2"_s;
     QTest::newRow("long") << int(Long) << le32(quint32(-70000)) << 0 << u"-70000"_s;
-    QTest::newRow("large number, exact") << int(BigInt) << le64(9007199254740993) << 0 << u"9007199254740993"_s;
+    QTest::newRow("large number, exact")
+        << int(BigInt) << le64(9007199254740993) << 0 << u"9007199254740993"_s;
     QTest::newRow("currency") << int(Money) << le64(123456789) << 0 << u"12345.6789"_s;
     QTest::newRow("currency, whole") << int(Money) << le64(-50000) << 0 << u"-5"_s;
     QTest::newRow("currency, least") << int(Money) << le64(std::numeric_limits<qint64>::min()) << 0
@@ -111,35 +112,39 @@ void TestAccessValue::fixedTypes_data() {
     QTest::newRow("double") << int(Double) << doubleBytes(1e20) << 0 << u"1E+20"_s;
     QTest::newRow("double, 15 digits") << int(Double) << doubleBytes(0.1 + 0.2) << 0 << u"0.3"_s;
     QTest::newRow("double, not a number") << int(Double) << doubleBytes(std::nan("")) << 0 << QString();
-    QTest::newRow("GUID") << int(Guid) << "\x33\x22\x11\x00\x55\x44\x77\x66\x88\x99\xaa\xbb\xcc\xdd\xee\xff"_ba << 0
+    QTest::newRow("GUID") << int(Guid)
+                          << "\x33\x22\x11\x00\x55\x44\x77\x66\x88\x99\xaa\xbb\xcc\xdd\xee\xff"_ba << 0
                           << u"{00112233-4455-6677-8899-AABBCCDDEEFF}"_s;
     QTest::newRow("decimal") << int(Numeric) << numericBytes(true, 0, 12345) << 2 << u"-123.45"_s;
     QTest::newRow("decimal, trailing zeros") << int(Numeric) << numericBytes(false, 0, 1500) << 3 << u"1.5"_s;
     QTest::newRow("decimal, under one") << int(Numeric) << numericBytes(false, 0, 5) << 4 << u"0.0005"_s;
-    QTest::newRow("decimal, 28 digits") << int(Numeric) << numericBytes(false, 0x204fce5e, 0x3e2502610fffffffULL)
-                                        << 0 << u"9999999999999999999999999999"_s;
+    QTest::newRow("decimal, 28 digits")
+        << int(Numeric) << numericBytes(false, 0x204fce5e, 0x3e2502610fffffffULL) << 0
+        << u"9999999999999999999999999999"_s;
     QTest::newRow("decimal, negative zero") << int(Numeric) << numericBytes(true, 0, 0) << 2 << u"0"_s;
     QTest::newRow("cut short") << int(Long) << "\x01\x02"_ba << 0 << QString();
     QTest::newRow("not a fixed type") << int(Text) << "abcd"_ba << 0 << QString();
-    QTest::newRow("extended, first day") << int(ExtendedDateTime) << "0000000000000000000:0000000000000000000:7 "_ba
-                                         << 0 << u"0001-01-01"_s;
-    QTest::newRow("extended, year 1000") << int(ExtendedDateTime) << "0000000000000365240:0000000452967891234:7 "_ba
-                                         << 0 << u"1000-12-30 12:34:56.7891234"_s;
-    QTest::newRow("extended, 2021") << int(ExtendedDateTime) << "0000000000000738153:0000000452967891234:7 "_ba << 0
+    QTest::newRow("extended, first day")
+        << int(ExtendedDateTime) << "0000000000000000000:0000000000000000000:7 "_ba << 0 << u"0001-01-01"_s;
+    QTest::newRow("extended, year 1000")
+        << int(ExtendedDateTime) << "0000000000000365240:0000000452967891234:7 "_ba << 0
+        << u"1000-12-30 12:34:56.7891234"_s;
+    QTest::newRow("extended, 2021") << int(ExtendedDateTime)
+                                    << "0000000000000738153:0000000452967891234:7 "_ba << 0
                                     << u"2021-12-30 12:34:56.7891234"_s;
     QTest::newRow("extended, a fraction after midnight")
         << int(ExtendedDateTime) << "0000000000000738153:0000000000005000000:7 "_ba << 0
         << u"2021-12-30 0:00:00.5"_s;
-    QTest::newRow("extended, last day") << int(ExtendedDateTime) << "0000000000003652058:0000000000000000000:7\0"_ba
-                                        << 0 << u"9999-12-31"_s;
-    QTest::newRow("extended, past 9999") << int(ExtendedDateTime) << "0000000000003652059:0000000000000000000:7 "_ba
-                                         << 0 << QString();
+    QTest::newRow("extended, last day")
+        << int(ExtendedDateTime) << "0000000000003652058:0000000000000000000:7\0"_ba << 0 << u"9999-12-31"_s;
+    QTest::newRow("extended, past 9999")
+        << int(ExtendedDateTime) << "0000000000003652059:0000000000000000000:7 "_ba << 0 << QString();
     QTest::newRow("extended, a day's time too long")
         << int(ExtendedDateTime) << "0000000000000000000:0000000864000000000:7 "_ba << 0 << QString();
-    QTest::newRow("extended, not digits") << int(ExtendedDateTime) << "00000000000000000x0:0000000000000000000:7 "_ba
-                                          << 0 << QString();
-    QTest::newRow("extended, cut") << int(ExtendedDateTime) << "0000000000000000000:0000000000000000000"_ba << 0
-                                   << QString();
+    QTest::newRow("extended, not digits")
+        << int(ExtendedDateTime) << "00000000000000000x0:0000000000000000000:7 "_ba << 0 << QString();
+    QTest::newRow("extended, cut") << int(ExtendedDateTime) << "0000000000000000000:0000000000000000000"_ba
+                                   << 0 << QString();
 }
 
 void TestAccessValue::fixedTypes() {
@@ -156,13 +161,23 @@ void TestAccessValue::unicodeText_data() {
 
     QTest::newRow("empty") << QByteArray() << u""_s;
     QTest::newRow("UTF-16") << "\x2d\x4e\x87\x65"_ba << u"中文"_s;
-    QTest::newRow("compressed") << "\xff\xfe" "abc"_ba << u"abc"_s;
-    QTest::newRow("compressed, switching") << "\xff\xfe" "A\0\x2d\x4e\0B"_ba << u"A中B"_s;
-    QTest::newRow("compressed, ending wide") << "\xff\xfe" "x\0\x2d\x4e"_ba << u"x中"_s;
+    QTest::newRow("compressed") << "\xff\xfe"
+                                   "abc"_ba
+                                << u"abc"_s;
+    QTest::newRow("compressed, switching") << "\xff\xfe"
+                                              "A\0\x2d\x4e\0B"_ba
+                                           << u"A中B"_s;
+    QTest::newRow("compressed, ending wide") << "\xff\xfe"
+                                                "x\0\x2d\x4e"_ba
+                                             << u"x中"_s;
     QTest::newRow("outside the BMP") << "\x3d\xd8\x00\xde\x20\x00"_ba << u"😀 "_s;
-    QTest::newRow("outside the BMP, compressed") << "\xff\xfe" "a\0\x3d\xd8\x0a\xde"_ba << u"a😊"_s;
+    QTest::newRow("outside the BMP, compressed") << "\xff\xfe"
+                                                    "a\0\x3d\xd8\x0a\xde"_ba
+                                                 << u"a😊"_s;
     QTest::newRow("odd length") << "\x41\x00\x42"_ba << QString();
-    QTest::newRow("compressed, half a character") << "\xff\xfe" "a\0\x41"_ba << QString();
+    QTest::newRow("compressed, half a character") << "\xff\xfe"
+                                                     "a\0\x41"_ba
+                                                  << QString();
     QTest::newRow("lone high surrogate") << "\x3d\xd8\x41\x00"_ba << QString();
     QTest::newRow("lone low surrogate") << "\x00\xde"_ba << QString();
     QTest::newRow("surrogates swapped") << "\x00\xde\x3d\xd8"_ba << QString();
@@ -208,9 +223,18 @@ void TestAccessValue::names_data() {
     QTest::newRow("UTF-16") << -1 << "\x3d\xd8\x00\xde\x2d\x4e"_ba << u"😀中"_s;
     QTest::newRow("lone surrogate") << -1 << "\x3d\xd8\x41\x00"_ba << u"\ufffdA"_s;
     QTest::newRow("odd length") << -1 << "\x41\x00\x42"_ba << u"A\ufffd"_s;
-    QTest::newRow("compressed, half a character") << -1 << "\xff\xfe" "a\0\x41"_ba << u"a\ufffd"_s;
-    QTest::newRow("1252") << 1252 << "Gr\xf6\xdf" "e"_ba << u"Größe"_s;
-    QTest::newRow("1252, no such character") << 1252 << "a\x81" "b"_ba << u"a\ufffdb"_s;
+    QTest::newRow("compressed, half a character") << -1
+                                                  << "\xff\xfe"
+                                                     "a\0\x41"_ba
+                                                  << u"a\ufffd"_s;
+    QTest::newRow("1252") << 1252
+                          << "Gr\xf6\xdf"
+                             "e"_ba
+                          << u"Größe"_s;
+    QTest::newRow("1252, no such character") << 1252
+                                             << "a\x81"
+                                                "b"_ba
+                                             << u"a\ufffdb"_s;
     QTest::newRow("936, cut character") << 936 << "\xd6\xd0\xd6"_ba << u"中\ufffd"_s;
     QTest::newRow("unknown code page") << 4242 << "caf\xe9"_ba << u"caf\ufffd"_s;
 }
@@ -219,7 +243,8 @@ void TestAccessValue::names() {
     QFETCH(int, codePage);
     QFETCH(QByteArray, stored);
     QFETCH(QString, name);
-    const AccessValue::TextDecoder decode = codePage < 0 ? AccessValue::TextDecoder() : AccessValue::TextDecoder(codePage);
+    const AccessValue::TextDecoder decode =
+        codePage < 0 ? AccessValue::TextDecoder() : AccessValue::TextDecoder(codePage);
     QCOMPARE(decode.name(stored), name);
 }
 
@@ -229,7 +254,8 @@ void TestAccessValue::calculatedResult_data() {
     QTest::addColumn<bool>("read");
 
     const QByteArray head(16, '\x07');
-    QTest::newRow("long in its 39 bytes") << (head + le32(4) + le32(42) + QByteArray(15, '\0')) << le32(42) << true;
+    QTest::newRow("long in its 39 bytes")
+        << (head + le32(4) + le32(42) + QByteArray(15, '\0')) << le32(42) << true;
     QTest::newRow("text") << (head + le32(3) + "abc"_ba + QByteArray(3, '\0')) << "abc"_ba << true;
     QTest::newRow("empty result") << (head + le32(0)) << QByteArray() << true;
     QTest::newRow("length past the end") << (head + le32(5) + "abc"_ba) << QByteArray() << false;
@@ -253,10 +279,13 @@ void TestAccessValue::longValueHead_data() {
     QTest::addColumn<quint32>("pageRow");
 
     const QByteArray pointer = le32(0x1203) + le32(0);
-    QTest::newRow("in the row") << (le32(0x80000003) + pointer + "abc"_ba) << int(LongValue::InRow) << 3u << 0x1203u;
-    QTest::newRow("in the row, longer than the row") << (le32(0x80000004) + pointer + "abc"_ba) << -1 << 0u << 0u;
+    QTest::newRow("in the row") << (le32(0x80000003) + pointer + "abc"_ba) << int(LongValue::InRow) << 3u
+                                << 0x1203u;
+    QTest::newRow("in the row, longer than the row")
+        << (le32(0x80000004) + pointer + "abc"_ba) << -1 << 0u << 0u;
     QTest::newRow("one row") << (le32(0x40000800) + pointer) << int(LongValue::OneRow) << 0x800u << 0x1203u;
-    QTest::newRow("a chain") << (le32(0x00100000) + pointer) << int(LongValue::RowChain) << 0x100000u << 0x1203u;
+    QTest::newRow("a chain") << (le32(0x00100000) + pointer) << int(LongValue::RowChain) << 0x100000u
+                             << 0x1203u;
     QTest::newRow("both kind bits") << (le32(0xc0000003) + pointer) << -1 << 0u << 0u;
     QTest::newRow("cut head") << le32(0x80000000) << -1 << 0u << 0u;
 }

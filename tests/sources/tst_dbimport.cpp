@@ -18,11 +18,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <memory>
 
@@ -570,8 +570,11 @@ void TestDbImport::accessDamagedDatabases() {
 void TestDbImport::accessListsShowWholeNames() {
     QVERIFY(makeFolders(u"long.mdb"_s, QByteArray(4096, 'x')));
     AccessScript script;
-    script.tables << AccessScript::Table{u"Categories"_s, {u"ID"_s, u"CustomerNameWithinTheCategory"_s}, {{u"1"_s, u"a"_s}}}
-                  << AccessScript::Table{u"Customers and their yearly orders 客户年度订单"_s, {u"ID"_s}, {{u"1"_s}}};
+    script.tables << AccessScript::Table{u"Categories"_s,
+                                         {u"ID"_s, u"CustomerNameWithinTheCategory"_s},
+                                         {{u"1"_s, u"a"_s}}}
+                  << AccessScript::Table{
+                         u"Customers and their yearly orders 客户年度订单"_s, {u"ID"_s}, {{u"1"_s}}};
     FakeServices services;
     ImportFlags flags;
     FileGrid grid;
@@ -591,15 +594,17 @@ void TestDbImport::accessListsShowWholeNames() {
             option.initFrom(box);
             option.currentText = name;
             option.frame = true;
-            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
             QVERIFY2(field.width() >= needed, qPrintable(name));
 
             box->showPopup();
             QAbstractItemView* list = box->view();
             QVERIFY(list->isVisible());
-            const bool scrolls = list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
-                                 && list->viewport()->width() + list->horizontalScrollBar()->maximum() >= needed;
-            QVERIFY2(list->textElideMode() == Qt::ElideNone && (list->viewport()->width() >= needed || scrolls),
+            const bool scrolls = list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                                 list->viewport()->width() + list->horizontalScrollBar()->maximum() >= needed;
+            QVERIFY2(list->textElideMode() == Qt::ElideNone &&
+                         (list->viewport()->width() >= needed || scrolls),
                      qPrintable(name));
             box->hidePopup();
         }
@@ -617,7 +622,8 @@ void TestDbImport::accessListsShowWholeNames() {
 // import stops before its record with a notice; the rows before it have their names.
 void TestDbImport::accessUnreadableValueStopsTheImport() {
     const QList<QVariantList> rows{{u"甲"_s}, {u"乙"_s}, {"\x3d\xd8\x41\x00"_ba}, {u"丁"_s}};
-    QVERIFY(makeFolders(u"名单.mdb"_s, mdbfile::database({mdbfile::Table{u"名单"_s, {{u"姓名"_s, mdbfile::Kind::Text}}, rows, {}}})));
+    QVERIFY(makeFolders(u"名单.mdb"_s, mdbfile::database({mdbfile::Table{
+                                           u"名单"_s, {{u"姓名"_s, mdbfile::Kind::Text}}, rows, {}}})));
     FakeServices services;
     FRename w(services);
     prepare(w, u"OptAccess"_s, m_source);
@@ -628,7 +634,8 @@ void TestDbImport::accessUnreadableValueStopsTheImport() {
 
     QCOMPARE(currentNames(w), (QStringList{u"甲"_s, u"乙"_s, before[2]}));
     QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s, u"消息"_s}));
-    QCOMPARE(services.msgCalls[1].prompt, u"源中第3条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。"_s);
+    QCOMPARE(services.msgCalls[1].prompt,
+             u"源中第3条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。"_s);
     checkUnchanged();
 }
 

@@ -1,4 +1,5 @@
 #include "sources/mdbreaderclient.h"
+#include "sources/mdbrequests.h"
 
 #include "mdbfile.h"
 #include "testfixture.h"
@@ -270,8 +271,8 @@ using mdbfile::Format;
 using mdbfile::Kind;
 
 // A database of one table.
-QByteArray oneTable(const QString& name, const QList<mdbfile::Column>& columns, const QList<QVariantList>& rows,
-                    Format format = Format::Jet4, int codePage = 1252) {
+QByteArray oneTable(const QString& name, const QList<mdbfile::Column>& columns,
+                    const QList<QVariantList>& rows, Format format = Format::Jet4, int codePage = 1252) {
     return mdbfile::database({mdbfile::Table{name, columns, rows, {}}}, format, codePage);
 }
 
@@ -284,7 +285,9 @@ QList<QVariantList> column(const QVariantList& cells) {
 
 // 42 bytes of an Access 2019 extended date/time.
 QByteArray extendedDate(qint64 days, qint64 ticks) {
-    return QString::asprintf("%019lld:%019lld:7 ", static_cast<long long>(days), static_cast<long long>(ticks)).toLatin1();
+    return QString::asprintf("%019lld:%019lld:7 ", static_cast<long long>(days),
+                             static_cast<long long>(ticks))
+        .toLatin1();
 }
 
 } // namespace
@@ -303,28 +306,31 @@ void TestMdbReaderClient::realReaderReadsStoredValues_data() {
     const QList<qsizetype> none;
 
     const QString longMemo = QString(u"Straße "_s).repeated(300) + u"Ende"_s;
-    const QByteArray western = oneTable(u"Umsätze"_s, {{u"Kunde"_s, Kind::Text}, {u"Größe"_s, Kind::Double}, {u"Notiz"_s, Kind::Memo}},
-                                        {{u"Umsätze"_s, 1.5, u"México"_s}, {u"£ 5"_s, QVariant(), longMemo}, {u"plain"_s, 2.0, QVariant()}},
-                                        Format::Jet3, 1252);
+    const QByteArray western = oneTable(
+        u"Umsätze"_s, {{u"Kunde"_s, Kind::Text}, {u"Größe"_s, Kind::Double}, {u"Notiz"_s, Kind::Memo}},
+        {{u"Umsätze"_s, 1.5, u"México"_s}, {u"£ 5"_s, QVariant(), longMemo}, {u"plain"_s, 2.0, QVariant()}},
+        Format::Jet3, 1252);
     const QStringList westernFields{u"Kunde"_s, u"Größe"_s, u"Notiz"_s};
     QTest::newRow("Jet 3, code page 1252") << western << u"Umsätze"_s << westernFields << 0
                                            << QStringList{u"Umsätze"_s, u"£ 5"_s, u"plain"_s} << none;
     QTest::newRow("Jet 3, memo in long-value pages") << western << u"Umsätze"_s << westernFields << 2
                                                      << QStringList{u"México"_s, longMemo, QString()} << none;
     const QList<QVariantList> chinese = column({u"张三"_s, u"李四.jpg"_s});
-    QTest::newRow("Jet 3, code page 936") << oneTable(u"名单"_s, {{u"姓名"_s, Kind::Text}}, chinese, Format::Jet3, 936)
-                                          << u"名单"_s << QStringList{u"姓名"_s} << 0
-                                          << QStringList{u"张三"_s, u"李四.jpg"_s} << none;
-    QTest::newRow("Jet 3, no code page: GBK") << oneTable(u"名单"_s, {{u"姓名"_s, Kind::Text}}, chinese, Format::Jet3, 0)
-                                              << u"名单"_s << QStringList{u"姓名"_s} << 0
-                                              << QStringList{u"张三"_s, u"李四.jpg"_s} << none;
-    QTest::newRow("Jet 3, code page 950") << oneTable(u"名單"_s, {{u"姓名"_s, Kind::Text}}, column({u"張三"_s}), Format::Jet3, 950)
-                                          << u"名單"_s << QStringList{u"姓名"_s} << 0 << QStringList{u"張三"_s} << none;
+    QTest::newRow("Jet 3, code page 936")
+        << oneTable(u"名单"_s, {{u"姓名"_s, Kind::Text}}, chinese, Format::Jet3, 936) << u"名单"_s
+        << QStringList{u"姓名"_s} << 0 << QStringList{u"张三"_s, u"李四.jpg"_s} << none;
+    QTest::newRow("Jet 3, no code page: GBK")
+        << oneTable(u"名单"_s, {{u"姓名"_s, Kind::Text}}, chinese, Format::Jet3, 0) << u"名单"_s
+        << QStringList{u"姓名"_s} << 0 << QStringList{u"张三"_s, u"李四.jpg"_s} << none;
+    QTest::newRow("Jet 3, code page 950")
+        << oneTable(u"名單"_s, {{u"姓名"_s, Kind::Text}}, column({u"張三"_s}), Format::Jet3, 950) << u"名單"_s
+        << QStringList{u"姓名"_s} << 0 << QStringList{u"張三"_s} << none;
 
     QTest::newRow("dates before 1900 and far ones")
-        << oneTable(u"Dates"_s, {{u"日期"_s, Kind::DateTime}}, column({-657434.0, -1.25, 0.0, 2.0, 36526.5, 2958465.5, QVariant()}))
+        << oneTable(u"Dates"_s, {{u"日期"_s, Kind::DateTime}},
+                    column({-657434.0, -1.25, 0.0, 2.0, 36526.5, 2958465.5, QVariant()}))
         << u"Dates"_s << QStringList{u"日期"_s} << 0
-        << QStringList{u"0100-01-01"_s, u"1899-12-29 6:00:00"_s, u"1899-12-30"_s, u"1900-01-01"_s,
+        << QStringList{u"0100-01-01"_s,          u"1899-12-29 6:00:00"_s,  u"1899-12-30"_s, u"1900-01-01"_s,
                        u"2000-01-01 12:00:00"_s, u"9999-12-31 12:00:00"_s, QString()}
         << none;
 
@@ -336,16 +342,20 @@ void TestMdbReaderClient::realReaderReadsStoredValues_data() {
     QTest::newRow("outside the BMP, memos") << emoji << u"Emoji"_s << QStringList{u"名"_s, u"备注"_s} << 1
                                             << QStringList{u"😀"_s, emojiMemo} << none;
 
-    const QList<mdbfile::Column> calculatedColumns{
-        {u"Name"_s, Kind::Text},           {u"Full"_s, Kind::Text, true},  {u"Twice"_s, Kind::Long, true},
-        {u"Half"_s, Kind::Double, true},   {u"When"_s, Kind::DateTime, true}, {u"Flag"_s, Kind::Bool, true},
-        {u"Amount"_s, Kind::Numeric, true}, {u"Note"_s, Kind::Memo, true}};
-    const QByteArray calculated =
-        oneTable(u"Calc"_s, calculatedColumns,
-                 {{u"Ann"_s, u"Ann Lee"_s, 84, 21.25, -2.5, true, QByteArray(17, '\0'), u"备注 Ann"_s},
-                  {u"Bo"_s, u"Bo 😀"_s, -2, 0.5, 45000.0, false, QByteArray(17, '\0'), QString(u"长"_s).repeated(700)},
-                  {u"Cy"_s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
-                 Format::Access2010);
+    const QList<mdbfile::Column> calculatedColumns{{u"Name"_s, Kind::Text},
+                                                   {u"Full"_s, Kind::Text, true},
+                                                   {u"Twice"_s, Kind::Long, true},
+                                                   {u"Half"_s, Kind::Double, true},
+                                                   {u"When"_s, Kind::DateTime, true},
+                                                   {u"Flag"_s, Kind::Bool, true},
+                                                   {u"Amount"_s, Kind::Numeric, true},
+                                                   {u"Note"_s, Kind::Memo, true}};
+    const QByteArray calculated = oneTable(
+        u"Calc"_s, calculatedColumns,
+        {{u"Ann"_s, u"Ann Lee"_s, 84, 21.25, -2.5, true, QByteArray(17, '\0'), u"备注 Ann"_s},
+         {u"Bo"_s, u"Bo 😀"_s, -2, 0.5, 45000.0, false, QByteArray(17, '\0'), QString(u"长"_s).repeated(700)},
+         {u"Cy"_s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+        Format::Access2010);
     const QStringList calculatedFields{u"Name"_s, u"Full"_s, u"Twice"_s, u"Half"_s, u"When"_s, u"Note"_s};
     QTest::newRow("calculated text") << calculated << u"Calc"_s << calculatedFields << 1
                                      << QStringList{u"Ann Lee"_s, u"Bo 😀"_s, QString()} << none;
@@ -354,46 +364,58 @@ void TestMdbReaderClient::realReaderReadsStoredValues_data() {
     QTest::newRow("calculated double") << calculated << u"Calc"_s << calculatedFields << 3
                                        << QStringList{u"21.25"_s, u"0.5"_s, QString()} << none;
     QTest::newRow("calculated date") << calculated << u"Calc"_s << calculatedFields << 4
-                                     << QStringList{u"1899-12-28 12:00:00"_s, u"2023-03-15"_s, QString()} << none;
+                                     << QStringList{u"1899-12-28 12:00:00"_s, u"2023-03-15"_s, QString()}
+                                     << none;
     QTest::newRow("calculated memo") << calculated << u"Calc"_s << calculatedFields << 5
-                                     << QStringList{u"备注 Ann"_s, QString(u"长"_s).repeated(700), QString()} << none;
+                                     << QStringList{u"备注 Ann"_s, QString(u"长"_s).repeated(700), QString()}
+                                     << none;
 
     QTest::newRow("extended date/time")
         << oneTable(u"Stamps"_s, {{u"Id"_s, Kind::Long}, {u"Stamp"_s, Kind::ExtendedDateTime}},
-                    {{1, extendedDate(0, 0)}, {2, extendedDate(738153, 452967891234)}, {3, QVariant()}}, Format::Access2019)
+                    {{1, extendedDate(0, 0)}, {2, extendedDate(738153, 452967891234)}, {3, QVariant()}},
+                    Format::Access2019)
         << u"Stamps"_s << QStringList{u"Id"_s, u"Stamp"_s} << 1
         << QStringList{u"0001-01-01"_s, u"2021-12-30 12:34:56.7891234"_s, QString()} << none;
     QTest::newRow("a type no reader knows is left out")
         << oneTable(u"T"_s, {{u"Odd"_s, Kind::Unknown}, {u"Name"_s, Kind::Text}}, {{7, u"a"_s}, {8, u"b"_s}})
         << u"T"_s << QStringList{u"Name"_s} << 0 << QStringList{u"a"_s, u"b"_s} << none;
 
-    const QList<mdbfile::Column> kinds{{u"Yes"_s, Kind::Bool},   {u"Byte"_s, Kind::Byte},     {u"Int"_s, Kind::Int},
-                                       {u"Money"_s, Kind::Money}, {u"Single"_s, Kind::Single}, {u"Guid"_s, Kind::Guid},
-                                       {u"Dec"_s, Kind::Numeric, false, 2}, {u"Big"_s, Kind::BigInt}, {u"Ole"_s, Kind::Ole}};
-    const QByteArray decimal = QByteArray(1, char(0x80)) + QByteArray(12, '\0') + QByteArray("\x39\x30\0\0", 4);
+    const QList<mdbfile::Column> kinds{{u"Yes"_s, Kind::Bool},
+                                       {u"Byte"_s, Kind::Byte},
+                                       {u"Int"_s, Kind::Int},
+                                       {u"Money"_s, Kind::Money},
+                                       {u"Single"_s, Kind::Single},
+                                       {u"Guid"_s, Kind::Guid},
+                                       {u"Dec"_s, Kind::Numeric, false, 2},
+                                       {u"Big"_s, Kind::BigInt},
+                                       {u"Ole"_s, Kind::Ole}};
+    const QByteArray decimal =
+        QByteArray(1, char(0x80)) + QByteArray(12, '\0') + QByteArray("\x39\x30\0\0", 4);
     const QByteArray guid = "\x33\x22\x11\x00\x55\x44\x77\x66\x88\x99\xaa\xbb\xcc\xdd\xee\xff"_ba;
-    const QByteArray kindsTable = oneTable(u"Kinds"_s, kinds,
-                                           {{true, 200, -300, 123456789LL, 0.1f, guid, decimal, 9007199254740993LL, QVariant()},
-                                            {false, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
-    const QStringList kindFields{u"Yes"_s, u"Byte"_s, u"Int"_s, u"Money"_s, u"Single"_s, u"Guid"_s, u"Dec"_s, u"Big"_s, u"Ole"_s};
-    const QList<QStringList> kindValues{{u"True"_s, u"False"_s},
-                                        {u"200"_s, QString()},
-                                        {u"-300"_s, QString()},
-                                        {u"12345.6789"_s, QString()},
-                                        {u"0.1"_s, QString()},
-                                        {u"{00112233-4455-6677-8899-AABBCCDDEEFF}"_s, QString()},
-                                        {u"-123.45"_s, QString()},
-                                        {u"9007199254740993"_s, QString()},
-                                        {QString(), QString()}};
+    const QByteArray kindsTable =
+        oneTable(u"Kinds"_s, kinds,
+                 {{true, 200, -300, 123456789LL, 0.1f, guid, decimal, 9007199254740993LL, QVariant()},
+                  {false, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                   QVariant()}});
+    const QStringList kindFields{u"Yes"_s,  u"Byte"_s, u"Int"_s, u"Money"_s, u"Single"_s,
+                                 u"Guid"_s, u"Dec"_s,  u"Big"_s, u"Ole"_s};
+    const QList<QStringList> kindValues{
+        {u"True"_s, u"False"_s},   {u"200"_s, QString()},
+        {u"-300"_s, QString()},    {u"12345.6789"_s, QString()},
+        {u"0.1"_s, QString()},     {u"{00112233-4455-6677-8899-AABBCCDDEEFF}"_s, QString()},
+        {u"-123.45"_s, QString()}, {u"9007199254740993"_s, QString()},
+        {QString(), QString()}};
     for (qsizetype i = 0; i < kinds.size(); ++i)
-        QTest::addRow("kind %s", qPrintable(kinds[i].name)) << kindsTable << u"Kinds"_s << kindFields << int(i) << kindValues[i] << none;
+        QTest::addRow("kind %s", qPrintable(kinds[i].name))
+            << kindsTable << u"Kinds"_s << kindFields << int(i) << kindValues[i] << none;
 
     const QByteArray damaged = oneTable(u"Damaged"_s, {{u"Name"_s, Kind::Text}, {u"When"_s, Kind::DateTime}},
                                         {{u"ok"_s, 1.0}, {"\x3d\xd8\x41\x00"_ba, 1e7}, {u"also ok"_s, 2.0}});
     QTest::newRow("unreadable text") << damaged << u"Damaged"_s << QStringList{u"Name"_s, u"When"_s} << 0
                                      << QStringList{u"ok"_s, QString(), u"also ok"_s} << QList<qsizetype>{1};
     QTest::newRow("unreadable date") << damaged << u"Damaged"_s << QStringList{u"Name"_s, u"When"_s} << 1
-                                     << QStringList{u"1899-12-31"_s, QString(), u"1900-01-01"_s} << QList<qsizetype>{1};
+                                     << QStringList{u"1899-12-31"_s, QString(), u"1900-01-01"_s}
+                                     << QList<qsizetype>{1};
 }
 
 void TestMdbReaderClient::realReaderReadsStoredValues() {
@@ -429,7 +451,8 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases_data() {
     QTest::addColumn<QString>("failsAt"); // empty: every request is answered
     QTest::addColumn<bool>("readerEnds");
     // libmdb would loop for ever on the property block; the reader does not read property blocks.
-    QTest::newRow("property record of length 0") << u"property-record-of-length-0.mdb"_s << QString() << false;
+    QTest::newRow("property record of length 0")
+        << u"property-record-of-length-0.mdb"_s << QString() << false;
     // libmdb would read the rows through a null map; the reader refuses the table first.
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << u"fields"_s << false;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << u"fields"_s << false;
@@ -471,11 +494,11 @@ void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks_data() {
     QTest::addColumn<QStringList>("tables");
     QTest::addColumn<QStringList>("fields"); // of the first table; empty: refused
     QTest::addColumn<QStringList>("values"); // the first three of its second field
-    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << QStringList{QString(), u"Table1"_s} << QStringList()
-                                   << QStringList();
-    QTest::newRow("property allocation") << u"catalog-props-oom.mdb"_s << QStringList{u"Table"_s}
-                                         << QStringList{u"ID"_s, u"Unicode"_s}
-                                         << QStringList{u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s};
+    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << QStringList{QString(), u"Table1"_s}
+                                   << QStringList() << QStringList();
+    QTest::newRow("property allocation")
+        << u"catalog-props-oom.mdb"_s << QStringList{u"Table"_s} << QStringList{u"ID"_s, u"Unicode"_s}
+        << QStringList{u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s};
 }
 
 void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks() {
@@ -489,8 +512,10 @@ void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks() {
     QCOMPARE(client.tableNames(), tables);
     for (int table = 0; table < tables.size(); ++table) {
         const std::optional<QStringList> names = client.fieldNames(table);
-        if (table == 0 && !fields.isEmpty()) QCOMPARE(names, fields);
-        else if (fields.isEmpty()) QVERIFY(!names);
+        if (table == 0 && !fields.isEmpty())
+            QCOMPARE(names, fields);
+        else if (fields.isEmpty())
+            QVERIFY(!names);
     }
     if (!values.isEmpty()) QCOMPARE(client.rows(0, 1, 1, 3)->values, values);
     QVERIFY(client.isOpen());
@@ -506,7 +531,8 @@ QString softLimit(qint64 pid, const QString& resource) {
     QFile limits(u"/proc/%1/limits"_s.arg(pid));
     if (!limits.open(QIODevice::ReadOnly)) return QString();
     for (const QByteArray& line : limits.readAll().split('\n'))
-        if (line.startsWith(resource.toLatin1())) return QString::fromLatin1(line.mid(26)).simplified().section(u' ', 0, 0);
+        if (line.startsWith(resource.toLatin1()))
+            return QString::fromLatin1(line.mid(26)).simplified().section(u' ', 0, 0);
     return QString();
 }
 } // namespace
@@ -535,7 +561,8 @@ void TestMdbReaderClient::realReaderRunsUnderItsLimits() {
     reader.start(MdbReaderClient::readerProgram(), {file.fileName()});
     QVERIFY(reader.waitForReadyRead());
     QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba);
-    QCOMPARE(softLimit(reader.processId(), u"Max address space"_s), QString::number(ceilingMiB * 1024 * 1024));
+    if (!MdbRequests::AddressSanitizer)
+        QCOMPARE(softLimit(reader.processId(), u"Max address space"_s), QString::number(ceilingMiB * 1024 * 1024));
     QCOMPARE(softLimit(reader.processId(), u"Max core file size"_s), u"0"_s);
     const int cpuSeconds = softLimit(reader.processId(), u"Max cpu time"_s).toInt();
     QVERIFY2(cpuSeconds >= 20 && cpuSeconds <= 30, qPrintable(QString::number(cpuSeconds)));

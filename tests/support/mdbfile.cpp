@@ -124,22 +124,38 @@ int sizeOf(Kind kind, const Layout& layout) {
 
 quint8 typeOf(Kind kind) {
     switch (kind) {
-    case Kind::Long: return TypeLong;
-    case Kind::Double: return TypeDouble;
-    case Kind::Text: return TypeText;
-    case Kind::Bool: return TypeBool;
-    case Kind::Byte: return TypeByte;
-    case Kind::Int: return TypeInt;
-    case Kind::Money: return TypeMoney;
-    case Kind::Single: return TypeSingle;
-    case Kind::DateTime: return TypeDateTime;
-    case Kind::Memo: return TypeMemo;
-    case Kind::Guid: return TypeGuid;
-    case Kind::Numeric: return TypeNumeric;
-    case Kind::BigInt: return TypeBigInt;
-    case Kind::ExtendedDateTime: return TypeExtendedDateTime;
-    case Kind::Ole: return TypeOle;
-    case Kind::Unknown: return TypeUnknown;
+    case Kind::Long:
+        return TypeLong;
+    case Kind::Double:
+        return TypeDouble;
+    case Kind::Text:
+        return TypeText;
+    case Kind::Bool:
+        return TypeBool;
+    case Kind::Byte:
+        return TypeByte;
+    case Kind::Int:
+        return TypeInt;
+    case Kind::Money:
+        return TypeMoney;
+    case Kind::Single:
+        return TypeSingle;
+    case Kind::DateTime:
+        return TypeDateTime;
+    case Kind::Memo:
+        return TypeMemo;
+    case Kind::Guid:
+        return TypeGuid;
+    case Kind::Numeric:
+        return TypeNumeric;
+    case Kind::BigInt:
+        return TypeBigInt;
+    case Kind::ExtendedDateTime:
+        return TypeExtendedDateTime;
+    case Kind::Ole:
+        return TypeOle;
+    case Kind::Unknown:
+        return TypeUnknown;
     }
     return TypeText;
 }
@@ -191,8 +207,10 @@ QByteArray storedText(const QString& text, const Layout& layout) {
             out.append('\0');
             compressed = !wide;
         }
-        if (wide) append16(out, c.unicode());
-        else out.append(char(c.unicode()));
+        if (wide)
+            append16(out, c.unicode());
+        else
+            out.append(char(c.unicode()));
     }
     return out;
 }
@@ -267,7 +285,8 @@ public:
             return head;
         }
         quint32 next = 0; // the chain is written from its last part back to its first
-        for (qsizetype at = (bytes.size() - 1) / MemoChainPart * MemoChainPart; at >= 0; at -= MemoChainPart) {
+        for (qsizetype at = (bytes.size() - 1) / MemoChainPart * MemoChainPart; at >= 0;
+             at -= MemoChainPart) {
             QByteArray part;
             append32(part, next);
             next = add(part + bytes.mid(at, MemoChainPart));
@@ -285,7 +304,8 @@ private:
         if (!pages_.isEmpty())
             for (const QByteArray& r : pages_.last())
                 used += r.size() + 2;
-        if (pages_.isEmpty() || layout_.rowCountOffset + 2 + used + row.size() + 2 > layout_.pageSize || pages_.last().size() == 255)
+        if (pages_.isEmpty() || layout_.rowCountOffset + 2 + used + row.size() + 2 > layout_.pageSize ||
+            pages_.last().size() == 255)
             pages_.append(QList<QByteArray>());
         pages_.last() << row;
         return quint32(firstPage_ + pages_.size() - 1) << 8 | quint32(pages_.last().size() - 1);
@@ -324,7 +344,8 @@ QByteArray rowBytes(const QList<StoredColumn>& columns, const QVariantList& cell
     QList<quint32> offsets;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const QVariant cell = cells.value(i);
-        const bool set = columns[i].type == TypeBool && !columns[i].calculated ? cell.toBool() : !cell.isNull();
+        const bool set =
+            columns[i].type == TypeBool && !columns[i].calculated ? cell.toBool() : !cell.isNull();
         if (set) mask[i / 8] = char(mask[i / 8] | (1 << (i % 8)));
         if (isFixed(columns[i])) continue;
         offsets << quint32(row.size());
@@ -379,7 +400,8 @@ QByteArray usageMap(const QList<int>& pages) {
 }
 
 // The column entries: Jet 3 takes 18 bytes a column, later formats 25.
-QByteArray columnEntry(const StoredColumn& c, qsizetype index, int varIndex, int fixedOffset, const Layout& layout) {
+QByteArray columnEntry(const StoredColumn& c, qsizetype index, int varIndex, int fixedOffset,
+                       const Layout& layout) {
     const bool text = c.type == TypeText || c.type == TypeMemo;
     const quint8 flags = isFixed(c) ? 0x03 : 0x02; // fixed, may be NULL
     const int size = c.calculated && isFixed(c) ? CalculatedFixedSize : c.size;
@@ -442,8 +464,10 @@ QByteArray definitionPage(const QList<StoredColumn>& columns, qsizetype rowCount
     }
     for (const StoredColumn& c : columns) {
         const QByteArray name = layout.jet3 ? codePageBytes(c.name, layout.codePage) : ucs2(c.name);
-        if (layout.jet3) page.append(char(name.size()));
-        else append16(page, quint32(name.size()));
+        if (layout.jet3)
+            page.append(char(name.size()));
+        else
+            append16(page, quint32(name.size()));
         page += name;
     }
     put32(page, 8, quint32(page.size()));
@@ -470,10 +494,14 @@ void rc4(const QByteArray& key, char* data, int length) {
 
 char versionOf(Format format) {
     switch (format) {
-    case Format::Jet3: return 0x00;
-    case Format::Jet4: return 0x01;
-    case Format::Access2010: return 0x03;
-    case Format::Access2019: return 0x06;
+    case Format::Jet3:
+        return 0x00;
+    case Format::Jet4:
+        return 0x01;
+    case Format::Access2010:
+        return 0x03;
+    case Format::Access2019:
+        return 0x06;
     }
     return 0x01;
 }
@@ -484,10 +512,14 @@ QByteArray headerPage(Format format, const Layout& layout) {
     const bool ace = format == Format::Access2010 || format == Format::Access2019;
     page.replace(4, 16, QByteArray(ace ? "Standard ACE DB\0" : "Standard Jet DB\0", 16));
     page[0x14] = versionOf(format);
-    put16(page, 0x3c, quint32(layout.codePage)); // code page (text of Jet 4 and later is UCS-2 whatever it says)
-    if (layout.jet3) put16(page, 0x3a, 0x0409); // sort language: General
-    else put16(page, 0x6e, 0x0804);             // sort language: Chinese (PRC)
-    rc4(QByteArray("\xc7\xda\x39\x6b", 4), page.data() + 0x18, layout.jet3 ? 126 : 128); // page key at 0x3e stays 0
+    put16(page, 0x3c,
+          quint32(layout.codePage)); // code page (text of Jet 4 and later is UCS-2 whatever it says)
+    if (layout.jet3)
+        put16(page, 0x3a, 0x0409); // sort language: General
+    else
+        put16(page, 0x6e, 0x0804); // sort language: Chinese (PRC)
+    rc4(QByteArray("\xc7\xda\x39\x6b", 4), page.data() + 0x18,
+        layout.jet3 ? 126 : 128); // page key at 0x3e stays 0
     return page;
 }
 
@@ -503,8 +535,10 @@ QList<StoredColumn> storedColumns(const Table& table, const Layout& layout) {
 QByteArray database(const QList<Table>& tables, Format format, int codePage) {
     const bool jet3 = format == Format::Jet3;
     const Layout layout{jet3, jet3 ? 2048 : 4096, jet3 ? 0x08 : 0x0c, jet3 ? 255 : 510, codePage};
-    const QList<StoredColumn> catalogColumns{{u"Id"_s, TypeLong, 4},   {u"Name"_s, TypeText, layout.textSize},
-                                             {u"Type"_s, TypeInt, 2},  {u"Flags"_s, TypeLong, 4},
+    const QList<StoredColumn> catalogColumns{{u"Id"_s, TypeLong, 4},
+                                             {u"Name"_s, TypeText, layout.textSize},
+                                             {u"Type"_s, TypeInt, 2},
+                                             {u"Flags"_s, TypeLong, 4},
                                              {u"LvProp"_s, TypeOle, 0}};
     // Page numbers: each table's long-value pages, data pages and definition page, in that order,
     // after the catalog's pages. An empty entry of tablePages stands for a definition page.
@@ -549,13 +583,16 @@ QByteArray database(const QList<Table>& tables, Format format, int codePage) {
     QList<QByteArray> catalogRows;
     QList<bool> deleted;
     for (qsizetype i = 0; i < tables.size(); ++i) {
-        catalogRows << rowBytes(catalogColumns,
-                                {int(definitionPages[i]), tables[i].name, 1, 0,
-                                 tables[i].properties.isEmpty() ? QVariant() : QVariant(tables[i].properties)},
-                                layout);
+        catalogRows << rowBytes(
+            catalogColumns,
+            {int(definitionPages[i]), tables[i].name, 1, 0,
+             tables[i].properties.isEmpty() ? QVariant() : QVariant(tables[i].properties)},
+            layout);
         deleted << false;
     }
-    const auto mapRow = [&](qsizetype index) { return quint32(CatalogDataPage << 8) | quint32(tables.size() + index); };
+    const auto mapRow = [&](qsizetype index) {
+        return quint32(CatalogDataPage << 8) | quint32(tables.size() + index);
+    };
     catalogRows << usageMap({CatalogDataPage});
     deleted << true;
     for (const QList<int>& pages : std::as_const(dataPages)) {

@@ -41,16 +41,16 @@ enum class Kind {
     Bool,
     Byte,
     Int,
-    Money,     // cell: qlonglong ten-thousandths
+    Money, // cell: qlonglong ten-thousandths
     Single,
-    DateTime,  // cell: the stored double, days since 1899-12-30
+    DateTime, // cell: the stored double, days since 1899-12-30
     Memo,
-    Guid,      // cell: the 16 stored bytes
-    Numeric,   // cell: the 17 stored bytes; Column::scale decimals
+    Guid,    // cell: the 16 stored bytes
+    Numeric, // cell: the 17 stored bytes; Column::scale decimals
     BigInt,
     ExtendedDateTime, // Access 2019; cell: the 42 stored bytes
     Ole,
-    Unknown,   // type 0x11, four bytes: a type no reader knows
+    Unknown, // type 0x11, four bytes: a type no reader knows
 };
 
 struct Column {
