@@ -12,8 +12,10 @@
 // Sizes and positions in the layout are twips: 15 twips = 1 pixel. mouseMoved(QPoint) signals give
 // pixels in the emitting widget's own coordinates; PanelBar::mouseMoved gives twips.
 
-#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScreen>
+#include <algorithm>
 #include <QtGlobal>
 
 inline constexpr int TwipsPerPixel = 15;
@@ -26,12 +28,14 @@ inline constexpr int pxToTwips(int px) {
     return px * TwipsPerPixel;
 }
 
-// A drop-down list that is never narrower than its longest item: each fill widens it (and its
-// window, where the layout needs it), so that no listed name shows cut.
+// A drop-down list as wide as its longest item (its window widens where the layout needs it), at
+// most half the screen; its open list shows every item whole and scrolls sideways past that.
 inline void widenToItems(QComboBox* box) {
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box,
-                     [box] { box->setMinimumWidth(box->sizeHint().width()); });
+    box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    box->setMaximumWidth(std::max(box->screen()->availableGeometry().width() / 2, 1));
+    box->view()->setTextElideMode(Qt::ElideNone);
+    box->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 #include "platform/captionlabel.h"

@@ -12,7 +12,8 @@ class AccessReader {
 public:
     struct Rows {
         QStringList values;
-        qint64 count = 0; // rows in the table
+        qint64 count = 0;            // rows in the table
+        QList<qsizetype> unreadable; // ascending indexes into values whose stored value cannot be read ("")
     };
 
     virtual ~AccessReader() = default;
@@ -27,6 +28,7 @@ public:
     virtual std::optional<QStringList> tableNames() = 0;
     // The field names of table number `table` (from 0) in column order, at most 101.
     virtual std::optional<QStringList> fieldNames(int table) = 0;
-    // At most `most` values of a field from row `start` (from 1); NULL reads "".
+    // At most `most` values of a field from row `start` (from 1); NULL reads "". A value the reader
+    // cannot read (a damaged one, a date out of range) is listed in `unreadable`, never given as text.
     virtual std::optional<Rows> rows(int table, int field, qint64 start, qint64 most) = 0;
 };

@@ -2,6 +2,8 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dbftable.h
   ${CMAKE_CURRENT_LIST_DIR}/dbftable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessreader.h
+  ${CMAKE_CURRENT_LIST_DIR}/accessvalue.h
+  ${CMAKE_CURRENT_LIST_DIR}/accessvalue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.h
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workbook.h

@@ -3,13 +3,17 @@
 #include "platform/kit.h"
 #include "platform/services.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int CompactTwips = 2020;
@@ -41,6 +45,9 @@ FInputMdb::FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
+    // The table and field lists are as wide as their longest name (the window widens with them), so
+    // that no name is cut in the box or in its list; each box takes at most half the screen, and a
+    // list with a name wider than that scrolls sideways.
     auto combo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));
@@ -228,14 +235,28 @@ bool FInputMdb::ShowsRemaining() const {
 }
 
 std::optional<QString> FInputMdb::ImportValue(qint64 record) {
-    if (walkBlockStart_ < 0 || record < walkBlockStart_ || record >= walkBlockStart_ + walkBlock_.size()) {
+    if (walkBlockStart_ < 0 || record < walkBlockStart_ ||
+        record >= walkBlockStart_ + walkBlock_.values.size()) {
         const QScopedValueRollback busy(readerBusy_, true);
-        const std::optional<AccessReader::Rows> rows = reader_->rows(table_, Combo2->currentIndex(), record + 1, WalkBlock);
-        if (!rows || rows->values.isEmpty()) return std::nullopt;
-        walkBlock_ = rows->values;
+        const std::optional<AccessReader::Rows> rows =
+            reader_->rows(table_, Combo2->currentIndex(), record + 1, WalkBlock);
+        walkBlockStart_ = -1;
+        if (!rows || rows->values.isEmpty()) return ValueUnreadable(record);
+        walkBlock_ = *rows;
         walkBlockStart_ = record;
     }
-    return walkBlock_[record - walkBlockStart_];
+    const qsizetype at = record - walkBlockStart_;
+    if (std::binary_search(walkBlock_.unreadable.cbegin(), walkBlock_.unreadable.cend(), at))
+        return ValueUnreadable(record);
+    return walkBlock_.values[at];
+}
+
+// A value that cannot be read never becomes a name: the walk stops before its record, and says so.
+std::optional<QString> FInputMdb::ValueUnreadable(qint64 record) {
+    services_.msgBox(QStringLiteral("源中第%1条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。")
+                         .arg(record + 1),
+                     vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
+    return std::nullopt;
 }
 
 QString FInputMdb::PreviewValue(qint64 record, int field) {

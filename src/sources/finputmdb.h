@@ -3,8 +3,9 @@
 // by an AccessReader (in the program, a reader process per opened file): CmdCon lists the user
 // tables and shows the first; each table choice lists its fields and its record count; the
 // preview asks for records as they come into view; CmdPut writes the chosen field of the records
-// from the start number into the list. A file that cannot be read gives the notice and unlocks the
-// password box; pressing CmdCon again retries.
+// from the start number into the list, and stops with a notice at a value the reader cannot read.
+// A file that cannot be read gives the notice and unlocks the password box; pressing CmdCon again
+// retries.
 
 #include "sources/accessreader.h"
 #include "sources/tableimportdialog.h"
@@ -56,6 +57,8 @@ private:
     // The notice of a failed attempt; the dialog goes back to before the connection, asking for
     // the password (a reader that could not be started is told instead, and no password asked).
     void ConnectFailed();
+    // The notice that the walk stops at a record whose value cannot be read.
+    std::optional<QString> ValueUnreadable(qint64 record);
     // The value of a record of a field for the preview ("" when it cannot be read).
     QString PreviewValue(qint64 record, int field);
     void FetchPreviewBlock(QPair<int, qint64> key, int table);
@@ -64,7 +67,7 @@ private:
     int table_ = -1;
     // Blocks of values already read: the preview's by field and block, and the walk's current one.
     QHash<QPair<int, qint64>, QStringList> previewBlocks_;
-    QStringList walkBlock_;
+    AccessReader::Rows walkBlock_;
     qint64 walkBlockStart_ = -1;
     bool readerBusy_ = false; // a request is waiting for its answer
 };

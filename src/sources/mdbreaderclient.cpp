@@ -104,13 +104,13 @@ void MdbReaderClient::fail() {
 
 std::optional<QStringList> MdbReaderClient::tableNames() {
     const std::optional<Answer> answer = request("tables");
-    if (!answer) return std::nullopt;
+    if (!answer || !answer->unreadable.isEmpty()) return std::nullopt;
     return decoded(answer->items);
 }
 
 std::optional<QStringList> MdbReaderClient::fieldNames(int table) {
     const std::optional<Answer> answer = request("fields " + QByteArray::number(table));
-    if (!answer) return std::nullopt;
+    if (!answer || !answer->unreadable.isEmpty()) return std::nullopt;
     return decoded(answer->items);
 }
 
@@ -118,7 +118,7 @@ std::optional<MdbReaderClient::Rows> MdbReaderClient::rows(int table, int field,
     const std::optional<Answer> answer = request("rows " + QByteArray::number(table) + ' ' + QByteArray::number(field)
                                                  + ' ' + QByteArray::number(start) + ' ' + QByteArray::number(most));
     if (!answer) return std::nullopt;
-    return Rows{decoded(answer->items), answer->count};
+    return Rows{decoded(answer->items), answer->count, answer->unreadable};
 }
 
 std::optional<MdbReaderClient::Answer> MdbReaderClient::request(const QByteArray& line) {
@@ -194,6 +194,12 @@ MdbReaderClient::Parse MdbReaderClient::parseAnswer() {
         QByteArray lengthLine;
         if (!readLine(&lengthLine, 20))
             return buffer_.size() - at_ > 20 ? Parse::Malformed : Parse::NeedMore;
+        if (lengthLine == "-") {
+            answer_.unreadable.append(answer_.items.size());
+            answer_.items.append(QByteArray());
+            --itemsLeft_;
+            continue;
+        }
         qint64 length = 0;
         if (!readNumber(lengthLine, &length) || length > MaxItemBytes) return Parse::Malformed;
         if (buffer_.size() - at_ < length + 1) {

@@ -16,7 +16,8 @@
 //   "rows <table> <field> <start> <most>" the values of a field from row <start> (from 1), at most
 //                                         <most> of them; the count is every row of the table
 // and answers each with either "error\n" or
-//   "ok <n> <count>\n" followed by n items, each "<byte length>\n" + the UTF-8 bytes + "\n".
+//   "ok <n> <count>\n" followed by n items, each "<byte length>\n" + the UTF-8 bytes + "\n", or
+//   "-\n" for a value the reader cannot read (rows only).
 // For "tables" and "fields" the count equals n.
 
 #include "sources/accessreader.h"
@@ -58,6 +59,7 @@ public:
 private:
     struct Answer {
         QList<QByteArray> items;
+        QList<qsizetype> unreadable; // items answered "-"
         qint64 count = 0;
     };
     enum class Parse { NeedMore, Done, Malformed };

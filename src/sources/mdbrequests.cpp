@@ -1,9 +1,10 @@
 #include "sources/mdbrequests.h"
 
-#include "platform/numbertext.h"
+#include "sources/accessvalue.h"
 
 #include <QList>
 #include <QString>
+#include <QtEndian>
 
 // glib first: mdbtools.h relies on its types.
 #include <glib.h>
@@ -11,15 +12,23 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace MdbRequests {
+
+// A user table: the catalog entry libmdb reads it by, and its name as the file stores it.
+struct UserTable {
+    std::unique_ptr<MdbCatalogEntry> entry;
+    QString name;
+};
 
 struct Database {
     MdbHandle* mdb = nullptr;
     bool catalogRead = false;
-    QList<MdbCatalogEntry*> tables; // user tables, sorted by name ignoring case
+    std::vector<UserTable> tables;                  // sorted by name ignoring case
+    std::unique_ptr<AccessValue::TextDecoder> text; // UTF-16, or Jet 3's code page
 };
 
 void DatabaseDeleter::operator()(Database* database) const {
@@ -29,28 +38,40 @@ void DatabaseDeleter::operator()(Database* database) const {
 
 namespace {
 
-constexpr unsigned MaxFields = 101;
+using AccessValue::Offer;
 
+constexpr qsizetype MaxFields = 101;
+// A memo longer than this is refused: no name is made of it, and a walk of 8192 such values stays
+// within the reader's memory.
+constexpr quint32 MostLongValueBytes = 64 * 1024;
+// The extended flags of a column (the byte after its flags): a calculated column (Access 2010 and later).
+constexpr quint8 CalculatedFlags = 0xc0;
+
+// Jet 3 keeps its text in the code page its header names (none: GBK, the program's own); Jet 4
+// and later text is UTF-16 whatever the header says.
 DatabasePtr wrap(MdbHandle* mdb) {
     if (!mdb) return nullptr;
-    mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
-    mdb_set_shortdate_fmt(mdb, "%Y-%m-%d %H:%M:%S");
-    mdb_set_boolean_fmt_numbers(mdb);
     DatabasePtr database(new Database);
     database->mdb = mdb;
+    database->text = IS_JET3(mdb) ? std::make_unique<AccessValue::TextDecoder>(mdb->f->code_page)
+                                  : std::make_unique<AccessValue::TextDecoder>();
     return database;
 }
 
-void appendItem(QByteArray& out, QByteArrayView item) {
-    out += QByteArray::number(item.size());
+void appendItem(QByteArray& out, const std::optional<QByteArray>& item) {
+    if (!item) {
+        out += "-\n";
+        return;
+    }
+    out += QByteArray::number(item->size());
     out += '\n';
-    out += item;
+    out += *item;
     out += '\n';
 }
 
-QByteArray framed(const QList<QByteArray>& items, qint64 count) {
+QByteArray framed(const QList<std::optional<QByteArray>>& items, qint64 count) {
     QByteArray out = "ok " + QByteArray::number(items.size()) + ' ' + QByteArray::number(count) + '\n';
-    for (const QByteArray& item : items)
+    for (const std::optional<QByteArray>& item : items)
         appendItem(out, item);
     return out;
 }
@@ -62,6 +83,19 @@ struct TableDeleter {
 };
 using TablePtr = std::unique_ptr<MdbTableDef, TableDeleter>;
 
+// A column the reader offers, and how its values read.
+struct Field {
+    MdbColumn* column = nullptr;
+    bool calculated = false;
+    Offer offer = Offer::Values;
+    QString name;
+};
+
+struct Table {
+    TablePtr definition;
+    QList<Field> fields; // the offered columns in column order, at most MaxFields
+};
+
 // libmdb walks a table's rows through its usage map without checking that the file gave it one:
 // a table whose map is missing or shorter than its five-byte head would be read through a null
 // or short buffer. Such a table is refused before any row of it is fetched.
@@ -69,132 +103,270 @@ bool rowsReadable(const MdbTableDef& table) {
     return table.usage_map && table.map_sz >= 5;
 }
 
-// The catalog is a table too (page 2); its rows are fetched only when its map can be walked.
-bool catalogReadable(MdbHandle* mdb) {
-    MdbCatalogEntry entry{};
-    entry.mdb = mdb;
-    entry.object_type = MDB_TABLE;
-    entry.table_pg = 2;
-    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", "MSysObjects");
-    const TablePtr catalog(mdb_read_table(&entry));
-    return catalog && rowsReadable(*catalog);
+MdbColumn* columnAt(const MdbTableDef& table, guint index) {
+    return static_cast<MdbColumn*>(g_ptr_array_index(table.columns, index));
 }
 
+// The bytes a column holds in the row just fetched: empty for NULL; nothing when libmdb's place for
+// them lies outside the page.
+std::optional<QByteArrayView> storedBytes(MdbHandle* mdb, const MdbColumn& column) {
+    if (column.cur_value_len == 0) return QByteArrayView();
+    if (column.cur_value_start < 0 || column.cur_value_len < 0 ||
+        qint64(column.cur_value_start) + column.cur_value_len > mdb->fmt->pg_size)
+        return std::nullopt;
+    return QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + column.cur_value_start,
+                          column.cur_value_len);
+}
+
+MdbColumn* columnNamed(const MdbTableDef& table, const char* name) {
+    for (guint i = 0; i < table.columns->len; ++i)
+        if (g_ascii_strcasecmp(columnAt(table, i)->name, name) == 0) return columnAt(table, i);
+    return nullptr;
+}
+
+// A whole number of 2 or 4 stored bytes.
+std::optional<qint32> integerOf(MdbHandle* mdb, const MdbColumn& column) {
+    const std::optional<QByteArrayView> stored = storedBytes(mdb, column);
+    if (!stored) return std::nullopt;
+    if (stored->size() == 2) return qFromLittleEndian<qint16>(stored->data());
+    if (stored->size() == 4) return qFromLittleEndian<qint32>(stored->data());
+    return std::nullopt;
+}
+
+// The catalog (MSysObjects, defined on page 2), read here rather than by libmdb: libmdb also reads
+// every object's property block (LvProp), and loops on damaged ones, allocating without end. The
+// reader needs only each table's name, definition page and flags; a table is its catalog row's type
+// 1, its page the lower 24 bits of its Id, and a user table has none of the system flags.
 bool readCatalog(Database& database) {
     if (database.catalogRead) return true;
-    if (!catalogReadable(database.mdb) || !mdb_read_catalog(database.mdb, MDB_TABLE)) return false;
-    database.catalogRead = true;
-    GPtrArray* catalog = database.mdb->catalog;
-    for (guint i = 0; catalog && i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
-        if (entry && mdb_is_user_table(entry)) database.tables.append(entry);
+    MdbHandle* mdb = database.mdb;
+    MdbCatalogEntry catalogEntry{};
+    catalogEntry.mdb = mdb;
+    catalogEntry.object_type = MDB_TABLE;
+    catalogEntry.table_pg = 2;
+    std::snprintf(catalogEntry.object_name, sizeof catalogEntry.object_name, "%s", "MSysObjects");
+    const TablePtr catalog(mdb_read_table(&catalogEntry));
+    if (!catalog || !rowsReadable(*catalog) || !mdb_read_columns(catalog.get())) return false;
+    const MdbColumn* id = columnNamed(*catalog, "Id");
+    const MdbColumn* name = columnNamed(*catalog, "Name");
+    const MdbColumn* type = columnNamed(*catalog, "Type");
+    const MdbColumn* flags = columnNamed(*catalog, "Flags");
+    if (!id || !name || !type || !flags || mdb_rewind_table(catalog.get()) < 0) return false;
+    while (mdb_fetch_row(catalog.get())) {
+        const std::optional<qint32> typeValue = integerOf(mdb, *type);
+        if (!typeValue || (*typeValue & 0x7f) != MDB_TABLE) continue;
+        const std::optional<qint32> idValue = integerOf(mdb, *id), flagsValue = integerOf(mdb, *flags);
+        const std::optional<QByteArrayView> nameBytes = storedBytes(mdb, *name);
+        if (!idValue || !nameBytes) continue;
+        UserTable table{std::make_unique<MdbCatalogEntry>(), database.text->name(*nameBytes)};
+        MdbCatalogEntry& entry = *table.entry;
+        entry.mdb = mdb;
+        entry.object_type = MDB_TABLE;
+        entry.table_pg = quint32(*idValue) & 0x00ffffff;
+        entry.flags = flagsValue.value_or(0);
+        const QByteArray utf8 = table.name.toUtf8().left(MDB_MAX_OBJ_NAME); // libmdb's own copy only
+        std::memcpy(entry.object_name, utf8.constData(), size_t(utf8.size()));
+        if (mdb_is_user_table(&entry)) database.tables.push_back(std::move(table));
     }
-    std::stable_sort(database.tables.begin(), database.tables.end(), [](MdbCatalogEntry* a, MdbCatalogEntry* b) {
-        return QString::fromUtf8(a->object_name).compare(QString::fromUtf8(b->object_name), Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(database.tables.begin(), database.tables.end(),
+                     [](const UserTable& a, const UserTable& b) {
+                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                     });
+    database.catalogRead = true;
     return true;
 }
 
-TablePtr readTable(Database& database, qint64 index) {
-    if (!readCatalog(database) || index < 0 || index >= database.tables.size()) return nullptr;
-    TablePtr table(mdb_read_table(database.tables[index]));
-    if (!table || !rowsReadable(*table) || !mdb_read_columns(table.get())) return nullptr;
+// Bytes of a table definition from `*at` on, as libmdb reads them: a definition goes on over a chain
+// of pages, each naming the next at byte 4 and going on at byte 8.
+bool readDefinition(MdbHandle* mdb, unsigned char* out, int* at, size_t length) {
+    const int pageSize = int(mdb->fmt->pg_size);
+    if (*at < 0) return false;
+    while (*at >= pageSize) {
+        if (!mdb_read_pg(mdb, static_cast<unsigned long>(mdb_get_int32(mdb->pg_buf, 4)))) return false;
+        *at -= pageSize - 8;
+    }
+    while (size_t(*at) + length >= size_t(pageSize)) {
+        const size_t piece = size_t(pageSize - *at);
+        std::memcpy(out, mdb->pg_buf + *at, piece);
+        out += piece;
+        length -= piece;
+        if (!mdb_read_pg(mdb, static_cast<unsigned long>(mdb_get_int32(mdb->pg_buf, 4)))) return false;
+        *at = 8;
+    }
+    std::memcpy(out, mdb->pg_buf + *at, length);
+    *at += int(length);
+    return true;
+}
+
+// The name and the extended flags of each column, in libmdb's order. libmdb reads the column
+// entries of the definition but keeps no such byte, and decodes the names through its own
+// converter (which writes a character outside the BMP as "??"), so the entries and names are
+// walked again as libmdb walks them (through the definition's chain of pages) and put in its order:
+// by column number, equal numbers as they came. Jet 3 entries have no extended flags.
+struct ColumnDetails {
+    QString name;
+    quint8 flags = 0;
+};
+
+std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table,
+                                                        const AccessValue::TextDecoder& text) {
+    MdbHandle* mdb = table.entry->mdb;
+    const MdbFormatConstants& fmt = *mdb->fmt;
+    if (table.columns->len != table.num_cols || !mdb_read_pg(mdb, table.entry->table_pg)) return std::nullopt;
+    struct Entry {
+        int number, type, rowNumber;
+        ColumnDetails details;
+    };
+    std::vector<Entry> entries;
+    std::vector<unsigned char> bytes(fmt.tab_col_entry_size);
+    int at =
+        int(unsigned(fmt.tab_cols_start_offset) + table.num_real_idxs * unsigned(fmt.tab_ridx_entry_size));
+    for (guint i = 0; i < table.num_cols; ++i) {
+        if (!readDefinition(mdb, bytes.data(), &at, bytes.size())) return std::nullopt;
+        entries.push_back({bytes[fmt.col_num_offset],
+                           bytes[0],
+                           mdb_get_int16(bytes.data(), fmt.tab_row_col_num_offset),
+                           {QString(), IS_JET3(mdb) ? quint8(0) : bytes[fmt.col_flags_offset + 1]}});
+    }
+    for (Entry& entry : entries) { // the names follow the entries, each after its length
+        unsigned char length[2] = {0, 0};
+        if (!readDefinition(mdb, length, &at, IS_JET3(mdb) ? 1 : 2)) return std::nullopt;
+        bytes.resize(size_t(length[0] | length[1] << 8));
+        if (!readDefinition(mdb, bytes.data(), &at, bytes.size())) return std::nullopt;
+        entry.details.name =
+            text.name(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.number < b.number; });
+    std::vector<ColumnDetails> details;
+    for (guint i = 0; i < table.num_cols; ++i) {
+        const MdbColumn& column = *columnAt(table, i);
+        if (column.col_num != entries[i].number || column.col_type != entries[i].type ||
+            column.row_col_num != entries[i].rowNumber)
+            return std::nullopt;
+        details.push_back(std::move(entries[i].details));
+    }
+    return details;
+}
+
+std::optional<Table> readTable(Database& database, qint64 index) {
+    if (!readCatalog(database) || index < 0 || index >= qint64(database.tables.size())) return std::nullopt;
+    Table table{TablePtr(mdb_read_table(database.tables[size_t(index)].entry.get())), {}};
+    if (!table.definition || !rowsReadable(*table.definition) || !mdb_read_columns(table.definition.get()))
+        return std::nullopt;
+    std::optional<std::vector<ColumnDetails>> details = columnDetails(*table.definition, *database.text);
+    if (!details) return std::nullopt;
+    for (guint i = 0; i < table.definition->num_cols && table.fields.size() < MaxFields; ++i) {
+        MdbColumn* column = columnAt(*table.definition, i);
+        const bool calculated = ((*details)[i].flags & CalculatedFlags) != 0;
+        const Offer offer = AccessValue::offerOf(column->col_type, calculated);
+        if (offer != Offer::Nothing)
+            table.fields.append({column, calculated, offer, std::move((*details)[i].name)});
+    }
     return table;
 }
 
-QByteArray withoutTrailingZeros(QByteArray text) {
-    if (!text.contains('.')) return text;
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.')) text.chop(1);
-    return text;
+// The bytes of row `pageRow` (page in the upper 24 bits, row in the lowest 8) of any page.
+std::optional<QByteArrayView> rowAt(MdbHandle* mdb, quint32 pageRow) {
+    void* page = nullptr;
+    int start = 0;
+    size_t length = 0;
+    if (mdb_find_pg_row(mdb, int(pageRow), &page, &start, &length) != 0 || start < 0 ||
+        size_t(start) + length > size_t(mdb->fmt->pg_size))
+        return std::nullopt;
+    return QByteArrayView(static_cast<const char*>(page) + start, qsizetype(length));
 }
 
-QByteArray numberText(const QByteArray& stored, bool single) {
-    char* end = nullptr;
-    double value = std::strtod(stored.constData(), &end);
-    if (end == stored.constData()) return stored;
-    if (single) {
-        char rounded[64];
-        std::snprintf(rounded, sizeof rounded, "%.7g", double(float(value)));
-        value = std::strtod(rounded, nullptr);
+// A memo's bytes: in the row itself, in one row of a long-value page, or in a chain of such rows,
+// each beginning with the page and row of the next. The head's length wins; a chain that ends
+// before it or a row that adds nothing refuses the value.
+std::optional<QByteArray> longValueBytes(MdbHandle* mdb, QByteArrayView stored) {
+    const std::optional<AccessValue::LongValue> head = AccessValue::longValueHead(stored);
+    if (!head || head->length > MostLongValueBytes) return std::nullopt;
+    const qsizetype length = qsizetype(head->length);
+    switch (head->where) {
+    case AccessValue::LongValue::InRow:
+        return stored.sliced(12, length).toByteArray();
+    case AccessValue::LongValue::OneRow: {
+        const std::optional<QByteArrayView> row = rowAt(mdb, head->pageRow);
+        if (!row || row->size() < length) return std::nullopt;
+        return row->first(length).toByteArray();
     }
-    return NumberToKeyText(value).toUtf8();
-}
-
-// "yyyy-MM-dd HH:mm:ss" as libmdb writes it: the time left out at midnight, the hour unpadded.
-QByteArray dateText(const QByteArray& stored) {
-    const qsizetype space = stored.indexOf(' ');
-    if (space < 0) return stored;
-    const QByteArray time = stored.mid(space + 1);
-    if (time == "00:00:00") return stored.left(space);
-    return stored.left(space + 1) + (time.startsWith('0') ? time.mid(1) : time);
-}
-
-QByteArray valueText(int type, const QByteArray& stored) {
-    if (stored.isEmpty()) return stored;
-    switch (type) {
-    case MDB_BOOL:
-        return stored == "0" ? "False" : "True";
-    case MDB_FLOAT:
-        return numberText(stored, true);
-    case MDB_DOUBLE:
-        return numberText(stored, false);
-    case MDB_MONEY:
-    case MDB_NUMERIC:
-        return withoutTrailingZeros(stored);
-    case MDB_DATETIME:
-        return dateText(stored);
-    case MDB_BINARY:
-    case MDB_OLE:
-    case MDB_COMPLEX:
-        return {};
-    default:
-        return stored;
+    case AccessValue::LongValue::RowChain:
+        break;
     }
+    QByteArray bytes;
+    quint32 next = head->pageRow;
+    while (bytes.size() < length) {
+        const std::optional<QByteArrayView> row = next ? rowAt(mdb, next) : std::nullopt;
+        if (!row || row->size() <= 4) return std::nullopt;
+        next = qFromLittleEndian<quint32>(row->data());
+        bytes += row->sliced(4).first(std::min(row->size() - 4, length - bytes.size()));
+    }
+    return bytes;
+}
+
+// The value of the field in the row just fetched, as UTF-8; "" for NULL; nothing when the stored
+// bytes cannot be read.
+std::optional<QByteArray> valueText(Database& database, const Field& field) {
+    const MdbColumn& column = *field.column;
+    const int type = column.col_type;
+    if (field.offer == Offer::Empty) return QByteArray();
+    if (type == AccessValue::Bool && !field.calculated) // the value is the null mask's bit
+        return QByteArray(column.cur_value_len ? "False" : "True");
+    MdbHandle* mdb = database.mdb;
+    std::optional<QByteArrayView> stored = storedBytes(mdb, column);
+    if (!stored) return std::nullopt;
+    if (stored->isEmpty()) return QByteArray(); // NULL
+    std::optional<QByteArray> longValue;
+    if (type == AccessValue::Memo) {
+        longValue = longValueBytes(mdb, *stored);
+        if (!longValue) return std::nullopt;
+        stored = *longValue;
+    }
+    if (field.calculated) {
+        stored = AccessValue::calculatedResult(*stored);
+        if (!stored) return std::nullopt;
+    }
+    std::optional<QString> text;
+    if (type == AccessValue::Text || type == AccessValue::Memo)
+        text = (*database.text)(*stored);
+    else // libmdb's names are crossed: col_prec holds the entry's scale byte, col_scale its precision
+        text = AccessValue::fixedText(type, *stored, column.col_prec);
+    if (!text) return std::nullopt;
+    return text->toUtf8();
 }
 
 QByteArray tableNames(Database& database) {
     if (!readCatalog(database)) return Failed;
-    QList<QByteArray> names;
-    for (MdbCatalogEntry* entry : std::as_const(database.tables))
-        names << QByteArray(entry->object_name, qsizetype(strnlen(entry->object_name, sizeof entry->object_name)));
+    QList<std::optional<QByteArray>> names;
+    for (const UserTable& table : database.tables)
+        names << table.name.toUtf8();
     return framed(names, names.size());
 }
 
 QByteArray fieldNames(Database& database, qint64 tableIndex) {
-    TablePtr table = readTable(database, tableIndex);
+    const std::optional<Table> table = readTable(database, tableIndex);
     if (!table) return Failed;
-    QList<QByteArray> names;
-    for (guint i = 0; i < table->columns->len && i < MaxFields; ++i) {
-        auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-        names << QByteArray(column->name, qsizetype(strnlen(column->name, sizeof column->name)));
-    }
+    QList<std::optional<QByteArray>> names;
+    for (const Field& field : table->fields)
+        names << field.name.toUtf8();
     return framed(names, names.size());
 }
 
 // The values of field `fieldIndex` from row `start` (from 1), at most `most` of them, and the count of
-// every row of the table.
+// every row of the table. Only the rows asked for are read into text.
 QByteArray rows(Database& database, qint64 tableIndex, qint64 fieldIndex, qint64 start, qint64 most) {
-    TablePtr table = readTable(database, tableIndex);
-    if (!table || fieldIndex < 0 || fieldIndex >= qint64(std::min<guint>(table->columns->len, MaxFields)))
+    const std::optional<Table> table = readTable(database, tableIndex);
+    if (!table || fieldIndex < 0 || fieldIndex >= table->fields.size() ||
+        mdb_rewind_table(table->definition.get()) < 0)
         return Failed;
-    const int type = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, guint(fieldIndex)))->col_type;
-    const size_t bindSize = database.mdb->bind_size;
-    std::unique_ptr<char[]> buffer(new char[bindSize + 1]());
-    int length = 0;
-    if (mdb_rewind_table(table.get()) < 0 || mdb_bind_column(table.get(), int(fieldIndex) + 1, buffer.get(), &length) < 0)
-        return Failed;
-    QList<QByteArray> values;
+    const Field& field = table->fields[fieldIndex];
+    QList<std::optional<QByteArray>> values;
     qint64 count = 0;
-    while (mdb_fetch_row(table.get())) {
+    while (mdb_fetch_row(table->definition.get())) {
         ++count;
-        if (count >= start && count - start < most) {
-            const size_t size = std::min(strnlen(buffer.get(), bindSize), size_t(std::max(length, 0)));
-            values << valueText(type, QByteArray(buffer.get(), qsizetype(size)));
-        }
-        buffer[0] = '\0';
-        length = 0;
+        if (count >= start && count - start < most) values << valueText(database, field);
     }
     return framed(values, count);
 }
@@ -212,12 +384,10 @@ bool readNumbers(const QList<QByteArray>& words, qsizetype from, qint64* numbers
 } // namespace
 
 DatabasePtr openFile(const char* path) {
-    setenv("MDB_JET3_CHARSET", "CP936", 1);
     return wrap(mdb_open(path, MDB_NOFLAGS));
 }
 
 DatabasePtr openBuffer(QByteArray& bytes) {
-    setenv("MDB_JET3_CHARSET", "CP936", 1);
     return wrap(mdb_open_buffer(bytes.data(), size_t(bytes.size()), MDB_NOFLAGS));
 }
 
@@ -226,7 +396,8 @@ QByteArray answer(Database& database, QByteArrayView request) {
     qint64 n[4] = {0, 0, 0, 0};
     if (words.value(0) == "tables" && words.size() == 1) return tableNames(database);
     if (words.value(0) == "fields" && readNumbers(words, 1, n, 1)) return fieldNames(database, n[0]);
-    if (words.value(0) == "rows" && readNumbers(words, 1, n, 4)) return rows(database, n[0], n[1], n[2], n[3]);
+    if (words.value(0) == "rows" && readNumbers(words, 1, n, 4))
+        return rows(database, n[0], n[1], n[2], n[3]);
     return Failed;
 }
 

@@ -3,12 +3,17 @@
 // runs in a process of its own because libmdb crashes and hangs on damaged files; the program talks
 // to it through MdbReaderClient (mdbreaderclient.h), which describes the framed format.
 //
-// Tables are the user tables of the catalog (system tables left out), sorted by name ignoring case;
-// fields are in column order, at most 101; rows are read by binding the field into a buffer of the
-// handle's bind size and fetching row after row. A NULL reads "". Value texts: text as stored;
-// numbers with at most 15 significant digits (single-precision ones with 7), "1E+20"; currency and
-// decimals exact without trailing zeros; "True"/"False"; dates "yyyy-MM-dd" plus " H:mm:ss" when the
-// time is not midnight; binary, OLE and attachment fields "".
+// Tables are the user tables of the catalog (system tables left out; the catalog is read without the
+// objects' property blocks), sorted by name ignoring case; fields are the columns the reader can give
+// in column order, at most 101 (a column of a type it does not know, or a calculated one whose stored
+// result it cannot read, is left out); table and field names are given as stored; rows are fetched
+// one after the other and only those asked for are read, from the bytes the file stores
+// (accessvalue.h): text as stored (Jet 3 in the header's code page), numbers with at most 15
+// significant digits (single-precision ones with 7), "1E+20"; currency and decimals exact without
+// trailing zeros; "True"/"False"; dates "yyyy-MM-dd" plus " H:mm:ss" when the time is not midnight
+// (Access 2019 extended dates with their fraction of a second); binary, OLE and attachment fields "".
+// A NULL reads "". A value whose bytes cannot be read (damaged, a date outside the years 100 to
+// 9999, a memo over 64 KiB) is answered as such ("-"), never as text.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,6 +22,20 @@
 
 namespace MdbRequests {
 
+// Whether this is a build with AddressSanitizer, whose shadow memory alone takes more address space
+// than the reader's memory ceiling: its reader runs without the ceiling.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool AddressSanitizer = true;
+#else
+inline constexpr bool AddressSanitizer = false;
+#endif
+#else
+inline constexpr bool AddressSanitizer = false;
+#endif
+
 struct Database;
 
 struct DatabaseDeleter {
@@ -24,7 +43,7 @@ struct DatabaseDeleter {
 };
 using DatabasePtr = std::unique_ptr<Database, DatabaseDeleter>;
 
-// Opens a database read-only; nullptr when libmdb cannot open it. Text of Jet3 files is read as CP936.
+// Opens a database read-only; nullptr when libmdb cannot open it.
 DatabasePtr openFile(const char* path);
 // The same over bytes in memory, which must outlive the database.
 DatabasePtr openBuffer(QByteArray& bytes);

@@ -1,20 +1,46 @@
 // The Access reader's request handling over any bytes, opened through libmdb's in-memory open: the
-// table list, the fields of the first tables and a few rows of their first fields.
-// Seeds besides the bare signatures, both written by tests/support/mdbfile.cpp with the zero tail of
-// the last page cut off: seed-one-table (one table of text, long and double columns with NULLs and
-// Chinese text) and seed-catalog-as-table (two catalog rows whose table is the catalog itself, so
-// three pages reach the table, field and row reading of both tables asked for).
+// table list, the fields of the first tables and a few rows of each of their fields (every column
+// kind, memos, calculated results, Jet 3 code pages), and requests out of range. Every answer must
+// be framed: "error" or "ok".
+// Seeds besides the bare signatures, written by tests/support/mdbfile.cpp with the zero tail of the
+// last page cut off: seed-one-table (one table of text, long and double columns with NULLs and
+// Chinese text), seed-catalog-as-table (two catalog rows whose table is the catalog itself, so
+// three pages reach the table, field and row reading of both tables asked for), seed-jet3-1252 (a
+// Jet 3 table of text, double and memo columns in code page 1252, one memo in a chain of long-value
+// rows), seed-kinds (every fixed-size kind, dates before 1900, text outside the BMP, memos, an
+// unreadable text and date, a column of an unknown type), seed-calculated (an Access 2010 table of
+// calculated columns) and seed-extended-date (an Access 2019 table of extended dates). The
+// finding-* files are real databases with damaged property blocks found by fuzzing elsewhere.
 #include "sources/mdbrequests.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+namespace {
+
+QByteArray ask(MdbRequests::Database& database, const QByteArray& request) {
+    const QByteArray answer = MdbRequests::answer(database, request);
+    if (answer != "error\n" && !answer.startsWith("ok ")) __builtin_trap();
+    return answer;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     MdbRequests::DatabasePtr database = MdbRequests::openBuffer(bytes);
     if (!database) return 0;
-    MdbRequests::answer(*database, "tables");
-    for (const char* request : {"fields 0", "fields 1", "rows 0 0 1 5", "rows 1 1 2 3", "bogus", "rows 0 -1 1 1"})
-        MdbRequests::answer(*database, request);
+    ask(*database, "tables");
+    for (int table = 0; table < 3; ++table) {
+        const QByteArray fields = ask(*database, "fields " + QByteArray::number(table));
+        const int count = fields.startsWith("ok ") ? std::min(fields.split(' ').value(1).toInt(), 12) : 0;
+        for (int field = 0; field < count; ++field)
+            ask(*database, "rows " + QByteArray::number(table) + ' ' + QByteArray::number(field) + " 1 6");
+    }
+    for (const char* request : {"rows 1 1 2 3", "bogus", "rows 0 -1 1 1", "rows 0 0 3 0", "fields 99"})
+        ask(*database, request);
     return 0;
 }

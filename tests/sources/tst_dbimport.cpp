@@ -14,11 +14,15 @@
 #include "fakeservices.h"
 #include "mdbfile.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <memory>
 
@@ -76,7 +80,7 @@ public:
     std::optional<Rows> rows(int table, int field, qint64 start, qint64 most) override {
         if (!open_ || table < 0 || table >= script_.tables.size()) return std::nullopt;
         const AccessScript::Table& t = script_.tables[table];
-        Rows rows{{}, t.records.size()};
+        Rows rows{{}, t.records.size(), {}};
         for (qint64 r = start - 1; r >= 0 && r < t.records.size() && rows.values.size() < most; ++r)
             rows.values << t.records[r].value(field);
         return rows;
@@ -137,6 +141,8 @@ private slots:
     void accessImportsADatabase();
     void accessDamagedDatabases_data();
     void accessDamagedDatabases();
+    void accessListsShowWholeNames();
+    void accessUnreadableValueStopsTheImport();
 
 private:
     // A window on tab 9 listing a.jpg, b.jpg, c.jpg of m_dir, with `source` chosen as `option`.
@@ -540,15 +546,17 @@ void TestDbImport::accessImportsADatabase() {
     checkUnchanged();
 }
 
-// Damaged databases (tests/data/access/damaged): libmdb loops or refuses in the reader
+// Damaged databases (tests/data/access/damaged): libmdb crashes or refuses in the reader
 // process; the dialog shows the notice, stays usable and connects again on the next press.
 void TestDbImport::accessDamagedDatabases_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("table"); // chosen after connecting; -1: the connection itself fails
     QTest::addColumn<bool>("reconnects");
-    QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << -1 << false;
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << 1 << true;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << -1 << false;
+    // Found by fuzzing: libmdb would allocate without end reading the catalog's property blocks; the
+    // reader lists the tables, whose definitions are damaged.
+    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << -1 << false;
 }
 
 void TestDbImport::accessDamagedDatabases() {
@@ -582,6 +590,80 @@ void TestDbImport::accessDamagedDatabases() {
     if (reconnects) QCOMPARE(d.Combo1->currentText(), u"Photos"_s);
     d.reject();
     QVERIFY(!flags.ImportDone);
+    checkUnchanged();
+}
+
+// The table and field lists are as wide as their longest name: the box shows a chosen name whole,
+// and its list shows every name whole or scrolls to it.
+void TestDbImport::accessListsShowWholeNames() {
+    QVERIFY(makeFolders(u"long.mdb"_s, QByteArray(4096, 'x')));
+    AccessScript script;
+    script.tables << AccessScript::Table{u"Categories"_s,
+                                         {u"ID"_s, u"CustomerNameWithinTheCategory"_s},
+                                         {{u"1"_s, u"a"_s}}}
+                  << AccessScript::Table{
+                         u"Customers and their yearly orders 客户年度订单"_s, {u"ID"_s}, {{u"1"_s}}};
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    FInputMdb d(services, flags, grid, 3, m_source, std::make_unique<ScriptedAccessReader>(script));
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.CmdCon->click();
+    QVERIFY(d.Connected);
+    for (QComboBox* box : {d.Combo1, d.Combo2}) {
+        for (int i = 0; i < box->count(); ++i) {
+            const QString name = box->itemText(i);
+            const int needed = box->fontMetrics().horizontalAdvance(name);
+            box->setCurrentIndex(i);
+            QCoreApplication::processEvents(); // the layout takes the new widths
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = name;
+            option.frame = true;
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            QVERIFY2(field.width() >= needed, qPrintable(name));
+
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QVERIFY(list->isVisible());
+            const bool scrolls = list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                                 list->viewport()->width() + list->horizontalScrollBar()->maximum() >= needed;
+            QVERIFY2(list->textElideMode() == Qt::ElideNone &&
+                         (list->viewport()->width() >= needed || scrolls),
+                     qPrintable(name));
+            box->hidePopup();
+        }
+        if (box == d.Combo1) { // the fields of the table with the long field name
+            d.Combo1->setCurrentIndex(0);
+            QVERIFY(d.Combo1_Click());
+        }
+    }
+    QVERIFY(services.msgCalls.isEmpty());
+    d.reject();
+    checkUnchanged();
+}
+
+// A value the reader cannot read (here a text with an unpaired surrogate) never becomes a name: the
+// import stops before its record with a notice; the rows before it have their names.
+void TestDbImport::accessUnreadableValueStopsTheImport() {
+    const QList<QVariantList> rows{{u"甲"_s}, {u"乙"_s}, {"\x3d\xd8\x41\x00"_ba}, {u"丁"_s}};
+    QVERIFY(makeFolders(u"名单.mdb"_s, mdbfile::database({mdbfile::Table{
+                                           u"名单"_s, {{u"姓名"_s, mdbfile::Kind::Text}}, rows, {}}})));
+    FakeServices services;
+    FRename w(services);
+    prepare(w, u"OptAccess"_s, m_source);
+    const QStringList before = currentNames(w);
+    services.clearRecords();
+    services.answerDialog(drive(Steps{}, u"CmdCon"_s));
+    w.CmdInPut->click();
+
+    QCOMPARE(currentNames(w), (QStringList{u"甲"_s, u"乙"_s, before[2]}));
+    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s, u"消息"_s}));
+    QCOMPARE(services.msgCalls[1].prompt,
+             u"源中第3条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。"_s);
     checkUnchanged();
 }
 

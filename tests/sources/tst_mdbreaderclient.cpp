@@ -1,4 +1,5 @@
 #include "sources/mdbreaderclient.h"
+#include "sources/mdbrequests.h"
 
 #include "mdbfile.h"
 #include "testfixture.h"
@@ -6,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using testfixture::Snapshot;
@@ -55,8 +59,14 @@ private slots:
     void committedDatabaseIsTheWritersOutput();
     void realReaderReadsADatabase_data();
     void realReaderReadsADatabase();
+    void realReaderReadsStoredValues_data();
+    void realReaderReadsStoredValues();
     void realReaderSurvivesDamagedDatabases_data();
     void realReaderSurvivesDamagedDatabases();
+    void realReaderReadsPastDamagedPropertyBlocks_data();
+    void realReaderReadsPastDamagedPropertyBlocks();
+    void realReaderRunsUnderItsLimits_data();
+    void realReaderRunsUnderItsLimits();
 
 private:
     QString scenario(const QByteArray& start, const QList<QByteArray>& answers = {});
@@ -298,14 +308,194 @@ void TestMdbReaderClient::realReaderReadsADatabase() {
     QCOMPARE(snapshot(dir.path()), before);
 }
 
+namespace {
+
+using mdbfile::Format;
+using mdbfile::Kind;
+
+// A database of one table.
+QByteArray oneTable(const QString& name, const QList<mdbfile::Column>& columns,
+                    const QList<QVariantList>& rows, Format format = Format::Jet4, int codePage = 1252) {
+    return mdbfile::database({mdbfile::Table{name, columns, rows, {}}}, format, codePage);
+}
+
+QList<QVariantList> column(const QVariantList& cells) {
+    QList<QVariantList> rows;
+    for (const QVariant& cell : cells)
+        rows << QVariantList{cell};
+    return rows;
+}
+
+// 42 bytes of an Access 2019 extended date/time.
+QByteArray extendedDate(qint64 days, qint64 ticks) {
+    return QString::asprintf("%019lld:%019lld:7 ", static_cast<long long>(days),
+                             static_cast<long long>(ticks))
+        .toLatin1();
+}
+
+} // namespace
+
+// Values as the file stores them, whatever libmdb would make of them: Jet 3 text in the header's
+// code page, dates of any year from 100 to 9999, characters outside the BMP, memos in long-value
+// pages, the results of calculated columns, Access 2019 dates; columns the reader cannot read are
+// not offered, and a value it cannot read is answered as such.
+void TestMdbReaderClient::realReaderReadsStoredValues_data() {
+    QTest::addColumn<QByteArray>("database");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QList<qsizetype>>("unreadable");
+    const QList<qsizetype> none;
+
+    const QString longMemo = QString(u"Straße "_s).repeated(300) + u"Ende"_s;
+    const QByteArray western = oneTable(
+        u"Umsätze"_s, {{u"Kunde"_s, Kind::Text}, {u"Größe"_s, Kind::Double}, {u"Notiz"_s, Kind::Memo}},
+        {{u"Umsätze"_s, 1.5, u"México"_s}, {u"£ 5"_s, QVariant(), longMemo}, {u"plain"_s, 2.0, QVariant()}},
+        Format::Jet3, 1252);
+    const QStringList westernFields{u"Kunde"_s, u"Größe"_s, u"Notiz"_s};
+    QTest::newRow("Jet 3, code page 1252") << western << u"Umsätze"_s << westernFields << 0
+                                           << QStringList{u"Umsätze"_s, u"£ 5"_s, u"plain"_s} << none;
+    QTest::newRow("Jet 3, memo in long-value pages") << western << u"Umsätze"_s << westernFields << 2
+                                                     << QStringList{u"México"_s, longMemo, QString()} << none;
+    const QList<QVariantList> chinese = column({u"张三"_s, u"李四.jpg"_s});
+    QTest::newRow("Jet 3, code page 936")
+        << oneTable(u"名单"_s, {{u"姓名"_s, Kind::Text}}, chinese, Format::Jet3, 936) << u"名单"_s
+        << QStringList{u"姓名"_s} << 0 << QStringList{u"张三"_s, u"李四.jpg"_s} << none;
+    QTest::newRow("Jet 3, no code page: GBK")
+        << oneTable(u"名单"_s, {{u"姓名"_s, Kind::Text}}, chinese, Format::Jet3, 0) << u"名单"_s
+        << QStringList{u"姓名"_s} << 0 << QStringList{u"张三"_s, u"李四.jpg"_s} << none;
+    QTest::newRow("Jet 3, code page 950")
+        << oneTable(u"名單"_s, {{u"姓名"_s, Kind::Text}}, column({u"張三"_s}), Format::Jet3, 950) << u"名單"_s
+        << QStringList{u"姓名"_s} << 0 << QStringList{u"張三"_s} << none;
+
+    QTest::newRow("dates before 1900 and far ones")
+        << oneTable(u"Dates"_s, {{u"日期"_s, Kind::DateTime}},
+                    column({-657434.0, -1.25, 0.0, 2.0, 36526.5, 2958465.5, QVariant()}))
+        << u"Dates"_s << QStringList{u"日期"_s} << 0
+        << QStringList{u"0100-01-01"_s,          u"1899-12-29 6:00:00"_s,  u"1899-12-30"_s, u"1900-01-01"_s,
+                       u"2000-01-01 12:00:00"_s, u"9999-12-31 12:00:00"_s, QString()}
+        << none;
+
+    const QString emojiMemo = QString(u"😊"_s).repeated(600) + u"end"_s;
+    const QByteArray emoji = oneTable(u"Emoji"_s, {{u"名"_s, Kind::Text}, {u"备注"_s, Kind::Memo}},
+                                      {{u"😀 smile"_s, u"😀"_s}, {u"a😊"_s, emojiMemo}});
+    QTest::newRow("outside the BMP") << emoji << u"Emoji"_s << QStringList{u"名"_s, u"备注"_s} << 0
+                                     << QStringList{u"😀 smile"_s, u"a😊"_s} << none;
+    QTest::newRow("outside the BMP, memos") << emoji << u"Emoji"_s << QStringList{u"名"_s, u"备注"_s} << 1
+                                            << QStringList{u"😀"_s, emojiMemo} << none;
+
+    const QList<mdbfile::Column> calculatedColumns{{u"Name"_s, Kind::Text},
+                                                   {u"Full"_s, Kind::Text, true},
+                                                   {u"Twice"_s, Kind::Long, true},
+                                                   {u"Half"_s, Kind::Double, true},
+                                                   {u"When"_s, Kind::DateTime, true},
+                                                   {u"Flag"_s, Kind::Bool, true},
+                                                   {u"Amount"_s, Kind::Numeric, true},
+                                                   {u"Note"_s, Kind::Memo, true}};
+    const QByteArray calculated = oneTable(
+        u"Calc"_s, calculatedColumns,
+        {{u"Ann"_s, u"Ann Lee"_s, 84, 21.25, -2.5, true, QByteArray(17, '\0'), u"备注 Ann"_s},
+         {u"Bo"_s, u"Bo 😀"_s, -2, 0.5, 45000.0, false, QByteArray(17, '\0'), QString(u"长"_s).repeated(700)},
+         {u"Cy"_s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+        Format::Access2010);
+    const QStringList calculatedFields{u"Name"_s, u"Full"_s, u"Twice"_s, u"Half"_s, u"When"_s, u"Note"_s};
+    QTest::newRow("calculated text") << calculated << u"Calc"_s << calculatedFields << 1
+                                     << QStringList{u"Ann Lee"_s, u"Bo 😀"_s, QString()} << none;
+    QTest::newRow("calculated long") << calculated << u"Calc"_s << calculatedFields << 2
+                                     << QStringList{u"84"_s, u"-2"_s, QString()} << none;
+    QTest::newRow("calculated double") << calculated << u"Calc"_s << calculatedFields << 3
+                                       << QStringList{u"21.25"_s, u"0.5"_s, QString()} << none;
+    QTest::newRow("calculated date") << calculated << u"Calc"_s << calculatedFields << 4
+                                     << QStringList{u"1899-12-28 12:00:00"_s, u"2023-03-15"_s, QString()}
+                                     << none;
+    QTest::newRow("calculated memo") << calculated << u"Calc"_s << calculatedFields << 5
+                                     << QStringList{u"备注 Ann"_s, QString(u"长"_s).repeated(700), QString()}
+                                     << none;
+
+    QTest::newRow("extended date/time")
+        << oneTable(u"Stamps"_s, {{u"Id"_s, Kind::Long}, {u"Stamp"_s, Kind::ExtendedDateTime}},
+                    {{1, extendedDate(0, 0)}, {2, extendedDate(738153, 452967891234)}, {3, QVariant()}},
+                    Format::Access2019)
+        << u"Stamps"_s << QStringList{u"Id"_s, u"Stamp"_s} << 1
+        << QStringList{u"0001-01-01"_s, u"2021-12-30 12:34:56.7891234"_s, QString()} << none;
+    QTest::newRow("a type no reader knows is left out")
+        << oneTable(u"T"_s, {{u"Odd"_s, Kind::Unknown}, {u"Name"_s, Kind::Text}}, {{7, u"a"_s}, {8, u"b"_s}})
+        << u"T"_s << QStringList{u"Name"_s} << 0 << QStringList{u"a"_s, u"b"_s} << none;
+
+    const QList<mdbfile::Column> kinds{{u"Yes"_s, Kind::Bool},
+                                       {u"Byte"_s, Kind::Byte},
+                                       {u"Int"_s, Kind::Int},
+                                       {u"Money"_s, Kind::Money},
+                                       {u"Single"_s, Kind::Single},
+                                       {u"Guid"_s, Kind::Guid},
+                                       {u"Dec"_s, Kind::Numeric, false, 2},
+                                       {u"Big"_s, Kind::BigInt},
+                                       {u"Ole"_s, Kind::Ole}};
+    const QByteArray decimal =
+        QByteArray(1, char(0x80)) + QByteArray(12, '\0') + QByteArray("\x39\x30\0\0", 4);
+    const QByteArray guid = "\x33\x22\x11\x00\x55\x44\x77\x66\x88\x99\xaa\xbb\xcc\xdd\xee\xff"_ba;
+    const QByteArray kindsTable =
+        oneTable(u"Kinds"_s, kinds,
+                 {{true, 200, -300, 123456789LL, 0.1f, guid, decimal, 9007199254740993LL, QVariant()},
+                  {false, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                   QVariant()}});
+    const QStringList kindFields{u"Yes"_s,  u"Byte"_s, u"Int"_s, u"Money"_s, u"Single"_s,
+                                 u"Guid"_s, u"Dec"_s,  u"Big"_s, u"Ole"_s};
+    const QList<QStringList> kindValues{
+        {u"True"_s, u"False"_s},   {u"200"_s, QString()},
+        {u"-300"_s, QString()},    {u"12345.6789"_s, QString()},
+        {u"0.1"_s, QString()},     {u"{00112233-4455-6677-8899-AABBCCDDEEFF}"_s, QString()},
+        {u"-123.45"_s, QString()}, {u"9007199254740993"_s, QString()},
+        {QString(), QString()}};
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        QTest::addRow("kind %s", qPrintable(kinds[i].name))
+            << kindsTable << u"Kinds"_s << kindFields << int(i) << kindValues[i] << none;
+
+    const QByteArray damaged = oneTable(u"Damaged"_s, {{u"Name"_s, Kind::Text}, {u"When"_s, Kind::DateTime}},
+                                        {{u"ok"_s, 1.0}, {"\x3d\xd8\x41\x00"_ba, 1e7}, {u"also ok"_s, 2.0}});
+    QTest::newRow("unreadable text") << damaged << u"Damaged"_s << QStringList{u"Name"_s, u"When"_s} << 0
+                                     << QStringList{u"ok"_s, QString(), u"also ok"_s} << QList<qsizetype>{1};
+    QTest::newRow("unreadable date") << damaged << u"Damaged"_s << QStringList{u"Name"_s, u"When"_s} << 1
+                                     << QStringList{u"1899-12-31"_s, QString(), u"1900-01-01"_s}
+                                     << QList<qsizetype>{1};
+}
+
+void TestMdbReaderClient::realReaderReadsStoredValues() {
+    QFETCH(QByteArray, database);
+    QFETCH(QString, table);
+    QFETCH(QStringList, fields);
+    QFETCH(int, field);
+    QFETCH(QStringList, values);
+    QFETCH(QList<qsizetype>, unreadable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"值.mdb"_s);
+    QVERIFY(writeFile(path, database));
+    const Snapshot before = snapshot(dir.path());
+
+    MdbReaderClient client;
+    QVERIFY(client.open(path));
+    QCOMPARE(client.tableNames(), QStringList{table});
+    QCOMPARE(client.fieldNames(0), fields);
+    const std::optional<MdbReaderClient::Rows> rows = client.rows(0, field, 1, 100);
+    QVERIFY(rows);
+    QCOMPARE(rows->values, values);
+    QCOMPARE(rows->unreadable, unreadable);
+    QCOMPARE(rows->count, values.size());
+    client.close();
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
 // The damaged files of tests/data/access/damaged (its README says how each was made): libmdb crashes or loops on some of
 // them, so the reader process ends (killed past the time limit); on others it refuses a request.
 // The request that fails returns nothing, and the same client then reads a sound file.
 void TestMdbReaderClient::realReaderSurvivesDamagedDatabases_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("failsAt");
+    QTest::addColumn<QString>("failsAt"); // empty: every request is answered
     QTest::addColumn<bool>("readerEnds");
-    QTest::newRow("loop in the catalog") << u"property-record-of-length-0.mdb"_s << u"tables"_s << true;
+    // libmdb would loop for ever on the property block; the reader does not read property blocks.
+    QTest::newRow("property record of length 0")
+        << u"property-record-of-length-0.mdb"_s << QString() << false;
     // libmdb would read the rows through a null map; the reader refuses the table first.
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << u"fields"_s << false;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << u"fields"_s << false;
@@ -336,6 +526,92 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
     QCOMPARE(client.rows(0, 0, 1, 1)->values, QStringList{u"IMG_0001"_s});
     client.close();
     QCOMPARE(snapshot(dir.path()), before);
+}
+
+// Inputs found by fuzzing from real databases, on whose catalogs libmdb loops while it allocates
+// (2.6 GB in 10 s) when it reads the objects' property blocks. The reader reads the catalog without
+// them: every request is answered at once, well under the reader's memory ceiling (256 MiB here),
+// and the tables read as far as the file holds them.
+void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("tables");
+    QTest::addColumn<QStringList>("fields"); // of the first table; empty: refused
+    QTest::addColumn<QStringList>("values"); // the first three of its second field
+    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << QStringList{QString(), u"Table1"_s}
+                                   << QStringList() << QStringList();
+    QTest::newRow("property allocation")
+        << u"catalog-props-oom.mdb"_s << QStringList{u"Table"_s} << QStringList{u"ID"_s, u"Unicode"_s}
+        << QStringList{u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s};
+}
+
+void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, tables);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, values);
+    constexpr long CeilingKiB = 256 * 1024;
+    MdbReaderClient client;
+    QVERIFY(client.open(AccessData + u"damaged/"_s + file));
+    QCOMPARE(client.tableNames(), tables);
+    for (int table = 0; table < tables.size(); ++table) {
+        const std::optional<QStringList> names = client.fieldNames(table);
+        if (table == 0 && !fields.isEmpty())
+            QCOMPARE(names, fields);
+        else if (fields.isEmpty())
+            QVERIFY(!names);
+    }
+    if (!values.isEmpty()) QCOMPARE(client.rows(0, 1, 1, 3)->values, values);
+    QVERIFY(client.isOpen());
+    client.close();
+    rusage children{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
+    QVERIFY2(children.ru_maxrss < CeilingKiB, qPrintable(QString::number(children.ru_maxrss)));
+}
+
+namespace {
+// The soft limit of a resource of a running process as /proc shows it: a number or "unlimited".
+QString softLimit(qint64 pid, const QString& resource) {
+    QFile limits(u"/proc/%1/limits"_s.arg(pid));
+    if (!limits.open(QIODevice::ReadOnly)) return QString();
+    for (const QByteArray& line : limits.readAll().split('\n'))
+        if (line.startsWith(resource.toLatin1()))
+            return QString::fromLatin1(line.mid(26)).simplified().section(u' ', 0, 0);
+    return QString();
+}
+} // namespace
+
+// The reader runs under a memory ceiling of four times its file's size, at least 256 MiB and at most
+// 2 GiB, and under a processor-time limit for each request; it writes no core file when one ends it.
+void TestMdbReaderClient::realReaderRunsUnderItsLimits_data() {
+    QTest::addColumn<qint64>("fileSize"); // the sample tables, grown to this size; 0: as written
+    QTest::addColumn<qint64>("ceilingMiB");
+    QTest::newRow("small file") << qint64(0) << qint64(256);
+    QTest::newRow("100 MiB") << qint64(100) * 1024 * 1024 << qint64(400);
+    QTest::newRow("600 MiB") << qint64(600) * 1024 * 1024 << qint64(2048);
+}
+
+void TestMdbReaderClient::realReaderRunsUnderItsLimits() {
+    QFETCH(qint64, fileSize);
+    QFETCH(qint64, ceilingMiB);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"limits.mdb"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(mdbfile::database(mdbfile::sampleTables())) > 0);
+    if (fileSize > 0) QVERIFY(file.resize(fileSize)); // a sparse tail of zero pages
+    file.close();
+
+    QProcess reader;
+    reader.start(MdbReaderClient::readerProgram(), {file.fileName()});
+    QVERIFY(reader.waitForReadyRead());
+    QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba);
+    if (!MdbRequests::AddressSanitizer)
+        QCOMPARE(softLimit(reader.processId(), u"Max address space"_s), QString::number(ceilingMiB * 1024 * 1024));
+    QCOMPARE(softLimit(reader.processId(), u"Max core file size"_s), u"0"_s);
+    const int cpuSeconds = softLimit(reader.processId(), u"Max cpu time"_s).toInt();
+    QVERIFY2(cpuSeconds >= 20 && cpuSeconds <= 30, qPrintable(QString::number(cpuSeconds)));
+    reader.closeWriteChannel();
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(reader.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMdbReaderClient)

@@ -1,0 +1,424 @@
+#include "sources/accessvalue.h"
+
+#include "platform/numbertext.h"
+
+#include <QDate>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iconv.h>
+
+namespace AccessValue {
+
+namespace {
+
+const unsigned char* bytesOf(QByteArrayView stored) {
+    return reinterpret_cast<const unsigned char*>(stored.data());
+}
+
+// An unsigned magnitude with `scale` decimals as exact text, without trailing zeros.
+QString decimalText(bool negative, unsigned __int128 magnitude, int scale) {
+    char digits[48];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + int(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (n <= scale)
+        digits[n++] = '0';
+    int last = 0; // the lowest digit kept
+    while (last < scale && digits[last] == '0')
+        ++last;
+    QString text;
+    if (negative) text += u'-';
+    for (int i = n - 1; i >= last; --i) {
+        if (i == scale - 1) text += u'.';
+        text += QLatin1Char(digits[i]);
+    }
+    if (text == u"-0") return QStringLiteral("0");
+    return text;
+}
+
+QString signedText(qint64 value, int scale) {
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    return decimalText(negative, magnitude, scale);
+}
+
+// Decimal: a sign byte (0x80 negative), then a 128-bit magnitude as four little-endian 32-bit words,
+// the most significant first.
+std::optional<QString> numericText(QByteArrayView stored, int scale) {
+    if (scale < 0 || scale > 28) return std::nullopt;
+    const unsigned char* p = bytesOf(stored);
+    unsigned __int128 magnitude = 0;
+    for (int word = 0; word < 4; ++word)
+        magnitude = (magnitude << 32) | qFromLittleEndian<quint32>(p + 1 + 4 * word);
+    return decimalText((p[0] & 0x80) != 0, magnitude, scale);
+}
+
+QString guidText(const unsigned char* p) {
+    return QString::asprintf("{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                             qFromLittleEndian<quint32>(p), unsigned(qFromLittleEndian<quint16>(p + 4)),
+                             unsigned(qFromLittleEndian<quint16>(p + 6)), p[8], p[9], p[10], p[11], p[12],
+                             p[13], p[14], p[15]);
+}
+
+QString floatText(float value) {
+    char rounded[64];
+    std::snprintf(rounded, sizeof rounded, "%.7g", double(value));
+    return NumberToKeyText(std::strtod(rounded, nullptr));
+}
+
+int fixedSize(int type) {
+    switch (type) {
+    case Byte:
+        return 1;
+    case Int:
+        return 2;
+    case Long:
+    case Float:
+        return 4;
+    case Money:
+    case Double:
+    case DateTime:
+    case BigInt:
+        return 8;
+    case Guid:
+        return 16;
+    case Numeric:
+        return 17;
+    case ExtendedDateTime:
+        return 41; // the last of its 42 bytes is padding
+    default:
+        return -1;
+    }
+}
+
+// Date and time of day as the program writes them: "yyyy-MM-dd", " H:mm:ss" unless midnight.
+QString dateTimeText(QDate date, qint64 seconds) {
+    QString text = QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+    if (seconds != 0)
+        text += QString::asprintf(" %d:%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60),
+                                  int(seconds % 60));
+    return text;
+}
+
+bool readDigits(const unsigned char* p, int count, quint64* value) {
+    *value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (p[i] < '0' || p[i] > '9') return false;
+        *value = *value * 10 + (p[i] - '0');
+    }
+    return true;
+}
+
+// UTF-16 or its compressed form; lenient: a half character or an unpaired surrogate becomes U+FFFD
+// instead of refusing the text.
+std::optional<QString> decodeUnicode(QByteArrayView stored, bool lenient) {
+    const unsigned char* p = bytesOf(stored);
+    const qsizetype n = stored.size();
+    QString text;
+    text.reserve(n);
+    if (n >= 2 && p[0] == 0xff && p[1] == 0xfe) {
+        bool compressed = true;
+        for (qsizetype i = 2; i < n;) {
+            if (p[i] == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                text += QChar(char16_t(p[i++]));
+            } else if (i + 1 < n) {
+                text += QChar(char16_t(p[i] | p[i + 1] << 8));
+                i += 2;
+            } else { // half a character
+                if (!lenient) return std::nullopt;
+                text += QChar(QChar::ReplacementCharacter);
+                ++i;
+            }
+        }
+    } else {
+        for (qsizetype i = 0; i + 1 < n; i += 2)
+            text += QChar(char16_t(p[i] | p[i + 1] << 8));
+        if (n % 2 != 0) {
+            if (!lenient) return std::nullopt;
+            text += QChar(QChar::ReplacementCharacter);
+        }
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            if (!lenient) return std::nullopt;
+            text[i] = QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+Offer offerOf(int type, bool calculated) {
+    switch (type) {
+    case Byte:
+    case Int:
+    case Long:
+    case Money:
+    case Float:
+    case Double:
+    case DateTime:
+    case Text:
+    case Memo:
+    case Guid:
+    case BigInt:
+        return Offer::Values;
+    case Bool:
+    case Numeric:
+    case ExtendedDateTime:
+        // A calculated Yes/No or Decimal result is stored in a form of its own, not this one.
+        return calculated ? Offer::Nothing : Offer::Values;
+    case Binary:
+    case Ole:
+    case Complex:
+        return calculated ? Offer::Nothing : Offer::Empty;
+    default:
+        return Offer::Nothing;
+    }
+}
+
+std::optional<QString> fixedText(int type, QByteArrayView stored, int scale) {
+    const int size = fixedSize(type);
+    if (size < 0 || stored.size() < size) return std::nullopt;
+    const unsigned char* p = bytesOf(stored);
+    switch (type) {
+    case Byte:
+        return QString::number(p[0]);
+    case Int:
+        return QString::number(qFromLittleEndian<qint16>(p));
+    case Long:
+        return QString::number(qFromLittleEndian<qint32>(p));
+    case BigInt:
+        return QString::number(qFromLittleEndian<qint64>(p));
+    case Money:
+        return signedText(qFromLittleEndian<qint64>(p), 4);
+    case Float: {
+        const float value = qFromLittleEndian<float>(p);
+        if (!std::isfinite(value)) return std::nullopt;
+        return floatText(value);
+    }
+    case Double: {
+        const double value = qFromLittleEndian<double>(p);
+        if (!std::isfinite(value)) return std::nullopt;
+        return NumberToKeyText(value);
+    }
+    case DateTime:
+        return dateText(qFromLittleEndian<double>(p));
+    case Guid:
+        return guidText(p);
+    case Numeric:
+        return numericText(stored, scale);
+    case ExtendedDateTime:
+        return extendedDateText(stored);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> dateText(double days) {
+    // 0100-01-01 is day -657434 and 9999-12-31 day 2958465; a negative value with a fraction still
+    // names the day of its whole part.
+    if (!(days > -657435.0 && days < 2958466.0)) return std::nullopt;
+    const double whole = std::trunc(days);
+    qint64 seconds = std::llround(std::fabs(days - whole) * 86400.0);
+    QDate date = QDate(1899, 12, 30).addDays(qint64(whole));
+    if (seconds >= 86400) { // rounded up to the next midnight
+        seconds -= 86400;
+        date = date.addDays(1);
+    }
+    if (date.year() < 100 || date.year() > 9999) return std::nullopt;
+    return dateTimeText(date, seconds);
+}
+
+std::optional<QString> extendedDateText(QByteArrayView stored) {
+    constexpr quint64 LastDay = 3652058; // 9999-12-31
+    constexpr quint64 TicksPerSecond = 10000000;
+    if (stored.size() < 41) return std::nullopt;
+    const unsigned char* p = bytesOf(stored);
+    quint64 days = 0, ticks = 0, precision = 0;
+    if (!readDigits(p, 19, &days) || p[19] != ':' || !readDigits(p + 20, 19, &ticks) || p[39] != ':' ||
+        !readDigits(p + 40, 1, &precision))
+        return std::nullopt;
+    if (days > LastDay || ticks >= 86400 * TicksPerSecond) return std::nullopt;
+    QString text = dateTimeText(QDate(1, 1, 1).addDays(qint64(days)), qint64(ticks / TicksPerSecond));
+    if (const quint64 fraction = ticks % TicksPerSecond; fraction != 0) {
+        if (ticks < TicksPerSecond) text += QStringLiteral(" 0:00:00"); // the time was left out at "midnight"
+        QString digits = QString::asprintf("%07llu", static_cast<unsigned long long>(fraction));
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return text;
+}
+
+std::optional<QString> unicodeText(QByteArrayView stored) {
+    return decodeUnicode(stored, false);
+}
+
+const char* codePageCharset(int codePage) {
+    switch (codePage) {
+    case 0:
+    case 936:
+        return "GBK";
+    case 437:
+        return "CP437";
+    case 737:
+        return "CP737";
+    case 775:
+        return "CP775";
+    case 850:
+        return "CP850";
+    case 852:
+        return "CP852";
+    case 855:
+        return "CP855";
+    case 857:
+        return "CP857";
+    case 860:
+        return "CP860";
+    case 861:
+        return "CP861";
+    case 862:
+        return "CP862";
+    case 863:
+        return "CP863";
+    case 864:
+        return "CP864";
+    case 865:
+        return "CP865";
+    case 866:
+        return "CP866";
+    case 869:
+        return "CP869";
+    case 874:
+        return "CP874";
+    case 932:
+        return "CP932";
+    case 949:
+        return "CP949";
+    case 950:
+        return "BIG5";
+    case 1250:
+        return "CP1250";
+    case 1251:
+        return "CP1251";
+    case 1252:
+        return "CP1252";
+    case 1253:
+        return "CP1253";
+    case 1254:
+        return "CP1254";
+    case 1255:
+        return "CP1255";
+    case 1256:
+        return "CP1256";
+    case 1257:
+        return "CP1257";
+    case 1258:
+        return "CP1258";
+    case 1361:
+        return "JOHAB";
+    default:
+        return nullptr;
+    }
+}
+
+TextDecoder::TextDecoder(int jet3CodePage) : jet3_(true) {
+    const char* charset = codePageCharset(jet3CodePage);
+    if (!charset) return;
+    const iconv_t converter = iconv_open("UTF-8", charset);
+    if (converter != iconv_t(-1)) converter_ = converter;
+}
+
+TextDecoder::~TextDecoder() {
+    if (converter_) iconv_close(static_cast<iconv_t>(converter_));
+}
+
+std::optional<QString> TextDecoder::operator()(QByteArrayView stored) const {
+    return decode(stored, false);
+}
+
+QString TextDecoder::name(QByteArrayView stored) const {
+    return decode(stored, true).value_or(QString());
+}
+
+std::optional<QString> TextDecoder::decode(QByteArrayView stored, bool lenient) const {
+    if (!jet3_) return decodeUnicode(stored, lenient);
+    bool ascii = true;
+    for (char c : stored)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return QString::fromLatin1(stored.data(), stored.size());
+    if (!converter_) {
+        if (!lenient) return std::nullopt;
+        QString text;
+        for (char c : stored)
+            text += static_cast<unsigned char>(c) < 0x80 ? QChar(char16_t(c))
+                                                         : QChar(QChar::ReplacementCharacter);
+        return text;
+    }
+    const auto converter = static_cast<iconv_t>(converter_);
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    QByteArray utf8(stored.size() * 4 + 16, Qt::Uninitialized); // no code page takes more per byte
+    char* in = const_cast<char*>(stored.data());
+    size_t inLeft = size_t(stored.size());
+    char* out = utf8.data();
+    size_t outLeft = size_t(utf8.size());
+    while (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1)) {
+        // A byte that starts no character of the code page, or a character cut at the end.
+        if (!lenient || (errno != EILSEQ && errno != EINVAL) || outLeft < 3) return std::nullopt;
+        std::memcpy(out, "\xef\xbf\xbd", 3); // U+FFFD
+        out += 3;
+        outLeft -= 3;
+        ++in;
+        --inLeft;
+    }
+    if (iconv(converter, nullptr, nullptr, &out, &outLeft) == size_t(-1)) return std::nullopt;
+    utf8.truncate(utf8.size() - qsizetype(outLeft));
+    return QString::fromUtf8(utf8);
+}
+
+std::optional<QByteArrayView> calculatedResult(QByteArrayView stored) {
+    constexpr qsizetype LengthAt = 16, ResultAt = 20;
+    if (stored.size() < ResultAt) return std::nullopt;
+    const quint32 length = qFromLittleEndian<quint32>(bytesOf(stored) + LengthAt);
+    if (length > quint64(stored.size() - ResultAt)) return std::nullopt;
+    return stored.sliced(ResultAt, qsizetype(length));
+}
+
+std::optional<LongValue> longValueHead(QByteArrayView stored) {
+    constexpr qsizetype HeadSize = 12;
+    if (stored.size() < HeadSize) return std::nullopt;
+    const quint32 lengthAndKind = qFromLittleEndian<quint32>(bytesOf(stored));
+    LongValue value;
+    value.length = lengthAndKind & 0x3fffffff;
+    value.pageRow = qFromLittleEndian<quint32>(bytesOf(stored) + 4);
+    switch (lengthAndKind >> 30) {
+    case 2:
+        value.where = LongValue::InRow;
+        if (value.length > quint64(stored.size() - HeadSize)) return std::nullopt;
+        break;
+    case 1:
+        value.where = LongValue::OneRow;
+        break;
+    case 0:
+        value.where = LongValue::RowChain;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace AccessValue
