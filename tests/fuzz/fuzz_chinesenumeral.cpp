@@ -7,7 +7,7 @@
 // Chinese numeral and must be read back exactly; bit 3 writes it in the variant characters, bit 4
 // with the multiplier of its lowest 万 in ASCII digits.
 // What must hold: a run reads to ASCII digits or comes back unchanged, a run without units to one
-// digit per character, a run with a unit doubled (百百) unchanged; the replacements change nothing
+// digit per character, a run that is surely no numeral (百百, 二三百) unchanged; the replacements change nothing
 // but numeral characters and ASCII digits, so that no ".", "E" or "+" comes out of a numeral.
 
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
@@ -56,9 +56,15 @@ QString otherCharacters(const QString& text) {
     return out;
 }
 
-bool holdsDoubledUnit(const QString& run) {
+// Runs no grammar of numerals reads: a unit with a unit of the same kind right after it (百百; 亿亿
+// is 10^16), or two digits other than zero side by side in a run with units (二三百).
+bool surelyUnreadable(const QString& run) {
     for (const char16_t* twice : {u"十十", u"拾拾", u"百百", u"佰佰", u"千千", u"仟仟", u"万万", u"萬萬"})
         if (run.contains(QStringView(twice))) return true;
+    const QStringView digits = u"一二三四五六七八九壹贰叁肆伍陆柒捌玖两兩貳參叄陸";
+    if (std::none_of(run.begin(), run.end(), isUnitChar)) return false;
+    for (qsizetype i = 1; i < run.size(); ++i)
+        if (digits.contains(run[i - 1]) && digits.contains(run[i])) return true;
     return false;
 }
 
@@ -161,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString reading = ConvertChineseNumeral(run);
         FUZZ_CHECK(reading == run || (!reading.isEmpty() && isAsciiDigits(reading)));
         if (std::none_of(run.begin(), run.end(), isUnitChar)) FUZZ_CHECK(reading.size() == run.size() && isAsciiDigits(reading));
-        if (holdsDoubledUnit(run)) FUZZ_CHECK(reading == run);
+        if (surelyUnreadable(run)) FUZZ_CHECK(reading == run);
         FUZZ_CHECK(isPositionalText(ConvertChineseNumeralPositional(run)));
     }
     const QString whole = ConvertChineseNumeral(text);
