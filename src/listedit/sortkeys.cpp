@@ -2,9 +2,12 @@
 #include "platform/numbertext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -105,18 +108,113 @@ SortKey ExtractSortKey(const QString& name, const SortKeySettings& s) {
     return {QStringLiteral("0"), 1};
 }
 
+namespace {
+
+// The value of a key, exactly: its sign, and its significant digits (no leading or trailing zeros)
+// with the power of ten just above the first of them (12.5 is "125" at 2, 0.03 is "3" at -1). The
+// first 19 digits are held as one number, padded with zeros on the right; the digits past them
+// (only in runs of more than 19 significant digits) are kept as text in the sort's list of tails.
+struct KeyValue {
+    quint64 head = 0;
+    qint32 exponent = 0;
+    qint32 sign = 0; // -1, 0 or 1
+    qint32 tail = -1; // index into the tails, -1 when there are no more digits
+    qint32 row = 0;
+};
+
+constexpr int HeadDigits = 19; // 10^19 - 1 fits 64 bits
+
+bool isDigitRun(const QString& key) {
+    return !key.isEmpty() && std::all_of(key.begin(), key.end(), isDigit);
+}
+
+// Takes the significant digits one by one: the first HeadDigits into head, the rest into a tail.
+class DigitSink {
+public:
+    DigitSink(KeyValue& v, std::vector<std::string>& tails) : v_(v), tails_(tails) {}
+    void add(char digit) {
+        if (count_++ < HeadDigits) {
+            v_.head = v_.head * 10 + quint64(digit - '0');
+            return;
+        }
+        if (v_.tail < 0) {
+            v_.tail = qint32(tails_.size());
+            tails_.emplace_back();
+        }
+        tails_.back() += digit;
+    }
+    ~DigitSink() {
+        for (; count_ < HeadDigits; ++count_)
+            v_.head *= 10;
+    }
+
+private:
+    KeyValue& v_;
+    std::vector<std::string>& tails_;
+    int count_ = 0;
+};
+
+// A digit run as it stands, however long; any other key by its ReadLeadingNumber value, through
+// the shortest decimal that gives that double back (which keeps the order of the doubles).
+KeyValue keyValue(const QString& key, std::vector<std::string>& tails) {
+    KeyValue v;
+    if (isDigitRun(key)) {
+        qsizetype first = 0;
+        while (first < key.size() && key[first] == u'0')
+            ++first;
+        qsizetype end = key.size();
+        while (end > first && key[end - 1] == u'0')
+            --end;
+        if (first == end) return v;
+        v.sign = 1;
+        v.exponent = qint32(std::min<qsizetype>(key.size() - first, std::numeric_limits<qint32>::max()));
+        DigitSink sink(v, tails);
+        for (qsizetype i = first; i < end; ++i)
+            sink.add(char(key[i].unicode()));
+        return v;
+    }
+    const double number = ReadLeadingNumber(key);
+    if (number == 0) return v;
+    char text[32];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, std::fabs(number), std::chars_format::scientific);
+    const char* const e = std::find(text, written.ptr, 'e');
+    v.sign = number < 0 ? -1 : 1;
+    v.exponent = qint32(std::strtol(e + 1, nullptr, 10) + 1);
+    DigitSink sink(v, tails);
+    for (const char* c = text; c < e; ++c)
+        if (*c != '.') sink.add(*c);
+    return v;
+}
+
+} // namespace
+
 SortOrder SortRowsByKey(const QStringList& keys) {
-    std::vector<double> values;
+    std::vector<std::string> tails;
+    std::vector<KeyValue> values;
     values.reserve(size_t(keys.size()));
-    for (const QString& key : keys)
-        values.push_back(ReadLeadingNumber(key));
+    for (const QString& key : keys) {
+        values.push_back(keyValue(key, tails));
+        values.back().row = qint32(values.size() - 1);
+    }
+    const std::string none;
+    const auto less = [&tails, &none](const KeyValue& a, const KeyValue& b) {
+        if (a.sign != b.sign) return a.sign < b.sign;
+        int magnitude = 0;
+        if (a.exponent != b.exponent) magnitude = a.exponent < b.exponent ? -1 : 1;
+        else if (a.head != b.head) magnitude = a.head < b.head ? -1 : 1;
+        else if (a.tail >= 0 || b.tail >= 0) {
+            const int c = (a.tail < 0 ? none : tails[size_t(a.tail)]).compare(b.tail < 0 ? none : tails[size_t(b.tail)]);
+            magnitude = (c > 0) - (c < 0);
+        }
+        return a.sign * magnitude < 0;
+    };
     SortOrder order;
-    order.rows.resize(values.size());
-    std::iota(order.rows.begin(), order.rows.end(), 0);
     // A row moves exactly when some row's value is below its upper neighbour's.
-    order.moved = !std::is_sorted(values.begin(), values.end());
-    if (order.moved)
-        std::stable_sort(order.rows.begin(), order.rows.end(),
-                         [&values](qsizetype a, qsizetype b) { return values[size_t(a)] < values[size_t(b)]; });
+    order.moved = !std::is_sorted(values.begin(), values.end(), less);
+    if (order.moved) std::stable_sort(values.begin(), values.end(), less);
+    order.rows.reserve(values.size());
+    for (const KeyValue& v : values)
+        order.rows.push_back(v.row);
     return order;
 }

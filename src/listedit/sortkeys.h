@@ -41,7 +41,9 @@ struct SortKey {
 // first occurrence of the token counts. The caller asks the user when tokenCount is not 1.
 SortKey ExtractSortKey(const QString& name, const SortKeySettings& settings);
 
-// The stable order of rows by the values (ReadLeadingNumber) of their keys, each read once.
+// The stable order of rows by the values of their keys, each read once: a key of ASCII digits only
+// by its exact value at any length (leading zeros aside, the longer run is larger, runs of equal
+// length compare digit by digit), any other key by its ReadLeadingNumber value.
 struct SortOrder {
     std::vector<qsizetype> rows; // rows[j]: the index in keys of the row that goes to place j
     bool moved = false;          // some row changed its place

@@ -104,8 +104,18 @@ private slots:
             << QStringList{u"3"_s, u"0"_s, u"-1"_s, u"0"_s} << QList<qsizetype>{2, 1, 3, 0} << true;
         QTest::newRow("equal keys keep their order") << QStringList{u"2"_s, u"1"_s, u"02"_s, u"1.0"_s}
                                                      << QList<qsizetype>{1, 3, 0, 2} << true;
-        QTest::newRow("long runs tie by their doubles")
-            << QStringList{u"12345678901234567"_s, u"12345678901234568"_s, u"1"_s} << QList<qsizetype>{2, 0, 1} << true;
+        QTest::newRow("long runs compare exactly")
+            << QStringList{u"12345678901234568"_s, u"12345678901234567"_s, u"1"_s} << QList<qsizetype>{2, 1, 0} << true;
+        QTest::newRow("timestamps past 2^53") << QStringList{u"20230000000000293"_s, u"20230000000000291"_s, u"20230000000000292"_s}
+                                              << QList<qsizetype>{1, 2, 0} << true;
+        QTest::newRow("leading zeros of long runs") << QStringList{u"000000000000000000000012"_s, u"11"_s, u"0012"_s, u"000"_s}
+                                                    << QList<qsizetype>{3, 1, 0, 2} << true;
+        QTest::newRow("longer run is larger") << QStringList{u"100000000000000000000"_s, u"99999999999999999999"_s}
+                                              << QList<qsizetype>{1, 0} << true;
+        QTest::newRow("far past a double's range")
+            << QStringList{QString(400, u'9'), u"1"_s + QString(400, u'0'), QString(399, u'9') + u'8'} << QList<qsizetype>{2, 0, 1} << true;
+        QTest::newRow("runs against number keys") << QStringList{u"10000000000000001"_s, u"1E+16"_s, u"-2.5"_s, u"9999999999999999"_s}
+                                                  << QList<qsizetype>{2, 3, 1, 0} << true;
         QTest::newRow("saturated keys tie") << QStringList{u"1E+999"_s, u"1.79769313486232E+308"_s, u"5"_s}
                                             << QList<qsizetype>{2, 0, 1} << true;
     }

@@ -16,9 +16,3 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/wildcardrule.h
   ${CMAKE_CURRENT_LIST_DIR}/wildcardrule.cpp
 )
-# clang 14 computes the numeral sections wrongly (二百 as 100) when the fuzzer's coverage and the
-# pointer-overflow check instrument this file together; the fuzz build leaves that one check out here.
-if(QUILLORA_FUZZ)
-  set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/chinesenumeral.cpp TARGET_DIRECTORY quillora_core APPEND PROPERTY
-    COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
-endif()
