@@ -1,6 +1,10 @@
 target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dbftable.h
   ${CMAKE_CURRENT_LIST_DIR}/dbftable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dbfcodepage.h
+  ${CMAKE_CURRENT_LIST_DIR}/dbfcodepage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dbfmemo.h
+  ${CMAKE_CURRENT_LIST_DIR}/dbfmemo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessreader.h
   ${CMAKE_CURRENT_LIST_DIR}/accessvalue.h
   ${CMAKE_CURRENT_LIST_DIR}/accessvalue.cpp

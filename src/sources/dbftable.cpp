@@ -1,13 +1,16 @@
 #include "sources/dbftable.h"
 
+#include "platform/diskname.h"
 #include "platform/numbertext.h"
-#include "platform/textcodec.h"
 
 #include <QDate>
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr int Level7HeaderSize = 68;
 constexpr int Level7DescriptorSize = 48;
 constexpr char DescriptorEnd = 0x0D;
 constexpr int MillisecondsPerDay = 86400000;
+constexpr qint64 MaxCpgSize = 256; // a .cpg file holds one short name
 
 quint16 le16(const char* p) {
     return quint16(quint8(p[0]) | quint8(p[1]) << 8);
@@ -31,6 +35,16 @@ quint64 le64(const char* p) {
 
 bool isVisualFoxPro(int version) {
     return version == 0x30 || version == 0x31 || version == 0x32;
+}
+
+// Tables whose memo file is an .fpt: Visual FoxPro, FoxPro 2 and FoxBASE.
+bool keepsFoxProMemo(int version) {
+    return isVisualFoxPro(version) || version == 0xF5 || version == 0xFB;
+}
+
+// dBase IV and later write their .dbt in the dBase IV layout; dBase III and FoxBASE+ (0x83) in the older one.
+bool keepsDBase4Memo(int version, bool level7) {
+    return level7 || (version & 0x08) != 0;
 }
 
 QByteArrayView trimmed(QByteArrayView bytes) {
@@ -112,18 +126,91 @@ QString logicalText(char c) {
     }
 }
 
+// The block number a memo field holds: 4 bytes little-endian when the field is 4 bytes long (Visual
+// FoxPro), else ASCII digits padded with spaces; 0 when it holds none. Nothing when it holds anything
+// else.
+std::optional<quint64> memoBlock(QByteArrayView stored) {
+    if (stored.size() == 4) return le32(stored.data());
+    stored = trimmed(stored);
+    if (stored.size() > 10) return std::nullopt;
+    quint64 block = 0;
+    for (char c : stored) {
+        if (c < '0' || c > '9') return std::nullopt;
+        block = block * 10 + quint64(c - '0');
+    }
+    return block;
+}
+
+// The whole of a small file beside the table; nothing when it is not there or not a regular file, an
+// empty array when it cannot be read.
+std::optional<QByteArray> readCompanion(const QString& path, qint64 most = -1) {
+    if (!DiskName::isRegularFile(path)) return std::nullopt;
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return QByteArray();
+    QByteArray bytes = most < 0 ? file.readAll() : file.read(most);
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+}
+
+// The first file beside the table named base + "." + one of the extensions, in lower or upper case.
+struct Companion {
+    QString path;
+    QString extension;
+};
+std::optional<Companion> findCompanion(const QString& base, const QStringList& extensions) {
+    for (const QString& lower : extensions)
+        for (const QString& e : {lower, lower.toUpper()})
+            if (DiskName::entryExists(base + u'.' + e)) return Companion{base + u'.' + e, lower};
+    return std::nullopt;
+}
+
 } // namespace
 
 bool DbfTable::open(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!DiskName::openForReading(file, path) || !parse(file.readAll()) ||
+        file.error() != QFileDevice::NoError) {
         *this = DbfTable();
         return false;
     }
-    return load(file.readAll());
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const bool hasExtension = dot > slash + 1;
+    const QString base = hasExtension ? path.left(dot) : path;
+    const bool upperCase = hasExtension && path.mid(dot + 1) == path.mid(dot + 1).toUpper() &&
+                           path.mid(dot + 1) != path.mid(dot + 1).toLower();
+
+    Companions companions;
+    if (const std::optional<Companion> cpg = findCompanion(base, {u"cpg"_s}))
+        companions.codePage = readCompanion(cpg->path, MaxCpgSize);
+    if (hasMemoField()) {
+        const QStringList order =
+            keepsFoxProMemo(version_) ? QStringList{u"fpt"_s, u"dbt"_s} : QStringList{u"dbt"_s, u"fpt"_s};
+        if (const std::optional<Companion> memo = findCompanion(base, order)) {
+            companions.memo = readCompanion(memo->path).value_or(QByteArray());
+            companions.foxProMemo = memo->extension == u"fpt";
+            memoFileName_ = memo->path.mid(slash + 1);
+        } else {
+            memoFileName_ = base.mid(slash + 1) + u'.' + (upperCase ? order[0].toUpper() : order[0]);
+        }
+    }
+    attach(companions);
+    return true;
+}
+
+bool DbfTable::load(QByteArray bytes, const Companions& companions) {
+    if (!parse(std::move(bytes))) {
+        *this = DbfTable();
+        return false;
+    }
+    attach(companions);
+    return true;
 }
 
 bool DbfTable::load(QByteArray bytes) {
+    return load(std::move(bytes), Companions());
+}
+
+bool DbfTable::parse(QByteArray bytes) {
     *this = DbfTable();
     if (bytes.size() < FileHeaderSize + 1) return false;
     const char* header = bytes.constData();
@@ -137,12 +224,12 @@ bool DbfTable::load(QByteArray bytes) {
     version_ = version;
     languageDriver_ = quint8(header[29]);
     recordLength_ = recordLength;
-    level7_ = version == 0x04 && headerLength > Level7HeaderSize
-              && (headerLength - Level7HeaderSize - 1) % Level7DescriptorSize == 0;
-    if (!readDescriptors(headerLength, recordLength)) {
-        *this = DbfTable();
-        return false;
-    }
+    // dBase 7 (0x04, and 0x8C with a memo) keeps 48-byte descriptors after a 68-byte header; that
+    // reading is taken when it ends in the terminator and its fields fill the record exactly, else the
+    // 32-byte reading of every other version.
+    level7_ = (version == 0x04 || version == 0x8C) && headerLength > Level7HeaderSize &&
+              readDescriptors(headerLength, recordLength, true);
+    if (!level7_ && !readDescriptors(headerLength, recordLength, false)) return false;
 
     const qsizetype present = (bytes_.size() - headerLength) / recordLength;
     const qsizetype count = std::min<qsizetype>(present, qsizetype(claimedRecords));
@@ -154,17 +241,59 @@ bool DbfTable::load(QByteArray bytes) {
     return true;
 }
 
-bool DbfTable::readDescriptors(int headerLength, int recordLength) {
-    const int descriptorStart = level7_ ? Level7HeaderSize : FileHeaderSize;
-    const int descriptorSize = level7_ ? Level7DescriptorSize : FileHeaderSize;
-    const int nameSize = level7_ ? 32 : 11;
-    const int typeAt = level7_ ? 32 : 11;
-    const int lengthAt = level7_ ? 33 : 16;
+void DbfTable::attach(const Companions& companions) {
+    text_ = DbfTextDecoder(DbfCodePage::resolve(
+        languageDriver_,
+        companions.codePage ? std::optional<QByteArrayView>(*companions.codePage) : std::nullopt));
+    if (!hasMemoField()) {
+        memoState_ = MemoState::None;
+        return;
+    }
+    if (!companions.memo) {
+        memoState_ = MemoState::Missing;
+        return;
+    }
+    const DbfMemoFile::Kind kind = companions.foxProMemo                ? DbfMemoFile::Kind::FoxPro
+                                   : keepsDBase4Memo(version_, level7_) ? DbfMemoFile::Kind::DBase4
+                                                                        : DbfMemoFile::Kind::DBase3;
+    if (!memo_.load(*companions.memo, kind)) {
+        memoState_ = MemoState::Damaged;
+        return;
+    }
+    // Every memo is tried once here, so that a damaged one is told before any value is used.
+    memoState_ = MemoState::Read;
+    for (qsizetype at : records_) {
+        const char* record = bytes_.constData() + at;
+        for (int i : visible_) {
+            const Field& field = fields_[size_t(i)];
+            if (field.type == 'M' && !flagBit(record, field.nullBit) && !memoBytes(field, record)) {
+                memoState_ = MemoState::Damaged;
+                return;
+            }
+        }
+    }
+}
+
+bool DbfTable::hasMemoField() const {
+    return std::any_of(visible_.begin(), visible_.end(),
+                       [this](int i) { return fields_[size_t(i)].type == 'M'; });
+}
+
+bool DbfTable::readDescriptors(int headerLength, int recordLength, bool level7) {
+    fields_.clear();
+    visible_.clear();
+    nullFlags_ = -1;
+    const int descriptorStart = level7 ? Level7HeaderSize : FileHeaderSize;
+    const int descriptorSize = level7 ? Level7DescriptorSize : FileHeaderSize;
+    const int nameSize = level7 ? 32 : 11;
+    const int typeAt = level7 ? 32 : 11;
+    const int lengthAt = level7 ? 33 : 16;
     const bool foxPro = isVisualFoxPro(version_);
     std::vector<int> flags;
     int plainSum = 0;
     int wideSum = 0;
-    for (int at = descriptorStart; at < headerLength && bytes_[at] != DescriptorEnd; at += descriptorSize) {
+    int at = descriptorStart;
+    for (; at < headerLength && bytes_[at] != DescriptorEnd; at += descriptorSize) {
         if (at + descriptorSize > headerLength) return false;
         const char* d = bytes_.constData() + at;
         Field field;
@@ -178,6 +307,7 @@ bool DbfTable::readDescriptors(int headerLength, int recordLength) {
         flags.push_back(foxPro ? quint8(d[18]) : 0);
         fields_.push_back(field);
     }
+    if (level7 && (at >= headerLength || plainSum + 1 != recordLength)) return false;
     // Clipper and FoxPro keep the high byte of a long character field in its decimals byte; that
     // reading is taken only when it, and not the plain one, fills the record.
     const bool wideText = plainSum + 1 != recordLength && wideSum + 1 == recordLength;
@@ -208,26 +338,12 @@ QStringList DbfTable::fieldNames() const {
     return names;
 }
 
-const char* DbfTable::codePageName(int driver) {
-    switch (driver) {
-    case 0x4D: case 0x7A: return "CP936";
-    case 0x4F: case 0x78: return "CP950";
-    case 0x4E: case 0x79: return "CP949";
-    case 0x13: case 0x7B: return "CP932";
-    case 0x03: case 0x57: return "CP1252";
-    case 0x01: return "CP437";
-    case 0x02: return "CP850";
-    default: return nullptr;
-    }
-}
-
 QString DbfTable::decode(QByteArrayView bytes) const {
     bool ascii = true;
     for (char c : bytes)
         ascii = ascii && quint8(c) < 0x80;
     if (ascii) return QString::fromLatin1(bytes.data(), bytes.size());
-    const char* charset = codePageName(languageDriver_);
-    return charset ? TextCodec::decodeCharset(charset, bytes) : TextCodec::decode(bytes);
+    return text_.decode(bytes);
 }
 
 bool DbfTable::flagBit(const char* record, int bit) const {
@@ -257,6 +373,9 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
         while (bytes.endsWith('\0'))
             bytes.chop(1);
         return decode(bytes);
+    case 'M':
+        if (const std::optional<QByteArrayView> memo = memoBytes(field, record)) return decode(*memo);
+        return {};
     case 'N':
     case 'F':
         return numberText(bytes);
@@ -287,4 +406,11 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
     default:
         return {};
     }
+}
+
+std::optional<QByteArrayView> DbfTable::memoBytes(const Field& field, const char* record) const {
+    const std::optional<quint64> block = memoBlock(QByteArrayView(record + field.offset, field.length));
+    if (!block) return std::nullopt;
+    if (*block == 0) return QByteArrayView();
+    return memo_.text(*block);
 }

@@ -1,38 +1,69 @@
 #pragma once
-// A dBase / FoxPro / Visual FoxPro table file (.dbf) read into memory, read-only.
+// A dBase / FoxPro / Visual FoxPro table file (.dbf) read into memory, read-only, with the memo file
+// and the .cpg file that lie beside it.
 //
 // What it reads:
-// - the header: version byte, record count, header length, record length, language-driver byte 29;
+// - the header: version byte, record count, header length, record length, code-page mark (byte 29);
 //   the header's own lengths win over any layout assumption (a Visual FoxPro back-link after the
-//   descriptors, or any other gap, is skipped because the records start at the header length);
-// - the field descriptors up to the 0x0D terminator, never past the header length (32 bytes each;
-//   48 bytes from offset 68 for version 0x04, the level-7 layout); system fields (flag 0x01, such as
-//   Visual FoxPro's _NullFlags) are hidden but used for the null and varchar-length bits;
+//   descriptors, dBase 7 field properties, or any other gap, is skipped because the records start at
+//   the header length);
+// - the field descriptors up to the 0x0D terminator, never past the header length: 32 bytes each, or
+//   for dBase 7 tables (version 0x04, and 0x8C with a memo) 48 bytes from offset 68, when that reading
+//   ends in the terminator and fits the record. System fields (flag 0x01, such as Visual FoxPro's
+//   _NullFlags) are hidden but used for the null and varchar-length bits;
 // - the records: deleted ones ('*') are skipped and not counted; a header that claims more records
 //   than the file holds is cut to the whole records present, so nothing is sized by the claim alone.
 //
 // Field text forms (value()): C and V as stored (trailing NUL padding dropped, a varchar cut to its
-// stored length); N and F as numbers written by NumberToKeyText (15 significant digits, "1E+20");
-// I a whole number; B (Visual FoxPro) a double, otherwise a memo block; Y currency with at most four
-// decimals, exact; L "True"/"False"; D "yyyy-MM-dd"; T "yyyy-MM-dd" plus " H:mm:ss" when the time is
-// not midnight. Memo, general, picture, blob and every other type read "", as do nulls and blank or
-// unreadable values. Text is decoded by the language driver (see codePageName).
+// stored length); M the memo's text from the memo file (see dbfmemo.h; the field holds the block
+// number as 4 binary bytes in Visual FoxPro, else as ASCII digits); N and F as numbers written by
+// NumberToKeyText (15 significant digits, "1E+20"); I a whole number; B (Visual FoxPro) a double,
+// otherwise a binary memo; Y currency with at most four decimals, exact; L "True"/"False"; D
+// "yyyy-MM-dd"; T "yyyy-MM-dd" plus " H:mm:ss" when the time is not midnight. General, picture, blob
+// and every other type read "", as do nulls and blank or unreadable values. Text (values, memos and
+// field names) is decoded in the character set that the code-page mark or the .cpg file names (see
+// dbfcodepage.h).
+//
+// The memo file is the table's name with ".fpt" or ".dbt" (either case): Visual FoxPro and FoxPro 2
+// tables look for .fpt first, the others for .dbt. It is read only when the table has a memo field.
+// A memo that cannot be read reads "", and memoState() tells it once for the whole table.
 //
 // Every offset and length is checked: any bytes open or fail, never crash.
+
+#include "sources/dbfcodepage.h"
+#include "sources/dbfmemo.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class DbfTable final {
 public:
+    // Whether the memo fields could be read.
+    enum class MemoState {
+        None,    // the table has no memo field
+        Read,    // every memo was read
+        Missing, // no memo file lies beside the table: every memo reads ""
+        Damaged, // the memo file's header or some memos cannot be read: those memos read ""
+    };
+
+    // The files beside a table.
+    struct Companions {
+        std::optional<QByteArray> memo;     // the memo file's bytes, when there is one
+        bool foxProMemo = false;            // the memo file is an .fpt (else a .dbt)
+        std::optional<QByteArray> codePage; // the .cpg file's contents, when there is one
+    };
+
     DbfTable() = default;
 
-    // Reads the file read-only. False (and an empty table) when it cannot be read or is no table.
+    // Reads the file and its companions read-only. False (and an empty table) when the table cannot
+    // be read or is no table.
     bool open(const QString& path);
     // The same from bytes already in memory.
+    bool load(QByteArray bytes, const Companions& companions);
     bool load(QByteArray bytes);
 
     int version() const { return version_; }
@@ -47,9 +78,13 @@ public:
     // "" out of range.
     QString value(qsizetype record, int field) const;
 
-    // The iconv name of the charset that language-driver byte `driver` selects; nullptr for the rule
-    // "UTF-8 when valid, else GB18030" (byte 0 and every driver not listed).
-    static const char* codePageName(int driver);
+    // The character set the text is decoded in; empty for the rule "UTF-8 when valid, else GB18030".
+    QByteArray encoding() const { return text_.encoding(); }
+
+    MemoState memoState() const { return memoState_; }
+    // The memo file's name without its folder: the one read, or the one looked for first when there
+    // was none. Empty when the table has no memo field or was loaded from memory.
+    QString memoFileName() const { return memoFileName_; }
 
 private:
     struct Field {
@@ -62,18 +97,29 @@ private:
         int lengthBit = -1; // varchar/varbinary: bit set when the last byte holds the length
     };
 
+    bool parse(QByteArray bytes);
+    void attach(const Companions& companions);
+    bool hasMemoField() const;
+    // The 32-byte descriptors, or the 48-byte ones of dBase 7, which must end in the terminator and
+    // fill the record exactly.
+    bool readDescriptors(int headerLength, int recordLength, bool level7);
     QString decode(QByteArrayView bytes) const;
     bool flagBit(const char* record, int bit) const;
     QString fieldText(const Field& field, const char* record) const;
-    bool readDescriptors(int headerLength, int recordLength);
+    // The stored memo's bytes; nothing when it cannot be read, empty when the field holds none.
+    std::optional<QByteArrayView> memoBytes(const Field& field, const char* record) const;
 
     QByteArray bytes_;
     int version_ = 0;
-    bool level7_ = false; // version 0x04 with 48-byte descriptors
+    bool level7_ = false; // dBase 7: 48-byte descriptors
     int languageDriver_ = 0;
     int recordLength_ = 0;
     std::vector<Field> fields_;
     std::vector<int> visible_;      // indexes into fields_
     int nullFlags_ = -1;            // index into fields_ of the _NullFlags field
     std::vector<qsizetype> records_; // byte offsets of the records that are not deleted
+    DbfTextDecoder text_;
+    DbfMemoFile memo_;
+    MemoState memoState_ = MemoState::None;
+    QString memoFileName_;
 };

@@ -75,6 +75,7 @@ void FInputDBF::CmdOK_Click() {
         return;
     }
     opened_ = true;
+    ShowMemoNotice();
     const QStringList fields = table_.fieldNames();
     RecordCount = table_.recordCount();
     preview_->reset(fields, RecordCount, [this](qint64 record, int field) { return table_.value(record, field); });
@@ -94,6 +95,25 @@ void FInputDBF::CmdOK_Click() {
     UpDown1->setMax(RecordCount >= 2 ? int(std::min<qint64>(RecordCount + 1, INT_MAX)) : 1);
     SetHeightTwips(RecordCount > 10 ? TallTwips : CompactTwips + GridRowTwips() * int(RecordCount + 2));
     TxtStartNo->setText(QStringLiteral("1"));
+}
+
+// Memo fields whose memo file is missing or damaged read empty; the user is told once, before any
+// value is shown or imported.
+void FInputDBF::ShowMemoNotice() {
+    QString text;
+    switch (table_.memoState()) {
+    case DbfTable::MemoState::Missing:
+        text = QStringLiteral("找不到数据表的备注文件“%1”，备注字段的内容将按空值显示和导入。");
+        break;
+    case DbfTable::MemoState::Damaged:
+        text = QStringLiteral(
+            "数据表的备注文件“%1”已损坏或无法读取，备注字段中读不出的内容将按空值显示和导入。");
+        break;
+    case DbfTable::MemoState::None:
+    case DbfTable::MemoState::Read:
+        return;
+    }
+    services_.msgBox(text.arg(table_.memoFileName()), vb::OKOnly | vb::Exclamation, QStringLiteral("警告"));
 }
 
 void FInputDBF::Combo1_Click() {

@@ -30,6 +30,7 @@ public:
     void Combo1_Click();
 
 private:
+    void ShowMemoNotice();
     bool ShowsRemaining() const override { return opened_; }
     std::optional<QString> ImportValue(qint64 record) override;
 

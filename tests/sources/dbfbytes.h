@@ -1,5 +1,6 @@
 #pragma once
-// Table files (.dbf) written byte by byte for the reader's tests and benchmark.
+// Table files (.dbf) and their memo files (.fpt, .dbt) written byte by byte, as the programs that
+// keep them write them, for the reader's tests and benchmark.
 
 #include <QByteArray>
 #include <QList>
@@ -98,4 +99,79 @@ private:
     int gap_ = 0;
     bool level7_ = false;
     quint32 claimed_ = Unset;
+};
+
+// A memo file: FoxPro's .fpt (big-endian, 64-byte blocks unless told), dBase IV's and dBase 7's .dbt
+// (FF FF 08 00 and a length counting the 8 header bytes, 512-byte blocks) or dBase III's .dbt (the text
+// and 0x1A 0x1A in 512-byte blocks). The header fills the first 512 bytes (rounded up to a block).
+class DbfMemoBytes final {
+public:
+    enum class Kind { FoxPro, DBase4, DBase3 };
+
+    explicit DbfMemoBytes(Kind kind, int blockSize = 0)
+        : kind_(kind), blockSize_(blockSize > 0          ? blockSize
+                                  : kind == Kind::FoxPro ? 64
+                                                         : 512) {
+        headerSize_ = (512 + blockSize_ - 1) / blockSize_ * blockSize_;
+        next_ = quint32(headerSize_ / blockSize_);
+    }
+
+    // Appends a memo; returns the block number a record's memo field stores for it.
+    quint32 add(const QByteArray& text) {
+        QByteArray block;
+        switch (kind_) {
+        case Kind::FoxPro:
+            block = be32(1) + be32(quint32(text.size())) + text;
+            break;
+        case Kind::DBase4:
+            block = QByteArray("\xFF\xFF\x08\x00", 4) + DbfBytes::le(quint64(text.size()) + 8, 4) + text;
+            break;
+        case Kind::DBase3:
+            block = text + "\x1A\x1A";
+            break;
+        }
+        block.append((blockSize_ - block.size() % blockSize_) % blockSize_, '\0');
+        const quint32 first = next_;
+        blocks_ += block;
+        next_ += quint32(block.size() / blockSize_);
+        return first;
+    }
+
+    QByteArray bytes() const {
+        QByteArray header(headerSize_, '\0');
+        switch (kind_) {
+        case Kind::FoxPro:
+            header.replace(0, 4, be32(next_));
+            header[6] = char(blockSize_ >> 8 & 0xFF);
+            header[7] = char(blockSize_ & 0xFF);
+            break;
+        case Kind::DBase4:
+            header.replace(0, 4, DbfBytes::le(next_, 4));
+            header.replace(8, 5, "NAMES");
+            header.replace(20, 2, DbfBytes::le(quint64(blockSize_), 2));
+            break;
+        case Kind::DBase3:
+            header.replace(0, 4, DbfBytes::le(next_, 4));
+            header[16] = 0x03;
+            break;
+        }
+        return header + blocks_;
+    }
+
+    // What a dBase or FoxPro 2 record stores for a block: its number right-justified in 10 places.
+    static QByteArray pointer(quint32 block) { return QByteArray::number(block).rightJustified(10, ' '); }
+
+private:
+    static QByteArray be32(quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char(value >> (8 * (3 - i)) & 0xFF);
+        return bytes;
+    }
+
+    Kind kind_;
+    int blockSize_;
+    int headerSize_;
+    quint32 next_;
+    QByteArray blocks_;
 };

@@ -1,5 +1,7 @@
 #include "sources/dbftable.h"
 
+#include "sources/dbfcodepage.h"
+
 #include "dbfbytes.h"
 #include "testfixture.h"
 
@@ -10,6 +12,7 @@
 #include <cstring>
 
 using namespace Qt::StringLiterals;
+using testfixture::makeRawFile;
 using testfixture::Snapshot;
 using testfixture::snapshot;
 
@@ -25,6 +28,44 @@ QByteArray dateTimeBytes(quint32 julianDay, quint32 milliseconds) {
     return DbfBytes::le(julianDay, 4) + DbfBytes::le(milliseconds, 4);
 }
 
+// A table in GBK (mark 0x7A) with a memo field between two others, and its memo file: records hold
+// the memos in order; an empty memo is stored as no block at all.
+struct MemoTable {
+    QByteArray table;
+    QByteArray memo;
+    QList<qsizetype> memoAt; // where each memo's block starts in the memo file (-1: none)
+};
+
+// Where record `record` (from 0) of a memoTable stores its memo field.
+qsizetype memoFieldAt(const QByteArray& table, int record) {
+    auto le16 = [&](int at) { return qsizetype(quint8(table[at]) | quint8(table[at + 1]) << 8); };
+    return le16(8) + record * le16(10) + 1 + 3;
+}
+
+MemoTable memoTable(int version, DbfMemoBytes::Kind kind, const QList<QByteArray>& memos, int blockSize = 0,
+                    bool level7 = false) {
+    const bool binary = version == 0x30; // Visual FoxPro stores the block number in 4 bytes
+    DbfBytes table(version, 0x7A);
+    if (level7) table.level7();
+    table.field("ID", 'N', 3).field("NOTE", 'M', binary ? 4 : 10).field("NAME", 'C', 8);
+    DbfMemoBytes memo(kind, blockSize);
+    MemoTable out;
+    for (qsizetype i = 0; i < memos.size(); ++i) {
+        QByteArray pointer = binary ? DbfBytes::le(0, 4) : QByteArray();
+        out.memoAt << -1;
+        if (!memos[i].isEmpty()) {
+            const qsizetype before = memo.bytes().size();
+            const quint32 block = memo.add(memos[i]);
+            pointer = binary ? DbfBytes::le(block, 4) : DbfMemoBytes::pointer(block);
+            out.memoAt.back() = before;
+        }
+        table.record({QByteArray::number(i + 1), pointer, "n" + QByteArray::number(i + 1)});
+    }
+    out.table = table.bytes();
+    out.memo = memo.bytes();
+    return out;
+}
+
 } // namespace
 
 class TestDbfTable : public QObject {
@@ -34,8 +75,15 @@ private slots:
     void fieldTextForms();
     void codePages_data();
     void codePages();
+    void everyPublishedMarkHasADecoder();
+    void cpgFiles_data();
+    void cpgFiles();
     void versions_data();
     void versions();
+    void memoFields_data();
+    void memoFields();
+    void damagedMemos_data();
+    void damagedMemos();
     void deletedRecordsAreSkippedAndNotCounted();
     void foxProNullsVarcharAndHiddenFields();
     void headerLengthWinsOverTheDescriptors();
@@ -111,13 +159,41 @@ void TestDbfTable::codePages_data() {
     QTest::newRow("4E Korean") << 0x4E << "\xC7\xD1"_ba << u"한"_s;
     QTest::newRow("13 Japanese") << 0x13 << "\x93\xFA"_ba << u"日"_s;
     QTest::newRow("03 Western") << 0x03 << "caf\xE9 \x80"_ba << u"café €"_s;
-    QTest::newRow("57 Western") << 0x57 << "caf\xE9"_ba << u"café"_s;
     QTest::newRow("01 DOS US") << 0x01 << "caf\x82"_ba << u"café"_s;
     QTest::newRow("02 DOS Latin") << 0x02 << "\x9D"_ba << u"Ø"_s;
+    QTest::newRow("C9 Windows Cyrillic") << 0xC9 << "\xCC\xEE\xF1\xEA\xE2\xE0"_ba << u"Москва"_s;
+    QTest::newRow("59 Spanish Windows") << 0x59 << "\xC1lava"_ba << u"Álava"_s;
+    QTest::newRow("58 Western Windows") << 0x58 << "\xC6r\xF8"_ba << u"Ærø"_s;
+    QTest::newRow("65 DOS Russian") << 0x65 << "\x8C\xAE\xE1\xAA\xA2\xA0"_ba << u"Москва"_s;
+    QTest::newRow("26 Russian OEM") << 0x26 << "\xF0\xAB\xAA\xA0"_ba << u"Ёлка"_s;
+    QTest::newRow("64 DOS Central European") << 0x64 << "Gda\xE4sk"_ba << u"Gdańsk"_s;
+    QTest::newRow("6A DOS Greek") << 0x6A << "\x80\x9F\xE3\xA4\x98"_ba << u"Αθήνα"_s;
+    QTest::newRow("86 Greek OEM") << 0x86 << "\x97\xA3\xE2\x9A\x98"_ba << u"Ωμέγα"_s;
+    QTest::newRow("6B DOS Turkish") << 0x6B << "\x98stanbul"_ba << u"İstanbul"_s;
+    QTest::newRow("67 DOS Icelandic") << 0x67 << "\x8D\xA2r"_ba << u"Þór"_s;
+    QTest::newRow("6C DOS French Canadian") << 0x6C << "Rivi\x8Ares"_ba << u"Rivières"_s;
+    QTest::newRow("24 DOS Portuguese") << 0x24 << "S\x84o Jo\x84o"_ba << u"São João"_s;
+    QTest::newRow("66 DOS Nordic") << 0x66 << "\x9Dst"_ba << u"Øst"_s;
+    QTest::newRow("7C Thai Windows") << 0x7C << "\xE4\xB7\xC2"_ba << u"ไทย"_s;
+    QTest::newRow("7D Hebrew Windows") << 0x7D << "\xF9\xEC\xE5\xED"_ba << u"שלום"_s;
+    QTest::newRow("7E Arabic Windows") << 0x7E << "\xE3\xD1\xCD\xC8\xC7"_ba << u"مرحبا"_s;
+    QTest::newRow("C8 Central European Windows") << 0xC8 << "Gda\xF1sk"_ba << u"Gdańsk"_s;
+    QTest::newRow("CA Turkish Windows") << 0xCA << "\xDDzmir"_ba << u"İzmir"_s;
+    QTest::newRow("CB Greek Windows") << 0xCB << "\xC1\xE8\xDE\xED\xE1"_ba << u"Αθήνα"_s;
+    QTest::newRow("CC Baltic Windows") << 0xCC << "R\xEEga"_ba << u"Rīga"_s;
+    QTest::newRow("04 Macintosh") << 0x04 << "Caf\x8E"_ba << u"Café"_s;
+    QTest::newRow("96 Macintosh Cyrillic") << 0x96 << "\x8C\xEE\xF1\xEA\xE2\xE0"_ba << u"Москва"_s;
+    QTest::newRow("97 Macintosh Central European") << 0x97 << "Gda\xC4sk"_ba << u"Gdańsk"_s;
+    QTest::newRow("98 Macintosh Greek") << 0x98 << "\xB0\xF5\xDC\xEE\xE1"_ba << u"Αθήνα"_s;
     QTest::newRow("00 UTF-8") << 0x00 << "\xE4\xB8\xAD\xE6\x96\x87"_ba << u"中文"_s;
     QTest::newRow("00 not UTF-8: GB18030") << 0x00 << "\xD6\xD0\xCE\xC4"_ba << u"中文"_s;
-    QTest::newRow("unlisted driver: as 00") << 0xC8 << "\xD6\xD0\xCE\xC4"_ba << u"中文"_s;
+    // 0x57 stands for the writing system's ANSI code page, so the program's own rule reads it.
+    QTest::newRow("57 ANSI: as 00") << 0x57 << "\xD6\xD0\xCE\xC4"_ba << u"中文"_s;
+    QTest::newRow("unlisted driver: as 00") << 0xF0 << "\xD6\xD0\xCE\xC4"_ba << u"中文"_s;
+    QTest::newRow("68 Kamenicky, no decoder: as 00") << 0x68 << "\xD6\xD0\xCE\xC4"_ba << u"中文"_s;
     QTest::newRow("Big5 broken byte") << 0x4F << "\xA4"_ba << u"\uFFFD"_s;
+    QTest::newRow("GBK cut at the end") << 0x7A << "\xD6\xD0\xCE"_ba << u"中\uFFFD"_s;
+    QTest::newRow("Shift-JIS cut at the end") << 0x7B << "\x93\xFA\x81"_ba << u"日\uFFFD"_s;
 }
 
 void TestDbfTable::codePages() {
@@ -131,19 +207,87 @@ void TestDbfTable::codePages() {
     QCOMPARE(table.value(0, 0), text);
 }
 
+// Every code page of the published list of marks has a decoder, but Mazovia (620) and Kamenický (895).
+void TestDbfTable::everyPublishedMarkHasADecoder() {
+    int marks = 0;
+    for (int mark = 1; mark < 256; ++mark) {
+        const int codePage = DbfCodePage::codePageOfMark(mark);
+        if (codePage == 0) continue;
+        ++marks;
+        const bool decodable = codePage != 620 && codePage != 895;
+        QVERIFY2(DbfCodePage::resolve(mark, std::nullopt).isEmpty() != decodable,
+                 qPrintable(u"mark %1, code page %2"_s.arg(mark, 2, 16).arg(codePage)));
+    }
+    QVERIFY(marks > 60);
+}
+
+void TestDbfTable::cpgFiles_data() {
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("cpgName");
+    QTest::addColumn<QByteArray>("cpg");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray cyrillic1251 = "\xCC\xEE\xF1\xEA\xE2\xE0"_ba, gbk = "\xD6\xD0\xCE\xC4"_ba;
+    QTest::newRow("number") << 0 << u"t.cpg"_s << "1251"_ba << cyrillic1251 << u"Москва"_s;
+    QTest::newRow("ANSI and number, upper-case .CPG")
+        << 0 << u"t.CPG"_s << "ANSI 1251\r\n"_ba << cyrillic1251 << u"Москва"_s;
+    QTest::newRow("BIG5") << 0 << u"t.cpg"_s << "BIG5"_ba
+                          << "\xA4\xA4\xA4\xE5"_ba << u"中文"_s;
+    QTest::newRow("88591") << 0 << u"t.cpg"_s << "88591"_ba
+                           << "caf\xE9"_ba << u"café"_s;
+    QTest::newRow("ISO-8859-5") << 0 << u"t.cpg"_s << "ISO-8859-5"_ba
+                                << "\xBC\xDE\xE1\xDA\xD2\xD0"_ba << u"Москва"_s;
+    QTest::newRow("cp866 with a signature") << 0 << u"t.cpg"_s << "\xEF\xBB\xBF"_ba + "cp866\n"
+                                            << "\x8C\xAE\xE1\xAA\xA2\xA0"_ba << u"Москва"_s;
+    QTest::newRow("57 defers to the .cpg") << 0x57 << u"t.cpg"_s << "1252"_ba
+                                           << "\xC1lava"_ba << u"Álava"_s;
+    QTest::newRow("the mark wins") << 0xC9 << u"t.cpg"_s << "1252"_ba << cyrillic1251 << u"Москва"_s;
+    QTest::newRow("SYSTEM: program rule") << 0 << u"t.cpg"_s << "SYSTEM"_ba << gbk << u"中文"_s;
+    QTest::newRow("unknown name: program rule") << 0 << u"t.cpg"_s << "NO-SUCH-SET"_ba << gbk << u"中文"_s;
+    QTest::newRow("UTF-16 is no table text: program rule")
+        << 0 << u"t.cpg"_s << "UTF-16LE"_ba << gbk << u"中文"_s;
+    QTest::newRow("another table's .cpg") << 0 << u"other.cpg"_s << "1252"_ba << gbk << u"中文"_s;
+}
+
+// A .cpg file beside the table names the character set when the mark names none.
+void TestDbfTable::cpgFiles() {
+    QFETCH(int, mark);
+    QFETCH(QString, cpgName);
+    QFETCH(QByteArray, cpg);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(makeRawFile(dir.path(), "t.dbf",
+                        DbfBytes(0x03, mark).field("NAME", 'C', 10).record({stored}).bytes()));
+    QVERIFY(makeRawFile(dir.path(), cpgName.toUtf8(), cpg));
+    const Snapshot before = snapshot(dir.path());
+    DbfTable table;
+    QVERIFY(table.open(dir.filePath(u"t.dbf"_s)));
+    QCOMPARE(table.fieldNames(), QStringList{u"NAME"_s});
+    QCOMPARE(table.value(0, 0), text.leftJustified(10 - stored.size() + text.size(), u' '));
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
 void TestDbfTable::versions_data() {
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("level7");
+    QTest::addColumn<int>("gap"); // bytes after the descriptors, such as dBase 7 field properties
     for (int v : {0x02, 0x03, 0x04, 0x05, 0x30, 0x31, 0x32, 0x83, 0x8B, 0xF5, 0xFB, 0x99})
-        QTest::addRow("%02X", v) << v << false;
-    QTest::newRow("04 level 7") << 0x04 << true;
+        QTest::addRow("%02X", v) << v << false << 0;
+    QTest::newRow("04 level 7") << 0x04 << true << 0;
+    QTest::newRow("8C level 7 with a memo") << 0x8C << true << 0;
+    QTest::newRow("04 level 7, field properties") << 0x04 << true << 57;
+    QTest::newRow("8C level 7, field properties") << 0x8C << true << 48;
 }
 
 void TestDbfTable::versions() {
     QFETCH(int, version);
     QFETCH(bool, level7);
+    QFETCH(int, gap);
     DbfBytes bytes(version);
     if (level7) bytes.level7();
+    bytes.gap(gap);
     bytes.field("NAME_IS_LONGER_THAN_ELEVEN", 'C', 5).field("NUM", 'N', 3).record({"abc", "42"});
     DbfTable table;
     QVERIFY(table.load(bytes.bytes()));
@@ -196,6 +340,142 @@ void TestDbfTable::headerLengthWinsOverTheDescriptors() {
     QVERIFY(table.load(DbfBytes(0x30).field("A", 'C', 2).gap(263).record({"ok"}).bytes()));
     QCOMPARE(table.fieldNames(), QStringList{u"A"_s});
     QCOMPARE(table.value(0, 0), u"ok"_s);
+}
+
+void TestDbfTable::memoFields_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("blockSize"); // 0: the writer's usual size
+    QTest::addColumn<bool>("level7");
+    QTest::addColumn<QString>("memoName");
+    using K = DbfMemoBytes::Kind;
+    QTest::newRow("Visual FoxPro .fpt") << 0x30 << int(K::FoxPro) << 0 << false << u"t.fpt"_s;
+    QTest::newRow("Visual FoxPro .FPT, 1-byte blocks") << 0x30 << int(K::FoxPro) << 1 << false << u"t.FPT"_s;
+    QTest::newRow("FoxPro 2 .fpt, 512-byte blocks") << 0xF5 << int(K::FoxPro) << 512 << false << u"t.fpt"_s;
+    QTest::newRow("dBase III .dbt") << 0x83 << int(K::DBase3) << 0 << false << u"t.dbt"_s;
+    QTest::newRow("dBase IV .DBT") << 0x8B << int(K::DBase4) << 0 << false << u"t.DBT"_s;
+    QTest::newRow("dBase IV .dbt, 1024-byte blocks") << 0x8B << int(K::DBase4) << 1024 << false << u"t.dbt"_s;
+    QTest::newRow("dBase 7 .dbt") << 0x8C << int(K::DBase4) << 0 << true << u"t.dbt"_s;
+}
+
+// Memo fields read the memo's text from the memo file beside the table, in the table's code page.
+void TestDbfTable::memoFields() {
+    QFETCH(int, version);
+    QFETCH(int, kind);
+    QFETCH(int, blockSize);
+    QFETCH(bool, level7);
+    QFETCH(QString, memoName);
+    const QByteArray longMemo = QByteArray(700, 'x') + "\xCE\xB2"_ba; // past one block, GBK 尾 at the end
+    const MemoTable files =
+        memoTable(version, DbfMemoBytes::Kind(kind),
+                  {"\xD5\xC5\xC8\xFD\r\n\xB1\xB8\xD7\xA2"_ba, {}, longMemo}, blockSize, level7);
+    QTemporaryDir dir;
+    QVERIFY(makeRawFile(dir.path(), "t.dbf", files.table));
+    QVERIFY(makeRawFile(dir.path(), memoName.toUtf8(), files.memo));
+    const Snapshot before = snapshot(dir.path());
+    DbfTable table;
+    QVERIFY(table.open(dir.filePath(u"t.dbf"_s)));
+    QCOMPARE(table.memoState(), DbfTable::MemoState::Read);
+    QCOMPARE(table.memoFileName(), memoName);
+    QCOMPARE(table.fieldNames(), (QStringList{u"ID"_s, u"NOTE"_s, u"NAME"_s}));
+    QCOMPARE(table.recordCount(), 3);
+    QCOMPARE(table.value(0, 1), u"张三\r\n备注"_s);
+    QCOMPARE(table.value(1, 1), QString());
+    QCOMPARE(table.value(2, 1), QString(700, u'x') + u"尾"_s);
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(table.value(r, 0), QString::number(r + 1));
+        QCOMPARE(table.value(r, 2), u"n%1      "_s.arg(r + 1));
+    }
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+void TestDbfTable::damagedMemos_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("memoName"); // empty: no memo file
+    QTest::addColumn<QByteArray>("memo");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("memos"); // the memo field's values
+
+    using K = DbfMemoBytes::Kind;
+    constexpr int Read = int(DbfTable::MemoState::Read), Missing = int(DbfTable::MemoState::Missing),
+                  Damaged = int(DbfTable::MemoState::Damaged);
+    const QList<QByteArray> texts{"\xBC\xD7"_ba, "\xD2\xD2"_ba}; // 甲, 乙
+    const QStringList both{u"甲"_s, u"乙"_s}, first{u"甲"_s, QString()}, none{QString(), QString()};
+    const MemoTable fox = memoTable(0x30, K::FoxPro, texts);
+    auto patched = [](QByteArray bytes, qsizetype at, const QByteArray& with) {
+        return bytes.replace(at, with.size(), with);
+    };
+    const qsizetype second = fox.memoAt[1];
+    QTest::newRow("whole") << fox.table << u"t.fpt"_s << fox.memo << Read << both;
+    QTest::newRow("no memo file") << fox.table << QString() << QByteArray() << Missing << none;
+    QTest::newRow("another table's memo file") << fox.table << u"other.fpt"_s << fox.memo << Missing << none;
+    QTest::newRow("empty memo file") << fox.table << u"t.fpt"_s << QByteArray() << Damaged << none;
+    QTest::newRow("header cut") << fox.table << u"t.fpt"_s << fox.memo.first(300) << Damaged << none;
+    QTest::newRow("block size 0") << fox.table << u"t.fpt"_s << patched(fox.memo, 6, "\0\0"_ba) << Damaged
+                                  << none;
+    QTest::newRow("last memo cut") << fox.table << u"t.fpt"_s << fox.memo.first(second + 9) << Damaged
+                                   << first;
+    QTest::newRow("length past the end")
+        << fox.table << u"t.fpt"_s << patched(fox.memo, second + 4, "\x7F\xFF\xFF\xFF"_ba) << Damaged
+        << first;
+    QTest::newRow("picture block") << fox.table << u"t.fpt"_s << patched(fox.memo, second + 3, "\0"_ba)
+                                   << Damaged << first;
+    QTest::newRow("block inside the header")
+        << patched(fox.table, memoFieldAt(fox.table, 1), DbfBytes::le(3, 4)) << u"t.fpt"_s << fox.memo
+        << Damaged << first;
+    QTest::newRow("block past the end")
+        << patched(fox.table, memoFieldAt(fox.table, 1), DbfBytes::le(0xFFFFFFFF, 4)) << u"t.fpt"_s
+        << fox.memo << Damaged << first;
+
+    const MemoTable dbase4 = memoTable(0x8B, K::DBase4, texts);
+    QTest::newRow("dBase IV, no block mark")
+        << dbase4.table << u"t.dbt"_s << patched(dbase4.memo, dbase4.memoAt[1], "\0\0"_ba) << Damaged
+        << first;
+    QTest::newRow("dBase IV, length under 8")
+        << dbase4.table << u"t.dbt"_s << patched(dbase4.memo, dbase4.memoAt[1] + 4, "\x07"_ba) << Damaged
+        << first;
+    const MemoTable dbase3 = memoTable(0x83, K::DBase3, texts);
+    QTest::newRow("dBase III, no end mark")
+        << dbase3.table << u"t.dbt"_s << dbase3.memo.first(dbase3.memoAt[1] + 2) << Damaged << first;
+    QTest::newRow("dBase III, block number not digits")
+        << patched(dbase3.table, memoFieldAt(dbase3.table, 1), "         2x"_ba.last(10)) << u"t.dbt"_s
+        << dbase3.memo << Damaged << first;
+    QTest::newRow("dBase III table, dBase IV memo")
+        << dbase3.table << u"t.dbt"_s << dbase4.memo << Damaged << none;
+}
+
+// A memo that cannot be read is empty and makes the state Damaged (Missing without a memo file);
+// the other memos and fields are read as they are.
+void TestDbfTable::damagedMemos() {
+    QFETCH(QByteArray, table);
+    QFETCH(QString, memoName);
+    QFETCH(QByteArray, memo);
+    QFETCH(int, state);
+    QFETCH(QStringList, memos);
+    QTemporaryDir dir;
+    QVERIFY(makeRawFile(dir.path(), "t.dbf", table));
+    if (!memoName.isEmpty()) QVERIFY(makeRawFile(dir.path(), memoName.toUtf8(), memo));
+    const Snapshot before = snapshot(dir.path());
+    DbfTable opened;
+    QVERIFY(opened.open(dir.filePath(u"t.dbf"_s)));
+    QCOMPARE(int(opened.memoState()), state);
+    QCOMPARE(opened.memoFileName(), table.front() == '\x30' ? u"t.fpt"_s : u"t.dbt"_s);
+    QCOMPARE(opened.recordCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        QCOMPARE(opened.value(r, 1), memos[r]);
+        QCOMPARE(opened.value(r, 2), u"n%1      "_s.arg(r + 1));
+    }
+    QCOMPARE(snapshot(dir.path()), before);
+
+    // The same bytes from memory.
+    DbfTable loaded;
+    DbfTable::Companions companions;
+    if (memoName.startsWith(u"t."_s)) companions.memo = memo;
+    companions.foxProMemo = memoName.endsWith(u".fpt"_s);
+    QVERIFY(loaded.load(table, companions));
+    QCOMPARE(int(loaded.memoState()), state);
+    QCOMPARE(loaded.value(0, 1), memos[0]);
+    QCOMPARE(loaded.value(1, 1), memos[1]);
 }
 
 void TestDbfTable::hostileInput_data() {
