@@ -116,6 +116,20 @@ private slots:
         QTest::newRow("lower-case marker") << "tag" + v1Tag("S", "A", "L").mid(3) << QStringList();
         QTest::newRow("marker not at the end") << v1Tag("S", "A", "L") + "x" << QStringList();
         QTest::newRow("empty") << QByteArray() << QStringList();
+        // As real taggers leave them: junk after a field's NUL, a field cut through a character,
+        // UTF-8 bytes written into the fields.
+        QTest::newRow("a field ends at its first NUL")
+            << v1Tag("12345\0junk"_ba, "A\0old artist"_ba, "L", 3, 17, "note\0old note"_ba)
+            << QStringList{u"12345"_s, u"A"_s, u"L"_s, u"note"_s, u"3"_s, u"Rock"_s};
+        QTest::newRow("half a double-byte character at the field's end dropped")
+            << v1Tag(QByteArray(29, 'a') + gbk(u"中"_s), "A", "L")
+            << QStringList{QString(29, u'a'), u"A"_s, u"L"_s, QString(), QString(), u"Other"_s};
+        QTest::newRow("UTF-8 bytes")
+            << v1Tag(u"晴川谣"_s.toUtf8(), u"澜音 Band"_s.toUtf8(), gbk(u"专辑"_s))
+            << QStringList{u"晴川谣"_s, u"澜音 Band"_s, u"专辑"_s, QString(), QString(), u"Other"_s};
+        QTest::newRow("UTF-8 cut at the field's width")
+            << v1Tag("T", (u"a"_s + QString(10, u'歌')).toUtf8(), "L")
+            << QStringList{u"T"_s, u"a"_s + QString(9, u'歌'), u"L"_s, QString(), QString(), u"Other"_s};
     }
     void id3v1() {
         QFETCH(QByteArray, bytes);

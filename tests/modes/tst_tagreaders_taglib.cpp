@@ -1,10 +1,10 @@
 // Our tag readers against TagLib on files as common taggers write them: files tagged by TagLib
 // itself (ID3v2.3 and 2.4 in each text encoding, APE with ID3v1) and tags made byte by byte where
 // TagLib does not write that form (ID3v2.2, extended headers, footers, unsynchronisation, padding,
-// Latin-1 text in GBK, UTF-16 without a byte-order mark). What TagLib reads, our readers read the
-// same way or not at all: never another text. Where TagLib reads nothing (UTF-16 without a mark; a
-// version 2.3 extended header, whose size it takes in the 2.4 form), ours reads the tagged text or
-// nothing. The program's TagLib provider reads them too.
+// Latin-1 text in GBK and in UTF-8, UTF-16 without a byte-order mark). What TagLib reads, our
+// readers read the same way or not at all: never another text. Where TagLib reads nothing (UTF-16
+// without a mark; a version 2.3 extended header, whose size it takes in the 2.4 form), ours reads
+// the tagged text or nothing. The program's TagLib provider reads them too.
 #include "modes/swap_ext_audio/id3tags.h"
 
 #include "platform/mediadetails.h"
@@ -76,7 +76,7 @@ class TestTagReadersTagLib : public QObject {
 
 private slots:
     void initTestCase() {
-        SystemMediaDetails(); // installs the GB18030 handlers that TagLib's ID3v1 writer uses too
+        SystemMediaDetails(); // installs the legacy-text handlers; TagLib's ID3v1 writer encodes GB18030
     }
 
     void sameAsTagLib_data() {
@@ -158,9 +158,37 @@ private slots:
         else
             QCOMPARE(ours1, QStringList(3));
 
-        // The program's provider reads what TagLib's merged tag holds, GB18030 for Latin-1 text.
+        // The program's provider reads what TagLib's merged tag holds, legacy text for Latin-1.
         const MediaDetails details = SystemMediaDetails().detailsOf(path);
         if (mustRead) QCOMPARE(details.title, ours[0]);
+    }
+
+    // Legacy text as taggers write it, read alike by the program's provider and our readers:
+    // GB18030, or UTF-8 where the bytes are UTF-8; an ID3v1 field ends at its NUL and never in half
+    // a character.
+    void legacyText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        const QByteArray audio = mpegFrames(4);
+        const QString cutTitle = u"a"_s + QString(9, u'歌');
+        QTest::newRow("ID3v1 in GBK") << audio + v1Tag(gbk(Title), "A", "L") << Title;
+        QTest::newRow("ID3v1 in UTF-8, junk after the NUL")
+            << audio + v1Tag(Title.toUtf8() + "\0junk"_ba, "A", "L") << Title;
+        QTest::newRow("ID3v1 in UTF-8 cut at the field's width")
+            << audio + v1Tag((u"a"_s + QString(10, u'歌')).toUtf8(), "A", "L") << cutTitle;
+        QTest::newRow("ID3v1 ending in half a double-byte character")
+            << audio + v1Tag(QByteArray(29, 'a') + gbk(u"中"_s), "A", "L") << QString(29, u'a');
+        QTest::newRow("ID3v2 Latin-1 frame in GBK") << v2Tag(frame("TIT2", text(0, Title))) + audio << Title;
+        QTest::newRow("ID3v2 Latin-1 frame in UTF-8")
+            << v2Tag(frame("TIT2", "\0"_ba + Title.toUtf8())) + audio << Title;
+    }
+    void legacyText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        const QString path = make(Making{0, 0, {}, bytes});
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(SystemMediaDetails().detailsOf(path).title, title);
+        if (!bytes.startsWith("ID3")) QCOMPARE(ReadId3v1Tag(path).Title, title);
     }
 
     void providerKnowsNothing() {

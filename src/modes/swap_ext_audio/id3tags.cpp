@@ -98,21 +98,17 @@ Id3v1Tag ReadId3v1Tag(QIODevice& device) {
     const QByteArray& tag = *read;
 
     const auto field = [&tag](int offset, int width) {
-        return CutToByteLength(TextCodec::decodeGb18030(QByteArrayView(tag).sliced(offset, width)), 1, width);
+        return CutToByteLength(TextCodec::decodeTagField(QByteArrayView(tag).sliced(offset, width)), 1, width);
     };
     Id3v1Tag result;
     result.Title = CleanTagText(field(3, 30));
     result.Artist = CleanTagText(field(33, 30));
     result.Album = CleanTagText(field(63, 30));
     result.Year = CleanTagText(field(93, 4));
-    QString comment = field(97, 30);
-    if (tag[125] == '\0') {
-        // The 1.1 form: 28 bytes of comment, a zero byte, the track number.
-        const int track = uchar(tag[126]);
-        if (track >= 1) result.Track = QString::number(track);
-        comment = CutToByteLength(comment, 1, 28);
-    }
-    result.Comment = CleanTagText(comment);
+    // The 1.1 form: 28 bytes of comment, a zero byte, the track number.
+    const bool withTrack = tag[125] == '\0';
+    if (const int track = uchar(tag[126]); withTrack && track >= 1) result.Track = QString::number(track);
+    result.Comment = CleanTagText(field(97, withTrack ? 28 : 30));
     int genre = uchar(tag[127]);
     if (genre > 254) genre = 12;
     result.Genre = GetGenreName(QString::number(genre));

@@ -1,8 +1,10 @@
 #pragma once
 // Readers of the ID3 tags of audio files and their text helpers. The readers parse a device opened
 // for reading (a read-only QFile, a QBuffer); they never write, never read or allocate past the
-// device's end (offsets are 64-bit), and give the empty record on every failure. Texts are the
-// tag's bytes decoded as GB18030.
+// device's end (offsets are 64-bit), and give the empty record on every failure. ID3v1 fields are
+// legacy tag text (TextCodec::decodeTagField): GB18030, or UTF-8 where the bytes are UTF-8 with a
+// multi-byte sequence; a field ends at its first NUL. ID3v2 texts are the tag's bytes decoded as
+// GB18030.
 
 #include <QByteArray>
 #include <QByteArrayView>
