@@ -72,8 +72,7 @@ std::optional<QString> ComputeAudioName(const QString& path, SingerFirstBox box,
     }
     if (!hasArtistOrTitle(d)) {
         const Id3v2Tag v2 = ReadId3v2Tag(path);
-        d = detailsFromTags(Id3v2NameText(v2.ArtistBytes), Id3v2NameText(v2.TitleBytes),
-                            Id3v2NameText(v2.AlbumBytes));
+        d = detailsFromTags(v2.Artist, v2.Title, v2.Album);
     }
     if (!hasArtistOrTitle(d)) return std::nullopt;
 
