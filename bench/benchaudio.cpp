@@ -89,7 +89,7 @@ QString checkAudioFolder(const QString& path, int n, bool renamed) {
 // Read the tags through TagLib as the program's provider does (read-only stream, no audio
 // properties, the same text handlers) and rename with renameat2, the title first.
 int audioBaseline(const QString& folder, int expected) {
-    SystemMediaDetails(); // the same GB18030 handlers
+    SystemMediaDetails(); // the same legacy tag-text handlers
     std::vector<std::string> names;
     const QByteArray dir = QFile::encodeName(folder);
     if (DIR* d = opendir(dir.constData())) {

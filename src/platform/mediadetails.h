@@ -21,6 +21,7 @@ public:
 };
 
 // The program's provider: TagLib over a read-only stream, without audio properties, tag debug
-// output silenced. Texts that tags store as Latin-1 (ID3v1; ID3v2 encoding 0) are decoded as
-// GB18030, as the taggers of Chinese users write them.
+// output silenced. Texts that tags store as Latin-1 (ID3v1; ID3v2 encoding 0) are legacy tag text
+// (TextCodec::decodeTagText): GB18030, as the taggers of Chinese users write them, or UTF-8 where
+// the bytes are UTF-8 with a multi-byte sequence; an ID3v1 field ends at its first NUL.
 MediaDetailsProvider& SystemMediaDetails();

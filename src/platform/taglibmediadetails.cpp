@@ -25,13 +25,16 @@ QString toQString(const TagLib::String& text) {
     return QString::fromStdWString(text.toWString());
 }
 
-// Latin-1 tag text as GB18030.
-class Gb18030Id3v1Handler final : public TagLib::ID3v1::StringHandler {
+QByteArrayView bytesOf(const TagLib::ByteVector& data) {
+    return QByteArrayView(data.data(), qsizetype(data.size()));
+}
+
+// Latin-1 tag text as taggers write it: GB18030, or UTF-8 (TextCodec::decodeTagText).
+class LegacyId3v1Handler final : public TagLib::ID3v1::StringHandler {
 public:
     TagLib::String parse(const TagLib::ByteVector& data) const override {
-        // The field ends at its first NUL; blanks after the text are padding.
-        const qsizetype end = data.find('\0') < 0 ? qsizetype(data.size()) : qsizetype(data.find('\0'));
-        return fromQString(TextCodec::decodeGb18030(QByteArrayView(data.data(), end)).trimmed());
+        // A fixed-width field; blanks after the text are padding.
+        return fromQString(TextCodec::decodeTagField(bytesOf(data)).trimmed());
     }
     TagLib::ByteVector render(const TagLib::String& s) const override {
         QStringEncoder encoder("GB18030");
@@ -40,10 +43,11 @@ public:
     }
 };
 
-class Gb18030Id3v2Handler final : public TagLib::ID3v2::Latin1StringHandler {
+// One value of an ID3v2 text in encoding 0.
+class LegacyId3v2Handler final : public TagLib::ID3v2::Latin1StringHandler {
 public:
     TagLib::String parse(const TagLib::ByteVector& data) const override {
-        return fromQString(TextCodec::decodeGb18030(QByteArrayView(data.data(), qsizetype(data.size()))));
+        return fromQString(TextCodec::decodeTagText(bytesOf(data)));
     }
 };
 
@@ -73,8 +77,8 @@ public:
     }
 
 private:
-    Gb18030Id3v1Handler m_id3v1;
-    Gb18030Id3v2Handler m_id3v2;
+    LegacyId3v1Handler m_id3v1;
+    LegacyId3v2Handler m_id3v2;
     SilentDebugListener m_silent;
 };
 

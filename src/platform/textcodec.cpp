@@ -1,5 +1,6 @@
 #include "platform/textcodec.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cerrno>
 #include <iconv.h>
@@ -65,6 +66,61 @@ QString decodeCharsetMarked(const char* charset, QByteArrayView bytes, bool* cle
     return result;
 }
 
+bool hasHighByte(QByteArrayView bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
+}
+
+// The length of the bytes without a GB18030 character that their end cuts off: a lead byte
+// alone, or the start of a four-byte form. Invalid bytes count as one character each, as the
+// decoder reads them.
+qsizetype gb18030WholeLength(QByteArrayView bytes) {
+    const auto at = [&bytes](qsizetype i) { return uchar(bytes[i]); };
+    const auto isLead = [](uchar c) { return c >= 0x81 && c <= 0xFE; };
+    const auto isDigit = [](uchar c) { return c >= 0x30 && c <= 0x39; };
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!isLead(at(i))) {
+            ++i;
+        } else if (i + 1 == n) {
+            return i;
+        } else if (isDigit(at(i + 1))) {
+            if (i + 2 == n || (i + 3 == n && isLead(at(i + 2)))) return i;
+            i += (isLead(at(i + 2)) && isDigit(at(i + 3))) ? 4 : 1;
+        } else {
+            const uchar trail = at(i + 1);
+            i += (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) ? 2 : 1;
+        }
+    }
+    return n;
+}
+
+// The length of the bytes without a UTF-8 sequence that their end cuts off, or -1 when the last
+// sequence is whole (or not UTF-8 at all).
+qsizetype utf8CutLength(QByteArrayView bytes) {
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const uchar c = uchar(bytes[bytes.size() - back]);
+        if ((c & 0xC0) == 0x80) continue; // a continuation byte: the lead lies further back
+        const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 1;
+        return length > back ? bytes.size() - back : -1;
+    }
+    return -1;
+}
+
+// Where legacy tag bytes end: where their value ends, or at the width of a field they fill.
+enum class TagBytesEnd { ValueEnd, FieldWidth };
+
+QString decodeLegacyTag(QByteArrayView bytes, TagBytesEnd end) {
+    if (!hasHighByte(bytes)) return QString::fromLatin1(bytes); // ASCII reads the same either way
+    if (isValidUtf8(bytes)) return QString::fromUtf8(bytes);
+    if (end == TagBytesEnd::FieldWidth) {
+        const qsizetype cut = utf8CutLength(bytes);
+        if (cut >= 0 && hasHighByte(bytes.first(cut)) && isValidUtf8(bytes.first(cut)))
+            return QString::fromUtf8(bytes.first(cut));
+    }
+    return decodeGb18030(bytes.first(gb18030WholeLength(bytes)));
+}
+
 } // namespace
 
 bool isValidUtf8(QByteArrayView bytes) {
@@ -119,6 +175,16 @@ QString decode(QByteArrayView bytes) {
         return QString::fromUtf8(bytes);
     }
     return decodeGb18030(bytes);
+}
+
+QString decodeTagText(QByteArrayView bytes) {
+    return decodeLegacyTag(bytes, TagBytesEnd::ValueEnd);
+}
+
+QString decodeTagField(QByteArrayView field) {
+    const auto nul = std::find(field.begin(), field.end(), '\0');
+    return decodeLegacyTag(field.first(nul - field.begin()),
+                           nul == field.end() ? TagBytesEnd::FieldWidth : TagBytesEnd::ValueEnd);
 }
 
 QByteArray encode(const QString& text) {

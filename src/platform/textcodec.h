@@ -21,6 +21,17 @@ QString decodeGb18030(QByteArrayView bytes);
 // sequence that is not in the charset gives U+FFFD; an unknown charset reads as Latin-1.
 QString decodeCharset(const char* charset, QByteArrayView bytes);
 
+// Decodes legacy tag text, a complete value (an ID3v2 value in text encoding 0): taggers write it
+// in GB18030, some in UTF-8. UTF-8 when the bytes are valid UTF-8 with at least one multi-byte
+// sequence, else GB18030. A last character cut off by the end of the bytes (the first half of a
+// double-byte character) is dropped, never decoded as U+FFFD.
+QString decodeTagText(QByteArrayView bytes);
+// Decodes a fixed-width legacy tag field (an ID3v1 field): the text ends at the field's first NUL,
+// what follows is junk; then as decodeTagText. A field filled to its width without a NUL may have
+// had its last UTF-8 character cut by the writer: that start of a character is dropped too, when the
+// bytes before it are valid UTF-8 with a multi-byte sequence.
+QString decodeTagField(QByteArrayView field);
+
 // Decodes file contents: UTF-8 (a leading byte-order mark dropped) when valid, else GB18030.
 QString decode(QByteArrayView bytes);
 

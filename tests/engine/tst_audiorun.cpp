@@ -97,8 +97,9 @@ private slots:
             << QStringList{m1} << true << int(vb::Cancel) << QStringList{u"A—T"_s} << QStringList{QString()}
             << u" 0| 1"_s;
         QTest::newRow("media, unticked: two-button question, No is the track style")
-            << QStringList{m1, u"b.mp3"_s} << false << int(vb::No) << QStringList{u"07—T"_s, u"00—"_s}
-            << QStringList{QString(), QString()} << u" 0| 2"_s;
+            << QStringList{m1, u"b.mp3"_s, u"c.mp3|||L|0"_s} << false << int(vb::No)
+            << QStringList{u"07—T"_s, u"b"_s, u"c"_s} << QStringList{QString(), NoDetails, NoDetails}
+            << u" 2| 1"_s;
         QTest::newRow("media, unticked: two-button Yes")
             << QStringList{m1} << false << int(vb::Yes) << QStringList{u"T—A—L"_s} << QStringList{QString()}
             << u" 0| 1"_s;

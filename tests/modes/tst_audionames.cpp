@@ -131,8 +131,8 @@ private slots:
         QTest::newRow("v1 unticked cancel") << Where::Id3v1 << U << Cancel << u"A—T"_s;
         QTest::newRow("v2 ticked yes") << Where::Id3v2 << T << Yes << u"T—A—L"_s;
         QTest::newRow("v2 unticked cancel") << Where::Id3v2 << U << Cancel << u"A—T"_s;
-        QTest::newRow("tags give no track") << Where::Id3v1 << T << No << u"00—"_s;
-        QTest::newRow("nothing, track style") << Where::Nowhere << T << No << u"00—"_s;
+        QTest::newRow("tags give the title, no track") << Where::Id3v1 << T << No << u"00—T"_s;
+        QTest::newRow("nothing, track style") << Where::Nowhere << T << No << u"<none>"_s;
     }
     void runJoinTable() {
         QFETCH(Where, where);
@@ -176,6 +176,55 @@ private slots:
         QCOMPARE(
             ComputeAudioName(fileWith(Where::Media, {}, u"a|b "_s, {}), T, AudioStyle::TrackTitle, m_media),
             u"07—ab"_s);
+    }
+
+    // Each field comes from the first source that has it: media details, ID3v1, ID3v2. The order
+    // of artist and title follows the media details when they gave either, else the tags.
+    void fieldsFromFirstSource_data() {
+        QTest::addColumn<QStringList>("media"); // artist, title, album, track; empty: none
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<AudioStyle>("style");
+        QTest::addColumn<QString>("expected"); // ChchMP3 ticked
+        const QByteArray audio = mpegFrames(1);
+        const QByteArray v24ExtendedHeader =
+            v2Tag("\0\0\0\6\1\0"_ba + frame("TIT2", text(3, u"T2"_s), true) +
+                      frame("TALB", text(3, u"L2"_s), true) + frame("TPE1", text(3, u"A2"_s), true),
+                  0, 4, 0x40) +
+            audio;
+        QTest::newRow("media title only, artist from a 2.4 tag with an extended header")
+            << QStringList{{}, u"T"_s, {}, u"0"_s} << v24ExtendedHeader << AudioStyle::ArtistTitle
+            << u"A2—T"_s;
+        QTest::newRow("media artist and title, album from ID3v1")
+            << QStringList{u"A"_s, u"T"_s, {}, u"0"_s} << audio + v1Tag("T1", "A1", "L1")
+            << AudioStyle::ArtistTitleAlbum << u"A—T—L1"_s;
+        QTest::newRow("ID3v1 title, artist and album from ID3v2")
+            << QStringList() << v24ExtendedHeader + v1Tag("T1", "", "") << AudioStyle::ArtistTitleAlbum
+            << u"T1—A2—L2"_s;
+        QTest::newRow("track from ID3v1, title from the media")
+            << QStringList{{}, u"T"_s, {}, u"0"_s} << audio + v1Tag("T1", "A1", "L1", 7)
+            << AudioStyle::TrackTitle << u"07—T"_s;
+        QTest::newRow("track and title from ID3v2 in UTF-16")
+            << QStringList()
+            << v2Tag(frame("TRCK", text(1, u"3/12"_s)) + frame("TIT2", text(1, u"T2"_s))) + audio
+            << AudioStyle::TrackTitle << u"03—T2"_s;
+        QTest::newRow("a track alone names the file")
+            << QStringList{{}, {}, {}, u"5"_s} << audio << AudioStyle::TrackTitle << u"05—"_s;
+        QTest::newRow("neither track nor title: no name")
+            << QStringList{u"A"_s, {}, u"L"_s, u"0"_s} << audio + v1Tag("", "A1", "L1")
+            << AudioStyle::TrackTitle << u"<none>"_s;
+    }
+    void fieldsFromFirstSource() {
+        QFETCH(QStringList, media);
+        QFETCH(QByteArray, bytes);
+        QFETCH(AudioStyle, style);
+        static int serial = 0;
+        const QString path = m_dir.filePath(u"merge%1.mp3"_s.arg(++serial));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        if (!media.isEmpty()) m_media.set(path, {media[0], media[1], media[2], media[3].toUInt()});
+        QTEST(ComputeAudioName(path, SingerFirstBox::Ticked, style, m_media).value_or(u"<none>"_s),
+              "expected");
     }
 
     void preview_data() {

@@ -116,6 +116,20 @@ private slots:
         QTest::newRow("lower-case marker") << "tag" + v1Tag("S", "A", "L").mid(3) << QStringList();
         QTest::newRow("marker not at the end") << v1Tag("S", "A", "L") + "x" << QStringList();
         QTest::newRow("empty") << QByteArray() << QStringList();
+        // As real taggers leave them: junk after a field's NUL, a field cut through a character,
+        // UTF-8 bytes written into the fields.
+        QTest::newRow("a field ends at its first NUL")
+            << v1Tag("12345\0junk"_ba, "A\0old artist"_ba, "L", 3, 17, "note\0old note"_ba)
+            << QStringList{u"12345"_s, u"A"_s, u"L"_s, u"note"_s, u"3"_s, u"Rock"_s};
+        QTest::newRow("half a double-byte character at the field's end dropped")
+            << v1Tag(QByteArray(29, 'a') + gbk(u"中"_s), "A", "L")
+            << QStringList{QString(29, u'a'), u"A"_s, u"L"_s, QString(), QString(), u"Other"_s};
+        QTest::newRow("UTF-8 bytes") << v1Tag(u"晴川谣"_s.toUtf8(), u"澜音 Band"_s.toUtf8(), gbk(u"专辑"_s))
+                                     << QStringList{u"晴川谣"_s, u"澜音 Band"_s, u"专辑"_s,
+                                                    QString(),   QString(),      u"Other"_s};
+        QTest::newRow("UTF-8 cut at the field's width")
+            << v1Tag("T", (u"a"_s + QString(10, u'歌')).toUtf8(), "L")
+            << QStringList{u"T"_s, u"a"_s + QString(9, u'歌'), u"L"_s, QString(), QString(), u"Other"_s};
     }
     void id3v1() {
         QFETCH(QByteArray, bytes);
@@ -209,13 +223,116 @@ private slots:
         QCOMPARE(tag.FrameList, frames);
     }
 
+    // The published layouts of versions 2.2, 2.3 and 2.4 as taggers write them.
+    void id3v2Layouts_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("fields"); // Title, Artist, Album, Track; empty: empty record
+        const QByteArray audio = mpegFrames(1);
+        const QString odd = u"ÿ歌"_s; // U+00FF is 0xFF 0x00 in UTF-16LE: unsynchronisation changes it
+        const QByteArray v23Frames = frame("TIT2", text(0, u"晴川谣"_s)) + frame("TALB", text(0, u"专辑"_s)) +
+                                     frame("TPE1", text(1, u"澜音"_s));
+        const QStringList v23Fields{u"晴川谣"_s, u"澜音"_s, u"专辑"_s, QString()};
+        const auto v24 = [](const QByteArray& id, const QByteArray& data, char format = 0) {
+            return frame(id, data, true, format);
+        };
+        const QByteArray v24Frames = v24("TIT2", text(3, u"晴川谣"_s)) + v24("TALB", text(2, u"专辑"_s)) +
+                                     v24("TPE1", text(1, u"澜音"_s));
+
+        QTest::newRow("2.2 three-letter frames")
+            << v2Tag(frame22("TT2", text(0, u"Song"_s)) + frame22("TP1", text(1, u"澜音"_s)) +
+                         frame22("TAL", text(0, u"专辑"_s)) + frame22("TRK", text(0, u"5/9"_s)),
+                     20, 2) +
+                   audio
+            << QStringList{u"Song"_s, u"澜音"_s, u"专辑"_s, u"5"_s};
+        QTest::newRow("2.2 unsynchronised")
+            << v2Tag(unsynchronised(frame22("TT2", text(1, odd)) + frame22("TP1", text(0, u"A"_s))), 0, 2,
+                     char(0x80))
+            << QStringList{odd, u"A"_s, QString(), QString()};
+        QTest::newRow("2.2 compressed tag ignored")
+            << v2Tag(frame22("TT2", text(0, u"Song"_s)), 0, 2, 0x40) << QStringList();
+        QTest::newRow("2.3 extended header")
+            << v2Tag("\0\0\0\6\0\0\0\0\0\0"_ba + v23Frames, 0, 3, 0x40) << v23Fields;
+        QTest::newRow("2.3 extended header with CRC")
+            << v2Tag("\0\0\0\x0A\x80\0\0\0\0\x1E\x12\x34\x56\x78"_ba + v23Frames, 30, 3, 0x40) << v23Fields;
+        QTest::newRow("2.3 unsynchronised, sizes of the original bytes")
+            << v2Tag(unsynchronised(frame("TIT2", text(1, odd)) + frame("TPE1", text(1, odd))), 0, 3,
+                     char(0x80))
+            << QStringList{odd, odd, QString(), QString()};
+        QTest::newRow("2.3 group byte kept out, compressed and encrypted frames skipped")
+            << v2Tag(frame("TIT2", "\x05"_ba + text(0, u"T"_s), false, 0x20) +
+                     frame("TPE1", "\0\0\0\x10x\x9C"_ba, false, char(0x80)) +
+                     frame("TPE2", "\x81"_ba + text(0, u"Secret"_s), false, 0x40) +
+                     frame("TPE3", text(0, u"Conductor"_s)))
+            << QStringList{u"T"_s, u"Conductor"_s, QString(), QString()};
+        QTest::newRow("2.4 extended header, the artist last")
+            << v2Tag("\0\0\0\6\1\0"_ba + v24Frames, 0, 4, 0x40) << v23Fields;
+        QTest::newRow("2.4 extended header with CRC and restrictions")
+            << v2Tag(syncSafe(14) + "\1\x30\5\1\2\3\4\5\1\x40"_ba + v24Frames, 0, 4, 0x40) << v23Fields;
+        QTest::newRow("2.4 sync-safe sizes above 127")
+            << v2Tag(v24("TIT2", text(3, QString(300, u'a'))) + v24("TPE1", text(3, u"A"_s)), 100, 4)
+            << QStringList{QString(300, u'a'), u"A"_s, QString(), QString()};
+        QTest::newRow("2.4 written with plain sizes")
+            << v2Tag(frame("TIT2", text(3, QString(255, u'a'))) + frame("TPE1", text(3, u"A"_s)) +
+                         frame("TALB", text(0, QString(200, u'b'))),
+                     0, 4)
+            << QStringList{QString(255, u'a'), u"A"_s, QString(200, u'b'), QString()};
+        QTest::newRow("2.4 frames unsynchronised")
+            << v2Tag(v24("TIT2", unsynchronised(text(1, odd)), 0x02) + v24("TPE1", text(1, odd)), 0, 4)
+            << QStringList{odd, odd, QString(), QString()};
+        QTest::newRow("2.4 unsynchronisation flagged in the tag header only")
+            << v2Tag(v24("TIT2", unsynchronised(text(1, odd))) + v24("TPE1", unsynchronised(text(1, odd))), 0,
+                     4, char(0x80))
+            << QStringList{odd, odd, QString(), QString()};
+        QTest::newRow("2.4 data length indicator and group byte")
+            << v2Tag(v24("TIT2", "\x07"_ba + syncSafe(4) + text(3, u"歌"_s), 0x41) +
+                         v24("TPE1", text(3, u"A"_s)),
+                     0, 4)
+            << QStringList{u"歌"_s, u"A"_s, QString(), QString()};
+        QTest::newRow("2.4 four text encodings") << v2Tag(v24Frames, 0, 4) << v23Fields;
+        QTest::newRow("UTF-16 track")
+            << v2Tag(frame("TRCK", text(1, u"3/12"_s)) + frame("TIT2", text(1, u"T"_s))) + audio
+            << QStringList{u"T"_s, QString(), QString(), u"3"_s};
+        QTest::newRow("several values")
+            << v2Tag(v24("TPE1", "\3A\0B\0"_ba) + v24("TIT2", "\1\xFF\xFEX\0\0\0\xFF\xFEY\0"_ba) +
+                         v24("TALB", "\0L1\0L2"_ba) +
+                         v24("TRCK", "\x03"
+                                     "12\0"
+                                     "13"_ba),
+                     0, 4)
+            << QStringList{u"X Y"_s, u"A B"_s, u"L1 L2"_s, u"12"_s};
+        QByteArray appended = v2Tag(v24Frames, 10, 4, 0x10);
+        appended += v24Footer(appended);
+        QTest::newRow("tag appended at the end") << audio + appended << v23Fields;
+        QTest::newRow("tag appended before an ID3v1 tag")
+            << audio + appended + v1Tag("S", "A", "L") << v23Fields;
+        QTest::newRow("footer whose header is missing") << audio + appended.mid(1) << QStringList();
+        QTest::newRow("footer larger than the file") << "3DI\4\0\x10"_ba + syncSafe(100) << QStringList();
+        QTest::newRow("version 5 ignored") << v2Tag(v23Frames, 0, 5) << QStringList();
+        QTest::newRow("2.3 extended header past the tag")
+            << v2Tag("\0\0\1\0\0\0"_ba + v23Frames, 0, 3, 0x40) << QStringList();
+        QTest::newRow("2.4 extended header shorter than its fields")
+            << v2Tag("\0\0\0\2\1\0"_ba + v24Frames, 0, 4, 0x40) << QStringList();
+        QTest::newRow("2.4 frame past the tag")
+            << v2Tag(v24("TIT2", text(3, u"T"_s)).left(4) + syncSafe(50) + "\0\0\3T"_ba, 0, 4) + audio
+            << QStringList();
+    }
+    void id3v2Layouts() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, fields);
+        const Id3v2Tag tag = readV2(bytes);
+        if (fields.isEmpty()) {
+            QCOMPARE(tag, Id3v2Tag());
+            return;
+        }
+        QCOMPARE((QStringList{tag.Title, tag.Artist, tag.Album, tag.Track}), fields);
+    }
+
     // Corrupt or unusual tags never crash and never give a name that is not in the tag.
     void oddTagsGiveNoGarbageNames_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("title");
-        // Version 2.2: three-letter frame IDs are no title frames.
         QTest::newRow("v2.2") << "ID3\2\0\0"_ba + syncSafe(30) + "TT2\0\0\5\0Song"_ba + QByteArray(19, '\0')
-                              << QString();
+                              << u"Song"_s;
         QTest::newRow("v2.4 small frames")
             << v2Tag(frame("TIT2", text(3, u"歌"_s), true) + frame("TPE1", text(3, u"A"_s), true), 10, 4)
             << u"歌"_s;
@@ -224,7 +341,7 @@ private slots:
     }
     void oddTagsGiveNoGarbageNames() {
         QFETCH(QByteArray, bytes);
-        QTEST(Id3v2NameText(readV2(bytes).TitleBytes), "title");
+        QTEST(readV2(bytes).Title, "title");
     }
 
     void nameTextByEncodingByte_data() {

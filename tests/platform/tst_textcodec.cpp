@@ -112,6 +112,33 @@ private slots:
         QCOMPARE(TextCodec::encodeLines({}), QByteArray());
     }
 
+    // Legacy tag text: a value (whole) or a fixed-width field, GB18030 unless UTF-8 with a
+    // multi-byte sequence, never ending in U+FFFD.
+    void decodeTag_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value"); // decodeTagText
+        QTest::addColumn<QString>("field"); // decodeTagField
+        QTest::newRow("ASCII") << QByteArray("Song 1") << QStringLiteral("Song 1")
+                               << QStringLiteral("Song 1");
+        QTest::newRow("GBK") << QByteArray("\xd6\xd0\xce\xc4") << QStringLiteral("中文")
+                             << QStringLiteral("中文");
+        QTest::newRow("UTF-8, junk after the NUL")
+            << QByteArray("\xe4\xb8\xad\0junk", 8) << QStringLiteral("中\0junk") << QStringLiteral("中");
+        QTest::newRow("two-byte GB18030 cut")
+            << QByteArray("ab\xd6") << QStringLiteral("ab") << QStringLiteral("ab");
+        QTest::newRow("four-byte GB18030 cut")
+            << QByteArray("a\x81\x30\x81") << QStringLiteral("a") << QStringLiteral("a");
+        QTest::newRow("UTF-8 cut after a multi-byte sequence")
+            << QByteArray("\xe4\xb8\xad\xe6\x96") << QStringLiteral("\u6D93\uE15F") << QStringLiteral("中");
+        QTest::newRow("a cut UTF-8 start alone reads as GB18030")
+            << QByteArray("a\xe4\xb8") << QStringLiteral("a\u6D93") << QStringLiteral("a\u6D93");
+    }
+    void decodeTag() {
+        QFETCH(QByteArray, bytes);
+        QTEST(TextCodec::decodeTagText(bytes), "value");
+        QTEST(TextCodec::decodeTagField(bytes), "field");
+    }
+
     void doubleByte_data() {
         QTest::addColumn<uint>("codePoint");
         QTest::addColumn<bool>("doubleByte");

@@ -23,10 +23,30 @@ inline QByteArray bigEndian(quint32 n) {
     return QByteArray(bytes, 4);
 }
 
-// One frame: the ID, its data size (big-endian, or sync-safe for version 4 tags), two flag bytes.
-inline QByteArray frame(const QByteArray& id, const QByteArray& data, bool syncSafeSize = false) {
-    return id + (syncSafeSize ? syncSafe(quint32(data.size())) : bigEndian(quint32(data.size()))) +
-           QByteArray(2, '\0') + data;
+// One frame: the ID, its data size (big-endian, or sync-safe for version 4 tags), two flag bytes
+// (the second, the format flags, given).
+inline QByteArray frame(const QByteArray& id, const QByteArray& data, bool syncSafeSize = false,
+                        char formatFlags = 0) {
+    return id + (syncSafeSize ? syncSafe(quint32(data.size())) : bigEndian(quint32(data.size()))) + '\0' +
+           formatFlags + data;
+}
+
+// A version 2.2 frame: the three-letter ID and its data size in three bytes, big-endian.
+inline QByteArray frame22(const QByteArray& id, const QByteArray& data) {
+    return id + bigEndian(quint32(data.size())).mid(1) + data;
+}
+
+// The bytes unsynchronised as ID3v2 writers do: a zero byte after every 0xFF that a byte of
+// 0xE0 or above, a zero byte or the end follows.
+inline QByteArray unsynchronised(const QByteArray& bytes) {
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out += bytes[i];
+        if (uchar(bytes[i]) == 0xFF &&
+            (i + 1 == bytes.size() || uchar(bytes[i + 1]) >= 0xE0 || bytes[i + 1] == '\0'))
+            out += '\0';
+    }
+    return out;
 }
 
 // Text-frame data: the encoding byte and the text in that encoding (1 with a little-endian
@@ -57,6 +77,12 @@ inline QByteArray text(int encoding, const QString& value) {
 inline QByteArray v2Tag(const QByteArray& frames, int padding = 0, char version = 3, char flags = 0) {
     return QByteArray("ID3") + version + '\0' + flags + syncSafe(quint32(frames.size() + padding)) + frames +
            QByteArray(padding, '\0');
+}
+
+// The footer that ends a version 2.4 tag whose header has the footer flag (0x10): the header's
+// fields after "3DI".
+inline QByteArray v24Footer(const QByteArray& tag) {
+    return "3DI" + tag.mid(3, 7);
 }
 
 // The 128-byte ID3v1 tag; track >= 0 gives the 1.1 form.

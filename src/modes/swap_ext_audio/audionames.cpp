@@ -22,6 +22,37 @@ bool hasArtistOrTitle(const AudioDetails& d) {
     return !d.artist.isEmpty() || !d.title.isEmpty();
 }
 
+// The tags of one file, each read at most once, and only when a field is still missing.
+class FileTags {
+public:
+    explicit FileTags(const QString& path) : m_path(path) {}
+
+    // A field the media details left empty, from the first tag that has it: ID3v1, then ID3v2.
+    void fill(QString& field, QString Id3v1Tag::*v1Field, QString Id3v2Tag::*v2Field) {
+        if (field.isEmpty()) field = CleanOutsideName(v1().*v1Field);
+        if (field.isEmpty()) field = CleanOutsideName(v2().*v2Field);
+    }
+    // The track number of the first tag that has one; 0 when none has.
+    unsigned int track() {
+        const unsigned int fromV1 = v1().Track.toUInt();
+        return fromV1 != 0 ? fromV1 : v2().Track.toUInt();
+    }
+
+private:
+    const Id3v1Tag& v1() {
+        if (!m_v1) m_v1 = ReadId3v1Tag(m_path);
+        return *m_v1;
+    }
+    const Id3v2Tag& v2() {
+        if (!m_v2) m_v2 = ReadId3v2Tag(m_path);
+        return *m_v2;
+    }
+
+    QString m_path;
+    std::optional<Id3v1Tag> m_v1;
+    std::optional<Id3v2Tag> m_v2;
+};
+
 } // namespace
 
 SplitPathParts SplitFilePath(const QString& path) {
@@ -56,25 +87,27 @@ AudioDetails SplitMediaText(const QString& text) {
 
 std::optional<QString> ComputeAudioName(const QString& path, SingerFirstBox box, AudioStyle style,
                                         MediaDetailsProvider& media) {
+    FileTags tags(path);
     if (style == AudioStyle::TrackTitle) {
         // The digits never hold the separator: what follows its first occurrence is the title.
         const QString text = MediaTrackTitle(path, media);
         const qsizetype dash = text.indexOf(RunSeparator);
-        return text.left(dash + 1) + CleanOutsideName(text.mid(dash + 1));
+        unsigned int track = text.left(dash).toUInt();
+        QString title = CleanOutsideName(text.mid(dash + 1));
+        if (track == 0) track = tags.track();
+        tags.fill(title, &Id3v1Tag::Title, &Id3v2Tag::Title);
+        if (track == 0 && title.isEmpty()) return std::nullopt;
+        return QStringLiteral("%1").arg(track, 2, 10, QLatin1Char('0')) + RunSeparator + title;
     }
 
     AudioDetails d;
     if (const QString text = MediaArtistTitleAlbum(path, media); mediaTextKnowsSomething(text))
         d = SplitMediaText(text);
-    if (!hasArtistOrTitle(d)) {
-        const Id3v1Tag v1 = ReadId3v1Tag(path);
-        d = detailsFromTags(v1.Artist, v1.Title, v1.Album);
-    }
-    if (!hasArtistOrTitle(d)) {
-        const Id3v2Tag v2 = ReadId3v2Tag(path);
-        d = detailsFromTags(Id3v2NameText(v2.ArtistBytes), Id3v2NameText(v2.TitleBytes),
-                            Id3v2NameText(v2.AlbumBytes));
-    }
+    // The order of artist and title follows the source that gave either first.
+    d.source = hasArtistOrTitle(d) ? AudioSource::Shell : AudioSource::Tags;
+    tags.fill(d.artist, &Id3v1Tag::Artist, &Id3v2Tag::Artist);
+    tags.fill(d.title, &Id3v1Tag::Title, &Id3v2Tag::Title);
+    if (style == AudioStyle::ArtistTitleAlbum) tags.fill(d.album, &Id3v1Tag::Album, &Id3v2Tag::Album);
     if (!hasArtistOrTitle(d)) return std::nullopt;
 
     // Media details put the artist first when the box is ticked, tags the title.

@@ -42,10 +42,11 @@ enum class AudioStyle { ArtistTitleAlbum, TrackTitle, ArtistTitle };
 enum class SingerFirstBox { Unticked, Ticked };
 
 // The run form: the new name of the file at path (without extension), or nothing when no source
-// gives an artist or a title. Parts are joined with "—" and an empty part keeps its separators. The
-// track style takes the media details' track text as it is (its title cleaned) and always gives a
-// name. Media details with only an album fall through to the tags; each tag is read only when the
-// source before gave neither artist nor title.
+// gives an artist or a title (the track style: neither a track number nor a title). Each field the
+// style names (artist, title, album; track and title) comes from the first source that has it: the
+// media details, the ID3v1 tag, the ID3v2 tag; a tag is read only when a field is still missing.
+// Parts are joined with "—" and an empty part keeps its separators; the track has at least two
+// digits. The order of artist and title is the media details' when they gave either, else the tags'.
 std::optional<QString> ComputeAudioName(const QString& path, SingerFirstBox box, AudioStyle style,
                                         MediaDetailsProvider& media);
 

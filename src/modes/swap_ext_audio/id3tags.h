@@ -1,8 +1,9 @@
 #pragma once
 // Readers of the ID3 tags of audio files and their text helpers. The readers parse a device opened
 // for reading (a read-only QFile, a QBuffer); they never write, never read or allocate past the
-// device's end (offsets are 64-bit), and give the empty record on every failure. Texts are the
-// tag's bytes decoded as GB18030.
+// device's end (offsets are 64-bit, every size read is checked against the bytes there), and give
+// the empty record on every failure. Legacy text (ID3v1 fields, ID3v2 text in encoding 0) is
+// GB18030, or UTF-8 where the bytes are UTF-8 with a multi-byte sequence (TextCodec::decodeTagText).
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,9 +25,15 @@ struct Id3v1Tag {
     bool operator==(const Id3v1Tag&) const = default;
 };
 
-// The ID3v2 tag at a file's start, walked frame by frame. Every text is the frame's whole data
-// (its text-encoding byte included) decoded as GB18030, cut to the frame's size and, when it holds
-// a NUL, cleaned by CleanTagText.
+// The ID3v2 tag, walked frame by frame as the published layouts of versions 2.2, 2.3 and 2.4 have
+// it: at the file's start, or appended after the audio with a footer (at the end, or before an
+// ID3v1 tag); extended headers skipped; unsynchronisation undone for the whole tag (2.2, 2.3) or per
+// frame (2.4); sync-safe frame sizes in 2.4, and plain ones where a writer wrote them so (told by
+// the frame that follows); version 2.2 frames filling the fields of their later IDs. A frame's text
+// is its data decoded by its text-encoding byte (0 legacy text, 1 UTF-16 with byte-order mark, 2
+// UTF-16BE, 3 UTF-8), the encoding byte and the end of every value standing as NULs, which
+// CleanTagText turns into blanks: several values read joined by blanks. Compressed and encrypted
+// frames are left out. Frames other than text, comment and lyrics frames are legacy text as a whole.
 struct Id3v2Tag {
     QString Title;         // TIT1..TIT4, the last one read
     QString Publisher;     // TPUB, the last one read
@@ -40,13 +47,7 @@ struct Id3v2Tag {
     QString Album;         // TALB, the first not empty
     QString Artist;        // TPE1..TPE4, the first not empty
     QString Lyrics;        // USLT, the first not empty
-    QStringList FrameList; // every frame read, in file order: "ID - text"
-    // The data bytes (text-encoding byte first) of the frames that gave Title, Artist and Album, for
-    // names that decode them by their encoding byte (Id3v2NameText). In a tag whose header says it
-    // is unsynchronised these are given back their original bytes (each 0xFF 0x00 becomes 0xFF).
-    QByteArray TitleBytes;
-    QByteArray ArtistBytes;
-    QByteArray AlbumBytes;
+    QStringList FrameList; // every frame read, in file order: "ID - text", the ID as read
 
     bool operator==(const Id3v2Tag&) const = default;
 };
@@ -55,7 +56,8 @@ struct Id3v2Tag {
 // a regular file, and for a file that cannot be opened. The file is closed on every path.
 Id3v1Tag ReadId3v1Tag(const QString& path);
 Id3v2Tag ReadId3v2Tag(const QString& path);
-// The readers of an open device, from its start (ID3v2) or its last 128 bytes (ID3v1).
+// The readers of an open device: its last 128 bytes (ID3v1); the tag at its start or appended at
+// its end (ID3v2).
 Id3v1Tag ReadId3v1Tag(QIODevice& device);
 Id3v2Tag ReadId3v2Tag(QIODevice& device);
 
@@ -71,8 +73,7 @@ QString CleanTagText(const QString& text);
 // gives the text trimmed of blanks.
 QString GetGenreName(const QString& text);
 
-// A name text of an ID3v2 text frame, decoded by the frame's encoding byte: 0 GB18030, 1 UTF-16
-// after its byte-order mark (little-endian without one), 2 UTF-16BE, 3 UTF-8; data that does not
-// start with one of these bytes is GB18030 as a whole. NULs become blanks, byte-order marks inside
-// the text are dropped, and the text is trimmed of blanks.
+// The text of an ID3v2 text frame's data, decoded by its encoding byte (as the tag reader does),
+// its values joined by blanks, byte-order marks dropped, trimmed of blanks. Data that does not
+// start with an encoding byte (0 to 3) is legacy text as a whole.
 QString Id3v2NameText(QByteArrayView frameData);
