@@ -143,6 +143,7 @@ private slots:
     void dialogConfirmWaits();
     void dialogLengthCheck_data();
     void dialogLengthCheck();
+    void dialogQuestionBelongsToIt();
     void spinnerLimits_data();
     void spinnerLimits();
     void previews_data();
@@ -376,6 +377,30 @@ void TestNumberRun::dialogLengthCheck() {
 }
 
 // Spinner clicks at and near their limits: the box they write, the beeps and the new maximum.
+// The dialog's own question belongs to the dialog (so that it stands above it); the run's closing
+// question to the window.
+void TestNumberRun::dialogQuestionBelongsToIt() {
+    Tab5 f;
+    QVERIFY(f.open({u"a.jpg=a"_s}, {u"a.jpg"_s}));
+    baseName(u"T"_s)(f.w);
+    f.services.answerDialog([](QDialog& d) {
+        auto* spacer = d.findChild<TextBox*>(u"TSpacer"_s);
+        spacer->setText(u"----"_s);
+        bool cancel = false;
+        emit spacer->validate(&cancel); // the focus leaves the box
+        d.findChild<QPushButton*>(u"CmdOK"_s)->click();
+        return int(QDialog::Rejected);
+    });
+    f.services.clearRecords();
+    f.services.answerMsg(vb::No); // three characters are kept
+    f.rename();
+
+    QCOMPARE(f.services.msgCalls.size(), 2);
+    QCOMPARE(f.services.msgCalls[0].owner, u"FNumbSplit"_s);
+    QCOMPARE(f.services.msgCalls[1].owner, QString());
+    QCOMPARE(snapshot(f.root()), expected({u"T---1.jpg=a"_s}));
+}
+
 void TestNumberRun::spinnerLimits_data() {
     QTest::addColumn<int>("files");
     QTest::addColumn<Setup>("setup");
