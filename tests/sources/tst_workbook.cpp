@@ -250,6 +250,19 @@ private slots:
             << zip(parts) << QStringList{u"B&<"_s, u"图表"_s, u"Hidden"_s}
             << Expected{u"b&<|1|1|1904-01-02"_s, u"Hidden|1|1|隐藏"_s, u"图表|1|1|"_s, u"NoSuchSheet|1|1|"_s};
 
+        // Part names with backslashes (also in relationship targets) and the content types in lower
+        // case, as some generators write them; and part names in capitals.
+        Parts backslashed, capitals;
+        for (const auto& [name, contents] : xlsxParts({u"Sheet1"_s}, {inlineCell("A1", "反斜杠")})) {
+            backslashed << qMakePair(name == u"[Content_Types].xml" ? u"[content_types].xml"_s : QString(name).replace(u'/', u'\\'),
+                                     QByteArray(contents).replace("Target=\"worksheets/", "Target=\"worksheets\\"));
+            capitals << qMakePair(name.toUpper(), contents);
+        }
+        QTest::newRow("part names with backslashes") << zip(backslashed) << QStringList{u"Sheet1"_s}
+                                                     << Expected{u"Sheet1|1|1|反斜杠"_s};
+        QTest::newRow("part names in capitals") << zip(capitals) << QStringList{u"Sheet1"_s}
+                                                << Expected{u"Sheet1|1|1|反斜杠"_s};
+
         QTest::newRow("a bad shared string index or a missing sheet part reads empty")
             << zip(withPart(xlsxParts({u"A"_s, u"B"_s}, {valueCell("A1", "-1", "s") + valueCell("B1", "99", "s")}, "<si><t>x</t></si>"),
                             u"xl/worksheets/sheet2.xml"_s, {}))
