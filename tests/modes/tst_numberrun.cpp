@@ -377,13 +377,15 @@ void TestNumberRun::dialogLengthCheck() {
 }
 
 // Spinner clicks at and near their limits: the box they write, the beeps and the new maximum.
-// The dialog's own question belongs to the dialog (so that it stands above it); the run's closing
-// question to the window.
+// The dialog belongs to the window, and its own question to the dialog (so that each stands above
+// its owner); the run's closing question belongs to the window.
 void TestNumberRun::dialogQuestionBelongsToIt() {
     Tab5 f;
     QVERIFY(f.open({u"a.jpg=a"_s}, {u"a.jpg"_s}));
     baseName(u"T"_s)(f.w);
-    f.services.answerDialog([](QDialog& d) {
+    const QWidget* dialogOwner = nullptr;
+    f.services.answerDialog([&dialogOwner](QDialog& d) {
+        dialogOwner = d.parentWidget();
         auto* spacer = d.findChild<TextBox*>(u"TSpacer"_s);
         spacer->setText(u"----"_s);
         bool cancel = false;
@@ -395,6 +397,7 @@ void TestNumberRun::dialogQuestionBelongsToIt() {
     f.services.answerMsg(vb::No); // three characters are kept
     f.rename();
 
+    QCOMPARE(dialogOwner, &f.w);
     QCOMPARE(f.services.msgCalls.size(), 2);
     QCOMPARE(f.services.msgCalls[0].owner, u"FNumbSplit"_s);
     QCOMPARE(f.services.msgCalls[1].owner, QString());
