@@ -16,6 +16,28 @@ QWidget* QtServices::dialogParent() const {
     return m_parent ? m_parent.data() : QApplication::activeWindow();
 }
 
+QDialog* BoxOwningDialog(const Services& services) {
+    const std::vector<QDialog*>& open = services.openDialogs();
+    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog)
+        if ((*dialog)->isVisible()) return *dialog;
+    return nullptr;
+}
+
+QWidget* QtServices::boxOwner() const {
+    QDialog* dialog = BoxOwningDialog(*this);
+    return dialog ? dialog : dialogParent();
+}
+
+// Makes box a window of its owner: modal to it (and so to the windows the owner is modal over),
+// and kept on top when the owner is, so that a window manager that stacks by those hints alone
+// never puts the box beneath the window it belongs to.
+static void ownBy(QDialog& box, const QWidget* owner) {
+    if (!owner) return;
+    box.setWindowModality(Qt::WindowModal);
+    if (owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 QString QtServices::buttonText(int result) {
     switch (result) {
     case vb::OK:
@@ -51,7 +73,9 @@ static QMessageBox::ButtonRole roleOf(int result) {
 }
 
 int QtServices::msgBox(const QString& prompt, int style, const QString& title) {
-    QMessageBox box(dialogParent());
+    QWidget* owner = boxOwner();
+    QMessageBox box(owner);
+    ownBy(box, owner);
     box.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     // Prompts carry file names: never let "<" start rich text.
     box.setTextFormat(Qt::PlainText);
@@ -91,7 +115,9 @@ int QtServices::msgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog dialog(dialogParent());
+    QWidget* owner = boxOwner();
+    QInputDialog dialog(owner);
+    ownBy(dialog, owner);
     dialog.setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
@@ -135,7 +161,9 @@ QStringList QtServices::nameFilters(const QString& filter) {
 }
 
 QStringList QtServices::openFileNames(const FileDialogRequest& request) {
-    QFileDialog dialog(dialogParent(), request.title);
+    QWidget* owner = boxOwner();
+    QFileDialog dialog(owner, request.title);
+    ownBy(dialog, owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(request.filter);
@@ -153,10 +181,17 @@ QStringList QtServices::openFileNames(const FileDialogRequest& request) {
 }
 
 QString QtServices::chooseFolder(const QString& title, const QString& startFolder) {
-    return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder, QFileDialog::ShowDirsOnly);
+    QWidget* owner = boxOwner();
+    QFileDialog dialog(owner, title, startFolder);
+    ownBy(dialog, owner);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 int QtServices::execDialog(QDialog& dialog) {
+    const OpenDialogScope open(*this, dialog);
     return dialog.exec();
 }
 

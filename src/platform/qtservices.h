@@ -7,15 +7,25 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
+
+// The dialog that owns a box asked now: the innermost open dialog (Services::openDialogs) that is
+// shown. A dialog that hides itself while it works passes its boxes on to the one around it, else
+// to the main window; nullptr when no open dialog is shown.
+QDialog* BoxOwningDialog(const Services& services);
 
 class QtServices : public Services {
 public:
     explicit QtServices(QWidget* dialogParent = nullptr);
 
-    // The window the dialogs are centred on and modal to; nullptr = the active window.
+    // The main window: it owns the boxes and pickers asked while none of the program's dialogs is
+    // shown; nullptr = the active window.
     void setDialogParent(QWidget* parent) { m_parent = parent; }
     QWidget* dialogParent() const;
+    // The window that owns a box or picker asked now: BoxOwningDialog, else the main window. The
+    // box is its child window, modal to it, and kept on top when it is.
+    QWidget* boxOwner() const;
 
     int msgBox(const QString& prompt, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;

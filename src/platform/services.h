@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <vector>
+
 class QDialog;
 
 namespace vb {
@@ -63,9 +65,16 @@ struct FileDialogRequest {
     int* chosenFilterIndex = nullptr;
 };
 
+// Who owns what is asked: while one of the program's own dialogs is open through execDialog, every
+// message box, input box and file or folder dialog asked for is owned by that dialog, so that it
+// stands above it; otherwise by the main window (see BoxOwningDialog in qtservices.h).
+// Implementations of execDialog hold an OpenDialogScope while the dialog is open.
 class Services {
 public:
     virtual ~Services() = default;
+
+    // The program's dialogs open now through execDialog, the innermost last.
+    const std::vector<QDialog*>& openDialogs() const { return openDialogs_; }
 
     // A message box; returns the vb::MsgResult of the button pressed (closing the box counts as
     // Cancel where there is one, else as the only or the last button).
@@ -87,4 +96,22 @@ public:
     virtual double rnd() = 0;
     // Starts a program without a shell; false when it could not be started.
     virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
+
+protected:
+    // Marks dialog as open for the life of the scope.
+    class OpenDialogScope {
+    public:
+        OpenDialogScope(Services& services, QDialog& dialog) : services_(services) {
+            services_.openDialogs_.push_back(&dialog);
+        }
+        ~OpenDialogScope() { services_.openDialogs_.pop_back(); }
+        OpenDialogScope(const OpenDialogScope&) = delete;
+        OpenDialogScope& operator=(const OpenDialogScope&) = delete;
+
+    private:
+        Services& services_;
+    };
+
+private:
+    std::vector<QDialog*> openDialogs_;
 };

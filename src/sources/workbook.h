@@ -2,7 +2,9 @@
 // A workbook read for its cell texts: the sheet names in workbook order and the text of every cell
 // by sheet, row and column. The format is told by the file's first bytes, never by its name:
 // "PK" is an Office Open XML workbook (.xlsx), D0 CF 11 E0 a compound file holding a BIFF8 or
-// BIFF5 workbook (.xls). The file is opened read-only and never written.
+// BIFF5 workbook (.xls), the BOF record of BIFF2, BIFF3 or BIFF4 a worksheet file of those
+// versions (.xls), whose one sheet is named after the file. The file is opened read-only and never
+// written.
 //
 // Opening either gives the whole workbook or nothing: a file that cannot be read, is no workbook,
 // is encrypted (a compound file that holds an encrypted package, or a BIFF workbook with a
@@ -60,8 +62,9 @@ private:
 // The workbook in the file at path, read-only; std::nullopt when it cannot be read (see above).
 std::optional<Workbook> OpenWorkbook(const QString& path);
 
-// The workbook held in bytes, its format told by the first bytes.
-std::optional<Workbook> ReadWorkbook(QByteArrayView bytes);
+// The workbook held in bytes, its format told by the first bytes; the sheet of a BIFF2 to BIFF4
+// worksheet file is named fileBaseName ("Sheet1" when it is empty).
+std::optional<Workbook> ReadWorkbook(QByteArrayView bytes, const QString& fileBaseName = {});
 
 // The cell text forms shared by both readers.
 namespace WorkbookCellText {

@@ -2,8 +2,6 @@
 
 #include "platform/textcodec.h"
 
-#include <QStringDecoder>
-
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -23,10 +21,17 @@ constexpr qsizetype MaxSheets = 4096;
 constexpr qsizetype MaxSharedStrings = qsizetype(16) << 20;
 constexpr qsizetype MaxCells = qsizetype(16) << 20;
 
-// Record types.
+// Record types. Those ending in 2, 3 or 4 are the BIFF2, BIFF3 or BIFF4 numbers of a record.
 enum : quint16 {
-    RecFormula = 0x0006,
+    RecInteger2 = 0x0002,
+    RecNumber2 = 0x0003,
+    RecLabel2 = 0x0004,
+    RecBoolErr2 = 0x0005,
+    RecFormula = 0x0006, // BIFF5 and later; in BIFF2 streams the BIFF2 formula
+    RecString2 = 0x0007,
+    RecBof2 = 0x0009,
     RecEof = 0x000A,
+    RecFormat2 = 0x001E, // BIFF2 and BIFF3
     RecDateMode = 0x0022,
     RecFilePass = 0x002F,
     RecContinue = 0x003C,
@@ -40,11 +45,24 @@ enum : quint16 {
     RecNumber = 0x0203,
     RecLabel = 0x0204,
     RecBoolErr = 0x0205,
+    RecFormula3 = 0x0206,
     RecString = 0x0207,
+    RecBof3 = 0x0209,
+    RecXf3 = 0x0243,
     RecRk = 0x027E,
-    RecFormat = 0x041E,
+    RecFormula4 = 0x0406,
+    RecBof4 = 0x0409,
+    RecFormat = 0x041E, // BIFF4 and later
+    RecXf4 = 0x0443,
     RecBof = 0x0809,
 };
+
+// The version of a BIFF stream, told by its first BOF record (and for BIFF5/BIFF8 by its version
+// field or the stream's name).
+enum class Biff { V2, V3, V4, V5, V8 };
+
+// Substream types of a BOF record that hold cells.
+enum : quint16 { WorksheetKind = 0x0010, MacroSheetKind = 0x0040 };
 
 struct GObjectDeleter {
     void operator()(void* object) const {
@@ -53,8 +71,9 @@ struct GObjectDeleter {
 };
 template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
 
-// The workbook stream ("Workbook" in BIFF8, "Book" in BIFF5) of a compound file; empty when the
-// file has none (an encrypted package, another kind of document) or it is past the cap.
+// The workbook stream of a compound file: "Workbook" (BIFF8), else "Book" (BIFF5). A file saved for
+// both versions holds both, and the BIFF8 one holds the text in Unicode. Empty when the file has
+// neither (an encrypted package, another kind of document) or the stream is past the cap.
 QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
     static std::once_flag initialised;
     std::call_once(initialised, [] {
@@ -72,12 +91,14 @@ QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
     if (error) g_error_free(error);
     if (!ole) return {};
     GObjectPtr<GsfInput> stream;
-    for (int i = 0, n = gsf_infile_num_children(ole.get()); i < n && !stream; ++i) {
-        const QString name = QString::fromUtf8(gsf_infile_name_by_index(ole.get(), i));
-        if (name.compare(u"Workbook", Qt::CaseInsensitive) == 0 || name.compare(u"Book", Qt::CaseInsensitive) == 0) {
+    for (const QStringView wanted : {u"Workbook", u"Book"}) {
+        for (int i = 0, n = gsf_infile_num_children(ole.get()); i < n && !stream; ++i) {
+            const QString name = QString::fromUtf8(gsf_infile_name_by_index(ole.get(), i));
+            if (name.compare(wanted, Qt::CaseInsensitive) != 0) continue;
             stream.reset(gsf_infile_child_by_index(ole.get(), i));
             streamName = name;
         }
+        if (stream) break;
     }
     if (!stream) return {};
     const gsf_off_t size = gsf_input_size(stream.get());
@@ -188,20 +209,24 @@ private:
 };
 
 // A string with a character count of countBytes bytes, an option byte (BIFF8; bit 0: UTF-16,
-// bit 2: phonetic data follows, bit 3: formatting runs follow) and the characters; in BIFF5 the
-// count and the bytes in the workbook's code page.
+// bit 2: phonetic data follows, bit 3: formatting runs follow) and the characters; before BIFF8 the
+// count and the bytes in the workbook's code page: the one its CODEPAGE record names, else the
+// program's default (UTF-8 when valid, else GB18030).
 struct Strings {
     bool biff8 = true;
-    quint16 codePage = 1252;
+    quint16 codePage = 0; // 0: no CODEPAGE record
 
     QString decode8Bit(QByteArrayView bytes) const {
-        if (codePage == 936) return TextCodec::decodeGb18030(bytes);
-        if (codePage == 1200 || codePage == 65001) return QString::fromUtf8(bytes);
-        for (const QString& name : {u"windows-%1"_s.arg(codePage), u"cp%1"_s.arg(codePage)}) {
-            QStringDecoder decoder(name.toLatin1().constData());
-            if (decoder.isValid()) return decoder.decode(bytes);
+        switch (codePage) {
+        case 0: return TextCodec::decode(bytes);
+        case 936: return TextCodec::decodeGb18030(bytes);
+        case 1200:
+        case 65001: return QString::fromUtf8(bytes);
+        case 10000:
+        case 0x8000: return TextCodec::decodeCharset("MACINTOSH", bytes); // Apple Roman
+        case 0x8001: return TextCodec::decodeCharset("CP1252", bytes);    // "ANSI" of BIFF2 to BIFF4
+        default: return TextCodec::decodeCharset(("CP" + QByteArray::number(codePage)).constData(), bytes);
         }
-        return QString::fromLatin1(bytes);
     }
 
     bool read(ContinuedReader& r, int countBytes, QString& out, bool extended = false) const {
@@ -257,10 +282,13 @@ struct SheetEntry {
 };
 
 struct Globals {
+    Biff biff = Biff::V8;
+    quint16 bof = RecBof; // the BOF record number of the stream's version
     Strings strings;
     WorkbookCellText::DateSystem dates = WorkbookCellText::DateSystem::From1900;
     QStringList sharedStrings;
-    std::vector<bool> dateStyles;
+    std::vector<bool> dateStyles;  // by cell style (XF), BIFF3 and later
+    std::vector<bool> dateFormats; // by number format, in the order of their records (BIFF2 cells)
     QList<SheetEntry> sheets;
 };
 
@@ -277,47 +305,96 @@ bool readSharedStrings(QByteArrayView stream, const Record& sst, Globals& g) {
     return true;
 }
 
-// The workbook globals: from the first BOF to its EOF. False for an encrypted workbook, an
-// unknown version or a malformed stream.
-bool readGlobals(QByteArrayView stream, const QString& streamName, Globals& g) {
-    Record r;
-    if (!recordAt(stream, 0, r) || r.type != RecBof || r.data.size() < 4) return false;
-    const quint16 version = u16(r.data, 0);
-    g.strings.biff8 = version == 0x0600 || (version != 0x0500 && streamName.compare(u"Workbook", Qt::CaseInsensitive) == 0);
-    QHash<int, QString> formats;
-    std::vector<int> xfFormats;
-    for (qsizetype at = r.next; recordAt(stream, at, r) && r.type != RecEof; at = r.next) {
+// Takes the records that say how cells read (code page, date system, number formats, cell styles,
+// sheets, shared strings) one by one, then works out which styles show dates.
+class GlobalsCollector {
+public:
+    GlobalsCollector(QByteArrayView stream, Globals& g) : stream_(stream), g_(g) {}
+
+    // False when the record refuses the workbook (a password) or is malformed beyond use.
+    bool take(const Record& r) {
         const qsizetype n = r.data.size();
+        const bool old = g_.biff < Biff::V5;
         QString text;
         switch (r.type) {
         case RecFilePass: return false;
         case RecCodePage:
-            if (n >= 2) g.strings.codePage = u16(r.data, 0);
+            if (n >= 2) g_.strings.codePage = u16(r.data, 0);
             break;
         case RecDateMode:
-            if (n >= 2 && u16(r.data, 0) == 1) g.dates = WorkbookCellText::DateSystem::From1904;
+            if (n >= 2 && u16(r.data, 0) == 1) g_.dates = WorkbookCellText::DateSystem::From1904;
+            break;
+        case RecFormat2: // BIFF2 and BIFF3: numbered in the order of their records
+            if (old && g_.strings.readIn(stream_, r, 0, 1, text)) addFormat(nextFormat_++, text);
             break;
         case RecFormat:
-            if (n >= 2 && g.strings.readIn(stream, r, 2, g.strings.biff8 ? 2 : 1, text)) formats.insert(u16(r.data, 0), text);
+            // BIFF4: two unused bytes, numbered in order; later: the number, then the code.
+            if (n >= 2 && g_.strings.readIn(stream_, r, 2, g_.biff == Biff::V8 ? 2 : 1, text))
+                addFormat(old ? nextFormat_++ : u16(r.data, 0), text);
             break;
         case RecXf:
-            if (n >= 4 && xfFormats.size() < 65536) xfFormats.push_back(u16(r.data, 2));
+            if (!old && n >= 4) addStyle(u16(r.data, 2));
+            break;
+        case RecXf3:
+        case RecXf4:
+            if (old && n >= 2) addStyle(quint8(r.data[1]));
             break;
         case RecBoundSheet:
+            if (old) break;
             if (n < 7) return false;
-            if (g.sheets.size() >= MaxSheets) return false;
+            if (g_.sheets.size() >= MaxSheets) return false;
             if (r.data[5] == 6) break; // a Visual Basic module is no sheet
-            if (!g.strings.readIn(stream, r, 6, 1, text)) return false;
-            g.sheets.append({text, u32(r.data, 0)});
+            if (!g_.strings.readIn(stream_, r, 6, 1, text)) return false;
+            g_.sheets.append({text, u32(r.data, 0)});
             break;
         case RecSst:
-            if (!readSharedStrings(stream, r, g)) return false;
+            if (!readSharedStrings(stream_, r, g_)) return false;
             break;
         default: break;
         }
+        return true;
     }
+
+    void finish() {
+        for (int id : styleFormats_) g_.dateStyles.push_back(isDate(id));
+        // Before BIFF5 cells and styles name a format in one byte at most.
+        for (int id = 0; id < std::min(nextFormat_, 256); ++id) g_.dateFormats.push_back(isDate(id));
+    }
+
+private:
+    void addFormat(int id, const QString& code) {
+        if (formats_.size() < 65536) formats_.insert(id, code);
+    }
+    void addStyle(int formatId) {
+        if (styleFormats_.size() < 65536) styleFormats_.push_back(formatId);
+    }
+    // Before BIFF5 every format a cell uses has its record; the built-in numbers are later ones.
+    bool isDate(int id) const {
+        const QString code = formats_.value(id);
+        return (g_.biff >= Biff::V5 || !code.isEmpty()) && WorkbookCellText::isDateFormat(id, code);
+    }
+
+    QByteArrayView stream_;
+    Globals& g_;
+    QHash<int, QString> formats_;
+    std::vector<int> styleFormats_;
+    int nextFormat_ = 0;
+};
+
+// The workbook globals of a BIFF5 or BIFF8 stream: from the first BOF to its EOF. False for an
+// encrypted workbook, an unknown version or a malformed stream.
+bool readGlobals(QByteArrayView stream, const QString& streamName, Globals& g) {
+    Record r;
+    if (!recordAt(stream, 0, r) || r.type != RecBof || r.data.size() < 4) return false;
+    const quint16 version = u16(r.data, 0);
+    const bool biff8 = version == 0x0600 || (version != 0x0500 && streamName.compare(u"Workbook", Qt::CaseInsensitive) == 0);
+    g.biff = biff8 ? Biff::V8 : Biff::V5;
+    g.strings.biff8 = biff8;
+    GlobalsCollector collector(stream, g);
+    for (qsizetype at = r.next; recordAt(stream, at, r) && r.type != RecEof; at = r.next)
+        if (!collector.take(r)) return false;
     if (r.type != RecEof) return false;
-    for (int id : xfFormats) g.dateStyles.push_back(WorkbookCellText::isDateFormat(id, formats.value(id)));
+    collector.finish();
     return true;
 }
 
@@ -330,15 +407,16 @@ public:
     // so that sheets pointing into one another cannot make the reading longer than the stream.
     bool read(qsizetype offset, qsizetype& walked) {
         Record r;
-        if (!recordAt(stream_, offset, r) || r.type != RecBof) return false;
+        if (!recordAt(stream_, offset, r) || r.type != g_.bof) return false;
         // Cells are read from worksheets (and macro sheets), not from charts, nor from the charts
         // a worksheet embeds (their own BOF to EOF inside it).
-        const bool hasCells = r.data.size() >= 4 && (u16(r.data, 2) == 0x0010 || u16(r.data, 2) == 0x0040);
+        const bool hasCells =
+            r.data.size() >= 4 && (u16(r.data, 2) == WorksheetKind || u16(r.data, 2) == MacroSheetKind);
         int depth = 0;
         for (qsizetype at = offset; recordAt(stream_, at, r); at = r.next) {
             walked += r.next - at;
             if (walked > stream_.size()) return false;
-            if (r.type == RecBof) ++depth;
+            if (r.type == g_.bof) ++depth;
             else if (r.type == RecEof && --depth == 0) return true;
             else if (depth == 1 && hasCells && !cell(r)) return false;
         }
@@ -346,18 +424,58 @@ public:
     }
 
 private:
+    // Where a cell record's value starts: BIFF2 cells carry three bytes of attributes after their
+    // row and column, later ones the number of their style.
+    static constexpr qsizetype Biff2Value = 7, Value = 6;
+
     bool put(const QByteArrayView d, const QString& text) {
         book_.setCell(sheet_, u16(d, 0) + 1, u16(d, 2) + 1, text);
         return book_.cellCount() <= MaxCells;
     }
-    bool isDate(quint16 xf) const { return xf < g_.dateStyles.size() && g_.dateStyles[xf]; }
-    QString numberText(quint16 xf, double value) const {
-        return isDate(xf) ? WorkbookCellText::date(value, g_.dates) : WorkbookCellText::number(value);
+    // Whether the cell shows a date: by its style, or in BIFF2 by the number format its attributes
+    // name (the low six bits of their second byte).
+    bool styleIsDate(quint16 xf) const { return xf < g_.dateStyles.size() && g_.dateStyles[xf]; }
+    bool styleIsDate(QByteArrayView d) const { return styleIsDate(u16(d, 4)); }
+    bool biff2IsDate(QByteArrayView d) const {
+        const size_t format = quint8(d[5]) & 0x3F;
+        return format < g_.dateFormats.size() && g_.dateFormats[format];
+    }
+    QString numberText(bool date, double value) const {
+        return date ? WorkbookCellText::date(value, g_.dates) : WorkbookCellText::number(value);
+    }
+
+    // A formula's cached result, the 8 bytes at offset at: a number, unless its last two bytes are
+    // FFFF; then its first byte tells a text (in the STRING record that follows), a truth value, an
+    // error or an empty text.
+    bool formula(QByteArrayView d, qsizetype at, bool date) {
+        pendingString_ = false;
+        if (d.size() < at + 8) return true;
+        if (u16(d, at + 6) != 0xFFFF) return put(d, numberText(date, f64(d, at)));
+        switch (quint8(d[at])) {
+        case 0:
+            pendingString_ = true;
+            pendingRow_ = u16(d, 0);
+            pendingColumn_ = u16(d, 2);
+            return true;
+        case 1: return put(d, WorkbookCellText::truth(d[at + 2] != 0));
+        case 2: return put(d, WorkbookCellText::error(errorText(quint8(d[at + 2]))));
+        default: return true; // an empty text
+        }
+    }
+    // The text of the formula before, from a STRING record with a count of countBytes bytes.
+    bool formulaString(const Record& r, int countBytes) {
+        if (!pendingString_) return true;
+        pendingString_ = false;
+        ContinuedReader reader(stream_, r);
+        QString text;
+        if (g_.strings.read(reader, countBytes, text)) book_.setCell(sheet_, pendingRow_ + 1, pendingColumn_ + 1, text);
+        return book_.cellCount() <= MaxCells;
     }
 
     bool cell(const Record& r) {
         const QByteArrayView d = r.data;
         const qsizetype n = d.size();
+        const bool biff2 = g_.biff == Biff::V2;
         QString text;
         switch (r.type) {
         case RecLabelSst:
@@ -365,45 +483,50 @@ private:
             return put(d, g_.sharedStrings.value(qsizetype(u32(d, 6))));
         case RecLabel:
         case RecRString:
-            if (n < 6 || !g_.strings.readIn(stream_, r, 6, 2, text)) return true;
+            if (n < 6 || !g_.strings.readIn(stream_, r, Value, 2, text)) return true;
             return put(d, text);
         case RecRk:
             if (n < 10) return true;
-            return put(d, numberText(u16(d, 4), rkValue(u32(d, 6))));
+            return put(d, numberText(styleIsDate(d), rkValue(u32(d, 6))));
         case RecNumber:
             if (n < 14) return true;
-            return put(d, numberText(u16(d, 4), f64(d, 6)));
+            return put(d, numberText(styleIsDate(d), f64(d, Value)));
         case RecMulRk:
             for (qsizetype i = 0, count = (n - 6) / 6; i < count; ++i) {
                 const qsizetype at = 4 + i * 6;
-                book_.setCell(sheet_, u16(d, 0) + 1, u16(d, 2) + int(i) + 1, numberText(u16(d, at), rkValue(u32(d, at + 2))));
+                book_.setCell(sheet_, u16(d, 0) + 1, u16(d, 2) + int(i) + 1,
+                              numberText(styleIsDate(u16(d, at)), rkValue(u32(d, at + 2))));
             }
             return book_.cellCount() <= MaxCells;
         case RecBoolErr:
             if (n < 8) return true;
             return put(d, d[7] ? WorkbookCellText::error(errorText(quint8(d[6]))) : WorkbookCellText::truth(d[6] != 0));
         case RecFormula:
-            pendingString_ = false;
-            if (n < 14) return true;
-            if (u16(d, 12) != 0xFFFF) return put(d, numberText(u16(d, 4), f64(d, 6)));
-            switch (quint8(d[6])) {
-            case 0: // the text follows in a STRING record
-                pendingString_ = true;
-                pendingRow_ = u16(d, 0);
-                pendingColumn_ = u16(d, 2);
-                return true;
-            case 1: return put(d, WorkbookCellText::truth(d[8] != 0));
-            case 2: return put(d, WorkbookCellText::error(errorText(quint8(d[8]))));
-            default: return true; // an empty text
-            }
+            if (biff2) return n < Biff2Value ? true : formula(d, Biff2Value, biff2IsDate(d));
+            return n < Value ? true : formula(d, Value, styleIsDate(d));
+        case RecFormula3: // the BIFF3 and BIFF4 numbers, also written into later workbooks
+        case RecFormula4:
+            return n < Value ? true : formula(d, Value, styleIsDate(d));
         case RecString:
-            if (pendingString_) {
-                pendingString_ = false;
-                ContinuedReader reader(stream_, r);
-                if (g_.strings.read(reader, 2, text)) book_.setCell(sheet_, pendingRow_ + 1, pendingColumn_ + 1, text);
-                return book_.cellCount() <= MaxCells;
-            }
-            return true;
+            return formulaString(r, 2);
+        default: break;
+        }
+        if (!biff2) return true;
+        switch (r.type) { // the cell records of BIFF2
+        case RecInteger2:
+            if (n < 9) return true;
+            return put(d, WorkbookCellText::number(u16(d, Biff2Value)));
+        case RecNumber2:
+            if (n < 15) return true;
+            return put(d, numberText(biff2IsDate(d), f64(d, Biff2Value)));
+        case RecLabel2:
+            if (n < 8 || !g_.strings.readIn(stream_, r, Biff2Value, 1, text)) return true;
+            return put(d, text);
+        case RecBoolErr2:
+            if (n < 9) return true;
+            return put(d, d[8] ? WorkbookCellText::error(errorText(quint8(d[7]))) : WorkbookCellText::truth(d[7] != 0));
+        case RecString2:
+            return formulaString(r, 1);
         default: return true;
         }
     }
@@ -435,5 +558,38 @@ std::optional<Workbook> ReadBiffStream(QByteArrayView stream, const QString& str
         SheetReader reader(stream, g, book, sheet);
         if (!reader.read(qsizetype(entry.offset), walked)) return std::nullopt;
     }
+    return book;
+}
+
+bool IsBareBiffStream(QByteArrayView bytes) {
+    Record r;
+    if (!recordAt(bytes, 0, r) || (r.type != RecBof2 && r.type != RecBof3 && r.type != RecBof4)) return false;
+    // The BOF of BIFF2 holds 4 bytes, those of BIFF3 and BIFF4 6; the version and the kind of sheet
+    // come first.
+    return r.data.size() >= 4 && r.data.size() <= 16;
+}
+
+std::optional<Workbook> ReadBareBiffStream(QByteArrayView stream, const QString& sheetName) {
+    if (!IsBareBiffStream(stream)) return std::nullopt;
+    Record r;
+    recordAt(stream, 0, r);
+    Globals g;
+    g.bof = r.type;
+    g.biff = r.type == RecBof2 ? Biff::V2 : r.type == RecBof3 ? Biff::V3 : Biff::V4;
+    g.strings.biff8 = false;
+    // One worksheet (or macro sheet) per file; a BIFF4 workbook of several sheets and a chart are
+    // not read.
+    const quint16 kind = u16(r.data, 2);
+    if (kind != WorksheetKind && kind != MacroSheetKind) return std::nullopt;
+    // The records that say how cells read stand among the sheet's own, before its cells.
+    GlobalsCollector collector(stream, g);
+    for (qsizetype at = r.next; recordAt(stream, at, r) && r.type != RecEof; at = r.next)
+        if (!collector.take(r)) return std::nullopt;
+    if (r.type != RecEof) return std::nullopt;
+    collector.finish();
+    Workbook book;
+    SheetReader reader(stream, g, book, book.addSheet(sheetName));
+    qsizetype walked = 0;
+    if (!reader.read(0, walked)) return std::nullopt;
     return book;
 }

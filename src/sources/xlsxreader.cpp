@@ -67,6 +67,14 @@ public:
             if (!zip_) zip_source_free(source);
         }
         zip_error_fini(&error);
+        if (!zip_) return;
+        // The package's own names, by their key; the first of two entries with one key wins.
+        const zip_int64_t count = zip_get_num_entries(zip_, 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            const char* name = zip_get_name(zip_, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+            const QString key = name ? partKey(QString::fromUtf8(name)) : QString();
+            if (!key.isEmpty() && !parts_.contains(key)) parts_.insert(key, i);
+        }
     }
     ~Package() {
         if (zip_) zip_discard(zip_);
@@ -83,11 +91,21 @@ public:
     }
 
 private:
-    // Part names are matched without regard to case, as the package format says.
+    // Part names are matched without regard to case, as the package format says, and with either
+    // separator, as some writers store "xl\workbook.xml"; a leading separator is no part of a name.
+    static QString partKey(QString name) {
+        name.replace(u'\\', u'/');
+        qsizetype leading = 0;
+        while (leading < name.size() && name[leading] == u'/') ++leading;
+        return name.sliced(leading).toCaseFolded();
+    }
     zip_int64_t locate(const QString& part) const {
-        return part.isEmpty() ? -1 : zip_name_locate(zip_, part.toUtf8().constData(), ZIP_FL_NOCASE);
+        if (part.isEmpty()) return -1;
+        const auto found = parts_.constFind(partKey(part));
+        return found == parts_.cend() ? -1 : found.value();
     }
     zip_t* zip_ = nullptr;
+    QHash<QString, zip_int64_t> parts_;
     qint64 budget_ = MaxUnpackedBytes;
 };
 
@@ -163,7 +181,8 @@ QString partRelsName(const QString& part) {
 // The part a relationship of source points to: relative to the source's folder, or from the root
 // when it begins with "/"; "" when it leaves the package.
 QString resolveTarget(const QString& source, const QString& target) {
-    const QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
+    QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
+    decoded.replace(u'\\', u'/'); // as writers that store backslashes in part names also write them here
     const QString path = decoded.startsWith(u'/') ? decoded : source.left(source.lastIndexOf(u'/') + 1) + decoded;
     QString clean = QDir::cleanPath(u"/"_s + path);
     if (clean.startsWith(u"/..")) return {};

@@ -1,6 +1,6 @@
-// Any bytes as a workbook for the .xls reader (a compound file), or as the workbook stream inside
-// one (any other bytes, so that the records are reached without the container), and the cell texts
-// of what it read.
+// Any bytes as a workbook for the .xls reader: a compound file, a bare BIFF2 to BIFF4 worksheet
+// stream, or else the workbook stream inside a compound file (so that the records are reached
+// without the container); and the cell texts of what it read.
 #include "sources/xlsreader.h"
 
 #include "workbookcells.h"
@@ -12,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<Workbook> book =
-        bytes.startsWith("\xD0\xCF\x11\xE0") ? ReadXls(bytes) : ReadBiffStream(bytes, QStringLiteral("Workbook"));
+    const std::optional<Workbook> book = bytes.startsWith("\xD0\xCF\x11\xE0") ? ReadXls(bytes)
+                                         : IsBareBiffStream(bytes) ? ReadBareBiffStream(bytes, QStringLiteral("Sheet1"))
+                                                                   : ReadBiffStream(bytes, QStringLiteral("Workbook"));
     return TouchWorkbookCells(book) < 0 ? 1 : 0;
 }

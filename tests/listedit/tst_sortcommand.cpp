@@ -260,6 +260,10 @@ void TestSortCommand::tokenQuestion() {
     const QStringList prompts = services.msgPrompts();
     QCOMPARE(prompts.count(prompts[2]), 1);
     QVERIFY(prompts[2].startsWith(u"你指定的标记字符不唯一，以后是取默认首次出现的标记字符之后的第一组数值"_s));
+    // The question before the sort is the dialog's; the dialog hides itself for the sort, so the
+    // token question is the window's.
+    QCOMPARE(services.msgCalls[1].owner, u"FSortR"_s);
+    QCOMPARE(services.msgCalls[2].owner, QString());
     QCOMPARE(column(*w, ColOrgName), after);
     QCOMPARE(services.dialogCalls.size(), answer == vb::OK ? 1 : 2);
     QCOMPARE(keptSettings, answer == vb::Cancel);

@@ -145,6 +145,7 @@ private slots:
     void dialogConfirmWaits();
     void dialogLengthCheck_data();
     void dialogLengthCheck();
+    void dialogQuestionBelongsToIt();
     void spinnerLimits_data();
     void spinnerLimits();
     void previews_data();
@@ -384,6 +385,33 @@ void TestNumberRun::dialogLengthCheck() {
 }
 
 // Spinner clicks at and near their limits: the box they write, the beeps and the new maximum.
+// The dialog belongs to the window, and its own question to the dialog (so that each stands above
+// its owner); the run's closing question belongs to the window.
+void TestNumberRun::dialogQuestionBelongsToIt() {
+    Tab5 f;
+    QVERIFY(f.open({u"a.jpg=a"_s}, {u"a.jpg"_s}));
+    baseName(u"T"_s)(f.w);
+    const QWidget* dialogOwner = nullptr;
+    f.services.answerDialog([&dialogOwner](QDialog& d) {
+        dialogOwner = d.parentWidget();
+        auto* spacer = d.findChild<TextBox*>(u"TSpacer"_s);
+        spacer->setText(u"----"_s);
+        bool cancel = false;
+        emit spacer->validate(&cancel); // the focus leaves the box
+        d.findChild<QPushButton*>(u"CmdOK"_s)->click();
+        return int(QDialog::Rejected);
+    });
+    f.services.clearRecords();
+    f.services.answerMsg(vb::No); // three characters are kept
+    f.rename();
+
+    QCOMPARE(dialogOwner, &f.w);
+    QCOMPARE(f.services.msgCalls.size(), 2);
+    QCOMPARE(f.services.msgCalls[0].owner, u"FNumbSplit"_s);
+    QCOMPARE(f.services.msgCalls[1].owner, QString());
+    QCOMPARE(snapshot(f.root()), expected({u"T---1.jpg=a"_s}));
+}
+
 void TestNumberRun::spinnerLimits_data() {
     QTest::addColumn<int>("files");
     QTest::addColumn<Setup>("setup");

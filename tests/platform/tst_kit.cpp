@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +75,8 @@ private slots:
     void panelBarClicks();
     void messageBoxes_data();
     void messageBoxes();
+    void boxesBelongToTheOpenDialog_data();
+    void boxesBelongToTheOpenDialog();
     void fakeServicesDefaults();
     void fileDialogFilters();
 };
@@ -475,6 +478,65 @@ void TestKit::messageBoxes() {
     QCOMPARE(text, QStringLiteral("<b>a.txt</b>"));
 }
 
+void TestKit::boxesBelongToTheOpenDialog_data() {
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<bool>("hidden"); // the dialog hides itself while it works
+    QTest::newRow("message box") << false << false;
+    QTest::newRow("input box") << true << false;
+    QTest::newRow("message box of a hidden dialog") << false << true;
+}
+
+// A box asked while one of the program's dialogs is shown belongs to that dialog: its child window,
+// modal to it and kept on top like it, so that no window manager stacks it beneath the dialog. Once
+// the dialog is closed, or while it hides itself, the main window owns the boxes.
+void TestKit::boxesBelongToTheOpenDialog() {
+    QFETCH(bool, input);
+    QFETCH(bool, hidden);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtServices services(&window);
+    QDialog dialog(&window, Qt::Dialog | Qt::WindowStaysOnTopHint);
+
+    struct Seen {
+        QWidget* parent = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool onTop = false;
+    };
+    // Asks the box and notes what it was while it was up; then closes it.
+    const auto ask = [&] {
+        Seen seen;
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [&seen, timer] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box))) return;
+            timer->stop();
+            timer->deleteLater();
+            seen = {box->parentWidget(), box->windowModality(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+            box->reject();
+        });
+        timer->start();
+        if (input) services.inputBox(u"p"_s, u"t"_s, u"d"_s);
+        else services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
+        return seen;
+    };
+    Seen inDialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (hidden) dialog.hide();
+        inDialog = ask();
+        dialog.accept();
+    });
+    QCOMPARE(services.execDialog(dialog), int(QDialog::Accepted));
+    QCOMPARE(inDialog.parent, hidden ? &window : &dialog);
+    QCOMPARE(inDialog.modality, Qt::WindowModal);
+    QCOMPARE(inDialog.onTop, !hidden);
+
+    const Seen afterwards = ask();
+    QCOMPARE(afterwards.parent, &window);
+    QVERIFY(!afterwards.onTop);
+}
+
 void TestKit::fakeServicesDefaults() {
     FakeServices fake;
     // Unscripted: the default button.
@@ -490,6 +552,30 @@ void TestKit::fakeServicesDefaults() {
     QVERIFY(fake.msgCalls.at(3).scripted);
     QCOMPARE(fake.inputBox("p", "t", "默认"), QStringLiteral("默认"));
     QCOMPARE(fake.openFileNames(FileDialogRequest{}), QStringList());
+    // What is asked while a dialog is answered is that dialog's, the innermost shown one's when
+    // nested; a dialog that hides itself passes its boxes on.
+    QDialog outer, inner;
+    outer.setObjectName(u"Outer"_s);
+    inner.setObjectName(u"Inner"_s);
+    fake.answerDialog([&](QDialog&) {
+        fake.msgBox(u"f"_s, vb::OKOnly, u"t"_s);
+        fake.execDialog(inner);
+        fake.inputBox(u"g"_s, u"t"_s, {});
+        return int(QDialog::Accepted);
+    });
+    fake.answerDialog([&](QDialog& dialog) {
+        fake.msgBox(u"h"_s, vb::OKOnly, u"t"_s);
+        dialog.hide();
+        fake.msgBox(u"i"_s, vb::OKOnly, u"t"_s);
+        return int(QDialog::Accepted);
+    });
+    fake.execDialog(outer);
+    fake.msgBox(u"j"_s, vb::OKOnly, u"t"_s);
+    QStringList owners;
+    for (const FakeServices::MsgCall& call : fake.msgCalls.mid(5))
+        owners << call.owner;
+    QCOMPARE(owners, QStringList({u"Outer"_s, u"Inner"_s, u"Outer"_s, QString()}));
+    QCOMPARE(fake.inputCalls.constLast().owner, u"Outer"_s);
     fake.queueRnd(0.25);
     QCOMPARE(fake.rnd(), 0.25);
     const double r = fake.rnd();

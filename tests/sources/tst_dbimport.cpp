@@ -268,6 +268,10 @@ void TestDbImport::imports() {
     QCOMPARE(services.dialogCalls[0].objectName, dbf ? u"FInputDBF"_s : u"FInputMdb"_s);
     QCOMPARE(currentNames(w), names);
     QCOMPARE(titles(services), messages);
+    // Each box stands above the dialog while it is shown; the dialog hides itself for the walk, so
+    // the completion message is the window's.
+    for (const FakeServices::MsgCall& call : services.msgCalls)
+        QCOMPARE(call.owner, done && &call == &services.msgCalls.constLast() ? QString() : services.dialogCalls[0].objectName);
     QCOMPARE(enabledFlag(w.CmdReName), done);
     QCOMPARE(enabledFlag(w.CmdRecover), done);
     QVERIFY(!w.sources().importFlags.AttachBefore && !w.sources().importFlags.AttachAfter);

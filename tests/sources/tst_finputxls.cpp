@@ -166,6 +166,9 @@ private slots:
         for (const auto& m : services.msgCalls)
             shown << m.title + u'#' + QString::number(m.style & 7);
         QCOMPARE(shown, messages);
+        // The dialog's boxes are its own; the reminder before it and the refusal are the window's.
+        for (const auto& m : services.msgCalls)
+            QCOMPARE(m.owner, m.title == u"提醒"_s || m.title == u"消 息"_s ? QString() : u"FInputXls"_s);
         QCOMPARE(currentNames(w), names);
         const bool imported = messages.last().startsWith(u"消息——xls"_s);
         QCOMPARE(enabledFlag(w.CmdRecover), imported);

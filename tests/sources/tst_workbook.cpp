@@ -58,8 +58,10 @@ QByteArray xlsWithSheetRecords(int sheet, const QByteArray& records) {
 QByteArray cellHead(quint16 row, quint16 column, quint16 xf = 15) {
     return le16(row) + le16(column) + le16(xf);
 }
-QByteArray formulaRecord(quint16 row, quint16 column, const QByteArray& result) {
-    return record(0x0006, cellHead(row, column) + result + le16(0) + le32(0) + le16(0));
+// A BIFF8 formula record; type 0x0206 or 0x0406 gives it the BIFF3 or BIFF4 number, as some
+// writers still do.
+QByteArray formulaRecord(quint16 row, quint16 column, const QByteArray& result, quint16 type = 0x0006) {
+    return record(type, cellHead(row, column) + result + le16(0) + le32(0) + le16(0));
 }
 QByteArray specialResult(quint8 kind, quint8 value) {
     return QByteArray(1, char(kind)) + QByteArray(1, 0) + QByteArray(1, char(value)) + QByteArray(3, 0) + le16(0xFFFF);
@@ -86,6 +88,36 @@ QByteArray utf16(const QString& text) {
     QByteArray bytes;
     for (QChar c : text) bytes += le16(c.unicode());
     return bytes;
+}
+
+// A worksheet file of BIFF2 (BOF 0x0009), BIFF3 (0x0209) or BIFF4 (0x0409) as those versions
+// write it: no container, the BOF of the sheet kind given, the records, EOF.
+QByteArray bareStream(quint16 bof, const QByteArray& records, quint16 kind = 0x0010) {
+    const QByteArray head = le16(bof == 0x0009 ? 2 : 0) + le16(kind) + (bof == 0x0009 ? QByteArray() : le16(0));
+    return record(bof, head) + records + record(0x000A, {});
+}
+// Byte strings of BIFF2 to BIFF5: an 8-bit or a 16-bit count, then the bytes.
+QByteArray byteString8(const QByteArray& bytes) {
+    return QByteArray(1, char(bytes.size())) + bytes;
+}
+QByteArray byteString16(const QByteArray& bytes) {
+    return le16(quint16(bytes.size())) + bytes;
+}
+// A BIFF2 cell's row, column and three bytes of attributes, the second naming its number format.
+QByteArray cellHead2(quint16 row, quint16 column, quint8 format = 0) {
+    return le16(row) + le16(column) + QByteArray(1, 0) + QByteArray(1, char(format)) + QByteArray(1, 0);
+}
+// Formula records of BIFF2 (one-byte flags and token count) and of BIFF3/BIFF4 (two-byte ones),
+// each with the token array of =1.
+QByteArray formula2(quint16 row, quint16 column, const QByteArray& result, quint8 format = 0) {
+    return record(0x0006, cellHead2(row, column, format) + result + QByteArray(1, 0) + QByteArray(1, 3) + "\x1E\x01\x00"_ba);
+}
+QByteArray formula34(quint16 type, quint16 row, quint16 column, const QByteArray& result, quint16 xf = 0) {
+    return record(type, cellHead(row, column, xf) + result + le16(0) + le16(3) + "\x1E\x01\x00"_ba);
+}
+// A BIFF3 or BIFF4 cell style (XF) with the number format given.
+QByteArray xf34(quint16 type, quint8 format) {
+    return record(type, QByteArray(1, 0) + QByteArray(1, char(format)) + QByteArray(10, 0));
 }
 
 } // namespace
@@ -250,6 +282,19 @@ private slots:
             << zip(parts) << QStringList{u"B&<"_s, u"图表"_s, u"Hidden"_s}
             << Expected{u"b&<|1|1|1904-01-02"_s, u"Hidden|1|1|隐藏"_s, u"图表|1|1|"_s, u"NoSuchSheet|1|1|"_s};
 
+        // Part names with backslashes (also in relationship targets) and the content types in lower
+        // case, as some generators write them; and part names in capitals.
+        Parts backslashed, capitals;
+        for (const auto& [name, contents] : xlsxParts({u"Sheet1"_s}, {inlineCell("A1", "反斜杠")})) {
+            backslashed << qMakePair(name == u"[Content_Types].xml" ? u"[content_types].xml"_s : QString(name).replace(u'/', u'\\'),
+                                     QByteArray(contents).replace("Target=\"worksheets/", "Target=\"worksheets\\"));
+            capitals << qMakePair(name.toUpper(), contents);
+        }
+        QTest::newRow("part names with backslashes") << zip(backslashed) << QStringList{u"Sheet1"_s}
+                                                     << Expected{u"Sheet1|1|1|反斜杠"_s};
+        QTest::newRow("part names in capitals") << zip(capitals) << QStringList{u"Sheet1"_s}
+                                                << Expected{u"Sheet1|1|1|反斜杠"_s};
+
         QTest::newRow("a bad shared string index or a missing sheet part reads empty")
             << zip(withPart(xlsxParts({u"A"_s, u"B"_s}, {valueCell("A1", "-1", "s") + valueCell("B1", "99", "s")}, "<si><t>x</t></si>"),
                             u"xl/worksheets/sheet2.xml"_s, {}))
@@ -285,6 +330,14 @@ private slots:
                                           formulaRecord(9, 3, specialResult(2, 0x07)) + formulaRecord(9, 4, specialResult(3, 0)))
             << Expected{u"名单|10|1|2.5"_s, u"名单|10|2|公式文本"_s, u"名单|10|3|True"_s, u"名单|10|4|#DIV/0!"_s,
                         u"名单|10|5|"_s};
+        QTest::newRow("formula results under the BIFF3 and BIFF4 numbers")
+            << xlsWithSheetRecords(0, formulaRecord(9, 0, le64(2.5), 0x0406) + formulaRecord(9, 1, specialResult(0, 0), 0x0206) +
+                                          record(0x0207, wideString(u"旧公式"_s)) +
+                                          formulaRecord(9, 2, specialResult(1, 0), 0x0406) +
+                                          formulaRecord(9, 3, specialResult(2, 0x2A), 0x0206) +
+                                          formulaRecord(9, 4, le64(45296), 0x0206))
+            << Expected{u"名单|10|1|2.5"_s, u"名单|10|2|旧公式"_s, u"名单|10|3|False"_s, u"名单|10|4|#N/A"_s,
+                        u"名单|10|5|45296"_s};
         QTest::newRow("error and truth values, several numbers in one record, wide label")
             << xlsWithSheetRecords(0, record(0x0205, cellHead(10, 0) + QByteArray(1, 0x2A) + QByteArray(1, 1)) +
                                           record(0x0205, cellHead(10, 1) + QByteArray(1, 1) + QByteArray(1, 0)) +
@@ -312,11 +365,90 @@ private slots:
                                                       record(0x0204, cellHead(0, 0) + le16(4) + "\xD5\xC5\xC8\xFD") +
                                                           record(0x027E, cellHead(0, 1) + le32(42u << 2 | 2))))
             << Expected{u"名单|1|1|张三"_s, u"名单|1|2|42"_s};
+        QTest::newRow("BIFF5 without a code page: the program's default")
+            << compoundFile(u"Book"_s, handmadeStream(0x0500, {}, gbkName,
+                                                      record(0x0204, cellHead(0, 0) + le16(4) + "\xD5\xC5\xC8\xFD") +
+                                                          record(0x0204, cellHead(0, 1) + le16(6) + "李四")))
+            << Expected{u"名单|1|1|张三"_s, u"名单|1|2|李四"_s};
+
+        // Saved for both versions: a BIFF5 "Book" stream, whose code page has no "■", beside the
+        // BIFF8 "Workbook" stream; the BIFF8 one is read, whichever comes first.
+        const QByteArray book = handmadeStream(0x0500, record(0x0042, le16(1252)), "Sheet1",
+                                               record(0x0204, cellHead(0, 0) + le16(3) + "?ok"));
+        const QByteArray workbook = handmadeStream(0x0600, {}, utf16(u"Sheet1"_s),
+                                                   record(0x0204, cellHead(0, 0) + wideString(u"■ok"_s)));
+        QTest::newRow("both streams, Book first")
+            << compoundFile({{u"Book"_s, book}, {u"Workbook"_s, workbook}}) << Expected{u"Sheet1|1|1|■ok"_s};
+        QTest::newRow("both streams, Workbook first")
+            << compoundFile({{u"Workbook"_s, workbook}, {u"Book"_s, book}}) << Expected{u"Sheet1|1|1|■ok"_s};
     }
     void xlsCells() {
         QFETCH(QByteArray, file);
         QFETCH(Expected, cells);
         checkOpen(file, {}, cells, u"book.xls"_s);
+    }
+
+    // Worksheet files of BIFF2 to BIFF4 have no container and no sheet name: they are told by their
+    // BOF record, and their one sheet is named after the file.
+    void bareStreams_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<Expected>("cells");
+        const QByteArray gbk = "\xD5\xC5\xC8\xFD"; // 张三
+
+        // BIFF2 without a code page, its number formats listed in order (the third a date), the
+        // cells naming their format in their attributes.
+        const QByteArray formats2 = record(0x001F, le16(3)) + record(0x001E, byteString8("General")) +
+                                    record(0x001E, byteString8("0.00")) + record(0x001E, byteString8("yyyy-mm-dd"));
+        QTest::newRow("BIFF2")
+            << bareStream(0x0009,
+                          record(0x0031, le16(200) + le16(0) + byteString8("Arial")) + formats2 +
+                              record(0x0000, le16(0) + le16(4) + le16(0) + le16(5)) +
+                              record(0x0002, cellHead2(0, 0) + le16(42)) +
+                              record(0x0003, cellHead2(0, 1, 1) + le64(2.5)) +
+                              record(0x0003, cellHead2(0, 2, 2) + le64(45296)) +
+                              record(0x0004, cellHead2(1, 0) + byteString8(gbk)) +
+                              record(0x0004, cellHead2(1, 1) + byteString8("名单")) +
+                              record(0x0005, cellHead2(2, 0) + "\x01\x00"_ba) +
+                              record(0x0005, cellHead2(2, 1) + "\x2A\x01"_ba) + formula2(3, 0, le64(7.5)) +
+                              formula2(3, 1, specialResult(0, 0)) + record(0x0007, byteString8("ab")) +
+                              formula2(3, 2, specialResult(1, 0)) + formula2(3, 3, specialResult(2, 0x07)) +
+                              formula2(3, 4, le64(45296), 2) + record(0x003E, QByteArray(14, 0)))
+            << u"名单.xls"_s
+            << Expected{u"名单|1|1|42"_s, u"名单|1|2|2.5"_s, u"名单|1|3|2024-01-05"_s, u"名单|2|1|张三"_s,
+                        u"名单|2|2|名单"_s, u"名单|3|1|True"_s, u"名单|3|2|#N/A"_s, u"名单|4|1|7.5"_s,
+                        u"名单|4|2|ab"_s, u"名单|4|3|False"_s, u"名单|4|4|#DIV/0!"_s, u"名单|4|5|2024-01-05"_s};
+
+        // BIFF3 in code page 936, cell styles (XF) naming the formats; opened under another extension.
+        QTest::newRow("BIFF3")
+            << bareStream(0x0209, record(0x0042, le16(936)) + record(0x001E, byteString8("General")) +
+                                      record(0x001E, byteString8("yyyy-mm-dd")) + xf34(0x0243, 0) + xf34(0x0243, 1) +
+                                      record(0x0203, cellHead(0, 0, 1) + le64(45296)) +
+                                      record(0x0204, cellHead(0, 1, 0) + byteString16(gbk)) +
+                                      record(0x027E, cellHead(0, 2, 0) + le32(42u << 2 | 2)) +
+                                      record(0x0205, cellHead(0, 3, 0) + "\x07\x01"_ba) +
+                                      formula34(0x0206, 1, 0, specialResult(0, 0)) +
+                                      record(0x0207, byteString16("\xCD\xF5\xCE\xE5")) +
+                                      formula34(0x0206, 1, 1, le64(45296.5), 1))
+            << u"表.xlsx"_s
+            << Expected{u"表|1|1|2024-01-05"_s, u"表|1|2|张三"_s, u"表|1|3|42"_s, u"表|1|4|#DIV/0!"_s,
+                        u"表|2|1|王五"_s, u"表|2|2|2024-01-05 12:00:00"_s};
+
+        // BIFF4 in the ANSI code page with 1904 dates; its formats numbered in order too.
+        QTest::newRow("BIFF4")
+            << bareStream(0x0409, record(0x0042, le16(0x8001)) + record(0x0022, le16(1)) +
+                                      record(0x041E, le16(0) + byteString8("General")) +
+                                      record(0x041E, le16(0) + byteString8("d/m/yy h:mm")) + xf34(0x0443, 0) +
+                                      xf34(0x0443, 1) + record(0x0204, cellHead(0, 0, 0) + byteString16("Zo\xEB")) +
+                                      formula34(0x0406, 0, 1, le64(1.25), 1) +
+                                      formula34(0x0406, 0, 2, specialResult(1, 1)))
+            << u"book.xls"_s << Expected{u"book|1|1|Zoë"_s, u"book|1|2|1904-01-02 6:00:00"_s, u"book|1|3|True"_s};
+    }
+    void bareStreams() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, fileName);
+        QFETCH(Expected, cells);
+        checkOpen(file, {cells[0].section(u'|', 0, 0)}, cells, fileName);
     }
 
     // Files that cannot be read give no workbook and stay as they were.
@@ -348,6 +480,11 @@ private slots:
         badOffset.replace(24, 4, le32(0x7FFFFFF0)); // the BOUNDSHEET after the 20 bytes of the BOF
         QTest::newRow("sheet offset past the stream") << compoundFile(u"Workbook"_s, badOffset);
         QTest::newRow("not a BIFF stream") << compoundFile(u"Workbook"_s, QByteArray(1024, 'x'));
+        const QByteArray cells = record(0x0203, cellHead(0, 0) + le64(1));
+        QTest::newRow("BIFF4 workbook of several sheets") << bareStream(0x0409, cells, 0x0100);
+        QTest::newRow("BIFF4 chart") << bareStream(0x0409, {}, 0x0020);
+        QTest::newRow("bare stream with a password record") << bareStream(0x0209, record(0x002F, le16(1)) + cells);
+        QTest::newRow("bare stream cut short") << bareStream(0x0009, cells).chopped(4);
     }
     void refused() {
         QFETCH(QByteArray, file);

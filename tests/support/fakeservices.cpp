@@ -1,6 +1,17 @@
 #include "fakeservices.h"
 
+#include "platform/qtservices.h"
+
 #include <QDialog>
+
+namespace {
+
+QString ownerName(const Services& services) {
+    const QDialog* dialog = BoxOwningDialog(services);
+    return dialog ? dialog->objectName() : QString();
+}
+
+} // namespace
 
 QStringList FakeServices::msgPrompts() const {
     QStringList out;
@@ -21,7 +32,7 @@ void FakeServices::clearRecords() {
 }
 
 int FakeServices::msgBox(const QString& prompt, int style, const QString& title) {
-    MsgCall call{prompt, style, title, 0, false};
+    MsgCall call{prompt, style, title, 0, false, ownerName(*this)};
     if (onMsgBox) call.answer = onMsgBox(call);
     if (call.answer != 0) {
         call.scripted = true;
@@ -37,7 +48,7 @@ int FakeServices::msgBox(const QString& prompt, int style, const QString& title)
 }
 
 QString FakeServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    InputCall call{prompt, title, defaultText, defaultText, false};
+    InputCall call{prompt, title, defaultText, defaultText, false, ownerName(*this)};
     if (!m_inputAnswers.empty()) {
         call.answer = m_inputAnswers.front();
         m_inputAnswers.pop_front();
@@ -77,6 +88,7 @@ int FakeServices::execDialog(QDialog& dialog) {
     m_dialogAnswers.pop_front();
     dialogCalls[index].scripted = true;
     dialog.show();
+    const OpenDialogScope open(*this, dialog);
     const int result = answer(dialog);
     dialog.hide();
     dialogCalls[index].result = result;

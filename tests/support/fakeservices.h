@@ -4,7 +4,8 @@
 // gets the default a person pressing Enter would give (message box: its default button; input box:
 // OK with the default text; file and folder dialogs: cancelled), and is recorded as unscripted, so
 // a test never hangs. One of the program's own dialogs with no scripted answer is not shown and
-// counts as cancelled: QDialog::Rejected.
+// counts as cancelled: QDialog::Rejected. While a dialog is answered it is open, and a box asked
+// meanwhile records the objectName of the dialog that owns it (BoxOwningDialog).
 
 #include "platform/services.h"
 
@@ -22,10 +23,12 @@ public:
         QString title;
         int answer = 0;
         bool scripted = false;
+        QString owner; // the objectName of the dialog that owns the box; empty: the main window
     };
     struct InputCall {
         QString prompt, title, defaultText, answer;
         bool scripted = false;
+        QString owner;
     };
     struct FolderCall {
         QString title, startFolder, answer;

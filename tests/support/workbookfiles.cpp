@@ -95,13 +95,19 @@ Parts withPart(Parts parts, const QString& name, const QByteArray& contents) {
 }
 
 QByteArray compoundFile(const QString& streamName, const QByteArray& stream) {
+    return compoundFile({qMakePair(streamName, stream)});
+}
+
+QByteArray compoundFile(const QList<QPair<QString, QByteArray>>& streams) {
     gsf_init();
     GsfOutput* sink = gsf_output_memory_new();
     GsfOutfile* ole = gsf_outfile_msole_new(sink);
-    GsfOutput* child = gsf_outfile_new_child(ole, streamName.toUtf8().constData(), FALSE);
-    gsf_output_write(child, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
-    gsf_output_close(child);
-    g_object_unref(child);
+    for (const auto& [name, stream] : streams) {
+        GsfOutput* child = gsf_outfile_new_child(ole, name.toUtf8().constData(), FALSE);
+        gsf_output_write(child, size_t(stream.size()), reinterpret_cast<const guint8*>(stream.constData()));
+        gsf_output_close(child);
+        g_object_unref(child);
+    }
     gsf_output_close(GSF_OUTPUT(ole)); // closes the sink too
     const QByteArray bytes(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
                            qsizetype(gsf_output_size(sink)));

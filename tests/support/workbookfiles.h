@@ -30,8 +30,9 @@ Parts xlsxParts(const QStringList& names, const QList<QByteArray>& sheetData, co
 // removes the part.
 Parts withPart(Parts parts, const QString& name, const QByteArray& contents);
 
-// A compound file holding one stream.
+// A compound file holding one stream, or several (by name, written in the order given).
 QByteArray compoundFile(const QString& streamName, const QByteArray& stream);
+QByteArray compoundFile(const QList<QPair<QString, QByteArray>>& streams);
 // The stream called streamName of a compound file; empty when there is none.
 QByteArray compoundStream(const QByteArray& file, const QString& streamName);
 

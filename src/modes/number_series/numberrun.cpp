@@ -57,8 +57,10 @@ void NumberSeriesPart::RenameByNumberSeries() {
     const SerialPlace place = ticked(ChckBegin) ? SerialPlace::First : SerialPlace::Last;
     {
         // The run goes on however the dialog was closed.
-        FNumbSplit dialog(services(), {baseName ? NumberNaming::BaseName : NumberNaming::KeptName, place,
-                                       TNewFile->text(), TSeries->text(), MSFlexGrid1->textMatrix(1, ColOrgName)});
+        FNumbSplit dialog(services(),
+                          {baseName ? NumberNaming::BaseName : NumberNaming::KeptName, place, TNewFile->text(),
+                           TSeries->text(), MSFlexGrid1->textMatrix(1, ColOrgName)},
+                          &form());
         services().execDialog(dialog);
         if (const auto stored = dialog.storedSeparator()) FNSpacer = *stored;
     }
