@@ -27,3 +27,18 @@ set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/pinyinreader.cpp TARGET_DI
   PROPERTIES COMPILE_DEFINITIONS "QUILLORA_PINYIN_DATADIR=\"${LIBPINYIN_PKGDATADIR}/data\"")
 set_source_files_properties(${unihan_table} TARGET_DIRECTORY quillora_core PROPERTIES GENERATED TRUE)
 target_link_libraries(quillora_core PRIVATE PkgConfig::LIBPINYIN)
+
+# The tone-marked word list, read at run time: Rime's Terra Pinyin dictionary (rime-data-terra-pinyin).
+# Without it whole texts are still read, with tones from Unihan only.
+find_file(QUILLORA_PHRASE_DICTIONARY_FILE terra_pinyin.dict.yaml PATHS /usr/share/rime-data NO_DEFAULT_PATH)
+if(NOT QUILLORA_PHRASE_DICTIONARY_FILE)
+  set(QUILLORA_PHRASE_DICTIONARY_FILE /usr/share/rime-data/terra_pinyin.dict.yaml)
+endif()
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/rimedictionary.h
+  ${CMAKE_CURRENT_LIST_DIR}/rimedictionary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.h
+  ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.cpp
+)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.cpp TARGET_DIRECTORY quillora_core APPEND PROPERTY
+  COMPILE_DEFINITIONS "QUILLORA_PHRASE_DICTIONARY=\"${QUILLORA_PHRASE_DICTIONARY_FILE}\"")

@@ -1,0 +1,22 @@
+#pragma once
+// The entries of a Rime dictionary file (*.dict.yaml), as Rime's schema packages install them.
+//
+// The file is UTF-8: a YAML header ("---" … "...") and then one entry a line, its fields
+// separated by tabs in the order of the header's "columns" list (text, code, weight by default;
+// an unknown column name is skipped over). The entries begin after the first line that reads
+// "..." (trailing white space ignored); a file without that line has none. Empty lines are
+// skipped, and so are comment lines (starting with "#") until a line starting with "# no comment"
+// turns comments off. A line that is not valid UTF-8, or whose text or code is empty, is skipped.
+// Nothing is read past the bytes given, and the work is linear in their size.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+struct RimeEntry {
+    QString text;    // the characters the entry spells
+    QByteArray code; // its code as written; in a pinyin dictionary syllables with tone digits, "zhong1 guo2"
+};
+
+QList<RimeEntry> ReadRimeDictionary(QByteArrayView file);
