@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -80,12 +81,12 @@ struct Score {
     qsizetype wholeWords = 0;
 };
 
-Score scoreReadings(PinyinReader& reader, const QList<PhraseReading>& words) {
+Score scoreReadings(PinyinReader& reader, const PhraseReadings& dictionary) {
     Score score;
-    for (const PhraseReading& word : words) {
+    for (const PhraseReading& word : dictionary.heldOut) {
         const QStringList got = reader.textReading(word.word);
         qsizetype bestLetters = 0, bestTones = 0;
-        for (const QStringList& reading : word.readings) {
+        for (const QStringList& reading : dictionary.readingsOf(word)) {
             if (got.size() != reading.size()) continue;
             qsizetype letters = 0, tones = 0;
             for (qsizetype k = 0; k < got.size(); ++k) {
@@ -97,7 +98,7 @@ Score scoreReadings(PinyinReader& reader, const QList<PhraseReading>& words) {
                 bestLetters = letters;
             }
         }
-        const qsizetype length = word.readings.front().size();
+        const qsizetype length = word.length;
         ++score.words;
         score.syllables += length;
         score.letters += bestLetters;
@@ -105,6 +106,15 @@ Score scoreReadings(PinyinReader& reader, const QList<PhraseReading>& words) {
         score.wholeWords += bestTones == length;
     }
     return score;
+}
+
+// The resident memory of this process in KiB (VmRSS), 0 where /proc cannot tell.
+qint64 residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
 }
 
 double percent(qsizetype part, qsizetype whole) {
@@ -125,6 +135,17 @@ int main(int argc, char** argv) {
     QTemporaryDir cache;
     if (!cache.isValid()) return 1;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+
+    // Opening the word lists first, while the process is fresh, so that its memory shows.
+    {
+        const qint64 before = residentKiB();
+        QElapsedTimer timer;
+        timer.start();
+        PinyinReader reader;
+        const bool ready = reader.wordListReady();
+        std::printf("opening the word lists: %.1f ms, %.1f MiB more resident memory%s\n", double(timer.nsecsElapsed()) / 1e6,
+                    double(residentKiB() - before) / 1024.0, ready ? "" : " (not opened)");
+    }
 
     const QStringList names = makeNames(big);
     const QStringList varied = makeVariedNames(big);
@@ -147,13 +168,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    const QList<PhraseReading> evaluation =
-        LoadPhraseReadings(DefaultPhraseDictionary(), EvaluationWords::HeldOut).heldOut;
-    if (evaluation.isEmpty()) {
+    const PhraseReadings evaluation = LoadPhraseReadings(DefaultPhraseDictionary(), EvaluationWords::HeldOut);
+    if (evaluation.heldOut.isEmpty()) {
         std::printf("accuracy: no evaluation words (%s not readable)\n", qPrintable(DefaultPhraseDictionary()));
         return 0;
     }
-    PinyinReader reader;
+    PinyinReader reader({.evaluation = EvaluationWords::HeldOut});
     const Score score = scoreReadings(reader, evaluation);
     std::printf("accuracy on %lld evaluation words (%lld syllables) held out of the tone dictionary:\n"
                 "  letters %.2f %%, tones %.2f %%, whole words %.2f %%\n",

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,20 @@ const CharacterTable& characterTable(ScriptDirection direction) {
     static const CharacterTable toTraditional = loadCharacterTable("STCharacters.ocd2");
     static const CharacterTable toSimplified = loadCharacterTable("TSCharacters.ocd2");
     return direction == ScriptDirection::ToTraditional ? toTraditional : toSimplified;
+}
+
+// The simplified form of every character of the Basic Multilingual Plane by code point (itself
+// when it has none); 0 where the form lies outside the plane and is looked up in the table.
+const std::vector<char16_t>& simplifiedBmp() {
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> out(0x10000);
+        for (std::size_t c = 0; c < out.size(); ++c) out[c] = char16_t(c);
+        const CharacterTable& toSimplified = characterTable(ScriptDirection::ToSimplified);
+        for (auto it = toSimplified.constBegin(); it != toSimplified.constEnd(); ++it)
+            if (it.key() < 0x10000) out[it.key()] = *it < 0x10000 ? char16_t(*it) : 0;
+        return out;
+    }();
+    return table;
 }
 
 // An OpenCC converter, closed when the program ends; null when the configuration cannot be opened.
@@ -106,6 +121,13 @@ QString MapChineseScript(const QString& text, ScriptDirection direction) {
         result += QChar::fromUcs4(mapped);
     }
     return result;
+}
+
+char32_t SimplifiedCharacter(char32_t c) {
+    if (c < 0x10000 && simplifiedBmp()[c] != 0) return simplifiedBmp()[c];
+    const CharacterTable& table = characterTable(ScriptDirection::ToSimplified);
+    const auto found = table.constFind(c);
+    return found == table.constEnd() ? c : *found;
 }
 
 QString ConvertChinesePhrases(const QString& text, ScriptDirection direction) {

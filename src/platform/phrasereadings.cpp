@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -54,11 +56,11 @@ qsizetype markPosition(QStringView letters) {
     return -1;
 }
 
-// The Unihan readings of a character and of its simplified form, the simplified form's first.
-QList<QStringView> unihanReadings(char32_t original, char32_t simplified) {
+// The mainland readings of a character and of its simplified form, the character's own first.
+QList<QStringView> mainlandReadings(char32_t original, char32_t simplified) {
     QList<QStringView> out;
-    for (const char32_t c : {simplified, original}) {
-        for (const std::uint16_t id : unihan::readings(c)) {
+    for (const char32_t c : {original, simplified}) {
+        for (const std::uint16_t id : unihan::mainlandReadings(c)) {
             const QStringView reading = unihan::syllable(id);
             if (!out.contains(reading)) out << reading;
         }
@@ -72,7 +74,7 @@ QString mainlandSyllable(char32_t original, char32_t simplified, const QString& 
     const QString letters = PinyinReader::toneless(syllable);
     if (simplified == U'一' && letters == u"yi") return QStringLiteral("yī");
     if (simplified == U'不' && letters == u"bu") return QStringLiteral("bù");
-    const QList<QStringView> readings = unihanReadings(original, simplified);
+    const QList<QStringView> readings = mainlandReadings(original, simplified);
     if (readings.isEmpty() || readings.contains(syllable) || letters == u"r") return syllable;
     const auto sameLetters = [&letters](QStringView reading) { return PinyinReader::toneless(reading) == letters; };
     if (!PinyinReader::hasToneMark(syllable)) {
@@ -85,42 +87,89 @@ QString mainlandSyllable(char32_t original, char32_t simplified, const QString& 
     return readings.front().toString();
 }
 
-// Dictionary syllables turned into marked ones, each text once.
+// Dictionary syllables turned into marked ones, each text once, and their mainland forms on each
+// character, as ids of the output's syllables.
 class SyllableCache {
 public:
-    // The index of the marked syllable, or -1 for a syllable that is not one.
+    explicit SyllableCache(QStringList& syllables) : syllables_(syllables) {}
+
+    // The index of the marked form of a dictionary syllable, or -1 for one that is not a syllable.
     int indexOf(QByteArrayView code) {
-        const auto found = index_.constFind(code.toByteArray());
+        if (code.isEmpty() || code.size() > 8) return -1; // "zhuang1" is the longest
+        quint64 packed = 0;
+        for (const char c : code) packed = packed << 8 | quint8(c);
+        const auto found = index_.constFind(packed);
         if (found != index_.constEnd()) return *found;
         const QString marked = MarkedSyllable(code);
         const int at = marked.isEmpty() ? -1 : int(marked_.size());
         if (at >= 0) marked_ << marked;
-        index_.insert(code.toByteArray(), at);
+        index_.insert(packed, at);
         return at;
     }
-    // The mainland form of syllable `at` on a character.
-    QString onCharacter(char32_t original, char32_t simplified, int at) {
+    // The output id of the mainland form of marked syllable `at` on a character.
+    quint16 onCharacter(char32_t original, char32_t simplified, int at) {
         const quint64 key = quint64(original) << 32 | quint32(at);
         const auto found = mainland_.constFind(key);
         if (found != mainland_.constEnd()) return *found;
-        return *mainland_.insert(key, mainlandSyllable(original, simplified, marked_[at]));
+        return *mainland_.insert(key, idOf(mainlandSyllable(original, simplified, marked_[at])));
     }
 
 private:
-    QHash<QByteArray, int> index_;
+    quint16 idOf(const QString& syllable) {
+        const auto found = ids_.constFind(syllable);
+        if (found != ids_.constEnd()) return *found;
+        syllables_ << syllable;
+        return *ids_.insert(syllable, quint16(syllables_.size() - 1));
+    }
+
+    QStringList& syllables_;
+    QHash<quint64, int> index_;
     QStringList marked_;
-    QHash<quint64, QString> mainland_;
+    QHash<quint64, quint16> mainland_;
+    QHash<QString, quint16> ids_;
 };
 
-QList<QByteArrayView> syllablesOf(QByteArrayView code) {
-    QList<QByteArrayView> out;
+// The syllables of a code, split at spaces; false when there are more than MaxPhraseLength.
+bool splitCode(QByteArrayView code, QVarLengthArray<QByteArrayView, MaxPhraseLength>& out) {
     while (!code.isEmpty()) {
         const qsizetype space = code.indexOf(' ');
-        if (space != 0) out << (space < 0 ? code : code.first(space));
+        if (space != 0) {
+            if (out.size() == MaxPhraseLength) return false;
+            out.append(space < 0 ? code : code.first(space));
+        }
         code = space < 0 ? QByteArrayView() : code.sliced(space + 1);
+    }
+    return true;
+}
+
+// The characters of valid UTF-8: its bytes that are not continuation bytes.
+qsizetype characterCount(QByteArrayView utf8) {
+    return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (quint8(c) & 0xC0) != 0x80; });
+}
+
+// The code points of a text, in a buffer that holds a word without allocating.
+QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QStringView text) {
+    QVarLengthArray<char32_t, MaxPhraseLength> out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append(QChar::surrogateToUcs4(text[i], text[i + 1]));
+            ++i;
+        } else {
+            out.append(text[i].unicode());
+        }
     }
     return out;
 }
+
+// A multi-character entry that reads: where its text lies in the decoded texts, and the marked
+// syllables of its code.
+struct Pending {
+    qsizetype begin;     // its text
+    qsizetype end;
+    qsizetype keyBegin;  // its key
+    qsizetype keyEnd;
+    qsizetype syllables; // where its marked syllable indices start
+};
 
 } // namespace
 
@@ -143,56 +192,82 @@ QString MarkedSyllable(QByteArrayView syllable) {
 
 PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation) {
     // Each one-character entry's codes: two or more make the character polyphonic.
-    QHash<char32_t, QByteArray> firstCode;
+    QHash<char32_t, QByteArrayView> firstCode;
     QSet<char32_t> polyphonic;
     for (const RimeEntry& entry : entries) {
-        const QList<uint> cps = entry.text.toUcs4();
-        if (cps.size() != 1) continue;
-        const auto found = firstCode.constFind(cps[0]);
-        if (found == firstCode.constEnd()) firstCode.insert(cps[0], entry.code);
-        else if (*found != entry.code) polyphonic.insert(cps[0]);
+        if (characterCount(entry.text) != 1) continue;
+        const char32_t c = codePoints(QStringView(QString::fromUtf8(entry.text))).value(0);
+        const auto found = firstCode.constFind(c);
+        if (found == firstCode.constEnd()) firstCode.insert(c, entry.code);
+        else if (*found != entry.code) polyphonic.insert(c);
     }
 
-    SyllableCache cache;
-    QList<PhraseReading> all;
-    QHash<QString, qsizetype> byKey;
-    QSet<QString> texts;
-    QSet<QString> evaluationKeys;
-    qsizetype polyphonicWords = 0;
+    // The entries that read: their texts decoded back to back, and their keys in simplified
+    // script, character by character, in a second buffer.
+    PhraseReadings out;
+    SyllableCache cache(out.syllables);
+    std::vector<Pending> pending;
+    std::vector<int> marked;
+    QString texts, simplified;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     for (const RimeEntry& entry : entries) {
-        const QList<uint> cps = entry.text.toUcs4();
-        if (cps.size() < 2 || cps.size() > MaxPhraseLength) continue;
-        const QList<QByteArrayView> codes = syllablesOf(entry.code);
-        if (codes.size() != cps.size()) continue;
-        QList<int> marked;
-        for (const QByteArrayView code : codes) {
-            const int at = cache.indexOf(code);
-            if (at < 0) break;
-            marked << at;
+        const qsizetype length = characterCount(entry.text);
+        if (length < 2 || length > MaxPhraseLength) continue;
+        QVarLengthArray<QByteArrayView, MaxPhraseLength> codes;
+        if (!splitCode(entry.code, codes) || codes.size() != length) continue;
+        const std::size_t first = marked.size();
+        for (const QByteArrayView code : codes) marked.push_back(cache.indexOf(code));
+        if (std::find(marked.begin() + qsizetype(first), marked.end(), -1) != marked.end()) {
+            marked.resize(first);
+            continue;
         }
-        if (marked.size() != cps.size()) continue;
+        const qsizetype begin = texts.size();
+        texts.resize(begin + entry.text.size());
+        texts.resize(utf8.appendToBuffer(texts.data() + begin, entry.text) - texts.constData());
+        const qsizetype keyBegin = simplified.size();
+        for (const char32_t c : codePoints(QStringView(texts).sliced(begin))) simplified += QChar::fromUcs4(SimplifiedCharacter(c));
+        pending.push_back({begin, texts.size(), keyBegin, simplified.size(), qsizetype(first)});
+    }
 
-        const QString key = MapChineseScript(entry.text, ScriptDirection::ToSimplified);
-        const QList<uint> simplified = key.toUcs4();
-        if (simplified.size() != cps.size()) continue;
-        QStringList reading;
-        for (qsizetype k = 0; k < cps.size(); ++k) reading << cache.onCharacter(cps[k], simplified[k], marked[k]);
+    // Each key's readings, in order of the key's first entry; every tenth polyphonic word.
+    QList<PhraseReading> all;
+    all.reserve(qsizetype(pending.size()));
+    QHash<QStringView, qsizetype> byKey;
+    byKey.reserve(qsizetype(pending.size()));
+    QSet<QStringView> seenTexts;
+    seenTexts.reserve(qsizetype(pending.size()));
+    QSet<QStringView> evaluationKeys;
+    qsizetype polyphonicWords = 0;
+    for (const Pending& entry : pending) {
+        const QStringView text = QStringView(texts).sliced(entry.begin, entry.end - entry.begin);
+        const QStringView key = QStringView(simplified).sliced(entry.keyBegin, entry.keyEnd - entry.keyBegin);
+        const auto original = codePoints(text);
+        const auto keyPoints = codePoints(key);
+        if (keyPoints.size() != original.size()) continue;
+        QVarLengthArray<quint16, MaxPhraseLength> reading;
+        for (qsizetype k = 0; k < original.size(); ++k)
+            reading.append(cache.onCharacter(original[k], keyPoints[k], marked[std::size_t(entry.syllables + k)]));
 
         auto slot = byKey.constFind(key);
         if (slot == byKey.constEnd()) {
             slot = byKey.insert(key, all.size());
-            all.append({key, {}});
+            all.append({key.toString(), original.size(), {}});
         }
-        if (!all[*slot].readings.contains(reading)) all[*slot].readings << reading;
+        QList<quint16>& readings = all[*slot].syllables;
+        bool known = false;
+        for (qsizetype r = 0; r < readings.size() && !known; r += original.size())
+            known = std::equal(reading.begin(), reading.end(), readings.begin() + r);
+        if (!known)
+            for (const quint16 syllable : reading) readings.append(syllable);
 
-        if (texts.contains(entry.text)) continue;
-        texts.insert(entry.text);
-        if (std::any_of(cps.begin(), cps.end(), [&polyphonic](uint c) { return polyphonic.contains(c); })
+        if (seenTexts.contains(text)) continue;
+        seenTexts.insert(text);
+        if (std::any_of(original.begin(), original.end(), [&polyphonic](char32_t c) { return polyphonic.contains(c); })
             && polyphonicWords++ % 10 == 0)
             evaluationKeys.insert(key);
     }
 
-    PhraseReadings out;
+    out.words.reserve(all.size());
     for (PhraseReading& word : all) {
         if (evaluation == EvaluationWords::HeldOut && evaluationKeys.contains(word.word)) out.heldOut << std::move(word);
         else out.words << std::move(word);
@@ -200,10 +275,21 @@ PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWor
     return out;
 }
 
+QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {
+    QList<QStringList> out;
+    for (qsizetype r = 0; word.length > 0 && r + word.length <= word.syllables.size(); r += word.length) {
+        QStringList reading;
+        for (qsizetype k = 0; k < word.length; ++k) reading << syllables.value(word.syllables[r + k]);
+        out << reading;
+    }
+    return out;
+}
+
 PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDictionaryBytes) return {};
-    return ReadPhraseReadings(ReadRimeDictionary(file.readAll()), evaluation);
+    const QByteArray bytes = file.readAll();
+    return ReadPhraseReadings(ReadRimeDictionary(bytes), evaluation);
 }
 
 QString DefaultPhraseDictionary() {

@@ -7,11 +7,12 @@
 // becomes Hanyu Pinyin with its tone mark ("zhong1" → "zhōng", "lv4" → "lǜ", "eh2" → "ế"), and:
 // - 一 and 不 take their citation tones yī and bù: a file name carries no tone sandhi;
 // - where the dictionary follows Taiwan's standard rather than the mainland's (期 qí, 危 wéi,
-//   和 hàn), its syllable is not among the character's Unihan readings (unihantable.h, taken
-//   from mainland references): it becomes the Unihan reading with the same letters (a toned one
-//   first), else the character's first Unihan reading. A neutral tone on the character's own
-//   letters stays, and so does the erhua r.
-// Words are keyed by their characters mapped to simplified script one by one (MapChineseScript),
+//   综 zòng, 和 hàn), its syllable is not among the mainland readings of the character or of its
+//   simplified form (unihan::mainlandReadings: today's mainland references): it becomes the first
+//   of those with the same letters (a toned one first), else the first of them. A neutral tone on
+//   letters they hold stays, and so does the erhua r; a character they do not list keeps the
+//   dictionary's syllable.
+// Words are keyed by their characters mapped to simplified script one by one (SimplifiedCharacter),
 // so that a simplified text finds the dictionary's traditional words; a word's readings keep the
 // file's order, without repeats.
 //
@@ -31,14 +32,19 @@ constexpr qsizetype MaxPhraseLength = 16;
 
 struct PhraseReading {
     QString word;              // simplified key
-    QList<QStringList> readings; // one syllable a character each
+    qsizetype length = 0;      // its characters
+    QList<quint16> syllables;  // its readings one after another, `length` syllable ids each
 };
 
 enum class EvaluationWords { Kept, HeldOut };
 
 struct PhraseReadings {
+    QStringList syllables;        // the tone-marked syllables by id
     QList<PhraseReading> words;   // in file order of their first entry
     QList<PhraseReading> heldOut; // empty unless held out
+
+    // A word's readings as texts.
+    QList<QStringList> readingsOf(const PhraseReading& word) const;
 };
 
 PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation);

@@ -1,26 +1,23 @@
 #include "platform/pinyinreader.h"
 
+#include "platform/chinesescript.h"
 #include "platform/unihantable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <pinyin.h>
 
 #include <algorithm>
-#include <cstring>
+#include <future>
+#include <span>
 #include <vector>
 
 namespace {
-
-// Pronunciation keys are opaque in libpinyin's header; this code stores them as two bytes.
-constexpr guint KeyBytes = 2;
-// libpinyin's longest word, in characters.
-constexpr qsizetype LongestWord = 16;
-// How many lookups are remembered before the memory starts afresh.
-constexpr qsizetype RememberedAnswers = 200000;
 
 // The plain letter of a tone-marked one; QChar() for a combining tone mark (dropped); the
 // character itself otherwise. toneMark tells whether a tone was removed.
@@ -57,87 +54,343 @@ QString withUmlaut(QString letters) {
     return letters.replace(u'v', u'ü');
 }
 
-} // namespace
+// The code point at `at` (a surrogate pair read as one), moving `at` past it.
+char32_t nextCodePoint(QStringView text, qsizetype& at) {
+    const QChar c = text[at++];
+    if (c.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate()) return QChar::surrogateToUcs4(c, text[at++]);
+    return c.unicode();
+}
 
-struct PinyinReader::WordList {
-    pinyin_context_t* context = nullptr;
-    pinyin_instance_t* instance = nullptr;
-    GArray* tokens = g_array_new(FALSE, TRUE, sizeof(phrase_token_t));
-    GArray* keys = g_array_new(FALSE, TRUE, KeyBytes);
-    QHash<char32_t, bool> known;               // characters the word list holds
-    QHash<QString, phrase_token_t> answers;    // texts looked up, with their first token or 0
-    std::vector<QString> tonelessSyllables;    // Unihan syllables without tones, by id
+// A key of two characters side by side.
+quint64 pairKey(char32_t first, char32_t second) {
+    return quint64(first) << 32 | second;
+}
 
-    ~WordList() {
-        g_array_free(tokens, TRUE);
-        g_array_free(keys, TRUE);
-        if (instance) pinyin_free_instance(instance);
-        if (context) pinyin_fini(context);
+// How often a syllable (or a pair of syllables) stands on a character (or a pair of them) in the
+// tone dictionary's words.
+struct Count {
+    quint16 syllable;
+    quint32 count;
+    bool operator<(const Count& other) const { return syllable < other.syllable; }
+};
+struct PairCount {
+    quint16 first;
+    quint16 second;
+    quint32 count;
+    bool operator<(const PairCount& other) const { return std::pair(first, second) < std::pair(other.first, other.second); }
+};
+
+// Counts of syllables by key, built by adding occurrences and then frozen.
+template <typename Item, typename Key>
+class CountTable {
+public:
+    struct Occurrence {
+        Key key;
+        Item item;
+    };
+    // The counted items of a key; empty when it has none.
+    std::span<const Item> find(Key key) const {
+        const auto it = ranges_.constFind(key);
+        if (it == ranges_.constEnd()) return {};
+        return std::span<const Item>(items_).subspan(it->first, it->second - it->first);
     }
-
-    // The first token of a word the list holds, or 0. libpinyin 2.8 leaks a few bytes on every
-    // lookup, so each text is looked up once: the answers are remembered (up to a bound).
-    phrase_token_t lookUp(const QString& word) {
-        if (const auto it = answers.constFind(word); it != answers.constEnd()) return *it;
-        if (answers.size() >= RememberedAnswers) answers.clear();
-        g_array_set_size(tokens, 0);
-        phrase_token_t token = 0;
-        if (pinyin_lookup_tokens(instance, word.toUtf8().constData(), tokens) && tokens->len > 0)
-            token = g_array_index(tokens, phrase_token_t, 0);
-        answers.insert(word, token);
-        return token;
-    }
-
-    // The toneless syllables of a token's first pronunciation.
-    QStringList syllablesOf(phrase_token_t token) {
-        QStringList out;
-        g_array_set_size(keys, 0);
-        if (!pinyin_token_get_nth_pronunciation(instance, token, 0, keys)) return out;
-        for (guint k = 0; k < keys->len; ++k) {
-            gchar* text = nullptr;
-            auto* key = reinterpret_cast<ChewingKey*>(keys->data + k * KeyBytes);
-            if (pinyin_get_pinyin_string(instance, key, &text) && text) out << QString::fromUtf8(text);
-            g_free(text);
+    // Counts equal occurrences (same key and item; an occurrence's count is 1) and freezes them.
+    template <typename SameItem>
+    void build(std::vector<Occurrence> occurrences, SameItem sameItem) {
+        std::sort(occurrences.begin(), occurrences.end(),
+                  [](const Occurrence& a, const Occurrence& b) { return a.key < b.key || (a.key == b.key && a.item < b.item); });
+        for (std::size_t i = 0; i < occurrences.size();) {
+            const Key key = occurrences[i].key;
+            const quint32 begin = quint32(items_.size());
+            for (; i < occurrences.size() && occurrences[i].key == key; ++i) {
+                const auto same = std::find_if(items_.begin() + begin, items_.end(),
+                                               [&](const Item& item) { return sameItem(item, occurrences[i].item); });
+                if (same == items_.end()) items_.push_back(occurrences[i].item);
+                else ++same->count;
+            }
+            ranges_.insert(key, {begin, quint32(items_.size())});
         }
+        items_.shrink_to_fit();
+    }
+
+private:
+    QHash<Key, std::pair<quint32, quint32>> ranges_;
+    std::vector<Item> items_;
+};
+
+// Tallies the counts of candidate syllables and keeps the first most frequent one.
+class Tally {
+public:
+    void add(quint16 syllable, quint32 count) {
+        const auto it = std::find_if(counts_.begin(), counts_.end(), [syllable](const Count& c) { return c.syllable == syllable; });
+        if (it == counts_.end()) counts_.push_back({syllable, count});
+        else it->count += count;
+    }
+    // The syllable counted most often (the first of equals); -1 when none was counted.
+    int best() const {
+        int out = -1;
+        quint32 most = 0;
+        for (const Count& c : counts_)
+            if (c.count > most) {
+                most = c.count;
+                out = c.syllable;
+            }
         return out;
     }
 
-    bool isKnown(char32_t c) {
-        const auto it = known.constFind(c);
-        if (it != known.constEnd()) return *it;
-        const bool yes = !unihan::readings(c).empty() && lookUp(QString::fromUcs4(&c, 1)) != 0;
-        known.insert(c, yes);
-        return yes;
+private:
+    std::vector<Count> counts_;
+};
+
+// libpinyin's phrases of two or more characters: their texts back to back, where each ends, its
+// length in characters, and the letters of its first pronunciation (each syllable's bytes packed
+// into a number, up to 8 letters), one after another.
+struct LibpinyinPhrases {
+    QString texts;
+    std::vector<qsizetype> ends;
+    std::vector<qsizetype> lengths;
+    std::vector<quint64> syllables;
+};
+
+quint64 packed(QByteArrayView letters) {
+    quint64 out = 0;
+    for (const char c : letters) out = out << 8 | quint8(c);
+    return out;
+}
+
+QString unpacked(quint64 letters) {
+    QString out;
+    for (; letters != 0; letters >>= 8) out.prepend(QChar(char16_t(letters & 0xFF)));
+    return out;
+}
+
+// Reads every phrase of every phrase library of libpinyin, in the library order its lookups use,
+// with the letters of its first pronunciation. Empty when libpinyin cannot open. Touches nothing
+// but libpinyin and its result, so that it may run beside other work.
+LibpinyinPhrases readLibpinyin(const QString& userFolder) {
+    LibpinyinPhrases phrases;
+    pinyin_context_t* context = pinyin_init(QUILLORA_PINYIN_DATADIR, QFile::encodeName(userFolder).constData());
+    if (!context) return phrases;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QByteArray previous;
+    for (guint library = 0; library < PHRASE_INDEX_LIBRARY_COUNT; ++library) {
+        // The GBK table holds single characters only, which are not read here.
+        if (library == GBK_DICTIONARY) continue;
+        export_iterator_t* iterator = pinyin_begin_get_phrases(context, library);
+        while (pinyin_iterator_has_next_phrase(iterator)) {
+            gchar* phrase = nullptr;
+            gchar* pinyin = nullptr;
+            gint count = 0;
+            if (!pinyin_iterator_get_next_phrase(iterator, &phrase, &pinyin, &count)) break;
+            const QByteArrayView text(phrase);
+            // A phrase's further pronunciations follow it at once: only its first counts.
+            const qsizetype length = std::count_if(text.begin(), text.end(), [](char c) { return (quint8(c) & 0xC0) != 0x80; });
+            if (length >= 2 && length <= MaxPhraseLength && text != previous) {
+                previous.resize(text.size());
+                std::copy(text.begin(), text.end(), previous.begin());
+                const std::size_t syllableStart = phrases.syllables.size();
+                QByteArrayView rest(pinyin);
+                bool fits = true;
+                for (qsizetype k = 0; k < length && fits; ++k) {
+                    const qsizetype quote = rest.indexOf('\'');
+                    const QByteArrayView syllable = quote < 0 ? rest : rest.first(quote);
+                    fits = !syllable.isEmpty() && syllable.size() <= 8 && (quote < 0) == (k + 1 == length);
+                    phrases.syllables.push_back(packed(syllable));
+                    rest = quote < 0 ? QByteArrayView() : rest.sliced(quote + 1);
+                }
+                const qsizetype at = phrases.texts.size();
+                if (fits) {
+                    phrases.texts.resize(at + text.size());
+                    const QChar* end = utf8.appendToBuffer(phrases.texts.data() + at, text);
+                    phrases.texts.resize(end - phrases.texts.constData());
+                    const QStringView decoded = QStringView(phrases.texts).sliced(at);
+                    fits = !utf8.hasError()
+                           && length == std::count_if(decoded.begin(), decoded.end(), [](QChar c) { return !c.isLowSurrogate(); });
+                }
+                if (fits) {
+                    phrases.ends.push_back(phrases.texts.size());
+                    phrases.lengths.push_back(length);
+                } else {
+                    phrases.syllables.resize(syllableStart);
+                    phrases.texts.truncate(at);
+                    utf8.resetState();
+                }
+            }
+            g_free(phrase);
+            g_free(pinyin);
+        }
+        pinyin_end_get_phrases(iterator);
+    }
+    pinyin_fini(context);
+    return phrases;
+}
+
+// The private folder libpinyin keeps its user files in, made with an empty user configuration
+// (nothing of the user's is learnt or saved, and libpinyin does not complain about a missing
+// one on every start); empty when it cannot be made.
+QString libpinyinUserFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty()) return {};
+    const QString userFolder = cache + QStringLiteral("/pinyin");
+    if (!QDir().mkpath(userFolder)) return {};
+    QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile(userFolder + QStringLiteral("/user.conf")).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    return userFolder;
+}
+
+} // namespace
+
+struct PinyinReader::WordList {
+    // What the lists know of a word: libpinyin's letters, the tone dictionary's readings, or both.
+    struct Word {
+        quint32 letters = 0;      // 1 + where its letter ids start in letterRuns; 0: not libpinyin's
+        quint32 readings = 0;     // where its readings start in syllableRuns
+        quint16 readingCount = 0; // how many readings the tone dictionary gives it
+    };
+
+    QStringList syllables;              // the tone dictionary's syllables by id
+    std::vector<quint16> lettersOf;     // letter id of each syllable
+    QStringList letters;                // letters by id ("zhong", "lv")
+    QHash<QString, quint16> letterIds;
+
+    QString dictionaryKeys, libpinyinKeys; // every word's simplified characters, back to back
+    QHash<QStringView, Word> words;     // every word
+    QHash<quint64, quint8> longest;     // the longest word's length by its first two characters
+    std::vector<quint16> letterRuns;    // letter ids of libpinyin's words
+    std::vector<quint16> syllableRuns;  // syllable ids of the tone dictionary's readings
+    CountTable<Count, char32_t> alone;  // syllables by character
+    CountTable<PairCount, quint64> pairs; // syllable pairs by character pair
+    std::vector<QString> tonelessUnihan; // Unihan syllables without tones, by id
+
+    quint16 letterId(const QString& text) {
+        const auto it = letterIds.constFind(text);
+        if (it != letterIds.constEnd()) return *it;
+        letters << text;
+        return *letterIds.insert(text, quint16(letters.size() - 1));
+    }
+    void addSyllables(const QStringList& marked) {
+        syllables = marked;
+        for (const QString& syllable : marked) lettersOf.push_back(letterId(toneless(syllable)));
     }
 
-    // Opening checks that a key is two bytes: parsing one syllable writes exactly the key's bytes
-    // (the same bytes over two different fillings), and a known word reads back right.
-    bool keysAreTwoBytes() {
-        unsigned char zeros[16] = {}, ones[16];
-        std::memset(ones, 0xFF, sizeof ones);
-        if (!pinyin_parse_full_pinyin(instance, "zhong", reinterpret_cast<ChewingKey*>(zeros))
-            || !pinyin_parse_full_pinyin(instance, "zhong", reinterpret_cast<ChewingKey*>(ones)))
-            return false;
-        guint written = 0;
-        for (guint i = 0; i < sizeof zeros; ++i)
-            if (zeros[i] == ones[i]) written = i + 1;
-        if (written != KeyBytes) return false;
-        const phrase_token_t token = lookUp(QStringLiteral("中国"));
-        return token != 0 && syllablesOf(token) == QStringList{QStringLiteral("zhong"), QStringLiteral("guo")};
+    // The most likely syllable of character at in the simplified text, among those with the given
+    // letters (-1: any letters); -1 when the tone dictionary has none.
+    int likelySyllable(const QList<uint>& text, qsizetype at, int letter) const {
+        const auto fits = [&](quint16 syllable) { return letter < 0 || lettersOf[syllable] == letter; };
+        Tally tally;
+        if (at > 0)
+            for (const PairCount& pair : pairs.find(pairKey(text[at - 1], text[at])))
+                if (fits(pair.second)) tally.add(pair.second, pair.count);
+        if (at + 1 < text.size())
+            for (const PairCount& pair : pairs.find(pairKey(text[at], text[at + 1])))
+                if (fits(pair.first)) tally.add(pair.first, pair.count);
+        if (const int best = tally.best(); best >= 0) return best;
+        for (const Count& single : alone.find(text[at]))
+            if (fits(single.syllable)) tally.add(single.syllable, single.count);
+        return tally.best();
     }
 
-    // The tone-marked syllable for libpinyin's toneless letters on character c.
-    QString toned(char32_t c, const QString& letters, bool firstOfWord) {
+    // The first Unihan reading of c with libpinyin's letters (a word's first syllable never takes
+    // a toneless one), else the letters themselves.
+    QString unihanToned(char32_t c, const QString& plain, bool firstOfWord) const {
         for (const std::uint16_t id : unihan::readings(c)) {
             const QStringView reading = unihan::syllable(id);
             if (firstOfWord && !PinyinReader::hasToneMark(reading)) continue;
-            if (tonelessSyllables[id] == letters) return reading.toString();
+            if (tonelessUnihan[id] == plain) return reading.toString();
         }
-        return withUmlaut(letters);
+        return withUmlaut(plain);
     }
+
+    void noteLength(QStringView key, qsizetype length);
+    void addDictionaryWords(const QList<PhraseReading>& dictionary);
+    void addLibpinyinWords(const LibpinyinPhrases& libpinyin);
+    void countSyllables(const QList<PhraseReading>& dictionary);
 };
 
+void PinyinReader::WordList::noteLength(QStringView key, qsizetype length) {
+    qsizetype at = 0;
+    const char32_t first = nextCodePoint(key, at);
+    quint8& most = longest[pairKey(first, nextCodePoint(key, at))];
+    most = std::max(most, quint8(length));
+}
+
+void PinyinReader::WordList::addDictionaryWords(const QList<PhraseReading>& dictionary) {
+    qsizetype size = 0;
+    for (const PhraseReading& word : dictionary) size += word.word.size();
+    dictionaryKeys.reserve(size);
+    for (const PhraseReading& word : dictionary) dictionaryKeys += word.word;
+    // From here on the keys do not change: the views below point into them.
+    words.reserve(dictionary.size() * 4);
+    qsizetype begin = 0;
+    for (const PhraseReading& entry : dictionary) {
+        const QStringView key = QStringView(dictionaryKeys).sliced(begin, entry.word.size());
+        begin += entry.word.size();
+        Word& word = words[key];
+        word.readings = quint32(syllableRuns.size());
+        word.readingCount = quint16(std::min<qsizetype>(entry.syllables.size() / entry.length, 0xFFFF));
+        syllableRuns.insert(syllableRuns.end(), entry.syllables.begin(), entry.syllables.begin() + word.readingCount * entry.length);
+        noteLength(key, entry.length);
+    }
+    syllableRuns.shrink_to_fit();
+}
+
+void PinyinReader::WordList::addLibpinyinWords(const LibpinyinPhrases& libpinyin) {
+    // The phrases in simplified characters.
+    libpinyinKeys.reserve(libpinyin.texts.size());
+    std::vector<qsizetype> keyEnds;
+    qsizetype at = 0;
+    for (const qsizetype end : libpinyin.ends) {
+        while (at < end) libpinyinKeys += QChar::fromUcs4(SimplifiedCharacter(nextCodePoint(libpinyin.texts, at)));
+        keyEnds.push_back(libpinyinKeys.size());
+    }
+    // From here on the keys do not change: the views below point into them.
+    QHash<quint64, quint16> letterIdsByBytes;
+    letterRuns.reserve(libpinyin.syllables.size());
+    for (const quint64 syllable : libpinyin.syllables) {
+        auto it = letterIdsByBytes.constFind(syllable);
+        if (it == letterIdsByBytes.constEnd()) it = letterIdsByBytes.insert(syllable, letterId(unpacked(syllable)));
+        letterRuns.push_back(*it);
+    }
+    qsizetype begin = 0;
+    quint32 letterStart = 0;
+    for (std::size_t k = 0; k < keyEnds.size(); ++k) {
+        const QStringView key = QStringView(libpinyinKeys).sliced(begin, keyEnds[k] - begin);
+        begin = keyEnds[k];
+        Word& word = words[key];
+        if (word.letters == 0) {
+            word.letters = letterStart + 1;
+            noteLength(key, libpinyin.lengths[k]);
+        }
+        letterStart += quint32(libpinyin.lengths[k]);
+    }
+}
+
+void PinyinReader::WordList::countSyllables(const QList<PhraseReading>& dictionary) {
+    using Single = CountTable<Count, char32_t>::Occurrence;
+    using Pair = CountTable<PairCount, quint64>::Occurrence;
+    std::vector<Single> singles;
+    std::vector<Pair> pairOccurrences;
+    const quint16 erhua = letterId(QStringLiteral("r"));
+    for (const PhraseReading& word : dictionary) {
+        // A word's first reading counts.
+        QVarLengthArray<char32_t, MaxPhraseLength> characters;
+        for (qsizetype at = 0; at < word.word.size();) characters.append(nextCodePoint(word.word, at));
+        if (characters.size() != word.length) continue;
+        const quint16* ids = word.syllables.constData();
+        for (qsizetype k = 0; k < word.length; ++k) {
+            // The erhua r belongs to the words that write it, never to 儿 standing alone.
+            if (lettersOf[ids[k]] != erhua) singles.push_back({characters[k], {ids[k], 1}});
+            if (k + 1 < word.length)
+                pairOccurrences.push_back({pairKey(characters[k], characters[k + 1]), {ids[k], ids[k + 1], 1}});
+        }
+    }
+    alone.build(std::move(singles), [](const Count& a, const Count& b) { return a.syllable == b.syllable; });
+    pairs.build(std::move(pairOccurrences),
+                [](const PairCount& a, const PairCount& b) { return a.first == b.first && a.second == b.second; });
+}
+
 PinyinReader::PinyinReader() = default;
+PinyinReader::PinyinReader(Sources sources) : sources_(std::move(sources)) {}
 PinyinReader::~PinyinReader() = default;
 
 QStringView PinyinReader::characterReading(char32_t c) {
@@ -163,23 +416,32 @@ bool PinyinReader::hasToneMark(QStringView syllable) {
 bool PinyinReader::wordListReady() {
     if (opened_) return words_ != nullptr;
     opened_ = true;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty()) return false;
-    const QString userFolder = cache + QStringLiteral("/pinyin");
-    if (!QDir().mkpath(userFolder)) return false;
-    QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // An empty user configuration: nothing of the user's is learnt or saved, and libpinyin does
-    // not complain about a missing one on every start.
-    QFile(userFolder + QStringLiteral("/user.conf")).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-
     auto words = std::make_unique<WordList>();
-    words->context = pinyin_init(QUILLORA_PINYIN_DATADIR, QFile::encodeName(userFolder).constData());
-    if (!words->context) return false;
-    words->instance = pinyin_alloc_instance(words->context);
-    if (!words->instance || !words->keysAreTwoBytes()) return false;
-    words->tonelessSyllables.reserve(unihan::syllableCount());
+    // libpinyin's words are read beside the tone dictionary, each about as long.
+    const QString userFolder = libpinyinUserFolder();
+    std::future<LibpinyinPhrases> libpinyin;
+    if (!userFolder.isEmpty()) {
+        try {
+            libpinyin = std::async(std::launch::async, readLibpinyin, userFolder);
+        } catch (const std::system_error&) {
+            libpinyin = std::async(std::launch::deferred, readLibpinyin, userFolder);
+        }
+    }
+    const PhraseReadings dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
+    words->addSyllables(dictionary.syllables);
+    words->addDictionaryWords(dictionary.words);
+    words->countSyllables(dictionary.words);
+    LibpinyinPhrases phrases;
+    try {
+        if (libpinyin.valid()) phrases = libpinyin.get();
+    } catch (const std::exception&) {
+        phrases = {}; // out of memory while reading: whole texts go without libpinyin's words
+    }
+    if (phrases.ends.empty() && dictionary.words.isEmpty()) return false;
+    words->addLibpinyinWords(phrases);
+    words->tonelessUnihan.reserve(unihan::syllableCount());
     for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-        words->tonelessSyllables.push_back(toneless(unihan::syllable(std::uint16_t(id))));
+        words->tonelessUnihan.push_back(toneless(unihan::syllable(std::uint16_t(id))));
     words_ = std::move(words);
     return true;
 }
@@ -195,36 +457,60 @@ QStringList PinyinReader::textReading(QStringView text) {
         for (const uint c : cps) single(c);
         return out;
     }
-    WordList& words = *words_;
+    const WordList& words = *words_;
+    // The text in simplified characters, and where each character starts in it.
+    QList<uint> keys(n);
+    QString simplified;
+    for (qsizetype i = 0; i < n; ++i) {
+        keys[i] = SimplifiedCharacter(cps[i]);
+        simplified += QChar::fromUcs4(keys[i]);
+    }
+    std::vector<qsizetype> starts(std::size_t(n) + 1, 0);
+    for (qsizetype i = 0; i < n; ++i) starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[i] > 0xFFFF ? 2 : 1);
+
     qsizetype i = 0;
     while (i < n) {
-        if (!words.isKnown(cps[i])) {
-            single(cps[i++]);
+        // The longest word starting here: every length, down from the longest word that begins
+        // with these two characters.
+        qsizetype length = 0;
+        const WordList::Word* found = nullptr;
+        if (i + 1 < n) {
+            const qsizetype most = std::min<qsizetype>(words.longest.value(pairKey(keys[i], keys[i + 1]), 0), n - i);
+            for (qsizetype grow = most; grow >= 2 && !found; --grow) {
+                const QStringView key = QStringView(simplified).sliced(starts[std::size_t(i)],
+                                                                        starts[std::size_t(i + grow)] - starts[std::size_t(i)]);
+                const auto it = words.words.constFind(key);
+                if (it != words.words.constEnd()) {
+                    length = grow;
+                    found = &*it;
+                }
+            }
+        }
+        if (!found) {
+            if (const int syllable = words.likelySyllable(keys, i, -1); syllable >= 0) out << words.syllables[syllable];
+            else single(cps[i]);
+            ++i;
             continue;
         }
-        qsizetype runEnd = i + 1;
-        while (runEnd < n && words.isKnown(cps[runEnd])) ++runEnd;
-        while (i < runEnd) {
-            // The longest word of the list that starts here (two characters or more), found by
-            // growing the word one character at a time while the list knows it.
-            qsizetype length = 1;
-            QStringList syllables;
-            for (qsizetype grow = 2; grow <= std::min(runEnd - i, LongestWord); ++grow) {
-                const phrase_token_t token =
-                    words.lookUp(QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), grow));
-                if (token == 0) break;
-                QStringList read = words.syllablesOf(token);
-                if (read.size() != grow) break;
-                length = grow;
-                syllables = std::move(read);
-            }
-            if (length < 2) {
-                single(cps[i++]);
-                continue;
-            }
-            for (qsizetype k = 0; k < length; ++k) out << words.toned(cps[i + k], syllables[k], k == 0);
-            i += length;
+        const quint16* letters = found->letters ? words.letterRuns.data() + found->letters - 1 : nullptr;
+        const quint16* reading = nullptr;
+        for (qsizetype r = 0; r < found->readingCount && !reading; ++r) {
+            const quint16* candidate = words.syllableRuns.data() + found->readings + r * length;
+            const bool sameLetters = !letters || std::equal(candidate, candidate + length, letters, [&](quint16 s, quint16 l) {
+                                         return words.lettersOf[s] == l;
+                                     });
+            if (sameLetters) reading = candidate;
         }
+        for (qsizetype k = 0; k < length; ++k) {
+            if (reading) {
+                out << words.syllables[reading[k]];
+            } else if (const int syllable = words.likelySyllable(keys, i + k, letters[k]); syllable >= 0) {
+                out << words.syllables[syllable];
+            } else {
+                out << words.unihanToned(cps[i + k], words.letters[letters[k]], k == 0);
+            }
+        }
+        i += length;
     }
     return out;
 }

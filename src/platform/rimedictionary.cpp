@@ -102,6 +102,7 @@ QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
     if (textColumn < 0 || codeColumn < 0) return entries;
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded;
     bool comments = true;
     QByteArrayView line;
     while (lines.next(line)) {
@@ -120,12 +121,14 @@ QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
             rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
         }
         if (text.isEmpty() || code.isEmpty()) continue;
-        QString decoded = utf8.decode(text);
+        // Valid UTF-8 only: checked by decoding into a reused buffer.
+        decoded.resize(text.size());
+        utf8.appendToBuffer(decoded.data(), text);
         if (utf8.hasError()) {
             utf8.resetState();
             continue;
         }
-        entries.append({std::move(decoded), code.toByteArray()});
+        entries.append({text, code});
     }
     return entries;
 }

@@ -6,17 +6,16 @@
 // an unknown column name is skipped over). The entries begin after the first line that reads
 // "..." (trailing white space ignored); a file without that line has none. Empty lines are
 // skipped, and so are comment lines (starting with "#") until a line starting with "# no comment"
-// turns comments off. A line that is not valid UTF-8, or whose text or code is empty, is skipped.
-// Nothing is read past the bytes given, and the work is linear in their size.
+// turns comments off. A line whose text is not valid UTF-8, or whose text or code is empty, is
+// skipped. Nothing is read past the bytes given, and the work is linear in their size.
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-#include <QString>
 
+// One entry; both fields point into the file's bytes, which must outlive them.
 struct RimeEntry {
-    QString text;    // the characters the entry spells
-    QByteArray code; // its code as written; in a pinyin dictionary syllables with tone digits, "zhong1 guo2"
+    QByteArrayView text; // the characters the entry spells, valid UTF-8
+    QByteArrayView code; // its code as written; in a pinyin dictionary syllables with tone digits, "zhong1 guo2"
 };
 
 QList<RimeEntry> ReadRimeDictionary(QByteArrayView file);

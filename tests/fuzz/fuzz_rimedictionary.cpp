@@ -20,18 +20,17 @@
 
 namespace {
 
-// Every word has a distinct key of 2 to MaxPhraseLength characters and readings of its length.
-void checkWords(const QList<PhraseReading>& words, QSet<QString>& keys) {
+// Every word has a distinct key of 2 to MaxPhraseLength characters and whole readings of known
+// syllables.
+void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, QSet<QString>& keys) {
     for (const PhraseReading& word : words) {
         const qsizetype length = word.word.toUcs4().size();
-        FUZZ_CHECK(length >= 2 && length <= MaxPhraseLength);
+        FUZZ_CHECK(length >= 2 && length <= MaxPhraseLength && word.length == length);
         FUZZ_CHECK(!keys.contains(word.word));
         keys.insert(word.word);
-        FUZZ_CHECK(!word.readings.isEmpty());
-        for (const QStringList& reading : word.readings) {
-            FUZZ_CHECK(reading.size() == length);
-            for (const QString& syllable : reading) FUZZ_CHECK(!syllable.isEmpty());
-        }
+        FUZZ_CHECK(!word.syllables.isEmpty() && word.syllables.size() % length == 0);
+        for (const quint16 syllable : word.syllables) FUZZ_CHECK(syllable < read.syllables.size());
+        for (const QString& syllable : read.syllables) FUZZ_CHECK(!syllable.isEmpty());
     }
 }
 
@@ -43,9 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.contains("...")) FUZZ_CHECK(entries.isEmpty());
     for (const RimeEntry& entry : entries) {
         FUZZ_CHECK(!entry.text.isEmpty() && !entry.code.isEmpty());
-        FUZZ_CHECK(!entry.text.contains(u'\t') && !entry.text.contains(u'\n'));
+        FUZZ_CHECK(entry.text.data() >= file.constData() && entry.text.data() + entry.text.size() <= file.constEnd());
+        FUZZ_CHECK(entry.code.data() >= file.constData() && entry.code.data() + entry.code.size() <= file.constEnd());
+        FUZZ_CHECK(!entry.text.contains('\t') && !entry.text.contains('\n'));
         FUZZ_CHECK(!entry.code.contains('\t') && !entry.code.contains('\n'));
-        for (const QByteArray& syllable : entry.code.split(' ')) {
+        FUZZ_CHECK(!QString::fromUtf8(entry.text).contains(QChar::ReplacementCharacter)
+                   || entry.text.contains("\xEF\xBF\xBD"));
+        for (const QByteArray& syllable : entry.code.toByteArray().split(' ')) {
             const QString marked = MarkedSyllable(syllable);
             for (const QChar c : marked) FUZZ_CHECK(!c.isDigit());
         }
@@ -54,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PhraseReadings kept = ReadPhraseReadings(entries, EvaluationWords::Kept);
     const PhraseReadings held = ReadPhraseReadings(entries, EvaluationWords::HeldOut);
     QSet<QString> keptKeys, heldKeys;
-    checkWords(kept.words, keptKeys);
+    checkWords(kept, kept.words, keptKeys);
     FUZZ_CHECK(kept.heldOut.isEmpty());
-    checkWords(held.words, heldKeys);
-    checkWords(held.heldOut, heldKeys);
+    checkWords(held, held.words, heldKeys);
+    checkWords(held, held.heldOut, heldKeys);
     FUZZ_CHECK(keptKeys == heldKeys);
     return 0;
 }

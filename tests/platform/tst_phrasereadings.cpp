@@ -15,16 +15,16 @@ const QByteArray Header = "# comment\n---\nname: test\nversion: \"1\"\n...\n"_ba
 // The entries as "text=code" texts.
 QStringList entryTexts(const QList<RimeEntry>& entries) {
     QStringList out;
-    for (const RimeEntry& entry : entries) out << entry.text + u'=' + QString::fromLatin1(entry.code);
+    for (const RimeEntry& entry : entries) out << QString::fromUtf8(entry.text) + u'=' + QString::fromUtf8(entry.code);
     return out;
 }
 
 // The words as "key=reading|reading" texts, syllables joined by spaces.
-QStringList wordTexts(const QList<PhraseReading>& words) {
+QStringList wordTexts(const PhraseReadings& read, const QList<PhraseReading>& words) {
     QStringList out;
     for (const PhraseReading& word : words) {
         QStringList readings;
-        for (const QStringList& reading : word.readings) readings << reading.join(u' ');
+        for (const QStringList& reading : read.readingsOf(word)) readings << reading.join(u' ');
         out << word.word + u'=' + readings.join(u'|');
     }
     return out;
@@ -100,6 +100,8 @@ private slots:
                                                   << QStringList{u"一个=yī gè"_s, u"不要=bù yào"_s};
         QTest::newRow("mainland tones") << "星期\txing1 qi2\n危險\twei2 xian3\n"_ba
                                         << QStringList{u"星期=xīng qī"_s, u"危险=wēi xiǎn"_s};
+        QTest::newRow("Taiwan's reading beside the mainland's") << "頭髮\ttou2 fa3\n綜合\tzong4 he2\n"_ba
+                                                                << QStringList{u"头发=tóu fà"_s, u"综合=zōng hé"_s};
         QTest::newRow("letters the mainland lacks") << "不和\tbu4 han4\n"_ba << QStringList{u"不和=bù hé"_s};
         QTest::newRow("neutral tone and erhua kept") << "朋友\tpeng2 you5\n一點兒\tyi4 dian3 r5\n"_ba
                                                      << QStringList{u"朋友=péng you"_s, u"一点儿=yī diǎn r"_s};
@@ -113,8 +115,9 @@ private slots:
     void phraseReadings() {
         QFETCH(QByteArray, entries);
         QFETCH(QStringList, words);
-        const PhraseReadings read = ReadPhraseReadings(ReadRimeDictionary(Header + entries), EvaluationWords::Kept);
-        QCOMPARE(wordTexts(read.words), words);
+        const QByteArray file = Header + entries;
+        const PhraseReadings read = ReadPhraseReadings(ReadRimeDictionary(file), EvaluationWords::Kept);
+        QCOMPARE(wordTexts(read, read.words), words);
         QVERIFY(read.heldOut.isEmpty());
     }
 
@@ -129,14 +132,15 @@ private slots:
         for (const auto& [character, code] : second)
             entries += (u"行"_s + character).toUtf8() + "\txing2 " + code + "\n山山\tshan1 shan1\n";
         entries += "行山\thang2 shan1\n"_ba;
-        const QList<RimeEntry> rime = ReadRimeDictionary(Header + entries);
+        const QByteArray file = Header + entries;
+        const QList<RimeEntry> rime = ReadRimeDictionary(file);
 
         const PhraseReadings kept = ReadPhraseReadings(rime, EvaluationWords::Kept);
         QCOMPARE(kept.words.size(), 13);
         QVERIFY(kept.heldOut.isEmpty());
 
         const PhraseReadings held = ReadPhraseReadings(rime, EvaluationWords::HeldOut);
-        QCOMPARE(wordTexts(held.heldOut), (QStringList{u"行山=xíng shān|háng shān"_s, u"行小=xíng xiǎo"_s}));
+        QCOMPARE(wordTexts(held, held.heldOut), (QStringList{u"行山=xíng shān|háng shān"_s, u"行小=xíng xiǎo"_s}));
         QCOMPARE(held.words.size(), 11);
         for (const PhraseReading& word : held.words) QVERIFY(word.word != u"行山" && word.word != u"行小");
     }
