@@ -12,6 +12,7 @@
 
 #include <pinyin.h>
 
+
 #include <algorithm>
 #include <future>
 #include <span>
@@ -394,6 +395,8 @@ PinyinReader::PinyinReader(Sources sources) : sources_(std::move(sources)) {}
 PinyinReader::~PinyinReader() = default;
 
 QStringView PinyinReader::characterReading(char32_t c) {
+    // The zero of written numbers, 〇 and ○ (二〇二三年), has no reading in Unihan; it reads as 零.
+    if (c == U'〇' || c == U'○') return u"líng";
     const auto ids = unihan::readings(c);
     return ids.empty() ? QStringView() : unihan::syllable(ids.front());
 }

@@ -2,7 +2,8 @@
 // Hanyu Pinyin readings of Chinese text, with tone marks.
 //
 // One character is read from the Unihan table compiled into the program (unihantable.h): its
-// kMandarin reading.
+// kMandarin reading. 〇 and ○, the zero of written numbers, which Unihan gives no reading, read
+// líng as 零 does.
 //
 // A whole text is read word by word, so that a character with several readings takes the one its
 // word needs (银行 yínháng, not yínxíng). The words are libpinyin's word list and the words of a

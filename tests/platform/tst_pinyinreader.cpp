@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("茶") << 0x8336u << u"chá"_s;
         QTest::newRow("们, neutral tone") << 0x4EECu << u"men"_s;
         QTest::newRow("outside the BMP") << 0x20000u << u"hē"_s;
+        QTest::newRow("ideographic zero 〇") << 0x3007u << u"líng"_s;
+        QTest::newRow("circle ○ as zero") << 0x25CBu << u"líng"_s;
         QTest::newRow("Latin letter") << uint('a') << QString();
         QTest::newRow("digit") << uint('1') << QString();
         QTest::newRow("full stop") << 0x3002u << QString();
@@ -57,6 +59,8 @@ private slots:
         QTest::newRow("mainland tone: 星期") << u"星期"_s << QStringList{u"xīng"_s, u"qī"_s};
         QTest::newRow("mainland tone: 综合") << u"综合"_s << QStringList{u"zōng"_s, u"hé"_s};
         QTest::newRow("citation tones: 一个不要") << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
+        QTest::newRow("ideographic zero in a year") << u"二〇二三年"_s
+                                                    << QStringList{u"èr"_s, u"líng"_s, u"èr"_s, u"sān"_s, u"nián"_s};
         QTest::newRow("traditional text") << u"頭髮"_s << QStringList{u"tóu"_s, u"fà"_s};
     }
     void textReading() {
