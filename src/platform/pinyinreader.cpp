@@ -12,6 +12,9 @@
 
 #include <pinyin.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <future>
@@ -446,6 +449,9 @@ bool PinyinReader::wordListReady() {
     for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
         words->tonelessUnihan.push_back(toneless(unihan::syllable(std::uint16_t(id))));
     words_ = std::move(words);
+#ifdef __GLIBC__
+    malloc_trim(0); // the reading's scratch memory, much of it on the second thread, goes back
+#endif
     return true;
 }
 
