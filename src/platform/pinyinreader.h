@@ -12,7 +12,7 @@
 // the longest word), else the character alone.
 // - A word of the tone dictionary takes its first reading with the letters of libpinyin's first
 //   pronunciation of the word, or its first reading when libpinyin lacks the word.
-// - A word only libpinyin knows takes libpinyin's letters; each syllable's tone is the one the tone
+// - Any other word takes libpinyin's letters; each syllable's tone is the one the tone
 //   dictionary's words give that character with those letters most often next to the same
 //   neighbour (the character before or after it), else in any word, else the first Unihan reading
 //   with those letters (a word's first syllable never takes a toneless one there).
@@ -21,10 +21,11 @@
 //   kMandarin reading.
 //
 // The word lists are read once, lazily, on the first whole-text reading: libpinyin's from the data
-// folder libpinyin installs (its user folder is a private cache folder, and libpinyin is closed
-// again once its words are copied), the tone dictionary from its installed file. When neither can
-// be read, a whole text is read character by character; when one of them is missing the other
-// is used alone. Reading single characters never opens them.
+// folder libpinyin installs, on a second thread while the tone dictionary is read from its
+// installed file (libpinyin's user folder is a private cache folder, and libpinyin is closed again
+// once its words are copied). When neither can be read, a whole text is read character by
+// character; when one of them is missing the other is used alone. Reading single characters never
+// opens them.
 
 #include "platform/phrasereadings.h"
 
