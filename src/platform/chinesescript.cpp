@@ -37,10 +37,15 @@ CharacterTable loadCharacterTable(const char* fileName) {
     return table;
 }
 
+// Each direction's table is loaded on its own first use: mapping to simplified script alone (as
+// the pinyin reader does) never loads the other.
 const CharacterTable& characterTable(ScriptDirection direction) {
-    static const CharacterTable toTraditional = loadCharacterTable("STCharacters.ocd2");
+    if (direction == ScriptDirection::ToTraditional) {
+        static const CharacterTable toTraditional = loadCharacterTable("STCharacters.ocd2");
+        return toTraditional;
+    }
     static const CharacterTable toSimplified = loadCharacterTable("TSCharacters.ocd2");
-    return direction == ScriptDirection::ToTraditional ? toTraditional : toSimplified;
+    return toSimplified;
 }
 
 // The simplified form of every character of the Basic Multilingual Plane by code point (itself
