@@ -1,8 +1,17 @@
 #include "platform/rimedictionary.h"
 
-#include <QStringDecoder>
+#include "platform/textcodec.h"
+
+#include <cstring>
 
 namespace {
+
+// Where byte c first stands in text, -1 when nowhere.
+qsizetype find(QByteArrayView text, char c) {
+    if (text.isEmpty()) return -1;
+    const void* at = std::memchr(text.data(), c, std::size_t(text.size()));
+    return at ? static_cast<const char*>(at) - text.data() : -1;
+}
 
 enum class Column { Text, Code, Other };
 
@@ -34,7 +43,7 @@ public:
     explicit Lines(QByteArrayView file) : rest_(file) {}
     bool next(QByteArrayView& line) {
         if (done_) return false;
-        const qsizetype end = rest_.indexOf('\n');
+        const qsizetype end = find(rest_, '\n');
         if (end < 0) {
             line = trimmedRight(rest_);
             done_ = true;
@@ -101,8 +110,6 @@ QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
     const qsizetype codeColumn = columns.indexOf(Column::Code);
     if (textColumn < 0 || codeColumn < 0) return entries;
 
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded;
     bool comments = true;
     QByteArrayView line;
     while (lines.next(line)) {
@@ -114,20 +121,13 @@ QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
         QByteArrayView text, code;
         QByteArrayView rest = line;
         for (qsizetype column = 0; column < columns.size() && !rest.isNull(); ++column) {
-            const qsizetype tab = rest.indexOf('\t');
+            const qsizetype tab = find(rest, '\t');
             const QByteArrayView field = tab < 0 ? rest : rest.first(tab);
             if (column == textColumn) text = field;
             else if (column == codeColumn) code = field;
             rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
         }
-        if (text.isEmpty() || code.isEmpty()) continue;
-        // Valid UTF-8 only: checked by decoding into a reused buffer.
-        decoded.resize(text.size());
-        utf8.appendToBuffer(decoded.data(), text);
-        if (utf8.hasError()) {
-            utf8.resetState();
-            continue;
-        }
+        if (text.isEmpty() || code.isEmpty() || !TextCodec::isValidUtf8(text)) continue;
         entries.append({text, code});
     }
     return entries;
