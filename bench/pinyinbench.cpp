@@ -84,7 +84,7 @@ struct Score {
 Score scoreReadings(PinyinReader& reader, const PhraseReadings& dictionary) {
     Score score;
     for (const PhraseReading& word : dictionary.heldOut) {
-        const QStringList got = reader.textReading(word.word);
+        const QStringList got = reader.textReading(dictionary.key(word));
         qsizetype bestLetters = 0, bestTones = 0;
         for (const QStringList& reading : dictionary.readingsOf(word)) {
             if (got.size() != reading.size()) continue;

@@ -1,17 +1,18 @@
 #include "platform/phrasereadings.h"
 
 #include "platform/chinesescript.h"
+#include "platform/numbermap.h"
 #include "platform/pinyinreader.h"
 #include "platform/unihantable.h"
 
 #include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -56,90 +57,148 @@ qsizetype markPosition(QStringView letters) {
     return -1;
 }
 
-// The mainland readings of a character and of its simplified form, the character's own first.
-QList<QStringView> mainlandReadings(char32_t original, char32_t simplified) {
-    QList<QStringView> out;
-    for (const char32_t c : {original, simplified}) {
-        for (const std::uint16_t id : unihan::mainlandReadings(c)) {
-            const QStringView reading = unihan::syllable(id);
-            if (!out.contains(reading)) out << reading;
+// What the mainland rule compares of Unihan's syllables, made once per program: each syllable's
+// letters (as a number), whether it has a tone mark, and the syllable by its text.
+struct UnihanSyllables {
+    QHash<QString, int> letterIds;
+    std::vector<int> letters;
+    std::vector<bool> toned;
+    QHash<QStringView, quint16> byText;
+};
+
+const UnihanSyllables& unihanSyllables() {
+    static const UnihanSyllables table = [] {
+        UnihanSyllables out;
+        for (std::size_t id = 0; id < unihan::syllableCount(); ++id) {
+            const QStringView text = unihan::syllable(std::uint16_t(id));
+            const QString letters = PinyinReader::toneless(text);
+            const auto found = out.letterIds.constFind(letters);
+            out.letters.push_back(found != out.letterIds.constEnd() ? *found : *out.letterIds.insert(letters, int(out.letterIds.size())));
+            out.toned.push_back(PinyinReader::hasToneMark(text));
+            out.byText.insert(text, quint16(id));
         }
-        if (original == simplified) break;
-    }
-    return out;
+        return out;
+    }();
+    return table;
 }
 
-// The syllable as the mainland writes it on this character (see the header).
-QString mainlandSyllable(char32_t original, char32_t simplified, const QString& syllable) {
-    const QString letters = PinyinReader::toneless(syllable);
-    if (simplified == U'一' && letters == u"yi") return QStringLiteral("yī");
-    if (simplified == U'不' && letters == u"bu") return QStringLiteral("bù");
-    const QList<QStringView> readings = mainlandReadings(original, simplified);
-    if (readings.isEmpty() || readings.contains(syllable) || letters == u"r") return syllable;
-    const auto sameLetters = [&letters](QStringView reading) { return PinyinReader::toneless(reading) == letters; };
-    if (!PinyinReader::hasToneMark(syllable)) {
-        return std::any_of(readings.begin(), readings.end(), sameLetters) ? syllable : readings.front().toString();
-    }
-    for (const QStringView reading : readings)
-        if (sameLetters(reading) && PinyinReader::hasToneMark(reading)) return reading.toString();
-    for (const QStringView reading : readings)
-        if (sameLetters(reading)) return reading.toString();
-    return readings.front().toString();
-}
-
-// Dictionary syllables turned into marked ones, each text once, and their mainland forms on each
-// character, as ids of the output's syllables.
-class SyllableCache {
+// The dictionary's syllables in tone marks, each text once, and their mainland forms on each
+// character (see the header), as ids of the output's syllables. A syllable that Unihan also
+// writes has the same output id as that Unihan syllable, so that each text has one id.
+class SyllableMaker {
 public:
-    explicit SyllableCache(QStringList& syllables) : syllables_(syllables) {}
+    explicit SyllableMaker(QStringList& syllables) : syllables_(syllables), unihan_(unihanSyllables()) {}
 
-    // The index of the marked form of a dictionary syllable, or -1 for one that is not a syllable.
-    int indexOf(QByteArrayView code) {
+    // The marked syllable of a dictionary code, or -1 for one that is not a syllable.
+    int markedIndex(QByteArrayView code) {
         if (code.isEmpty() || code.size() > 8) return -1; // "zhuang1" is the longest
         quint64 packed = 0;
         for (const char c : code) packed = packed << 8 | quint8(c);
-        const auto found = index_.constFind(packed);
-        if (found != index_.constEnd()) return *found;
-        const QString marked = MarkedSyllable(code);
-        const int at = marked.isEmpty() ? -1 : int(marked_.size());
-        if (at >= 0) marked_ << marked;
-        index_.insert(packed, at);
+        if (const int* found = byCode_.find(packed)) return *found;
+        const int at = addMarked(MarkedSyllable(code));
+        byCode_[packed] = at;
         return at;
     }
+
     // The output id of the mainland form of marked syllable `at` on a character.
     quint16 onCharacter(char32_t original, char32_t simplified, int at) {
         const quint64 key = quint64(original) << 32 | quint32(at);
-        const auto found = mainland_.constFind(key);
-        if (found != mainland_.constEnd()) return *found;
-        return *mainland_.insert(key, idOf(mainlandSyllable(original, simplified, marked_[at])));
+        if (const quint16* found = onCharacter_.find(key)) return *found;
+        const quint16 id = mainland(original, simplified, at);
+        onCharacter_[key] = id;
+        return id;
     }
 
 private:
-    quint16 idOf(const QString& syllable) {
-        const auto found = ids_.constFind(syllable);
-        if (found != ids_.constEnd()) return *found;
-        syllables_ << syllable;
-        return *ids_.insert(syllable, quint16(syllables_.size() - 1));
+    struct Marked {
+        QString text;
+        QString letters;
+        int unihan;        // the Unihan syllable of the same text, or -1
+        int unihanLetters; // the Unihan letters id of its letters, or -1
+        bool toned;
+    };
+    // More distinct syllables than this are no pinyin: their entries are skipped.
+    static constexpr qsizetype MostMarked = 30000;
+
+    int addMarked(const QString& text) {
+        if (text.isEmpty()) return -1;
+        const auto same = markedByText_.constFind(text);
+        if (same != markedByText_.constEnd()) return *same;
+        if (marked_.size() >= std::size_t(MostMarked)) return -1;
+        const QString letters = PinyinReader::toneless(text);
+        const auto unihan = unihan_.byText.constFind(text);
+        marked_.push_back({text, letters, unihan == unihan_.byText.constEnd() ? -1 : int(*unihan),
+                           int(unihan_.letterIds.value(letters, -1)), PinyinReader::hasToneMark(text)});
+        return *markedByText_.insert(text, int(marked_.size() - 1));
+    }
+
+    quint16 outputId(quint32 canonical, QStringView text) {
+        const auto found = outputIds_.constFind(canonical);
+        if (found != outputIds_.constEnd()) return *found;
+        syllables_ << text.toString();
+        return *outputIds_.insert(canonical, quint16(syllables_.size() - 1));
+    }
+    quint16 outputOfMarked(int at) {
+        const Marked& marked = marked_[std::size_t(at)];
+        return outputId(marked.unihan >= 0 ? quint32(marked.unihan) : 0x10000u + quint32(at), marked.text);
+    }
+    quint16 outputOfUnihan(quint16 id) { return outputId(id, unihan::syllable(id)); }
+    quint16 outputOfText(QStringView text) {
+        const auto unihan = unihan_.byText.constFind(text);
+        if (unihan != unihan_.byText.constEnd()) return outputOfUnihan(*unihan);
+        const int at = addMarked(text.toString());
+        return at >= 0 ? outputOfMarked(at) : outputOfUnihan(0);
+    }
+
+    quint16 mainland(char32_t original, char32_t simplified, int at) {
+        const Marked& marked = marked_[std::size_t(at)];
+        if (simplified == U'一' && marked.letters == u"yi") return outputOfText(u"yī");
+        if (simplified == U'不' && marked.letters == u"bu") return outputOfText(u"bù");
+        // The mainland readings of the character and of its simplified form, the character's own first.
+        QVarLengthArray<quint16, 16> readings;
+        for (const char32_t c : {original, simplified}) {
+            for (const std::uint16_t id : unihan::mainlandReadings(c))
+                if (!readings.contains(id)) readings.append(id);
+            if (original == simplified) break;
+        }
+        if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))) || marked.letters == u"r")
+            return outputOfMarked(at);
+        const auto sameLetters = [&](quint16 id) { return marked.unihanLetters >= 0 && unihan_.letters[id] == marked.unihanLetters; };
+        if (!marked.toned)
+            return std::any_of(readings.begin(), readings.end(), sameLetters) ? outputOfMarked(at) : outputOfUnihan(readings.front());
+        for (const quint16 id : readings)
+            if (sameLetters(id) && unihan_.toned[id]) return outputOfUnihan(id);
+        for (const quint16 id : readings)
+            if (sameLetters(id)) return outputOfUnihan(id);
+        return outputOfUnihan(readings.front());
     }
 
     QStringList& syllables_;
-    QHash<quint64, int> index_;
-    QStringList marked_;
-    QHash<quint64, quint16> mainland_;
-    QHash<QString, quint16> ids_;
+    const UnihanSyllables& unihan_;
+    std::vector<Marked> marked_;
+    QHash<QString, int> markedByText_;
+    NumberMap<int> byCode_;
+    NumberMap<quint16> onCharacter_;
+    QHash<quint32, quint16> outputIds_;
 };
 
-// The syllables of a code, split at spaces; false when there are more than MaxPhraseLength.
-bool splitCode(QByteArrayView code, QVarLengthArray<QByteArrayView, MaxPhraseLength>& out) {
-    while (!code.isEmpty()) {
-        const qsizetype space = code.indexOf(' ');
-        if (space != 0) {
-            if (out.size() == MaxPhraseLength) return false;
-            out.append(space < 0 ? code : code.first(space));
+// The syllables of a code, split at spaces, and their count; -1 when there are more than
+// MaxPhraseLength.
+qsizetype splitCode(QByteArrayView code, QByteArrayView (&out)[MaxPhraseLength]) {
+    qsizetype count = 0;
+    const char* const end = code.data() + code.size();
+    for (const char* at = code.data(); at != end;) {
+        if (*at == ' ') {
+            ++at;
+            continue;
         }
-        code = space < 0 ? QByteArrayView() : code.sliced(space + 1);
+        const char* syllableEnd = at;
+        while (syllableEnd != end && *syllableEnd != ' ') ++syllableEnd;
+        if (count == MaxPhraseLength) return -1;
+        out[count++] = QByteArrayView(at, syllableEnd - at);
+        at = syllableEnd;
     }
-    return true;
+    return count;
 }
 
 // The characters of valid UTF-8: its bytes that are not continuation bytes.
@@ -147,28 +206,30 @@ qsizetype characterCount(QByteArrayView utf8) {
     return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (quint8(c) & 0xC0) != 0x80; });
 }
 
-// The code points of a text, in a buffer that holds a word without allocating.
-QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QStringView text) {
+// The bytes of the UTF-8 sequence that begins with lead.
+qsizetype sequenceLength(char lead) {
+    const quint8 byte = quint8(lead);
+    return byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+// The code points of valid UTF-8 (as ReadRimeDictionary gives its texts), up to MaxPhraseLength.
+QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QByteArrayView utf8) {
     QVarLengthArray<char32_t, MaxPhraseLength> out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out.append(QChar::surrogateToUcs4(text[i], text[i + 1]));
-            ++i;
-        } else {
-            out.append(text[i].unicode());
-        }
+    for (qsizetype i = 0; i < utf8.size() && out.size() < MaxPhraseLength;) {
+        const quint8 lead = quint8(utf8[i]);
+        const qsizetype extra = sequenceLength(char(lead)) - 1;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (qsizetype k = 1; k <= extra && i + k < utf8.size(); ++k) c = c << 6 | (quint8(utf8[i + k]) & 0x3F);
+        out.append(c);
+        i += extra + 1;
     }
     return out;
 }
 
-// A multi-character entry that reads: where its text lies in the decoded texts, and the marked
-// syllables of its code.
-struct Pending {
-    qsizetype begin;     // its text
-    qsizetype end;
-    qsizetype keyBegin;  // its key
-    qsizetype keyEnd;
-    qsizetype syllables; // where its marked syllable indices start
+// An entry that reads: its word and where its syllable ids start.
+struct Counted {
+    qsizetype word;
+    std::size_t syllables;
 };
 
 } // namespace
@@ -191,95 +252,130 @@ QString MarkedSyllable(QByteArrayView syllable) {
 }
 
 PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation) {
-    // Each one-character entry's codes: two or more make the character polyphonic.
+    const bool holdOut = evaluation == EvaluationWords::HeldOut;
+    // For the evaluation words: each one-character entry's codes; two or more make the character
+    // polyphonic.
     QHash<char32_t, QByteArrayView> firstCode;
     QSet<char32_t> polyphonic;
+    qsizetype keyRoom = 0, multiCharacter = 0;
     for (const RimeEntry& entry : entries) {
-        if (characterCount(entry.text) != 1) continue;
-        const char32_t c = codePoints(QStringView(QString::fromUtf8(entry.text))).value(0);
+        const bool one = entry.text.size() == sequenceLength(entry.text.front());
+        if (!one) {
+            keyRoom += entry.text.size(); // a key has no more UTF-16 units than its text has bytes
+            ++multiCharacter;
+        }
+        if (!holdOut || !one) continue;
+        const char32_t c = codePoints(entry.text).value(0);
         const auto found = firstCode.constFind(c);
         if (found == firstCode.constEnd()) firstCode.insert(c, entry.code);
         else if (*found != entry.code) polyphonic.insert(c);
     }
 
-    // The entries that read: their texts decoded back to back, and their keys in simplified
-    // script, character by character, in a second buffer.
+    // The entries that read, each with its word, whose key is added on its first entry. The keys'
+    // buffer is reserved for all of them, so that the index's views into it stay valid.
     PhraseReadings out;
-    SyllableCache cache(out.syllables);
-    std::vector<Pending> pending;
-    std::vector<int> marked;
-    QString texts, simplified;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    out.keys_.reserve(std::size_t(keyRoom));
+    out.index_.reserve(multiCharacter);
+    out.words.reserve(multiCharacter);
+    SyllableMaker maker(out.syllables);
+    std::vector<Counted> counted;
+    std::vector<quint16> entrySyllables;
+    std::vector<bool> evaluationWord;
+    QSet<QByteArrayView> seenTexts;
+    qsizetype polyphonicWords = 0;
+    QByteArrayView codes[MaxPhraseLength];
     for (const RimeEntry& entry : entries) {
         const qsizetype length = characterCount(entry.text);
-        if (length < 2 || length > MaxPhraseLength) continue;
-        QVarLengthArray<QByteArrayView, MaxPhraseLength> codes;
-        if (!splitCode(entry.code, codes) || codes.size() != length) continue;
-        const std::size_t first = marked.size();
-        for (const QByteArrayView code : codes) marked.push_back(cache.indexOf(code));
-        if (std::find(marked.begin() + qsizetype(first), marked.end(), -1) != marked.end()) {
-            marked.resize(first);
-            continue;
+        if (length < 2 || length > MaxPhraseLength || splitCode(entry.code, codes) != length) continue;
+        int marked[MaxPhraseLength];
+        bool syllables = true;
+        for (qsizetype k = 0; k < length && syllables; ++k) syllables = (marked[k] = maker.markedIndex(codes[k])) >= 0;
+        if (!syllables) continue;
+        const QVarLengthArray<char32_t, MaxPhraseLength> original = codePoints(entry.text);
+        if (original.size() != length) continue;
+        char16_t key[2 * MaxPhraseLength];
+        qsizetype keySize = 0;
+        const std::size_t first = entrySyllables.size();
+        for (qsizetype k = 0; k < length; ++k) {
+            const char32_t simplified = SimplifiedCharacter(original[k]);
+            if (QChar::requiresSurrogates(simplified)) {
+                key[keySize++] = QChar::highSurrogate(simplified);
+                key[keySize++] = QChar::lowSurrogate(simplified);
+            } else {
+                key[keySize++] = char16_t(simplified);
+            }
+            entrySyllables.push_back(maker.onCharacter(original[k], simplified, marked[k]));
         }
-        const qsizetype begin = texts.size();
-        texts.resize(begin + entry.text.size());
-        texts.resize(utf8.appendToBuffer(texts.data() + begin, entry.text) - texts.constData());
-        const qsizetype keyBegin = simplified.size();
-        for (const char32_t c : codePoints(QStringView(texts).sliced(begin))) simplified += QChar::fromUcs4(SimplifiedCharacter(c));
-        pending.push_back({begin, texts.size(), keyBegin, simplified.size(), qsizetype(first)});
+
+        const QStringView view(key, keySize);
+        qsizetype word = out.index_.value(view, -1);
+        if (word < 0) {
+            if (out.keys_.size() + std::size_t(keySize) > out.keys_.capacity()) break; // cannot happen: reserved above
+            const std::size_t at = out.keys_.size();
+            out.keys_.insert(out.keys_.end(), key, key + keySize);
+            word = out.words.size();
+            out.index_.insert(QStringView(out.keys_.data() + at, keySize), word);
+            out.words.append({quint32(at), quint32(keySize), 0, 0, quint16(length)});
+            if (holdOut) evaluationWord.push_back(false);
+        }
+        counted.push_back({word, first});
+
+        if (holdOut && !seenTexts.contains(entry.text)) {
+            seenTexts.insert(entry.text);
+            if (std::any_of(original.begin(), original.end(), [&polyphonic](char32_t c) { return polyphonic.contains(c); })
+                && polyphonicWords++ % 10 == 0)
+                evaluationWord[std::size_t(word)] = true;
+        }
     }
 
-    // Each key's readings, in order of the key's first entry; every tenth polyphonic word.
-    QList<PhraseReading> all;
-    all.reserve(qsizetype(pending.size()));
-    QHash<QStringView, qsizetype> byKey;
-    byKey.reserve(qsizetype(pending.size()));
-    QSet<QStringView> seenTexts;
-    seenTexts.reserve(qsizetype(pending.size()));
-    QSet<QStringView> evaluationKeys;
-    qsizetype polyphonicWords = 0;
-    for (const Pending& entry : pending) {
-        const QStringView text = QStringView(texts).sliced(entry.begin, entry.end - entry.begin);
-        const QStringView key = QStringView(simplified).sliced(entry.keyBegin, entry.keyEnd - entry.keyBegin);
-        const auto original = codePoints(text);
-        const auto keyPoints = codePoints(key);
-        if (keyPoints.size() != original.size()) continue;
-        QVarLengthArray<quint16, MaxPhraseLength> reading;
-        for (qsizetype k = 0; k < original.size(); ++k)
-            reading.append(cache.onCharacter(original[k], keyPoints[k], marked[std::size_t(entry.syllables + k)]));
-
-        auto slot = byKey.constFind(key);
-        if (slot == byKey.constEnd()) {
-            slot = byKey.insert(key, all.size());
-            all.append({key.toString(), original.size(), {}});
+    // Each word's readings: its entries' in file order, without repeats. The entries are ordered
+    // by word with a counting sort.
+    std::vector<std::size_t> ends(std::size_t(out.words.size()) + 1, 0);
+    for (const Counted& entry : counted) ++ends[std::size_t(entry.word) + 1];
+    for (std::size_t w = 1; w < ends.size(); ++w) ends[w] += ends[w - 1];
+    std::vector<std::size_t> byWord(counted.size());
+    {
+        std::vector<std::size_t> next(ends.begin(), ends.end() - 1);
+        for (std::size_t e = 0; e < counted.size(); ++e) byWord[next[std::size_t(counted[e].word)]++] = e;
+    }
+    out.readings_.reserve(entrySyllables.size());
+    for (qsizetype w = 0; w < out.words.size(); ++w) {
+        PhraseReading& word = out.words[w];
+        word.readings = quint32(out.readings_.size());
+        for (std::size_t e = ends[std::size_t(w)]; e < ends[std::size_t(w) + 1]; ++e) {
+            const auto reading = entrySyllables.begin() + qsizetype(counted[byWord[e]].syllables);
+            bool known = false;
+            for (quint32 r = 0; r < word.readingCount && !known; ++r)
+                known = std::equal(reading, reading + word.length, out.readings_.begin() + word.readings + r * word.length);
+            if (known) continue;
+            out.readings_.insert(out.readings_.end(), reading, reading + word.length);
+            ++word.readingCount;
         }
-        QList<quint16>& readings = all[*slot].syllables;
-        bool known = false;
-        for (qsizetype r = 0; r < readings.size() && !known; r += original.size())
-            known = std::equal(reading.begin(), reading.end(), readings.begin() + r);
-        if (!known)
-            for (const quint16 syllable : reading) readings.append(syllable);
-
-        if (seenTexts.contains(text)) continue;
-        seenTexts.insert(text);
-        if (std::any_of(original.begin(), original.end(), [&polyphonic](char32_t c) { return polyphonic.contains(c); })
-            && polyphonicWords++ % 10 == 0)
-            evaluationKeys.insert(key);
     }
 
-    out.words.reserve(all.size());
-    for (PhraseReading& word : all) {
-        if (evaluation == EvaluationWords::HeldOut && evaluationKeys.contains(word.word)) out.heldOut << std::move(word);
-        else out.words << std::move(word);
+    // The evaluation words leave the index and the words.
+    if (holdOut && std::find(evaluationWord.begin(), evaluationWord.end(), true) != evaluationWord.end()) {
+        QList<PhraseReading> kept;
+        kept.reserve(out.words.size());
+        out.index_.clear();
+        for (qsizetype w = 0; w < out.words.size(); ++w) {
+            if (evaluationWord[std::size_t(w)]) {
+                out.heldOut << out.words[w];
+            } else {
+                out.index_.insert(out.key(out.words[w]), kept.size());
+                kept << out.words[w];
+            }
+        }
+        out.words = std::move(kept);
     }
     return out;
 }
 
 QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {
     QList<QStringList> out;
-    for (qsizetype r = 0; word.length > 0 && r + word.length <= word.syllables.size(); r += word.length) {
+    for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r) {
         QStringList reading;
-        for (qsizetype k = 0; k < word.length; ++k) reading << syllables.value(word.syllables[r + k]);
+        for (const quint16 syllable : this->reading(word, r)) reading << syllables.value(syllable);
         out << reading;
     }
     return out;

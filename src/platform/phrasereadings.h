@@ -20,31 +20,70 @@
 // has two or more different codes among the dictionary's one-character entries), counted in file
 // order from the first. EvaluationWords::HeldOut leaves every entry of their keys out of `words`
 // and puts them into `heldOut`: the benchmark measures the reader on words it never saw.
+//
+// Reading the installed dictionary (about 100,000 entries) takes one pass over its entries, with
+// no allocation per entry or word: the keys lie back to back in one buffer, the readings in
+// another, and a hash of views into the keys finds a word.
 
 #include "platform/rimedictionary.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <span>
+#include <vector>
 
 // The longest word kept, in characters.
 constexpr qsizetype MaxPhraseLength = 16;
 
+// One word: where its key (its simplified characters) and its readings lie in PhraseReadings.
 struct PhraseReading {
-    QString word;              // simplified key
-    qsizetype length = 0;      // its characters
-    QList<quint16> syllables;  // its readings one after another, `length` syllable ids each
+    quint32 key = 0;          // where its key begins in `keys`
+    quint32 keySize = 0;      // the key's UTF-16 units
+    quint32 readings = 0;     // where its readings begin in `readings`
+    quint32 readingCount = 0; // its readings, at least one
+    quint16 length = 0;       // its characters, the syllables of each reading
 };
 
 enum class EvaluationWords { Kept, HeldOut };
 
-struct PhraseReadings {
-    QStringList syllables;        // the tone-marked syllables by id
-    QList<PhraseReading> words;   // in file order of their first entry
-    QList<PhraseReading> heldOut; // empty unless held out
+class PhraseReadings {
+public:
+    PhraseReadings() = default;
+    PhraseReadings(PhraseReadings&&) = default;
+    PhraseReadings& operator=(PhraseReadings&&) = default;
+    // Copies are not made: the index holds views into the keys.
+    PhraseReadings(const PhraseReadings&) = delete;
+    PhraseReadings& operator=(const PhraseReadings&) = delete;
 
+    QStringList syllables;          // the tone-marked syllables by id
+    QList<PhraseReading> words;     // in file order of their first entry
+    QList<PhraseReading> heldOut;   // empty unless held out
+
+    // A word's key, and its reading r (0 ≤ r < readingCount) as syllable ids.
+    QStringView key(const PhraseReading& word) const {
+        return QStringView(keys_.data() + word.key, qsizetype(word.keySize));
+    }
+    std::span<const quint16> reading(const PhraseReading& word, qsizetype r) const {
+        return std::span<const quint16>(readings_).subspan(word.readings + std::size_t(r) * word.length, word.length);
+    }
+    // The word of `words` with this key; null when there is none.
+    const PhraseReading* find(QStringView key) const {
+        const auto it = index_.constFind(key);
+        return it == index_.constEnd() ? nullptr : &words[*it];
+    }
     // A word's readings as texts.
     QList<QStringList> readingsOf(const PhraseReading& word) const;
+
+private:
+    friend PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation);
+
+    std::vector<char16_t> keys_;           // every word's key back to back; never grows once indexed
+    std::vector<quint16> readings_;        // every word's readings back to back
+    QHash<QStringView, qsizetype> index_;  // words by key
 };
 
 PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation);

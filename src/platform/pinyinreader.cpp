@@ -1,23 +1,18 @@
 #include "platform/pinyinreader.h"
 
 #include "platform/chinesescript.h"
+#include "platform/numbermap.h"
+#include "platform/pinyinwords.h"
 #include "platform/unihantable.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHash>
-#include <QStandardPaths>
-#include <QStringDecoder>
 #include <QVarLengthArray>
-
-#include <pinyin.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <algorithm>
-#include <future>
 #include <span>
 #include <vector>
 
@@ -70,56 +65,69 @@ quint64 pairKey(char32_t first, char32_t second) {
     return quint64(first) << 32 | second;
 }
 
-// How often a syllable (or a pair of syllables) stands on a character (or a pair of them) in the
-// tone dictionary's words.
-struct Count {
-    quint16 syllable;
-    quint32 count;
-    bool operator<(const Count& other) const { return syllable < other.syllable; }
-};
-struct PairCount {
-    quint16 first;
-    quint16 second;
-    quint32 count;
-    bool operator<(const PairCount& other) const { return std::pair(first, second) < std::pair(other.first, other.second); }
-};
-
-// Counts of syllables by key, built by adding occurrences and then frozen.
-template <typename Item, typename Key>
+// How often a syllable (or a pair of syllables, packed first << 16 | second) stands on a
+// character (or a pair of them) in the tone dictionary's words: built from the occurrences, then
+// frozen as each key's items in ascending order with their counts.
 class CountTable {
 public:
     struct Occurrence {
-        Key key;
-        Item item;
+        quint64 key;
+        quint32 item;
+    };
+    struct Counted {
+        quint32 item;
+        quint32 count;
     };
     // The counted items of a key; empty when it has none.
-    std::span<const Item> find(Key key) const {
-        const auto it = ranges_.constFind(key);
-        if (it == ranges_.constEnd()) return {};
-        return std::span<const Item>(items_).subspan(it->first, it->second - it->first);
+    std::span<const Counted> find(quint64 key) const {
+        const quint32* group = groups_.find(key);
+        if (!group) return {};
+        return std::span<const Counted>(items_).subspan(starts_[*group], starts_[*group + 1] - starts_[*group]);
     }
-    // Counts equal occurrences (same key and item; an occurrence's count is 1) and freezes them.
-    template <typename SameItem>
-    void build(std::vector<Occurrence> occurrences, SameItem sameItem) {
-        std::sort(occurrences.begin(), occurrences.end(),
-                  [](const Occurrence& a, const Occurrence& b) { return a.key < b.key || (a.key == b.key && a.item < b.item); });
-        for (std::size_t i = 0; i < occurrences.size();) {
-            const Key key = occurrences[i].key;
-            const quint32 begin = quint32(items_.size());
-            for (; i < occurrences.size() && occurrences[i].key == key; ++i) {
-                const auto same = std::find_if(items_.begin() + begin, items_.end(),
-                                               [&](const Item& item) { return sameItem(item, occurrences[i].item); });
-                if (same == items_.end()) items_.push_back(occurrences[i].item);
+    void build(const std::vector<Occurrence>& occurrences) {
+        // Each key's group in the order of its first occurrence, the occurrences ordered by group
+        // (a counting sort), then each group's items sorted and counted.
+        std::vector<quint32> groupOf(occurrences.size());
+        std::vector<quint32> ends(1, 0);
+        groups_.reserve(occurrences.size() / 2);
+        for (std::size_t i = 0; i < occurrences.size(); ++i) {
+            quint32& group = groups_[occurrences[i].key];
+            if (group == 0) {
+                group = quint32(ends.size());
+                ends.push_back(0);
+            }
+            groupOf[i] = group - 1;
+            ++ends[group];
+        }
+        for (std::size_t g = 1; g < ends.size(); ++g) ends[g] += ends[g - 1];
+        std::vector<quint32> items(occurrences.size());
+        std::vector<quint32> next(ends.begin(), ends.end() - 1);
+        for (std::size_t i = 0; i < occurrences.size(); ++i) items[next[groupOf[i]]++] = occurrences[i].item;
+        starts_.reserve(ends.size());
+        items_.reserve(occurrences.size());
+        for (std::size_t g = 0; g + 1 < ends.size(); ++g) {
+            // A key has a few distinct items: each is looked for among those counted so far.
+            const std::size_t start = items_.size();
+            starts_.push_back(quint32(start));
+            for (std::size_t i = ends[g]; i < ends[g + 1]; ++i) {
+                const auto same = std::find_if(items_.begin() + qsizetype(start), items_.end(),
+                                               [&](const Counted& counted) { return counted.item == items[i]; });
+                if (same == items_.end()) items_.push_back({items[i], 1});
                 else ++same->count;
             }
-            ranges_.insert(key, {begin, quint32(items_.size())});
+            std::sort(items_.begin() + qsizetype(start), items_.end(),
+                      [](const Counted& a, const Counted& b) { return a.item < b.item; });
         }
+        starts_.push_back(quint32(items_.size()));
+        // The groups are numbered from 1 while they are made: from 0 in the map from here on.
+        groups_.forEach([](quint32& group) { --group; });
         items_.shrink_to_fit();
     }
 
 private:
-    QHash<Key, std::pair<quint32, quint32>> ranges_;
-    std::vector<Item> items_;
+    NumberMap<quint32> groups_;
+    std::vector<quint32> starts_;
+    std::vector<Counted> items_;
 };
 
 // Tallies the counts of candidate syllables and keeps the first most frequent one.
@@ -127,7 +135,7 @@ class Tally {
 public:
     void add(quint16 syllable, quint32 count) {
         const auto it = std::find_if(counts_.begin(), counts_.end(), [syllable](const Count& c) { return c.syllable == syllable; });
-        if (it == counts_.end()) counts_.push_back({syllable, count});
+        if (it == counts_.end()) counts_.append({syllable, count});
         else it->count += count;
     }
     // The syllable counted most often (the first of equals); -1 when none was counted.
@@ -143,138 +151,78 @@ public:
     }
 
 private:
-    std::vector<Count> counts_;
+    struct Count {
+        quint16 syllable;
+        quint32 count;
+    };
+    QVarLengthArray<Count, 16> counts_;
 };
 
-// libpinyin's phrases of two or more characters: their texts back to back, where each ends, its
-// length in characters, and the letters of its first pronunciation (each syllable's bytes packed
-// into a number, up to 8 letters), one after another.
-struct LibpinyinPhrases {
-    QString texts;
-    std::vector<qsizetype> ends;
-    std::vector<qsizetype> lengths;
-    std::vector<quint64> syllables;
+// The longest word of libpinyin's table (pinyinwords.h) that a text begins with, two characters or
+// more. The text's characters start at starts[0], starts[1], … in its UTF-16 units. Narrows the
+// table's range of words that begin like the text one unit at a time, so that each step is a
+// binary search in the range left by the one before.
+struct TableWord {
+    qsizetype length = 0; // characters; 0 when there is none
+    std::size_t word = 0;
 };
 
-quint64 packed(QByteArrayView letters) {
-    quint64 out = 0;
-    for (const char c : letters) out = out << 8 | quint8(c);
-    return out;
-}
-
-QString unpacked(quint64 letters) {
-    QString out;
-    for (; letters != 0; letters >>= 8) out.prepend(QChar(char16_t(letters & 0xFF)));
-    return out;
-}
-
-// Reads every phrase of every phrase library of libpinyin, in the library order its lookups use,
-// with the letters of its first pronunciation. Empty when libpinyin cannot open. Touches nothing
-// but libpinyin and its result, so that it may run beside other work.
-LibpinyinPhrases readLibpinyin(const QString& userFolder) {
-    LibpinyinPhrases phrases;
-    pinyin_context_t* context = pinyin_init(QUILLORA_PINYIN_DATADIR, QFile::encodeName(userFolder).constData());
-    if (!context) return phrases;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QByteArray previous;
-    for (guint library = 0; library < PHRASE_INDEX_LIBRARY_COUNT; ++library) {
-        // The GBK table holds single characters only, which are not read here.
-        if (library == GBK_DICTIONARY) continue;
-        export_iterator_t* iterator = pinyin_begin_get_phrases(context, library);
-        while (pinyin_iterator_has_next_phrase(iterator)) {
-            gchar* phrase = nullptr;
-            gchar* pinyin = nullptr;
-            gint count = 0;
-            if (!pinyin_iterator_get_next_phrase(iterator, &phrase, &pinyin, &count)) break;
-            const QByteArrayView text(phrase);
-            // A phrase's further pronunciations follow it at once: only its first counts.
-            const qsizetype length = std::count_if(text.begin(), text.end(), [](char c) { return (quint8(c) & 0xC0) != 0x80; });
-            if (length >= 2 && length <= MaxPhraseLength && text != previous) {
-                previous.resize(text.size());
-                std::copy(text.begin(), text.end(), previous.begin());
-                const std::size_t syllableStart = phrases.syllables.size();
-                QByteArrayView rest(pinyin);
-                bool fits = true;
-                for (qsizetype k = 0; k < length && fits; ++k) {
-                    const qsizetype quote = rest.indexOf('\'');
-                    const QByteArrayView syllable = quote < 0 ? rest : rest.first(quote);
-                    fits = !syllable.isEmpty() && syllable.size() <= 8 && (quote < 0) == (k + 1 == length);
-                    phrases.syllables.push_back(packed(syllable));
-                    rest = quote < 0 ? QByteArrayView() : rest.sliced(quote + 1);
-                }
-                const qsizetype at = phrases.texts.size();
-                if (fits) {
-                    phrases.texts.resize(at + text.size());
-                    const QChar* end = utf8.appendToBuffer(phrases.texts.data() + at, text);
-                    phrases.texts.resize(end - phrases.texts.constData());
-                    const QStringView decoded = QStringView(phrases.texts).sliced(at);
-                    fits = !utf8.hasError()
-                           && length == std::count_if(decoded.begin(), decoded.end(), [](QChar c) { return !c.isLowSurrogate(); });
-                }
-                if (fits) {
-                    phrases.ends.push_back(phrases.texts.size());
-                    phrases.lengths.push_back(length);
+TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) {
+    const pinyinwords::Table& table = pinyinwords::table();
+    // The unit at p of word w's key, -1 where the key is shorter: shorter keys sort first.
+    const auto unitAt = [&table](std::size_t w, qsizetype p) -> int {
+        return p < qsizetype(table.starts[w + 1] - table.starts[w]) ? int(table.keys[table.starts[w] + std::size_t(p)]) : -1;
+    };
+    TableWord out;
+    std::size_t lo = 0, hi = table.count;
+    for (std::size_t k = 1; k < starts.size(); ++k) {
+        for (qsizetype p = starts[k - 1] - starts[0]; p < starts[k] - starts[0]; ++p) {
+            const int unit = text[p].unicode();
+            for (std::size_t count = hi - lo; count > 0;) { // the first word whose unit is not below
+                const std::size_t half = count / 2;
+                if (unitAt(lo + half, p) < unit) {
+                    lo += half + 1;
+                    count -= half + 1;
                 } else {
-                    phrases.syllables.resize(syllableStart);
-                    phrases.texts.truncate(at);
-                    utf8.resetState();
+                    count = half;
                 }
             }
-            g_free(phrase);
-            g_free(pinyin);
+            if (lo == hi || unitAt(lo, p) != unit) return out;
+            std::size_t end = lo + 1;
+            for (std::size_t count = hi - end; count > 0;) { // the first word whose unit is above
+                const std::size_t half = count / 2;
+                if (unitAt(end + half, p) <= unit) {
+                    end += half + 1;
+                    count -= half + 1;
+                } else {
+                    count = half;
+                }
+            }
+            hi = end;
         }
-        pinyin_end_get_phrases(iterator);
+        // The range's first word is the shortest: a word when it ends here.
+        if (k >= 2 && qsizetype(table.starts[lo + 1] - table.starts[lo]) == starts[k] - starts[0]) out = {qsizetype(k), lo};
     }
-    pinyin_fini(context);
-    return phrases;
-}
-
-// The private folder libpinyin keeps its user files in, made with an empty user configuration
-// (nothing of the user's is learnt or saved, and libpinyin does not complain about a missing
-// one on every start); empty when it cannot be made.
-QString libpinyinUserFolder() {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty()) return {};
-    const QString userFolder = cache + QStringLiteral("/pinyin");
-    if (!QDir().mkpath(userFolder)) return {};
-    QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile(userFolder + QStringLiteral("/user.conf")).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    return userFolder;
+    return out;
 }
 
 } // namespace
 
 struct PinyinReader::WordList {
-    // What the lists know of a word: libpinyin's letters, the tone dictionary's readings, or both.
-    struct Word {
-        quint32 letters = 0;      // 1 + where its letter ids start in letterRuns; 0: not libpinyin's
-        quint32 readings = 0;     // where its readings start in syllableRuns
-        quint16 readingCount = 0; // how many readings the tone dictionary gives it
-    };
-
-    QStringList syllables;              // the tone dictionary's syllables by id
-    std::vector<quint16> lettersOf;     // letter id of each syllable
-    QStringList letters;                // letters by id ("zhong", "lv")
+    PhraseReadings dictionary;           // the tone dictionary's words
+    QStringList letters;                 // letters by id: libpinyin's table's ids first, then others
     QHash<QString, quint16> letterIds;
-
-    QString dictionaryKeys, libpinyinKeys; // every word's simplified characters, back to back
-    QHash<QStringView, Word> words;     // every word
-    QHash<quint64, quint8> longest;     // the longest word's length by its first two characters
-    std::vector<quint16> letterRuns;    // letter ids of libpinyin's words
-    std::vector<quint16> syllableRuns;  // syllable ids of the tone dictionary's readings
-    CountTable<Count, char32_t> alone;  // syllables by character
-    CountTable<PairCount, quint64> pairs; // syllable pairs by character pair
-    std::vector<QString> tonelessUnihan; // Unihan syllables without tones, by id
+    std::vector<quint16> lettersOf;      // letter id of each of the dictionary's syllables
+    std::vector<quint16> unihanLetters;  // letter id of each Unihan syllable
+    NumberMap<quint8> longest;           // the dictionary's longest word by its first two characters
+    CountTable alone;                    // syllables by character
+    CountTable pairs;                    // syllable pairs by character pair
 
     quint16 letterId(const QString& text) {
         const auto it = letterIds.constFind(text);
         if (it != letterIds.constEnd()) return *it;
         letters << text;
         return *letterIds.insert(text, quint16(letters.size() - 1));
-    }
-    void addSyllables(const QStringList& marked) {
-        syllables = marked;
-        for (const QString& syllable : marked) lettersOf.push_back(letterId(toneless(syllable)));
     }
 
     // The most likely syllable of character at in the simplified text, among those with the given
@@ -283,114 +231,81 @@ struct PinyinReader::WordList {
         const auto fits = [&](quint16 syllable) { return letter < 0 || lettersOf[syllable] == letter; };
         Tally tally;
         if (at > 0)
-            for (const PairCount& pair : pairs.find(pairKey(text[at - 1], text[at])))
-                if (fits(pair.second)) tally.add(pair.second, pair.count);
+            for (const auto& pair : pairs.find(pairKey(text[at - 1], text[at])))
+                if (fits(quint16(pair.item))) tally.add(quint16(pair.item), pair.count);
         if (at + 1 < text.size())
-            for (const PairCount& pair : pairs.find(pairKey(text[at], text[at + 1])))
-                if (fits(pair.first)) tally.add(pair.first, pair.count);
+            for (const auto& pair : pairs.find(pairKey(text[at], text[at + 1])))
+                if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), pair.count);
         if (const int best = tally.best(); best >= 0) return best;
-        for (const Count& single : alone.find(text[at]))
-            if (fits(single.syllable)) tally.add(single.syllable, single.count);
+        for (const auto& single : alone.find(text[at]))
+            if (fits(quint16(single.item))) tally.add(quint16(single.item), single.count);
         return tally.best();
     }
 
     // The first Unihan reading of c with libpinyin's letters (a word's first syllable never takes
     // a toneless one), else the letters themselves.
-    QString unihanToned(char32_t c, const QString& plain, bool firstOfWord) const {
+    QString unihanToned(char32_t c, quint16 letter, bool firstOfWord) const {
         for (const std::uint16_t id : unihan::readings(c)) {
             const QStringView reading = unihan::syllable(id);
             if (firstOfWord && !PinyinReader::hasToneMark(reading)) continue;
-            if (tonelessUnihan[id] == plain) return reading.toString();
+            if (unihanLetters[id] == letter) return reading.toString();
         }
-        return withUmlaut(plain);
+        return withUmlaut(letters[letter]);
     }
 
-    void noteLength(QStringView key, qsizetype length);
-    void addDictionaryWords(const QList<PhraseReading>& dictionary);
-    void addLibpinyinWords(const LibpinyinPhrases& libpinyin);
-    void countSyllables(const QList<PhraseReading>& dictionary);
+    // The longest word of the dictionary that the simplified text begins with, two characters or
+    // more (its length in characters, 0 when there is none).
+    qsizetype longestDictionaryWord(std::span<const uint> keys, QStringView simplified, std::span<const qsizetype> starts,
+                                    const PhraseReading*& found) const {
+        const qsizetype n = qsizetype(starts.size()) - 1;
+        if (n < 2) return 0;
+        const qsizetype most = std::min<qsizetype>(longest.value(pairKey(keys[0], keys[1]), 0), n);
+        for (qsizetype grow = most; grow >= 2; --grow) {
+            found = dictionary.find(simplified.first(starts[std::size_t(grow)] - starts[0]));
+            if (found) return grow;
+        }
+        return 0;
+    }
+
+    void build();
 };
 
-void PinyinReader::WordList::noteLength(QStringView key, qsizetype length) {
-    qsizetype at = 0;
-    const char32_t first = nextCodePoint(key, at);
-    quint8& most = longest[pairKey(first, nextCodePoint(key, at))];
-    most = std::max(most, quint8(length));
-}
+void PinyinReader::WordList::build() {
+    for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) letterId(pinyinwords::letterText(std::uint16_t(id)));
+    lettersOf.reserve(std::size_t(dictionary.syllables.size()));
+    for (const QString& syllable : std::as_const(dictionary.syllables)) lettersOf.push_back(letterId(toneless(syllable)));
+    unihanLetters.reserve(unihan::syllableCount());
+    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
+        unihanLetters.push_back(letterId(toneless(unihan::syllable(std::uint16_t(id)))));
 
-void PinyinReader::WordList::addDictionaryWords(const QList<PhraseReading>& dictionary) {
-    qsizetype size = 0;
-    for (const PhraseReading& word : dictionary) size += word.word.size();
-    dictionaryKeys.reserve(size);
-    for (const PhraseReading& word : dictionary) dictionaryKeys += word.word;
-    // From here on the keys do not change: the views below point into them.
-    words.reserve(dictionary.size() * 4);
-    qsizetype begin = 0;
-    for (const PhraseReading& entry : dictionary) {
-        const QStringView key = QStringView(dictionaryKeys).sliced(begin, entry.word.size());
-        begin += entry.word.size();
-        Word& word = words[key];
-        word.readings = quint32(syllableRuns.size());
-        word.readingCount = quint16(std::min<qsizetype>(entry.syllables.size() / entry.length, 0xFFFF));
-        syllableRuns.insert(syllableRuns.end(), entry.syllables.begin(), entry.syllables.begin() + word.readingCount * entry.length);
-        noteLength(key, entry.length);
-    }
-    syllableRuns.shrink_to_fit();
-}
-
-void PinyinReader::WordList::addLibpinyinWords(const LibpinyinPhrases& libpinyin) {
-    // The phrases in simplified characters.
-    libpinyinKeys.reserve(libpinyin.texts.size());
-    std::vector<qsizetype> keyEnds;
-    qsizetype at = 0;
-    for (const qsizetype end : libpinyin.ends) {
-        while (at < end) libpinyinKeys += QChar::fromUcs4(SimplifiedCharacter(nextCodePoint(libpinyin.texts, at)));
-        keyEnds.push_back(libpinyinKeys.size());
-    }
-    // From here on the keys do not change: the views below point into them.
-    QHash<quint64, quint16> letterIdsByBytes;
-    letterRuns.reserve(libpinyin.syllables.size());
-    for (const quint64 syllable : libpinyin.syllables) {
-        auto it = letterIdsByBytes.constFind(syllable);
-        if (it == letterIdsByBytes.constEnd()) it = letterIdsByBytes.insert(syllable, letterId(unpacked(syllable)));
-        letterRuns.push_back(*it);
-    }
-    qsizetype begin = 0;
-    quint32 letterStart = 0;
-    for (std::size_t k = 0; k < keyEnds.size(); ++k) {
-        const QStringView key = QStringView(libpinyinKeys).sliced(begin, keyEnds[k] - begin);
-        begin = keyEnds[k];
-        Word& word = words[key];
-        if (word.letters == 0) {
-            word.letters = letterStart + 1;
-            noteLength(key, libpinyin.lengths[k]);
-        }
-        letterStart += quint32(libpinyin.lengths[k]);
-    }
-}
-
-void PinyinReader::WordList::countSyllables(const QList<PhraseReading>& dictionary) {
-    using Single = CountTable<Count, char32_t>::Occurrence;
-    using Pair = CountTable<PairCount, quint64>::Occurrence;
-    std::vector<Single> singles;
-    std::vector<Pair> pairOccurrences;
+    // The words' lengths by their first two characters, and how often each syllable (and pair of
+    // syllables) stands on each character in the words' first readings.
+    std::vector<CountTable::Occurrence> singles;
+    std::vector<CountTable::Occurrence> pairOccurrences;
     const quint16 erhua = letterId(QStringLiteral("r"));
-    for (const PhraseReading& word : dictionary) {
-        // A word's first reading counts.
+    longest.reserve(std::size_t(dictionary.words.size()));
+    std::size_t syllables = 0;
+    for (const PhraseReading& word : std::as_const(dictionary.words)) syllables += word.length;
+    singles.reserve(syllables);
+    pairOccurrences.reserve(syllables);
+    for (const PhraseReading& word : std::as_const(dictionary.words)) {
+        const QStringView key = dictionary.key(word);
         QVarLengthArray<char32_t, MaxPhraseLength> characters;
-        for (qsizetype at = 0; at < word.word.size();) characters.append(nextCodePoint(word.word, at));
+        for (qsizetype at = 0; at < key.size() && characters.size() < MaxPhraseLength;) characters.append(nextCodePoint(key, at));
         if (characters.size() != word.length) continue;
-        const quint16* ids = word.syllables.constData();
+        quint8& most = longest[pairKey(characters[0], characters[1])];
+        most = std::max(most, quint8(word.length));
+        const std::span<const quint16> ids = dictionary.reading(word, 0);
         for (qsizetype k = 0; k < word.length; ++k) {
             // The erhua r belongs to the words that write it, never to 儿 standing alone.
-            if (lettersOf[ids[k]] != erhua) singles.push_back({characters[k], {ids[k], 1}});
+            if (lettersOf[ids[std::size_t(k)]] != erhua) singles.push_back({characters[k], ids[std::size_t(k)]});
             if (k + 1 < word.length)
-                pairOccurrences.push_back({pairKey(characters[k], characters[k + 1]), {ids[k], ids[k + 1], 1}});
+                pairOccurrences.push_back(
+                    {pairKey(characters[k], characters[k + 1]), quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1]});
         }
     }
-    alone.build(std::move(singles), [](const Count& a, const Count& b) { return a.syllable == b.syllable; });
-    pairs.build(std::move(pairOccurrences),
-                [](const PairCount& a, const PairCount& b) { return a.first == b.first && a.second == b.second; });
+    alone.build(singles);
+    pairs.build(pairOccurrences);
 }
 
 PinyinReader::PinyinReader() = default;
@@ -423,34 +338,11 @@ bool PinyinReader::wordListReady() {
     if (opened_) return words_ != nullptr;
     opened_ = true;
     auto words = std::make_unique<WordList>();
-    // libpinyin's words are read beside the tone dictionary, each about as long.
-    const QString userFolder = libpinyinUserFolder();
-    std::future<LibpinyinPhrases> libpinyin;
-    if (!userFolder.isEmpty()) {
-        try {
-            libpinyin = std::async(std::launch::async, readLibpinyin, userFolder);
-        } catch (const std::system_error&) {
-            libpinyin = std::async(std::launch::deferred, readLibpinyin, userFolder);
-        }
-    }
-    const PhraseReadings dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
-    words->addSyllables(dictionary.syllables);
-    words->addDictionaryWords(dictionary.words);
-    words->countSyllables(dictionary.words);
-    LibpinyinPhrases phrases;
-    try {
-        if (libpinyin.valid()) phrases = libpinyin.get();
-    } catch (const std::exception&) {
-        phrases = {}; // out of memory while reading: whole texts go without libpinyin's words
-    }
-    if (phrases.ends.empty() && dictionary.words.isEmpty()) return false;
-    words->addLibpinyinWords(phrases);
-    words->tonelessUnihan.reserve(unihan::syllableCount());
-    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-        words->tonelessUnihan.push_back(toneless(unihan::syllable(std::uint16_t(id))));
+    words->dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
+    words->build();
     words_ = std::move(words);
 #ifdef __GLIBC__
-    malloc_trim(0); // the reading's scratch memory, much of it on the second thread, goes back
+    malloc_trim(0); // the file and the reading's scratch memory go back
 #endif
     return true;
 }
@@ -470,6 +362,8 @@ QStringList PinyinReader::textReading(QStringView text) {
     // The text in simplified characters, and where each character starts in it.
     QList<uint> keys(n);
     QString simplified;
+    simplified.reserve(text.size());
+    out.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
         keys[i] = SimplifiedCharacter(cps[i]);
         simplified += QChar::fromUcs4(keys[i]);
@@ -479,44 +373,42 @@ QStringList PinyinReader::textReading(QStringView text) {
 
     qsizetype i = 0;
     while (i < n) {
-        // The longest word starting here: every length, down from the longest word that begins
-        // with these two characters.
-        qsizetype length = 0;
-        const WordList::Word* found = nullptr;
-        if (i + 1 < n) {
-            const qsizetype most = std::min<qsizetype>(words.longest.value(pairKey(keys[i], keys[i + 1]), 0), n - i);
-            for (qsizetype grow = most; grow >= 2 && !found; --grow) {
-                const QStringView key = QStringView(simplified).sliced(starts[std::size_t(i)],
-                                                                        starts[std::size_t(i + grow)] - starts[std::size_t(i)]);
-                const auto it = words.words.constFind(key);
-                if (it != words.words.constEnd()) {
-                    length = grow;
-                    found = &*it;
-                }
-            }
-        }
-        if (!found) {
-            if (const int syllable = words.likelySyllable(keys, i, -1); syllable >= 0) out << words.syllables[syllable];
+        // The longest word of either list starting here.
+        const std::span<const qsizetype> from = std::span<const qsizetype>(starts).subspan(std::size_t(i));
+        const QStringView rest = QStringView(simplified).sliced(starts[std::size_t(i)]);
+        const PhraseReading* found = nullptr;
+        const qsizetype inDictionary = words.longestDictionaryWord(std::span<const uint>(keys).subspan(std::size_t(i)), rest, from, found);
+        const TableWord inTable = i + 1 < n ? longestTableWord(rest, from.first(std::min<std::size_t>(from.size(), MaxPhraseLength + 1)))
+                                            : TableWord();
+        const qsizetype length = std::max(inDictionary, inTable.length);
+        if (length == 0) {
+            if (const int syllable = words.likelySyllable(keys, i, -1); syllable >= 0) out << words.dictionary.syllables[syllable];
             else single(cps[i]);
             ++i;
             continue;
         }
-        const quint16* letters = found->letters ? words.letterRuns.data() + found->letters - 1 : nullptr;
-        const quint16* reading = nullptr;
-        for (qsizetype r = 0; r < found->readingCount && !reading; ++r) {
-            const quint16* candidate = words.syllableRuns.data() + found->readings + r * length;
-            const bool sameLetters = !letters || std::equal(candidate, candidate + length, letters, [&](quint16 s, quint16 l) {
-                                         return words.lettersOf[s] == l;
-                                     });
-            if (sameLetters) reading = candidate;
+        if (inDictionary < length) found = nullptr;
+        // libpinyin's letters of the word, one per character.
+        QVarLengthArray<quint16, MaxPhraseLength> letters;
+        if (inTable.length == length) {
+            const pinyinwords::Table& table = pinyinwords::table();
+            for (qsizetype k = 0; k < length; ++k)
+                letters.append(table.letters[table.starts[inTable.word] + std::size_t(from[std::size_t(k)] - from[0])]);
+        }
+        std::span<const quint16> reading;
+        for (qsizetype r = 0; found && r < qsizetype(found->readingCount) && reading.empty(); ++r) {
+            const std::span<const quint16> candidate = words.dictionary.reading(*found, r);
+            if (letters.isEmpty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
+                                                [&](quint16 s, quint16 l) { return words.lettersOf[s] == l; }))
+                reading = candidate;
         }
         for (qsizetype k = 0; k < length; ++k) {
-            if (reading) {
-                out << words.syllables[reading[k]];
+            if (!reading.empty()) {
+                out << words.dictionary.syllables[reading[std::size_t(k)]];
             } else if (const int syllable = words.likelySyllable(keys, i + k, letters[k]); syllable >= 0) {
-                out << words.syllables[syllable];
+                out << words.dictionary.syllables[syllable];
             } else {
-                out << words.unihanToned(cps[i + k], words.letters[letters[k]], k == 0);
+                out << words.unihanToned(cps[i + k], letters[k], k == 0);
             }
         }
         i += length;

@@ -6,10 +6,10 @@
 // líng as 零 does.
 //
 // A whole text is read word by word, so that a character with several readings takes the one its
-// word needs (银行 yínháng, not yínxíng). The words are libpinyin's word list and the words of a
-// tone-marked pinyin dictionary (phrasereadings.h), both keyed by simplified characters: from the
-// left, the longest word of either list that starts at a character (every length is tried, up to
-// the longest word), else the character alone.
+// word needs (银行 yínháng, not yínxíng). The words are libpinyin's word list (compiled in at build
+// time, pinyinwords.h) and the words of a tone-marked pinyin dictionary (phrasereadings.h), both
+// keyed by simplified characters: from the left, the longest word of either list that starts at a
+// character (every length is tried, up to the longest word), else the character alone.
 // - A word of the tone dictionary takes its first reading with the letters of libpinyin's first
 //   pronunciation of the word, or its first reading when libpinyin lacks the word.
 // - Any other word takes libpinyin's letters; each syllable's tone is the one the tone
@@ -20,12 +20,9 @@
 //   dictionary's words give it most often next to the same neighbour, else in any word, else its
 //   kMandarin reading.
 //
-// The word lists are read once, lazily, on the first whole-text reading: libpinyin's from the data
-// folder libpinyin installs, on a second thread while the tone dictionary is read from its
-// installed file (libpinyin's user folder is a private cache folder, and libpinyin is closed again
-// once its words are copied). When neither can be read, a whole text is read character by
-// character; when one of them is missing the other is used alone. Reading single characters never
-// opens them.
+// The tone dictionary is read once, lazily, on the first whole-text reading, from its installed
+// file. When it cannot be read, libpinyin's words are used alone, with tones from Unihan. Reading
+// single characters never reads it.
 
 #include "platform/phrasereadings.h"
 
@@ -55,10 +52,11 @@ public:
     static QStringView characterReading(char32_t c);
 
     // The syllables of a whole text, read by words as described above; characters without a
-    // reading are left out. Opens the word lists the first time.
+    // reading are left out. Reads the tone dictionary the first time.
     QStringList textReading(QStringView text);
 
-    // Opens the word lists if that was not tried yet; true when whole texts are read by words.
+    // Reads the tone dictionary if that was not tried yet; true when whole texts are read by words
+    // (always: libpinyin's words are compiled in).
     bool wordListReady();
 
     // A syllable without its tone: the tone-marked vowels become plain, ü becomes v, ḿ m, ń ň ǹ n,

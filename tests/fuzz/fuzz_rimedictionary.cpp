@@ -9,10 +9,12 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 // Stops the run with the failed condition, so that a finding names the rule it broke.
 #define FUZZ_CHECK(condition)                                                                       \
@@ -20,18 +22,28 @@
 
 namespace {
 
-// Every word has a distinct key of 2 to MaxPhraseLength characters and whole readings of known
-// syllables.
-void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, QSet<QString>& keys) {
+// Every word has a distinct key of 2 to MaxPhraseLength characters and distinct whole readings of
+// known syllables; a word of `words` is found by its key, a held-out one is not.
+void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, QSet<QString>& keys, bool found) {
     for (const PhraseReading& word : words) {
-        const qsizetype length = word.word.toUcs4().size();
+        const QString key = read.key(word).toString();
+        const qsizetype length = key.toUcs4().size();
         FUZZ_CHECK(length >= 2 && length <= MaxPhraseLength && word.length == length);
-        FUZZ_CHECK(!keys.contains(word.word));
-        keys.insert(word.word);
-        FUZZ_CHECK(!word.syllables.isEmpty() && word.syllables.size() % length == 0);
-        for (const quint16 syllable : word.syllables) FUZZ_CHECK(syllable < read.syllables.size());
-        for (const QString& syllable : read.syllables) FUZZ_CHECK(!syllable.isEmpty());
+        FUZZ_CHECK(!keys.contains(key));
+        keys.insert(key);
+        FUZZ_CHECK(read.find(key) == (found ? &word : nullptr));
+        FUZZ_CHECK(word.readingCount >= 1);
+        for (quint32 r = 0; r < word.readingCount; ++r) {
+            const std::span<const quint16> reading = read.reading(word, r);
+            FUZZ_CHECK(reading.size() == std::size_t(length));
+            for (const quint16 syllable : reading) FUZZ_CHECK(syllable < read.syllables.size());
+            for (quint32 other = 0; other < r; ++other) {
+                const std::span<const quint16> before = read.reading(word, other);
+                FUZZ_CHECK(!std::equal(reading.begin(), reading.end(), before.begin()));
+            }
+        }
     }
+    for (const QString& syllable : read.syllables) FUZZ_CHECK(!syllable.isEmpty());
 }
 
 } // namespace
@@ -57,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PhraseReadings kept = ReadPhraseReadings(entries, EvaluationWords::Kept);
     const PhraseReadings held = ReadPhraseReadings(entries, EvaluationWords::HeldOut);
     QSet<QString> keptKeys, heldKeys;
-    checkWords(kept, kept.words, keptKeys);
+    checkWords(kept, kept.words, keptKeys, true);
     FUZZ_CHECK(kept.heldOut.isEmpty());
-    checkWords(held, held.words, heldKeys);
-    checkWords(held, held.heldOut, heldKeys);
+    checkWords(held, held.words, heldKeys, true);
+    checkWords(held, held.heldOut, heldKeys, false);
     FUZZ_CHECK(keptKeys == heldKeys);
     return 0;
 }

@@ -25,7 +25,7 @@ QStringList wordTexts(const PhraseReadings& read, const QList<PhraseReading>& wo
     for (const PhraseReading& word : words) {
         QStringList readings;
         for (const QStringList& reading : read.readingsOf(word)) readings << reading.join(u' ');
-        out << word.word + u'=' + readings.join(u'|');
+        out << read.key(word).toString() + u'=' + readings.join(u'|');
     }
     return out;
 }
@@ -142,7 +142,7 @@ private slots:
         const PhraseReadings held = ReadPhraseReadings(rime, EvaluationWords::HeldOut);
         QCOMPARE(wordTexts(held, held.heldOut), (QStringList{u"行山=xíng shān|háng shān"_s, u"行小=xíng xiǎo"_s}));
         QCOMPARE(held.words.size(), 11);
-        for (const PhraseReading& word : held.words) QVERIFY(word.word != u"行山" && word.word != u"行小");
+        for (const PhraseReading& word : held.words) QVERIFY(held.key(word) != u"行山" && held.key(word) != u"行小");
     }
 
     void loadMissingFile() {

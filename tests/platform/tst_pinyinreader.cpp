@@ -1,7 +1,8 @@
 // Readings of single characters from the compiled-in table, of whole texts by words (longest
-// words, tones from the tone dictionary, its fallbacks and its held-out words), and the reader's
-// own tone stripping.
+// words, tones from the tone dictionary, its fallbacks and its held-out words), the compiled-in
+// table of libpinyin's words, and the reader's own tone stripping.
 #include "platform/pinyinreader.h"
+#include "platform/pinyinwords.h"
 #include "testfixture.h"
 
 #include <QtTest>
@@ -101,6 +102,44 @@ private slots:
         PinyinReader held({.phraseDictionary = path, .evaluation = EvaluationWords::HeldOut});
         QCOMPARE(held.textReading(u"行鼠"_s), (QStringList{u"xíng"_s, u"shǔ"_s}));
         QCOMPARE(held.textReading(u"山水"_s), (QStringList{u"shān"_s, u"shuǐ"_s}));
+    }
+
+    // libpinyin's words as the build made them: many, sorted and distinct (the reader's binary
+    // search needs that), keys of 2 to 16 characters, and a known letter id beside every unit, the
+    // same on both halves of a surrogate pair.
+    void libpinyinTable() {
+        const pinyinwords::Table& table = pinyinwords::table();
+        QVERIFY(table.count > 50000);
+        QVERIFY(pinyinwords::letterCount() > 300);
+        QCOMPARE(pinyinwords::letterText(0xFFFF), QLatin1StringView());
+        for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) {
+            const QLatin1StringView letters = pinyinwords::letterText(std::uint16_t(id));
+            QVERIFY(!letters.isEmpty() && letters.size() <= 8);
+            QVERIFY2(std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'z'; }), letters.data());
+        }
+        QStringView previous;
+        for (std::size_t w = 0; w < table.count; ++w) {
+            const QStringView key(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w]));
+            QVERIFY2(previous.isNull() || std::lexicographical_compare(previous.begin(), previous.end(), key.begin(), key.end()),
+                     qPrintable(key.toString()));
+            previous = key;
+            const qsizetype characters = key.toString().toUcs4().size();
+            QVERIFY2(characters >= 2 && characters <= 16, qPrintable(key.toString()));
+            const std::uint16_t* letters = table.letters + table.starts[w];
+            for (qsizetype u = 0; u < key.size(); ++u) {
+                QVERIFY(letters[u] < pinyinwords::letterCount());
+                if (key[u].isLowSurrogate()) QCOMPARE(letters[u], letters[u - 1]);
+            }
+        }
+        const auto find = [&table](QStringView key) {
+            for (std::size_t w = 0; w < table.count; ++w)
+                if (QStringView(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w])) == key) return w;
+            return table.count;
+        };
+        const std::size_t bank = find(u"银行");
+        QVERIFY(bank < table.count);
+        QCOMPARE(pinyinwords::letterText(table.letters[table.starts[bank]]), "yin"_L1);
+        QCOMPARE(pinyinwords::letterText(table.letters[table.starts[bank] + 1]), "hang"_L1);
     }
 
     void toneless_data() {
