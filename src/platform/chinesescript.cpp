@@ -1,5 +1,7 @@
 #include "platform/chinesescript.h"
 
+#include "platform/textcodec.h"
+
 #include <QHash>
 
 #include <Lexicon.hpp>
@@ -17,6 +19,18 @@ constexpr const char* OpenCCDataFolder = QUILLORA_OPENCC_DATA "/";
 
 using CharacterTable = QHash<char32_t, char32_t>;
 
+// The one character that UTF-8 text holds; 0 when it holds none, more or invalid bytes.
+char32_t onlyCharacter(const std::string& utf8) {
+    if (utf8.empty() || utf8.size() > 4 || !TextCodec::isValidUtf8(QByteArrayView(utf8.data(), qsizetype(utf8.size()))))
+        return 0;
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (utf8.size() != length) return 0;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+    return c;
+}
+
 // Every key of an OpenCC character dictionary with its first value; empty when the file cannot be
 // read or holds anything but single characters.
 CharacterTable loadCharacterTable(const char* fileName) {
@@ -26,10 +40,11 @@ CharacterTable loadCharacterTable(const char* fileName) {
     if (!file) return table;
     try {
         const opencc::LexiconPtr lexicon = opencc::MarisaDict::NewFromFile(file.get())->GetLexicon();
+        table.reserve(qsizetype(lexicon->Length()));
         for (const auto& entry : *lexicon) {
-            const QList<uint> key = QString::fromStdString(entry->Key()).toUcs4();
-            const QList<uint> value = QString::fromStdString(entry->GetDefault()).toUcs4();
-            if (key.size() == 1 && value.size() == 1) table.insert(key[0], value[0]);
+            const char32_t key = onlyCharacter(entry->Key());
+            const char32_t value = onlyCharacter(entry->GetDefault());
+            if (key != 0 && value != 0) table.insert(key, value);
         }
     } catch (...) {
         table.clear();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 namespace {
@@ -228,8 +229,8 @@ QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QByteArrayView utf8) {
 
 // An entry that reads: its word and where its syllable ids start.
 struct Counted {
-    qsizetype word;
-    std::size_t syllables;
+    quint32 word;
+    quint32 syllables;
 };
 
 } // namespace
@@ -251,40 +252,40 @@ QString MarkedSyllable(QByteArrayView syllable) {
     return letters.replace(u'v', u'ü');
 }
 
-PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation) {
+PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation) {
     const bool holdOut = evaluation == EvaluationWords::HeldOut;
     // For the evaluation words: each one-character entry's codes; two or more make the character
-    // polyphonic.
+    // polyphonic. Only then is the file read twice.
     QHash<char32_t, QByteArrayView> firstCode;
     QSet<char32_t> polyphonic;
-    qsizetype keyRoom = 0, multiCharacter = 0;
-    for (const RimeEntry& entry : entries) {
-        const bool one = entry.text.size() == sequenceLength(entry.text.front());
-        if (!one) {
-            keyRoom += entry.text.size(); // a key has no more UTF-16 units than its text has bytes
-            ++multiCharacter;
+    if (holdOut) {
+        RimeDictionary dictionary(file);
+        for (RimeEntry entry; dictionary.next(entry);) {
+            if (entry.text.size() != sequenceLength(entry.text.front())) continue;
+            const char32_t c = codePoints(entry.text).value(0);
+            const auto found = firstCode.constFind(c);
+            if (found == firstCode.constEnd()) firstCode.insert(c, entry.code);
+            else if (*found != entry.code) polyphonic.insert(c);
         }
-        if (!holdOut || !one) continue;
-        const char32_t c = codePoints(entry.text).value(0);
-        const auto found = firstCode.constFind(c);
-        if (found == firstCode.constEnd()) firstCode.insert(c, entry.code);
-        else if (*found != entry.code) polyphonic.insert(c);
     }
 
-    // The entries that read, each with its word, whose key is added on its first entry. The keys'
-    // buffer is reserved for all of them, so that the index's views into it stay valid.
+    // The entries that read, each with its word, whose key is added on its first entry. The
+    // buffers are reserved for as many as the file could hold (an entry takes a line of seven bytes
+    // or more, "ab\ta b", a syllable three bytes or more): the room not used is never touched.
     PhraseReadings out;
-    out.keys_.reserve(std::size_t(keyRoom));
-    out.index_.reserve(multiCharacter);
-    out.words.reserve(multiCharacter);
     SyllableMaker maker(out.syllables);
     std::vector<Counted> counted;
     std::vector<quint16> entrySyllables;
+    counted.reserve(std::size_t(file.size() / 7));
+    out.words.reserve(file.size() / 7);
+    entrySyllables.reserve(std::size_t(file.size() / 3));
+    out.keys_.reserve(std::size_t(file.size() / 3));
     std::vector<bool> evaluationWord;
     QSet<QByteArrayView> seenTexts;
     qsizetype polyphonicWords = 0;
     QByteArrayView codes[MaxPhraseLength];
-    for (const RimeEntry& entry : entries) {
+    RimeDictionary dictionary(file);
+    for (RimeEntry entry; dictionary.next(entry);) {
         const qsizetype length = characterCount(entry.text);
         if (length < 2 || length > MaxPhraseLength || splitCode(entry.code, codes) != length) continue;
         int marked[MaxPhraseLength];
@@ -295,7 +296,7 @@ PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWor
         if (original.size() != length) continue;
         char16_t key[2 * MaxPhraseLength];
         qsizetype keySize = 0;
-        const std::size_t first = entrySyllables.size();
+        const auto first = quint32(entrySyllables.size());
         for (qsizetype k = 0; k < length; ++k) {
             const char32_t simplified = SimplifiedCharacter(original[k]);
             if (QChar::requiresSurrogates(simplified)) {
@@ -307,18 +308,15 @@ PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWor
             entrySyllables.push_back(maker.onCharacter(original[k], simplified, marked[k]));
         }
 
-        const QStringView view(key, keySize);
-        qsizetype word = out.index_.value(view, -1);
+        qsizetype word = out.indexOf(QStringView(key, keySize));
         if (word < 0) {
-            if (out.keys_.size() + std::size_t(keySize) > out.keys_.capacity()) break; // cannot happen: reserved above
-            const std::size_t at = out.keys_.size();
-            out.keys_.insert(out.keys_.end(), key, key + keySize);
             word = out.words.size();
-            out.index_.insert(QStringView(out.keys_.data() + at, keySize), word);
-            out.words.append({quint32(at), quint32(keySize), 0, 0, quint16(length)});
+            out.words.append({quint32(out.keys_.size()), 0, quint8(keySize), quint8(length), 0});
+            out.keys_.insert(out.keys_.end(), key, key + keySize);
+            out.addToIndex(word);
             if (holdOut) evaluationWord.push_back(false);
         }
-        counted.push_back({word, first});
+        counted.push_back({quint32(word), first});
 
         if (holdOut && !seenTexts.contains(entry.text)) {
             seenTexts.insert(entry.text);
@@ -330,13 +328,13 @@ PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWor
 
     // Each word's readings: its entries' in file order, without repeats. The entries are ordered
     // by word with a counting sort.
-    std::vector<std::size_t> ends(std::size_t(out.words.size()) + 1, 0);
-    for (const Counted& entry : counted) ++ends[std::size_t(entry.word) + 1];
+    std::vector<quint32> ends(std::size_t(out.words.size()) + 1, 0);
+    for (const Counted& entry : counted) ++ends[entry.word + 1];
     for (std::size_t w = 1; w < ends.size(); ++w) ends[w] += ends[w - 1];
-    std::vector<std::size_t> byWord(counted.size());
+    std::vector<quint32> byWord(counted.size());
     {
-        std::vector<std::size_t> next(ends.begin(), ends.end() - 1);
-        for (std::size_t e = 0; e < counted.size(); ++e) byWord[next[std::size_t(counted[e].word)]++] = e;
+        std::vector<quint32> next(ends.begin(), ends.end() - 1);
+        for (std::size_t e = 0; e < counted.size(); ++e) byWord[next[counted[e].word]++] = quint32(e);
     }
     out.readings_.reserve(entrySyllables.size());
     for (qsizetype w = 0; w < out.words.size(); ++w) {
@@ -344,7 +342,7 @@ PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWor
         word.readings = quint32(out.readings_.size());
         for (std::size_t e = ends[std::size_t(w)]; e < ends[std::size_t(w) + 1]; ++e) {
             const auto reading = entrySyllables.begin() + qsizetype(counted[byWord[e]].syllables);
-            bool known = false;
+            bool known = word.readingCount == MaxReadings;
             for (quint32 r = 0; r < word.readingCount && !known; ++r)
                 known = std::equal(reading, reading + word.length, out.readings_.begin() + word.readings + r * word.length);
             if (known) continue;
@@ -353,22 +351,55 @@ PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWor
         }
     }
 
-    // The evaluation words leave the index and the words.
+    // The evaluation words leave the words and the index.
     if (holdOut && std::find(evaluationWord.begin(), evaluationWord.end(), true) != evaluationWord.end()) {
         QList<PhraseReading> kept;
         kept.reserve(out.words.size());
-        out.index_.clear();
-        for (qsizetype w = 0; w < out.words.size(); ++w) {
-            if (evaluationWord[std::size_t(w)]) {
-                out.heldOut << out.words[w];
-            } else {
-                out.index_.insert(out.key(out.words[w]), kept.size());
-                kept << out.words[w];
-            }
-        }
+        for (qsizetype w = 0; w < out.words.size(); ++w) (evaluationWord[std::size_t(w)] ? out.heldOut : kept) << out.words[w];
         out.words = std::move(kept);
+        out.slots_.clear();
+        for (qsizetype w = 0; w < out.words.size(); ++w) out.addToIndex(w);
     }
     return out;
+}
+
+namespace {
+
+// FNV-1a over the key's UTF-16 units.
+quint64 keyHash(QStringView key) {
+    quint64 hash = 0xCBF29CE484222325ull;
+    for (const QChar c : key) hash = (hash ^ c.unicode()) * 0x100000001B3ull;
+    return hash;
+}
+
+} // namespace
+
+std::size_t PhraseReadings::slotOf(QStringView key) const {
+    return std::size_t((keyHash(key) * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(slots_.size())));
+}
+
+qsizetype PhraseReadings::indexOf(QStringView key) const {
+    if (slots_.empty()) return -1;
+    for (std::size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == 0) return -1;
+        if (this->key(words[slots_[i] - 1]) == key) return slots_[i] - 1;
+    }
+}
+
+void PhraseReadings::addToIndex(qsizetype word) {
+    if (std::size_t(word + 1) * 2 > slots_.size()) {
+        // Twice as many slots, every word placed anew.
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
+        for (qsizetype w = 0; w < word; ++w) addToIndex(w);
+    }
+    std::size_t i = slotOf(key(words[word]));
+    while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = quint32(word + 1);
+}
+
+const PhraseReading* PhraseReadings::find(QStringView key) const {
+    const qsizetype word = indexOf(key);
+    return word < 0 ? nullptr : &words[word];
 }
 
 QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {
@@ -384,8 +415,15 @@ QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {
 PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDictionaryBytes) return {};
-    const QByteArray bytes = file.readAll();
-    return ReadPhraseReadings(ReadRimeDictionary(bytes), evaluation);
+    // Mapped rather than copied: the system maps the pages it has cached many at a time, where a
+    // copy would fault in fresh memory page by page. The mapping lasts only while it is read.
+    if (const uchar* mapped = file.map(0, file.size())) {
+        PhraseReadings out = ReadPhraseReadings(QByteArrayView(mapped, file.size()), evaluation);
+        file.unmap(const_cast<uchar*>(mapped));
+        return out;
+    }
+    const QByteArray bytes = file.read(MaxDictionaryBytes + 1); // a file that cannot be mapped may not tell its size
+    return bytes.size() > MaxDictionaryBytes ? PhraseReadings() : ReadPhraseReadings(bytes, evaluation);
 }
 
 QString DefaultPhraseDictionary() {

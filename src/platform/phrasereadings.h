@@ -14,20 +14,19 @@
 //   dictionary's syllable.
 // Words are keyed by their characters mapped to simplified script one by one (SimplifiedCharacter),
 // so that a simplified text finds the dictionary's traditional words; a word's readings keep the
-// file's order, without repeats.
+// file's order, without repeats, the first MaxReadings of them.
 //
 // Evaluation words: every tenth of the dictionary's polyphonic words (words with a character that
 // has two or more different codes among the dictionary's one-character entries), counted in file
 // order from the first. EvaluationWords::HeldOut leaves every entry of their keys out of `words`
 // and puts them into `heldOut`: the benchmark measures the reader on words it never saw.
 //
-// Reading the installed dictionary (about 100,000 entries) takes one pass over its entries, with
-// no allocation per entry or word: the keys lie back to back in one buffer, the readings in
-// another, and a hash of views into the keys finds a word.
+// Reading the installed dictionary (about 100,000 entries) takes one pass over its lines, with no
+// allocation per entry or word: the keys lie back to back in one buffer, the readings in another,
+// and an open-addressing index of word numbers finds a word by its key.
 
 #include "platform/rimedictionary.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,24 +40,20 @@ constexpr qsizetype MaxPhraseLength = 16;
 
 // One word: where its key (its simplified characters) and its readings lie in PhraseReadings.
 struct PhraseReading {
-    quint32 key = 0;          // where its key begins in `keys`
-    quint32 keySize = 0;      // the key's UTF-16 units
-    quint32 readings = 0;     // where its readings begin in `readings`
-    quint32 readingCount = 0; // its readings, at least one
-    quint16 length = 0;       // its characters, the syllables of each reading
+    quint32 key = 0;         // where its key begins among the keys
+    quint32 readings = 0;    // where its readings begin among the readings
+    quint8 keySize = 0;      // the key's UTF-16 units
+    quint8 length = 0;       // its characters, the syllables of each reading
+    quint8 readingCount = 0; // its readings, 1 to MaxReadings
 };
+
+// The most readings a word keeps (the dictionary gives none more than four).
+constexpr qsizetype MaxReadings = 16;
 
 enum class EvaluationWords { Kept, HeldOut };
 
 class PhraseReadings {
 public:
-    PhraseReadings() = default;
-    PhraseReadings(PhraseReadings&&) = default;
-    PhraseReadings& operator=(PhraseReadings&&) = default;
-    // Copies are not made: the index holds views into the keys.
-    PhraseReadings(const PhraseReadings&) = delete;
-    PhraseReadings& operator=(const PhraseReadings&) = delete;
-
     QStringList syllables;          // the tone-marked syllables by id
     QList<PhraseReading> words;     // in file order of their first entry
     QList<PhraseReading> heldOut;   // empty unless held out
@@ -71,22 +66,23 @@ public:
         return std::span<const quint16>(readings_).subspan(word.readings + std::size_t(r) * word.length, word.length);
     }
     // The word of `words` with this key; null when there is none.
-    const PhraseReading* find(QStringView key) const {
-        const auto it = index_.constFind(key);
-        return it == index_.constEnd() ? nullptr : &words[*it];
-    }
+    const PhraseReading* find(QStringView key) const;
     // A word's readings as texts.
     QList<QStringList> readingsOf(const PhraseReading& word) const;
 
 private:
-    friend PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation);
+    friend PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
+    qsizetype indexOf(QStringView key) const;
+    void addToIndex(qsizetype word);
+    std::size_t slotOf(QStringView key) const;
 
-    std::vector<char16_t> keys_;           // every word's key back to back; never grows once indexed
-    std::vector<quint16> readings_;        // every word's readings back to back
-    QHash<QStringView, qsizetype> index_;  // words by key
+    std::vector<char16_t> keys_;     // every word's key back to back
+    std::vector<quint16> readings_;  // every word's readings back to back
+    std::vector<quint32> slots_;     // the index of `words` by key: 1 + the word, 0 for none; a power of two, at most half full
 };
 
-PhraseReadings ReadPhraseReadings(const QList<RimeEntry>& entries, EvaluationWords evaluation);
+// The words of a Rime dictionary file's bytes (rimedictionary.h).
+PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
 
 // The words of the dictionary file at path; none when it cannot be read or is larger than
 // MaxDictionaryBytes.

@@ -19,12 +19,13 @@ add_custom_target(quillora_unihantable DEPENDS ${unihan_table})
 add_dependencies(quillora_core quillora_unihantable)
 
 # The generator keys the words in simplified script with the program's own character mapping
-# (chinesescript.cpp over OpenCC's tables). libpinyin wants a user folder: an empty one in the
+# (chinesescript.cpp over OpenCC's tables, with textcodec.cpp's UTF-8 check). libpinyin wants a user folder: an empty one in the
 # build tree. The sanitizer builds run it without leak checks, for libpinyin's own leaks.
 file(GLOB LIBPINYIN_DATA_FILES ${LIBPINYIN_PKGDATADIR}/data/*)
 add_executable(quillora_makepinyinwords
   ${CMAKE_CURRENT_LIST_DIR}/makepinyinwords.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp)
 target_include_directories(quillora_makepinyinwords PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(quillora_makepinyinwords PRIVATE Qt6::Core PkgConfig::LIBPINYIN PkgConfig::OPENCC)
 target_compile_definitions(quillora_makepinyinwords PRIVATE QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")

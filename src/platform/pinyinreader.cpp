@@ -60,75 +60,173 @@ char32_t nextCodePoint(QStringView text, qsizetype& at) {
     return c.unicode();
 }
 
-// A key of two characters side by side.
-quint64 pairKey(char32_t first, char32_t second) {
-    return quint64(first) << 32 | second;
-}
-
-// How often a syllable (or a pair of syllables, packed first << 16 | second) stands on a
-// character (or a pair of them) in the tone dictionary's words: built from the occurrences, then
-// frozen as each key's items in ascending order with their counts.
-class CountTable {
+// What the tone dictionary's words tell of each character, in their first readings: how often each
+// syllable stands on it; for each character that follows it in a word, how often each pair of
+// syllables stands on the two, and the longest word that begins with the two. Opening lists only
+// where each character stands in the words (two passes: counting, then placing); a character's
+// counts are made the first time they are asked for, so that opening costs little and a text
+// pays only for the characters it holds.
+class CharacterCounts {
 public:
-    struct Occurrence {
-        quint64 key;
-        quint32 item;
-    };
     struct Counted {
-        quint32 item;
+        quint32 item; // a syllable, or a pair of them: first << 16 | second
         quint32 count;
     };
-    // The counted items of a key; empty when it has none.
-    std::span<const Counted> find(quint64 key) const {
-        const quint32* group = groups_.find(key);
+
+    void build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf, quint16 erhua);
+
+    // The syllables counted on c, in ascending order. Each answer holds until the next question.
+    std::span<const Counted> syllables(char32_t c) {
+        const Group* group = groupOf(c);
         if (!group) return {};
-        return std::span<const Counted>(items_).subspan(starts_[*group], starts_[*group + 1] - starts_[*group]);
+        return std::span<const Counted>(singles_).subspan(group->singles, group->singleCount);
     }
-    void build(const std::vector<Occurrence>& occurrences) {
-        // Each key's group in the order of its first occurrence, the occurrences ordered by group
-        // (a counting sort), then each group's items sorted and counted.
-        std::vector<quint32> groupOf(occurrences.size());
-        std::vector<quint32> ends(1, 0);
-        groups_.reserve(occurrences.size() / 2);
-        for (std::size_t i = 0; i < occurrences.size(); ++i) {
-            quint32& group = groups_[occurrences[i].key];
-            if (group == 0) {
-                group = quint32(ends.size());
-                ends.push_back(0);
-            }
-            groupOf[i] = group - 1;
-            ++ends[group];
-        }
-        for (std::size_t g = 1; g < ends.size(); ++g) ends[g] += ends[g - 1];
-        std::vector<quint32> items(occurrences.size());
-        std::vector<quint32> next(ends.begin(), ends.end() - 1);
-        for (std::size_t i = 0; i < occurrences.size(); ++i) items[next[groupOf[i]]++] = occurrences[i].item;
-        starts_.reserve(ends.size());
-        items_.reserve(occurrences.size());
-        for (std::size_t g = 0; g + 1 < ends.size(); ++g) {
-            // A key has a few distinct items: each is looked for among those counted so far.
-            const std::size_t start = items_.size();
-            starts_.push_back(quint32(start));
-            for (std::size_t i = ends[g]; i < ends[g + 1]; ++i) {
-                const auto same = std::find_if(items_.begin() + qsizetype(start), items_.end(),
-                                               [&](const Counted& counted) { return counted.item == items[i]; });
-                if (same == items_.end()) items_.push_back({items[i], 1});
-                else ++same->count;
-            }
-            std::sort(items_.begin() + qsizetype(start), items_.end(),
-                      [](const Counted& a, const Counted& b) { return a.item < b.item; });
-        }
-        starts_.push_back(quint32(items_.size()));
-        // The groups are numbered from 1 while they are made: from 0 in the map from here on.
-        groups_.forEach([](quint32& group) { --group; });
-        items_.shrink_to_fit();
+    // The syllable pairs counted on first and second side by side, in ascending order.
+    std::span<const Counted> pairs(char32_t first, char32_t second) {
+        const Follower* follower = followerOf(first, second);
+        if (!follower) return {};
+        return std::span<const Counted>(pairs_).subspan(follower->pairs, follower->pairCount);
+    }
+    // The length of the longest word beginning with first and second; 0 when there is none.
+    qsizetype longestWord(char32_t first, char32_t second) {
+        const Follower* follower = followerOf(first, second);
+        return follower ? follower->longest : 0;
     }
 
 private:
-    NumberMap<quint32> groups_;
-    std::vector<quint32> starts_;
-    std::vector<Counted> items_;
+    struct Group {
+        quint32 places = 0;     // where its places start in places_
+        quint32 placeCount = 0;
+        bool made = false;      // whether its counts below are made
+        quint32 singles = 0;    // where its syllables start in singles_
+        quint32 singleCount = 0;
+        quint32 followers = 0;  // where its followers start in followers_
+        quint32 followerCount = 0;
+    };
+    struct Follower {
+        char32_t second;
+        quint32 pairs;          // where its pairs start in pairs_
+        quint32 pairCount;
+        quint32 longest;
+    };
+
+    const Group* groupOf(char32_t c) {
+        const quint32* group = groups_.find(c);
+        if (!group) return nullptr;
+        if (!groupList_[*group].made) make(groupList_[*group]);
+        return &groupList_[*group];
+    }
+    const Follower* followerOf(char32_t first, char32_t second) {
+        const Group* group = groupOf(first);
+        if (!group) return nullptr;
+        const auto begin = followers_.begin() + group->followers, end = begin + group->followerCount;
+        const auto it = std::lower_bound(begin, end, second, [](const Follower& f, char32_t c) { return f.second < c; });
+        return it != end && it->second == second ? &*it : nullptr;
+    }
+    void make(Group& group);
+
+    const PhraseReadings* dictionary_ = nullptr;
+    const std::vector<quint16>* lettersOf_ = nullptr;
+    quint16 erhua_ = 0;
+    NumberMap<quint32> groups_;     // each character's group
+    std::vector<Group> groupList_;
+    std::vector<quint32> places_;   // by group, where its character stands: word << 4 | position
+    std::vector<Counted> singles_;
+    std::vector<Follower> followers_;
+    std::vector<Counted> pairs_;
 };
+
+// The characters of a word's key, as many as it has syllables; empty when they differ.
+QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& dictionary, const PhraseReading& word) {
+    const QStringView key = dictionary.key(word);
+    QVarLengthArray<char32_t, MaxPhraseLength> characters;
+    for (qsizetype at = 0; at < key.size() && characters.size() < MaxPhraseLength;) characters.append(nextCodePoint(key, at));
+    if (characters.size() != word.length) characters.clear();
+    return characters;
+}
+
+void CharacterCounts::build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf, quint16 erhua) {
+    dictionary_ = &dictionary;
+    lettersOf_ = &lettersOf;
+    erhua_ = erhua;
+    // Each character's group and how often it stands in the words, then where.
+    for (const PhraseReading& word : dictionary.words) {
+        for (const char32_t c : keyCharacters(dictionary, word)) {
+            quint32& group = groups_[c];
+            if (group == 0) {
+                groupList_.emplace_back();
+                group = quint32(groupList_.size());
+            }
+            ++groupList_[group - 1].placeCount;
+        }
+    }
+    groups_.forEach([](quint32& group) { --group; });
+    quint32 at = 0;
+    for (Group& group : groupList_) {
+        group.places = at;
+        at += group.placeCount;
+        group.placeCount = 0;
+    }
+    places_.resize(at);
+    for (qsizetype w = 0; w < dictionary.words.size(); ++w) {
+        const auto characters = keyCharacters(dictionary, dictionary.words[w]);
+        for (qsizetype k = 0; k < characters.size(); ++k) {
+            Group& group = groupList_[*groups_.find(characters[k])];
+            places_[group.places + group.placeCount++] = quint32(w) << 4 | quint32(k);
+        }
+    }
+}
+
+void CharacterCounts::make(Group& group) {
+    // The syllables on the character, and the pairs with the character after it (with the word's
+    // length where the two begin it), each sorted and counted.
+    struct Pair {
+        char32_t second;
+        quint32 item;
+        quint32 longest;
+        bool operator<(const Pair& other) const { return second < other.second || (second == other.second && item < other.item); }
+    };
+    QVarLengthArray<quint16, 64> singles;
+    QVarLengthArray<Pair, 64> pairs;
+    for (quint32 p = group.places; p < group.places + group.placeCount; ++p) {
+        const PhraseReading& word = dictionary_->words[places_[p] >> 4];
+        const qsizetype k = places_[p] & 0xF;
+        const std::span<const quint16> ids = dictionary_->reading(word, 0);
+        // The erhua r belongs to the words that write it, never to 儿 standing alone.
+        if ((*lettersOf_)[ids[std::size_t(k)]] != erhua_) singles.append(ids[std::size_t(k)]);
+        if (k + 1 < word.length) {
+            const auto characters = keyCharacters(*dictionary_, word);
+            pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
+                          k == 0 ? quint32(word.length) : 0});
+        }
+    }
+    std::sort(singles.begin(), singles.end());
+    group.singles = quint32(singles_.size());
+    for (qsizetype i = 0; i < singles.size(); ++i) {
+        if (singles_.size() > group.singles && singles_.back().item == singles[i]) ++singles_.back().count;
+        else singles_.push_back({singles[i], 1});
+    }
+    group.singleCount = quint32(singles_.size()) - group.singles;
+    std::sort(pairs.begin(), pairs.end());
+    group.followers = quint32(followers_.size());
+    for (const Pair& pair : pairs) {
+        if (followers_.size() == group.followers || followers_.back().second != pair.second) {
+            followers_.push_back({pair.second, quint32(pairs_.size()), 1, pair.longest});
+            pairs_.push_back({pair.item, 1});
+            continue;
+        }
+        Follower& follower = followers_.back();
+        follower.longest = std::max(follower.longest, pair.longest);
+        if (pairs_.back().item == pair.item) {
+            ++pairs_.back().count;
+        } else {
+            pairs_.push_back({pair.item, 1});
+            ++follower.pairCount;
+        }
+    }
+    group.followerCount = quint32(followers_.size()) - group.followers;
+    group.made = true;
+}
 
 // Tallies the counts of candidate syllables and keeps the first most frequent one.
 class Tally {
@@ -214,9 +312,7 @@ struct PinyinReader::WordList {
     QHash<QString, quint16> letterIds;
     std::vector<quint16> lettersOf;      // letter id of each of the dictionary's syllables
     std::vector<quint16> unihanLetters;  // letter id of each Unihan syllable
-    NumberMap<quint8> longest;           // the dictionary's longest word by its first two characters
-    CountTable alone;                    // syllables by character
-    CountTable pairs;                    // syllable pairs by character pair
+    CharacterCounts counts;              // syllables by character and by pair of characters
 
     quint16 letterId(const QString& text) {
         const auto it = letterIds.constFind(text);
@@ -227,17 +323,17 @@ struct PinyinReader::WordList {
 
     // The most likely syllable of character at in the simplified text, among those with the given
     // letters (-1: any letters); -1 when the tone dictionary has none.
-    int likelySyllable(const QList<uint>& text, qsizetype at, int letter) const {
+    int likelySyllable(const QList<uint>& text, qsizetype at, int letter) {
         const auto fits = [&](quint16 syllable) { return letter < 0 || lettersOf[syllable] == letter; };
         Tally tally;
         if (at > 0)
-            for (const auto& pair : pairs.find(pairKey(text[at - 1], text[at])))
+            for (const auto& pair : counts.pairs(text[at - 1], text[at]))
                 if (fits(quint16(pair.item))) tally.add(quint16(pair.item), pair.count);
         if (at + 1 < text.size())
-            for (const auto& pair : pairs.find(pairKey(text[at], text[at + 1])))
+            for (const auto& pair : counts.pairs(text[at], text[at + 1]))
                 if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), pair.count);
         if (const int best = tally.best(); best >= 0) return best;
-        for (const auto& single : alone.find(text[at]))
+        for (const auto& single : counts.syllables(text[at]))
             if (fits(quint16(single.item))) tally.add(quint16(single.item), single.count);
         return tally.best();
     }
@@ -256,10 +352,10 @@ struct PinyinReader::WordList {
     // The longest word of the dictionary that the simplified text begins with, two characters or
     // more (its length in characters, 0 when there is none).
     qsizetype longestDictionaryWord(std::span<const uint> keys, QStringView simplified, std::span<const qsizetype> starts,
-                                    const PhraseReading*& found) const {
+                                    const PhraseReading*& found) {
         const qsizetype n = qsizetype(starts.size()) - 1;
         if (n < 2) return 0;
-        const qsizetype most = std::min<qsizetype>(longest.value(pairKey(keys[0], keys[1]), 0), n);
+        const qsizetype most = std::min<qsizetype>(counts.longestWord(keys[0], keys[1]), n);
         for (qsizetype grow = most; grow >= 2; --grow) {
             found = dictionary.find(simplified.first(starts[std::size_t(grow)] - starts[0]));
             if (found) return grow;
@@ -278,34 +374,7 @@ void PinyinReader::WordList::build() {
     for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
         unihanLetters.push_back(letterId(toneless(unihan::syllable(std::uint16_t(id)))));
 
-    // The words' lengths by their first two characters, and how often each syllable (and pair of
-    // syllables) stands on each character in the words' first readings.
-    std::vector<CountTable::Occurrence> singles;
-    std::vector<CountTable::Occurrence> pairOccurrences;
-    const quint16 erhua = letterId(QStringLiteral("r"));
-    longest.reserve(std::size_t(dictionary.words.size()));
-    std::size_t syllables = 0;
-    for (const PhraseReading& word : std::as_const(dictionary.words)) syllables += word.length;
-    singles.reserve(syllables);
-    pairOccurrences.reserve(syllables);
-    for (const PhraseReading& word : std::as_const(dictionary.words)) {
-        const QStringView key = dictionary.key(word);
-        QVarLengthArray<char32_t, MaxPhraseLength> characters;
-        for (qsizetype at = 0; at < key.size() && characters.size() < MaxPhraseLength;) characters.append(nextCodePoint(key, at));
-        if (characters.size() != word.length) continue;
-        quint8& most = longest[pairKey(characters[0], characters[1])];
-        most = std::max(most, quint8(word.length));
-        const std::span<const quint16> ids = dictionary.reading(word, 0);
-        for (qsizetype k = 0; k < word.length; ++k) {
-            // The erhua r belongs to the words that write it, never to 儿 standing alone.
-            if (lettersOf[ids[std::size_t(k)]] != erhua) singles.push_back({characters[k], ids[std::size_t(k)]});
-            if (k + 1 < word.length)
-                pairOccurrences.push_back(
-                    {pairKey(characters[k], characters[k + 1]), quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1]});
-        }
-    }
-    alone.build(singles);
-    pairs.build(pairOccurrences);
+    counts.build(dictionary, lettersOf, letterId(QStringLiteral("r")));
 }
 
 PinyinReader::PinyinReader() = default;
@@ -358,7 +427,7 @@ QStringList PinyinReader::textReading(QStringView text) {
         for (const uint c : cps) single(c);
         return out;
     }
-    const WordList& words = *words_;
+    WordList& words = *words_;
     // The text in simplified characters, and where each character starts in it.
     QList<uint> keys(n);
     QString simplified;

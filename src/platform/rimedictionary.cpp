@@ -54,6 +54,10 @@ public:
         return true;
     }
 
+    // What is left after the lines read so far, and whether the last line has been read.
+    QByteArrayView rest() const { return done_ ? QByteArrayView() : rest_; }
+    bool atEnd() const { return done_; }
+
 private:
     QByteArrayView rest_;
     bool done_ = false;
@@ -101,34 +105,49 @@ bool readHeader(Lines& lines, QList<Column>& columns) {
 
 } // namespace
 
-QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
-    QList<RimeEntry> entries;
-    Lines lines(file);
+RimeDictionary::RimeDictionary(QByteArrayView file) : rest_(file) {
     QList<Column> columns;
-    if (!readHeader(lines, columns)) return entries;
-    const qsizetype textColumn = columns.indexOf(Column::Text);
-    const qsizetype codeColumn = columns.indexOf(Column::Code);
-    if (textColumn < 0 || codeColumn < 0) return entries;
+    Lines lines(file);
+    if (!readHeader(lines, columns)) return;
+    textColumn_ = columns.indexOf(Column::Text);
+    codeColumn_ = columns.indexOf(Column::Code);
+    columnCount_ = columns.size();
+    if (textColumn_ < 0 || codeColumn_ < 0) return;
+    rest_ = lines.rest();
+    open_ = true;
+}
 
-    bool comments = true;
+bool RimeDictionary::next(RimeEntry& entry) {
+    Lines lines(rest_);
     QByteArrayView line;
-    while (lines.next(line)) {
+    while (open_ && lines.next(line)) {
         if (line.isEmpty()) continue;
-        if (comments && line.startsWith('#')) {
-            if (line.startsWith("# no comment")) comments = false;
+        if (comments_ && line.startsWith('#')) {
+            if (line.startsWith("# no comment")) comments_ = false;
             continue;
         }
         QByteArrayView text, code;
         QByteArrayView rest = line;
-        for (qsizetype column = 0; column < columns.size() && !rest.isNull(); ++column) {
+        for (qsizetype column = 0; column < columnCount_ && !rest.isNull(); ++column) {
             const qsizetype tab = find(rest, '\t');
             const QByteArrayView field = tab < 0 ? rest : rest.first(tab);
-            if (column == textColumn) text = field;
-            else if (column == codeColumn) code = field;
+            if (column == textColumn_) text = field;
+            else if (column == codeColumn_) code = field;
             rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
         }
         if (text.isEmpty() || code.isEmpty() || !TextCodec::isValidUtf8(text)) continue;
-        entries.append({text, code});
+        entry = {text, code};
+        rest_ = lines.rest();
+        open_ = !lines.atEnd();
+        return true;
     }
+    open_ = false;
+    return false;
+}
+
+QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
+    QList<RimeEntry> entries;
+    RimeDictionary dictionary(file);
+    for (RimeEntry entry; dictionary.next(entry);) entries.append(entry);
     return entries;
 }

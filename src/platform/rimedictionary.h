@@ -18,4 +18,22 @@ struct RimeEntry {
     QByteArrayView code; // its code as written; in a pinyin dictionary syllables with tone digits, "zhong1 guo2"
 };
 
+// The entries one after another, without holding them all.
+class RimeDictionary {
+public:
+    // Reads the header; a file without entries (no "..." line, no text or code column) gives none.
+    explicit RimeDictionary(QByteArrayView file);
+    // The next entry; false when there is none left.
+    bool next(RimeEntry& entry);
+
+private:
+    QByteArrayView rest_; // the lines not read yet
+    qsizetype textColumn_ = -1;
+    qsizetype codeColumn_ = -1;
+    qsizetype columnCount_ = 0;
+    bool comments_ = true;
+    bool open_ = false;
+};
+
+// Every entry, in file order.
 QList<RimeEntry> ReadRimeDictionary(QByteArrayView file);

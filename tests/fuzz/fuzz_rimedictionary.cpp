@@ -32,7 +32,7 @@ void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, Q
         FUZZ_CHECK(!keys.contains(key));
         keys.insert(key);
         FUZZ_CHECK(read.find(key) == (found ? &word : nullptr));
-        FUZZ_CHECK(word.readingCount >= 1);
+        FUZZ_CHECK(word.readingCount >= 1 && word.readingCount <= MaxReadings);
         for (quint32 r = 0; r < word.readingCount; ++r) {
             const std::span<const quint16> reading = read.reading(word, r);
             FUZZ_CHECK(reading.size() == std::size_t(length));
@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const PhraseReadings kept = ReadPhraseReadings(entries, EvaluationWords::Kept);
-    const PhraseReadings held = ReadPhraseReadings(entries, EvaluationWords::HeldOut);
+    const PhraseReadings kept = ReadPhraseReadings(file, EvaluationWords::Kept);
+    const PhraseReadings held = ReadPhraseReadings(file, EvaluationWords::HeldOut);
     QSet<QString> keptKeys, heldKeys;
     checkWords(kept, kept.words, keptKeys, true);
     FUZZ_CHECK(kept.heldOut.isEmpty());

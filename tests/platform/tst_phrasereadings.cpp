@@ -116,9 +116,23 @@ private slots:
         QFETCH(QByteArray, entries);
         QFETCH(QStringList, words);
         const QByteArray file = Header + entries;
-        const PhraseReadings read = ReadPhraseReadings(ReadRimeDictionary(file), EvaluationWords::Kept);
+        const PhraseReadings read = ReadPhraseReadings(file, EvaluationWords::Kept);
         QCOMPARE(wordTexts(read, read.words), words);
         QVERIFY(read.heldOut.isEmpty());
+    }
+
+    // A word keeps its first MaxReadings distinct readings, in file order (Latin letters, which
+    // have no mainland readings, keep every syllable).
+    void readingsCapped() {
+        QByteArray entries;
+        for (const char* letters : {"ma", "ba", "pa", "fa"})
+            for (const char* tone : {"1", "2", "3", "4", "5"}) entries += "xy\tshan1 "_ba + letters + tone + '\n';
+        const PhraseReadings read = ReadPhraseReadings(Header + entries, EvaluationWords::Kept);
+        QCOMPARE(read.words.size(), 1);
+        const QList<QStringList> readings = read.readingsOf(read.words[0]);
+        QCOMPARE(readings.size(), MaxReadings);
+        QCOMPARE(readings.front(), (QStringList{u"shān"_s, u"mā"_s}));
+        QCOMPARE(readings.back(), (QStringList{u"shān"_s, u"fā"_s}));
     }
 
     // Every tenth polyphonic word, from the first, is held out with all entries of its key; words
@@ -133,13 +147,11 @@ private slots:
             entries += (u"行"_s + character).toUtf8() + "\txing2 " + code + "\n山山\tshan1 shan1\n";
         entries += "行山\thang2 shan1\n"_ba;
         const QByteArray file = Header + entries;
-        const QList<RimeEntry> rime = ReadRimeDictionary(file);
-
-        const PhraseReadings kept = ReadPhraseReadings(rime, EvaluationWords::Kept);
+        const PhraseReadings kept = ReadPhraseReadings(file, EvaluationWords::Kept);
         QCOMPARE(kept.words.size(), 13);
         QVERIFY(kept.heldOut.isEmpty());
 
-        const PhraseReadings held = ReadPhraseReadings(rime, EvaluationWords::HeldOut);
+        const PhraseReadings held = ReadPhraseReadings(file, EvaluationWords::HeldOut);
         QCOMPARE(wordTexts(held, held.heldOut), (QStringList{u"行山=xíng shān|háng shān"_s, u"行小=xíng xiǎo"_s}));
         QCOMPARE(held.words.size(), 11);
         for (const PhraseReading& word : held.words) QVERIFY(held.key(word) != u"行山" && held.key(word) != u"行小");
