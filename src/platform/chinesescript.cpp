@@ -144,7 +144,10 @@ QString MapChineseScript(const QString& text, ScriptDirection direction) {
 }
 
 char32_t SimplifiedCharacter(char32_t c) {
-    if (c < 0x10000 && simplifiedBmp()[c] != 0) return simplifiedBmp()[c];
+    if (c < 0x10000) {
+        const std::vector<char16_t>& bmp = simplifiedBmp();
+        if (bmp[c] != 0) return bmp[c];
+    }
     const CharacterTable& table = characterTable(ScriptDirection::ToSimplified);
     const auto found = table.constFind(c);
     return found == table.constEnd() ? c : *found;

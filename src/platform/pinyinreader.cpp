@@ -304,14 +304,40 @@ TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) 
     return out;
 }
 
+// The letters of libpinyin's table and of Unihan's syllables, numbered once per program: the
+// table's letter ids first, then the Unihan letters the table lacks.
+struct BaseLetters {
+    QStringList letters;            // by id
+    QHash<QString, quint16> ids;
+    std::vector<quint16> unihan;    // the letters id of each Unihan syllable
+};
+
+const BaseLetters& baseLetters() {
+    static const BaseLetters base = [] {
+        BaseLetters out;
+        const auto idOf = [&out](const QString& letters) {
+            const auto it = out.ids.constFind(letters);
+            if (it != out.ids.constEnd()) return *it;
+            out.letters << letters;
+            return *out.ids.insert(letters, quint16(out.letters.size() - 1));
+        };
+        for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) idOf(pinyinwords::letterText(std::uint16_t(id)));
+        out.unihan.reserve(unihan::syllableCount());
+        for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
+            out.unihan.push_back(idOf(PinyinReader::toneless(unihan::syllable(std::uint16_t(id)))));
+        return out;
+    }();
+    return base;
+}
+
 } // namespace
 
 struct PinyinReader::WordList {
     PhraseReadings dictionary;           // the tone dictionary's words
-    QStringList letters;                 // letters by id: libpinyin's table's ids first, then others
+    QStringList letters;                 // letters by id: baseLetters() first, then the dictionary's others
     QHash<QString, quint16> letterIds;
     std::vector<quint16> lettersOf;      // letter id of each of the dictionary's syllables
-    std::vector<quint16> unihanLetters;  // letter id of each Unihan syllable
+    const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
     CharacterCounts counts;              // syllables by character and by pair of characters
 
     quint16 letterId(const QString& text) {
@@ -367,12 +393,10 @@ struct PinyinReader::WordList {
 };
 
 void PinyinReader::WordList::build() {
-    for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) letterId(pinyinwords::letterText(std::uint16_t(id)));
+    letters = baseLetters().letters;
+    letterIds = baseLetters().ids;
     lettersOf.reserve(std::size_t(dictionary.syllables.size()));
     for (const QString& syllable : std::as_const(dictionary.syllables)) lettersOf.push_back(letterId(toneless(syllable)));
-    unihanLetters.reserve(unihan::syllableCount());
-    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-        unihanLetters.push_back(letterId(toneless(unihan::syllable(std::uint16_t(id)))));
 
     counts.build(dictionary, lettersOf, letterId(QStringLiteral("r")));
 }

@@ -1,13 +1,16 @@
-// Fuzz target of the Rime dictionary reader and of the phrase readings made from its entries:
-// header and column parsing, comment lines, syllable marking, the mainland tones and the held-out
-// evaluation words. Input: the raw file contents.
+// Fuzz target of the Rime dictionary reader, of the phrase readings made from its entries (header
+// and column parsing, comment lines, syllable marking, the mainland tones, the held-out evaluation
+// words) and of the pinyin reader using them (longest words, the characters' counts made when
+// asked for). Input: the raw file contents.
 
 #include "platform/phrasereadings.h"
+#include "platform/pinyinreader.h"
 #include "platform/rimedictionary.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstddef>
@@ -46,6 +49,26 @@ void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, Q
     for (const QString& syllable : read.syllables) FUZZ_CHECK(!syllable.isEmpty());
 }
 
+// The reader over the dictionary as a file: each word read alone gives a syllable for each of its
+// characters at most, none empty, and so do all of them read as one text.
+void checkReader(const QByteArray& file, const PhraseReadings& kept) {
+    static QTemporaryFile dictionary; // one file for the run, rewritten for each input
+    if (!dictionary.isOpen() && !dictionary.open()) return;
+    if (!dictionary.resize(0) || !dictionary.seek(0) || dictionary.write(file) != file.size() || !dictionary.flush()) return;
+    PinyinReader reader({.phraseDictionary = dictionary.fileName()});
+    QString all;
+    for (qsizetype w = 0; w < kept.words.size() && w < 32; ++w) {
+        const QStringView key = kept.key(kept.words[w]);
+        const QStringList syllables = reader.textReading(key);
+        FUZZ_CHECK(syllables.size() <= kept.words[w].length);
+        for (const QString& syllable : syllables) FUZZ_CHECK(!syllable.isEmpty());
+        all += key;
+    }
+    const QStringList syllables = reader.textReading(all);
+    FUZZ_CHECK(syllables.size() <= all.toUcs4().size());
+    for (const QString& syllable : syllables) FUZZ_CHECK(!syllable.isEmpty());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -74,5 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkWords(held, held.words, heldKeys, true);
     checkWords(held, held.heldOut, heldKeys, false);
     FUZZ_CHECK(keptKeys == heldKeys);
+    checkReader(file, kept);
     return 0;
 }
