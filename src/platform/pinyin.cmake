@@ -19,8 +19,9 @@ add_custom_target(quillora_unihantable DEPENDS ${unihan_table})
 add_dependencies(quillora_core quillora_unihantable)
 
 # The generator keys the words in simplified script with the program's own character mapping
-# (chinesescript.cpp over OpenCC's tables, with textcodec.cpp's UTF-8 check). libpinyin wants a user folder: an empty one in the
-# build tree. The sanitizer builds run it without leak checks, for libpinyin's own leaks.
+# (chinesescript.cpp over OpenCC's tables, with textcodec.cpp's UTF-8 check). libpinyin wants a
+# user folder: an empty one in the build tree. The sanitizer builds run it without leak checks,
+# for libpinyin's own leaks.
 file(GLOB LIBPINYIN_DATA_FILES ${LIBPINYIN_PKGDATADIR}/data/*)
 add_executable(quillora_makepinyinwords
   ${CMAKE_CURRENT_LIST_DIR}/makepinyinwords.cpp
@@ -36,7 +37,7 @@ add_custom_command(OUTPUT ${pinyin_words}
   COMMAND ${CMAKE_COMMAND} -E touch ${pinyin_user_folder}/user.conf
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:quillora_makepinyinwords> ${LIBPINYIN_PKGDATADIR}/data ${pinyin_user_folder} ${pinyin_words}
-  DEPENDS quillora_makepinyinwords ${LIBPINYIN_DATA_FILES}
+  DEPENDS quillora_makepinyinwords ${LIBPINYIN_DATA_FILES} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
   COMMENT "Generating libpinyin's word table" VERBATIM)
 add_custom_target(quillora_pinyinwords DEPENDS ${pinyin_words})
 add_dependencies(quillora_core quillora_pinyinwords)
