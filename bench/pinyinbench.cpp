@@ -1,19 +1,24 @@
 // Pinyin of many names: the time to convert 10,000 and N names (default 100,000), each with a
 // fresh reader (so the one-time opening of the word list is counted), for the per-character path
 // and the whole-text path (on names with many repeated words and on random characters), and the
-// time of a 10-row preview on a fresh reader.
+// time of a 10-row preview on a fresh reader. Then the accuracy of whole-text readings on the
+// tone dictionary's evaluation words (platform/phrasereadings.h): the share of syllables with the
+// right letters, with the right tone mark as well, and of words wholly right.
 // Usage: quillora_pinyinbench [N] | --smoke N
 
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
+#include "platform/phrasereadings.h"
 #include "platform/pinyinreader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <random>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +70,57 @@ double timeNames(const QStringList& names, qsizetype count, const PinyinArgs& ar
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// How many syllables of the evaluation words the reader gets right. A word may have several
+// readings in the dictionary; it is scored against the one it matches best. A reading of another
+// length than the word's scores nothing.
+struct Score {
+    qsizetype words = 0;
+    qsizetype syllables = 0;
+    qsizetype letters = 0;
+    qsizetype tones = 0;
+    qsizetype wholeWords = 0;
+};
+
+Score scoreReadings(PinyinReader& reader, const PhraseReadings& dictionary) {
+    Score score;
+    for (const PhraseReading& word : dictionary.heldOut) {
+        const QStringList got = reader.textReading(dictionary.key(word));
+        qsizetype bestLetters = 0, bestTones = 0;
+        for (const QStringList& reading : dictionary.readingsOf(word)) {
+            if (got.size() != reading.size()) continue;
+            qsizetype letters = 0, tones = 0;
+            for (qsizetype k = 0; k < got.size(); ++k) {
+                letters += PinyinReader::toneless(got[k]) == PinyinReader::toneless(reading[k]);
+                tones += got[k] == reading[k];
+            }
+            if (std::pair(tones, letters) > std::pair(bestTones, bestLetters)) {
+                bestTones = tones;
+                bestLetters = letters;
+            }
+        }
+        const qsizetype length = word.length;
+        ++score.words;
+        score.syllables += length;
+        score.letters += bestLetters;
+        score.tones += bestTones;
+        score.wholeWords += bestTones == length;
+    }
+    return score;
+}
+
+// The resident memory of this process in KiB (VmRSS), 0 where /proc cannot tell.
+qint64 residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+double percent(qsizetype part, qsizetype whole) {
+    return whole ? 100.0 * double(part) / double(whole) : 0.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +135,17 @@ int main(int argc, char** argv) {
     QTemporaryDir cache;
     if (!cache.isValid()) return 1;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+
+    // Opening the word lists first, while the process is fresh, so that its memory shows.
+    {
+        const qint64 before = residentKiB();
+        QElapsedTimer timer;
+        timer.start();
+        PinyinReader reader;
+        const bool ready = reader.wordListReady();
+        std::printf("opening the word lists: %.1f ms, %.1f MiB more resident memory%s\n", double(timer.nsecsElapsed()) / 1e6,
+                    double(residentKiB() - before) / 1024.0, ready ? "" : " (not opened)");
+    }
 
     const QStringList names = makeNames(big);
     const QStringList varied = makeVariedNames(big);
@@ -99,6 +166,22 @@ int main(int argc, char** argv) {
             std::printf("FAILED no pinyin produced\n");
             return 1;
         }
+    }
+
+    const PhraseReadings evaluation = LoadPhraseReadings(DefaultPhraseDictionary(), EvaluationWords::HeldOut);
+    if (evaluation.heldOut.isEmpty()) {
+        std::printf("accuracy: no evaluation words (%s not readable)\n", qPrintable(DefaultPhraseDictionary()));
+        return 0;
+    }
+    PinyinReader reader({.evaluation = EvaluationWords::HeldOut});
+    const Score score = scoreReadings(reader, evaluation);
+    std::printf("accuracy on %lld evaluation words (%lld syllables) held out of the tone dictionary:\n"
+                "  letters %.2f %%, tones %.2f %%, whole words %.2f %%\n",
+                qlonglong(score.words), qlonglong(score.syllables), percent(score.letters, score.syllables),
+                percent(score.tones, score.syllables), percent(score.wholeWords, score.words));
+    if (score.letters == 0) {
+        std::printf("FAILED no evaluation word read\n");
+        return 1;
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/chinesescript.h"
 
+#include "platform/textcodec.h"
+
 #include <QHash>
 
 #include <Lexicon.hpp>
@@ -8,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,18 @@ namespace {
 constexpr const char* OpenCCDataFolder = QUILLORA_OPENCC_DATA "/";
 
 using CharacterTable = QHash<char32_t, char32_t>;
+
+// The one character that UTF-8 text holds; 0 when it holds none, more or invalid bytes.
+char32_t onlyCharacter(const std::string& utf8) {
+    if (utf8.empty() || utf8.size() > 4 || !TextCodec::isValidUtf8(QByteArrayView(utf8.data(), qsizetype(utf8.size()))))
+        return 0;
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (utf8.size() != length) return 0;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+    return c;
+}
 
 // Every key of an OpenCC character dictionary with its first value; empty when the file cannot be
 // read or holds anything but single characters.
@@ -25,10 +40,11 @@ CharacterTable loadCharacterTable(const char* fileName) {
     if (!file) return table;
     try {
         const opencc::LexiconPtr lexicon = opencc::MarisaDict::NewFromFile(file.get())->GetLexicon();
+        table.reserve(qsizetype(lexicon->Length()));
         for (const auto& entry : *lexicon) {
-            const QList<uint> key = QString::fromStdString(entry->Key()).toUcs4();
-            const QList<uint> value = QString::fromStdString(entry->GetDefault()).toUcs4();
-            if (key.size() == 1 && value.size() == 1) table.insert(key[0], value[0]);
+            const char32_t key = onlyCharacter(entry->Key());
+            const char32_t value = onlyCharacter(entry->GetDefault());
+            if (key != 0 && value != 0) table.insert(key, value);
         }
     } catch (...) {
         table.clear();
@@ -36,10 +52,29 @@ CharacterTable loadCharacterTable(const char* fileName) {
     return table;
 }
 
+// Each direction's table is loaded on its own first use: mapping to simplified script alone (as
+// the pinyin reader does) never loads the other.
 const CharacterTable& characterTable(ScriptDirection direction) {
-    static const CharacterTable toTraditional = loadCharacterTable("STCharacters.ocd2");
+    if (direction == ScriptDirection::ToTraditional) {
+        static const CharacterTable toTraditional = loadCharacterTable("STCharacters.ocd2");
+        return toTraditional;
+    }
     static const CharacterTable toSimplified = loadCharacterTable("TSCharacters.ocd2");
-    return direction == ScriptDirection::ToTraditional ? toTraditional : toSimplified;
+    return toSimplified;
+}
+
+// The simplified form of every character of the Basic Multilingual Plane by code point (itself
+// when it has none); 0 where the form lies outside the plane and is looked up in the table.
+const std::vector<char16_t>& simplifiedBmp() {
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> out(0x10000);
+        for (std::size_t c = 0; c < out.size(); ++c) out[c] = char16_t(c);
+        const CharacterTable& toSimplified = characterTable(ScriptDirection::ToSimplified);
+        for (auto it = toSimplified.constBegin(); it != toSimplified.constEnd(); ++it)
+            if (it.key() < 0x10000) out[it.key()] = *it < 0x10000 ? char16_t(*it) : 0;
+        return out;
+    }();
+    return table;
 }
 
 // An OpenCC converter, closed when the program ends; null when the configuration cannot be opened.
@@ -106,6 +141,16 @@ QString MapChineseScript(const QString& text, ScriptDirection direction) {
         result += QChar::fromUcs4(mapped);
     }
     return result;
+}
+
+char32_t SimplifiedCharacter(char32_t c) {
+    if (c < 0x10000) {
+        const std::vector<char16_t>& bmp = simplifiedBmp();
+        if (bmp[c] != 0) return bmp[c];
+    }
+    const CharacterTable& table = characterTable(ScriptDirection::ToSimplified);
+    const auto found = table.constFind(c);
+    return found == table.constEnd() ? c : *found;
 }
 
 QString ConvertChinesePhrases(const QString& text, ScriptDirection direction) {

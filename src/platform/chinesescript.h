@@ -23,4 +23,8 @@ ScriptDirection ScriptDirectionOfCaption(const QString& caption);
 
 QString MapChineseScript(const QString& text, ScriptDirection direction);
 
+// One character in simplified script as MapChineseScript maps it (TSCharacters' first
+// counterpart, else the character itself): a table lookup, for code that maps many texts.
+char32_t SimplifiedCharacter(char32_t c);
+
 QString ConvertChinesePhrases(const QString& text, ScriptDirection direction);

@@ -4,8 +4,11 @@
 //
 // A character's readings are listed most useful first and without repeats: kMandarin, then
 // kHanyuPinlu by its frequency count (highest first), kTGHZ2013, kXHC1983 and kHanyuPinyin.
+// Its mainland readings, listed apart, are those of today's mainland references only: the first
+// kMandarin value (a second one is Taiwan's reading), kTGHZ2013 and kHanyuPinlu.
 // The output holds the characters in ascending order, for each the start of its run of reading
-// numbers, and the distinct syllables as UTF-16 literals.
+// numbers and of its run of mainland reading numbers, and the distinct syllables as UTF-16
+// literals.
 
 #include <bzlib.h>
 
@@ -117,27 +120,36 @@ int main(int argc, char** argv) {
 
     std::map<std::string, unsigned> syllableIndex;
     std::vector<std::string> syllables;
-    std::vector<unsigned> codePoints, starts, ids;
+    std::vector<unsigned> codePoints, starts, ids, mainlandStarts, mainlandIds;
+    const auto idOf = [&](const std::string& r) {
+        auto [it, added] = syllableIndex.emplace(r, unsigned(syllables.size()));
+        if (added) syllables.push_back(r);
+        return it->second;
+    };
     for (auto& [cp, fields] : chars) {
-        std::vector<std::string> ordered;
+        std::vector<std::string> ordered, mainland;
+        const auto add = [](std::vector<std::string>& list, const std::string& r) {
+            if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
+        };
         for (int f = 0; f < FieldCount; ++f) {
             auto readings = fields[std::size_t(f)];
             if (f == 1)
                 std::stable_sort(readings.begin(), readings.end(),
                                  [](const auto& a, const auto& b) { return a.second > b.second; });
-            for (const auto& r : readings)
-                if (std::find(ordered.begin(), ordered.end(), r.first) == ordered.end()) ordered.push_back(r.first);
+            for (std::size_t k = 0; k < readings.size(); ++k) {
+                add(ordered, readings[k].first);
+                if ((f == 0 && k == 0) || f == 1 || f == 2) add(mainland, readings[k].first);
+            }
         }
         if (ordered.empty()) continue;
         codePoints.push_back(cp);
         starts.push_back(unsigned(ids.size()));
-        for (const std::string& r : ordered) {
-            auto [it, added] = syllableIndex.emplace(r, unsigned(syllables.size()));
-            if (added) syllables.push_back(r);
-            ids.push_back(it->second);
-        }
+        for (const std::string& r : ordered) ids.push_back(idOf(r));
+        mainlandStarts.push_back(unsigned(mainlandIds.size()));
+        for (const std::string& r : mainland) mainlandIds.push_back(idOf(r));
     }
     starts.push_back(unsigned(ids.size()));
+    mainlandStarts.push_back(unsigned(mainlandIds.size()));
 
     FILE* out = std::fopen(argv[2], "w");
     if (!out) return 1;
@@ -151,6 +163,8 @@ int main(int argc, char** argv) {
     writeArray("char32_t", "CodePoints", codePoints);
     writeArray("std::uint32_t", "Starts", starts);
     writeArray("std::uint16_t", "ReadingIds", ids);
+    writeArray("std::uint32_t", "MainlandStarts", mainlandStarts);
+    writeArray("std::uint16_t", "MainlandIds", mainlandIds);
     std::fprintf(out, "const char16_t* const Syllables[] = {");
     for (std::size_t i = 0; i < syllables.size(); ++i)
         std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", utf16Literal(syllables[i]).c_str());
@@ -161,6 +175,12 @@ int main(int argc, char** argv) {
                       "    if (it == std::end(CodePoints) || *it != c) return {};\n"
                       "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
                       "    return {ReadingIds + Starts[i], ReadingIds + Starts[i + 1]};\n"
+                      "}\n"
+                      "std::span<const std::uint16_t> mainlandReadings(char32_t c) {\n"
+                      "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
+                      "    if (it == std::end(CodePoints) || *it != c) return {};\n"
+                      "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
+                      "    return {MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]};\n"
                       "}\n"
                       "QStringView syllable(std::uint16_t id) {\n"
                       "    return id < std::size(Syllables) ? QStringView(Syllables[id]) : QStringView();\n"

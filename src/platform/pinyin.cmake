@@ -1,6 +1,7 @@
-# Pinyin readings: libpinyin's word list (found through pkg-config; its data folder is compiled
-# in) and the Unihan readings table, generated at build time from the unicode-data package so
-# that nothing is unpacked at start-up.
+# Pinyin readings: the Unihan readings table, generated at build time from the unicode-data
+# package, and libpinyin's word list, generated at build time from the installed libpinyin data
+# (found through pkg-config) through libpinyin itself, so that nothing is unpacked or opened at
+# start-up and the program does not link libpinyin.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBPINYIN REQUIRED IMPORTED_TARGET GLOBAL libpinyin)
 pkg_get_variable(LIBPINYIN_PKGDATADIR libpinyin pkgdatadir)
@@ -17,13 +18,52 @@ add_custom_command(OUTPUT ${unihan_table}
 add_custom_target(quillora_unihantable DEPENDS ${unihan_table})
 add_dependencies(quillora_core quillora_unihantable)
 
+# The generator keys the words in simplified script with the program's own character mapping
+# (chinesescript.cpp over OpenCC's tables, with textcodec.cpp's UTF-8 check). libpinyin wants a
+# user folder: an empty one in the build tree. The sanitizer builds run it without leak checks,
+# for libpinyin's own leaks.
+file(GLOB LIBPINYIN_DATA_FILES ${LIBPINYIN_PKGDATADIR}/data/*)
+add_executable(quillora_makepinyinwords
+  ${CMAKE_CURRENT_LIST_DIR}/makepinyinwords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp)
+target_include_directories(quillora_makepinyinwords PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(quillora_makepinyinwords PRIVATE Qt6::Core PkgConfig::LIBPINYIN PkgConfig::OPENCC)
+target_compile_definitions(quillora_makepinyinwords PRIVATE QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")
+set(pinyin_words ${CMAKE_CURRENT_BINARY_DIR}/pinyinwords.cpp)
+set(pinyin_user_folder ${CMAKE_CURRENT_BINARY_DIR}/pinyin-user)
+add_custom_command(OUTPUT ${pinyin_words}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${pinyin_user_folder}
+  COMMAND ${CMAKE_COMMAND} -E touch ${pinyin_user_folder}/user.conf
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:quillora_makepinyinwords> ${LIBPINYIN_PKGDATADIR}/data ${pinyin_user_folder} ${pinyin_words}
+  DEPENDS quillora_makepinyinwords ${LIBPINYIN_DATA_FILES} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
+  COMMENT "Generating libpinyin's word table" VERBATIM)
+add_custom_target(quillora_pinyinwords DEPENDS ${pinyin_words})
+add_dependencies(quillora_core quillora_pinyinwords)
+
 target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/unihantable.h
   ${unihan_table}
+  ${CMAKE_CURRENT_LIST_DIR}/numbermap.h
+  ${CMAKE_CURRENT_LIST_DIR}/pinyinwords.h
+  ${pinyin_words}
   ${CMAKE_CURRENT_LIST_DIR}/pinyinreader.h
   ${CMAKE_CURRENT_LIST_DIR}/pinyinreader.cpp
 )
-set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/pinyinreader.cpp TARGET_DIRECTORY quillora_core
-  PROPERTIES COMPILE_DEFINITIONS "QUILLORA_PINYIN_DATADIR=\"${LIBPINYIN_PKGDATADIR}/data\"")
-set_source_files_properties(${unihan_table} TARGET_DIRECTORY quillora_core PROPERTIES GENERATED TRUE)
-target_link_libraries(quillora_core PRIVATE PkgConfig::LIBPINYIN)
+set_source_files_properties(${unihan_table} ${pinyin_words} TARGET_DIRECTORY quillora_core PROPERTIES GENERATED TRUE)
+
+# The tone-marked word list, read at run time: Rime's Terra Pinyin dictionary (rime-data-terra-pinyin).
+# Without it whole texts are still read, with tones from Unihan only.
+find_file(QUILLORA_PHRASE_DICTIONARY_FILE terra_pinyin.dict.yaml PATHS /usr/share/rime-data NO_DEFAULT_PATH)
+if(NOT QUILLORA_PHRASE_DICTIONARY_FILE)
+  set(QUILLORA_PHRASE_DICTIONARY_FILE /usr/share/rime-data/terra_pinyin.dict.yaml)
+endif()
+target_sources(quillora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/rimedictionary.h
+  ${CMAKE_CURRENT_LIST_DIR}/rimedictionary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.h
+  ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.cpp
+)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.cpp TARGET_DIRECTORY quillora_core APPEND PROPERTY
+  COMPILE_DEFINITIONS "QUILLORA_PHRASE_DICTIONARY=\"${QUILLORA_PHRASE_DICTIONARY_FILE}\"")

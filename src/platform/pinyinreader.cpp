@@ -1,26 +1,22 @@
 #include "platform/pinyinreader.h"
 
+#include "platform/chinesescript.h"
+#include "platform/numbermap.h"
+#include "platform/pinyinwords.h"
 #include "platform/unihantable.h"
 
-#include <QDir>
-#include <QFile>
 #include <QHash>
-#include <QStandardPaths>
+#include <QVarLengthArray>
 
-#include <pinyin.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
-#include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
-
-// Pronunciation keys are opaque in libpinyin's header; this code stores them as two bytes.
-constexpr guint KeyBytes = 2;
-// libpinyin's longest word, in characters.
-constexpr qsizetype LongestWord = 16;
-// How many lookups are remembered before the memory starts afresh.
-constexpr qsizetype RememberedAnswers = 200000;
 
 // The plain letter of a tone-marked one; QChar() for a combining tone mark (dropped); the
 // character itself otherwise. toneMark tells whether a tone was removed.
@@ -57,90 +53,361 @@ QString withUmlaut(QString letters) {
     return letters.replace(u'v', u'ü');
 }
 
-} // namespace
+// The code point at `at` (a surrogate pair read as one), moving `at` past it.
+char32_t nextCodePoint(QStringView text, qsizetype& at) {
+    const QChar c = text[at++];
+    if (c.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate()) return QChar::surrogateToUcs4(c, text[at++]);
+    return c.unicode();
+}
 
-struct PinyinReader::WordList {
-    pinyin_context_t* context = nullptr;
-    pinyin_instance_t* instance = nullptr;
-    GArray* tokens = g_array_new(FALSE, TRUE, sizeof(phrase_token_t));
-    GArray* keys = g_array_new(FALSE, TRUE, KeyBytes);
-    QHash<char32_t, bool> known;               // characters the word list holds
-    QHash<QString, phrase_token_t> answers;    // texts looked up, with their first token or 0
-    std::vector<QString> tonelessSyllables;    // Unihan syllables without tones, by id
+// What the tone dictionary's words tell of each character, in their first readings: how often each
+// syllable stands on it; for each character that follows it in a word, how often each pair of
+// syllables stands on the two, and the longest word that begins with the two. Opening lists only
+// where each character stands in the words (two passes: counting, then placing); a character's
+// counts are made the first time they are asked for, so that opening costs little and a text
+// pays only for the characters it holds.
+class CharacterCounts {
+public:
+    struct Counted {
+        quint32 item; // a syllable, or a pair of them: first << 16 | second
+        quint32 count;
+    };
 
-    ~WordList() {
-        g_array_free(tokens, TRUE);
-        g_array_free(keys, TRUE);
-        if (instance) pinyin_free_instance(instance);
-        if (context) pinyin_fini(context);
+    void build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf, quint16 erhua);
+
+    // The syllables counted on c, in ascending order. Each answer holds until the next question.
+    std::span<const Counted> syllables(char32_t c) {
+        const Group* group = groupOf(c);
+        if (!group) return {};
+        return std::span<const Counted>(singles_).subspan(group->singles, group->singleCount);
+    }
+    // The syllable pairs counted on first and second side by side, in ascending order.
+    std::span<const Counted> pairs(char32_t first, char32_t second) {
+        const Follower* follower = followerOf(first, second);
+        if (!follower) return {};
+        return std::span<const Counted>(pairs_).subspan(follower->pairs, follower->pairCount);
+    }
+    // The length of the longest word beginning with first and second; 0 when there is none.
+    qsizetype longestWord(char32_t first, char32_t second) {
+        const Follower* follower = followerOf(first, second);
+        return follower ? follower->longest : 0;
     }
 
-    // The first token of a word the list holds, or 0. libpinyin 2.8 leaks a few bytes on every
-    // lookup, so each text is looked up once: the answers are remembered (up to a bound).
-    phrase_token_t lookUp(const QString& word) {
-        if (const auto it = answers.constFind(word); it != answers.constEnd()) return *it;
-        if (answers.size() >= RememberedAnswers) answers.clear();
-        g_array_set_size(tokens, 0);
-        phrase_token_t token = 0;
-        if (pinyin_lookup_tokens(instance, word.toUtf8().constData(), tokens) && tokens->len > 0)
-            token = g_array_index(tokens, phrase_token_t, 0);
-        answers.insert(word, token);
-        return token;
-    }
+private:
+    struct Group {
+        quint32 places = 0;     // where its places start in places_
+        quint32 placeCount = 0;
+        bool made = false;      // whether its counts below are made
+        quint32 singles = 0;    // where its syllables start in singles_
+        quint32 singleCount = 0;
+        quint32 followers = 0;  // where its followers start in followers_
+        quint32 followerCount = 0;
+    };
+    struct Follower {
+        char32_t second;
+        quint32 pairs;          // where its pairs start in pairs_
+        quint32 pairCount;
+        quint32 longest;
+    };
 
-    // The toneless syllables of a token's first pronunciation.
-    QStringList syllablesOf(phrase_token_t token) {
-        QStringList out;
-        g_array_set_size(keys, 0);
-        if (!pinyin_token_get_nth_pronunciation(instance, token, 0, keys)) return out;
-        for (guint k = 0; k < keys->len; ++k) {
-            gchar* text = nullptr;
-            auto* key = reinterpret_cast<ChewingKey*>(keys->data + k * KeyBytes);
-            if (pinyin_get_pinyin_string(instance, key, &text) && text) out << QString::fromUtf8(text);
-            g_free(text);
+    const Group* groupOf(char32_t c) {
+        const quint32* group = groups_.find(c);
+        if (!group) return nullptr;
+        if (!groupList_[*group].made) make(groupList_[*group]);
+        return &groupList_[*group];
+    }
+    const Follower* followerOf(char32_t first, char32_t second) {
+        const Group* group = groupOf(first);
+        if (!group) return nullptr;
+        const auto begin = followers_.begin() + group->followers, end = begin + group->followerCount;
+        const auto it = std::lower_bound(begin, end, second, [](const Follower& f, char32_t c) { return f.second < c; });
+        return it != end && it->second == second ? &*it : nullptr;
+    }
+    void make(Group& group);
+
+    const PhraseReadings* dictionary_ = nullptr;
+    const std::vector<quint16>* lettersOf_ = nullptr;
+    quint16 erhua_ = 0;
+    NumberMap<quint32> groups_;     // each character's group
+    std::vector<Group> groupList_;
+    std::vector<quint32> places_;   // by group, where its character stands: word << 4 | position
+    std::vector<Counted> singles_;
+    std::vector<Follower> followers_;
+    std::vector<Counted> pairs_;
+};
+
+// The characters of a word's key, as many as it has syllables; empty when they differ.
+QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& dictionary, const PhraseReading& word) {
+    const QStringView key = dictionary.key(word);
+    QVarLengthArray<char32_t, MaxPhraseLength> characters;
+    for (qsizetype at = 0; at < key.size() && characters.size() < MaxPhraseLength;) characters.append(nextCodePoint(key, at));
+    if (characters.size() != word.length) characters.clear();
+    return characters;
+}
+
+void CharacterCounts::build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf, quint16 erhua) {
+    dictionary_ = &dictionary;
+    lettersOf_ = &lettersOf;
+    erhua_ = erhua;
+    // Each character's group and how often it stands in the words, then where.
+    for (const PhraseReading& word : dictionary.words) {
+        for (const char32_t c : keyCharacters(dictionary, word)) {
+            quint32& group = groups_[c];
+            if (group == 0) {
+                groupList_.emplace_back();
+                group = quint32(groupList_.size());
+            }
+            ++groupList_[group - 1].placeCount;
         }
+    }
+    groups_.forEach([](quint32& group) { --group; });
+    quint32 at = 0;
+    for (Group& group : groupList_) {
+        group.places = at;
+        at += group.placeCount;
+        group.placeCount = 0;
+    }
+    places_.resize(at);
+    for (qsizetype w = 0; w < dictionary.words.size(); ++w) {
+        const auto characters = keyCharacters(dictionary, dictionary.words[w]);
+        for (qsizetype k = 0; k < characters.size(); ++k) {
+            Group& group = groupList_[*groups_.find(characters[k])];
+            places_[group.places + group.placeCount++] = quint32(w) << 4 | quint32(k);
+        }
+    }
+}
+
+void CharacterCounts::make(Group& group) {
+    // The syllables on the character, and the pairs with the character after it (with the word's
+    // length where the two begin it), each sorted and counted.
+    struct Pair {
+        char32_t second;
+        quint32 item;
+        quint32 longest;
+        bool operator<(const Pair& other) const { return second < other.second || (second == other.second && item < other.item); }
+    };
+    QVarLengthArray<quint16, 64> singles;
+    QVarLengthArray<Pair, 64> pairs;
+    for (quint32 p = group.places; p < group.places + group.placeCount; ++p) {
+        const PhraseReading& word = dictionary_->words[places_[p] >> 4];
+        const qsizetype k = places_[p] & 0xF;
+        const std::span<const quint16> ids = dictionary_->reading(word, 0);
+        // The erhua r belongs to the words that write it, never to 儿 standing alone.
+        if ((*lettersOf_)[ids[std::size_t(k)]] != erhua_) singles.append(ids[std::size_t(k)]);
+        if (k + 1 < word.length) {
+            const auto characters = keyCharacters(*dictionary_, word);
+            pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
+                          k == 0 ? quint32(word.length) : 0});
+        }
+    }
+    std::sort(singles.begin(), singles.end());
+    group.singles = quint32(singles_.size());
+    for (qsizetype i = 0; i < singles.size(); ++i) {
+        if (singles_.size() > group.singles && singles_.back().item == singles[i]) ++singles_.back().count;
+        else singles_.push_back({singles[i], 1});
+    }
+    group.singleCount = quint32(singles_.size()) - group.singles;
+    std::sort(pairs.begin(), pairs.end());
+    group.followers = quint32(followers_.size());
+    for (const Pair& pair : pairs) {
+        if (followers_.size() == group.followers || followers_.back().second != pair.second) {
+            followers_.push_back({pair.second, quint32(pairs_.size()), 1, pair.longest});
+            pairs_.push_back({pair.item, 1});
+            continue;
+        }
+        Follower& follower = followers_.back();
+        follower.longest = std::max(follower.longest, pair.longest);
+        if (pairs_.back().item == pair.item) {
+            ++pairs_.back().count;
+        } else {
+            pairs_.push_back({pair.item, 1});
+            ++follower.pairCount;
+        }
+    }
+    group.followerCount = quint32(followers_.size()) - group.followers;
+    group.made = true;
+}
+
+// Tallies the counts of candidate syllables and keeps the first most frequent one.
+class Tally {
+public:
+    void add(quint16 syllable, quint32 count) {
+        const auto it = std::find_if(counts_.begin(), counts_.end(), [syllable](const Count& c) { return c.syllable == syllable; });
+        if (it == counts_.end()) counts_.append({syllable, count});
+        else it->count += count;
+    }
+    // The syllable counted most often (the first of equals); -1 when none was counted.
+    int best() const {
+        int out = -1;
+        quint32 most = 0;
+        for (const Count& c : counts_)
+            if (c.count > most) {
+                most = c.count;
+                out = c.syllable;
+            }
         return out;
     }
 
-    bool isKnown(char32_t c) {
-        const auto it = known.constFind(c);
-        if (it != known.constEnd()) return *it;
-        const bool yes = !unihan::readings(c).empty() && lookUp(QString::fromUcs4(&c, 1)) != 0;
-        known.insert(c, yes);
-        return yes;
+private:
+    struct Count {
+        quint16 syllable;
+        quint32 count;
+    };
+    QVarLengthArray<Count, 16> counts_;
+};
+
+// The longest word of libpinyin's table (pinyinwords.h) that a text begins with, two characters or
+// more. The text's characters start at starts[0], starts[1], … in its UTF-16 units. Narrows the
+// table's range of words that begin like the text one unit at a time, so that each step is a
+// binary search in the range left by the one before.
+struct TableWord {
+    qsizetype length = 0; // characters; 0 when there is none
+    std::size_t word = 0;
+};
+
+TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) {
+    const pinyinwords::Table& table = pinyinwords::table();
+    // The unit at p of word w's key, -1 where the key is shorter: shorter keys sort first.
+    const auto unitAt = [&table](std::size_t w, qsizetype p) -> int {
+        return p < qsizetype(table.starts[w + 1] - table.starts[w]) ? int(table.keys[table.starts[w] + std::size_t(p)]) : -1;
+    };
+    TableWord out;
+    std::size_t lo = 0, hi = table.count;
+    for (std::size_t k = 1; k < starts.size(); ++k) {
+        for (qsizetype p = starts[k - 1] - starts[0]; p < starts[k] - starts[0]; ++p) {
+            const int unit = text[p].unicode();
+            for (std::size_t count = hi - lo; count > 0;) { // the first word whose unit is not below
+                const std::size_t half = count / 2;
+                if (unitAt(lo + half, p) < unit) {
+                    lo += half + 1;
+                    count -= half + 1;
+                } else {
+                    count = half;
+                }
+            }
+            if (lo == hi || unitAt(lo, p) != unit) return out;
+            std::size_t end = lo + 1;
+            for (std::size_t count = hi - end; count > 0;) { // the first word whose unit is above
+                const std::size_t half = count / 2;
+                if (unitAt(end + half, p) <= unit) {
+                    end += half + 1;
+                    count -= half + 1;
+                } else {
+                    count = half;
+                }
+            }
+            hi = end;
+        }
+        // The range's first word is the shortest: a word when it ends here.
+        if (k >= 2 && qsizetype(table.starts[lo + 1] - table.starts[lo]) == starts[k] - starts[0]) out = {qsizetype(k), lo};
+    }
+    return out;
+}
+
+// The letters of libpinyin's table and of Unihan's syllables, numbered once per program: the
+// table's letter ids first, then the Unihan letters the table lacks.
+struct BaseLetters {
+    QStringList letters;            // by id
+    QHash<QString, quint16> ids;
+    std::vector<quint16> unihan;    // the letters id of each Unihan syllable
+};
+
+const BaseLetters& baseLetters() {
+    static const BaseLetters base = [] {
+        BaseLetters out;
+        const auto idOf = [&out](const QString& letters) {
+            const auto it = out.ids.constFind(letters);
+            if (it != out.ids.constEnd()) return *it;
+            out.letters << letters;
+            return *out.ids.insert(letters, quint16(out.letters.size() - 1));
+        };
+        for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) idOf(pinyinwords::letterText(std::uint16_t(id)));
+        out.unihan.reserve(unihan::syllableCount());
+        for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
+            out.unihan.push_back(idOf(PinyinReader::toneless(unihan::syllable(std::uint16_t(id)))));
+        return out;
+    }();
+    return base;
+}
+
+} // namespace
+
+struct PinyinReader::WordList {
+    PhraseReadings dictionary;           // the tone dictionary's words
+    QStringList letters;                 // letters by id: baseLetters() first, then the dictionary's others
+    QHash<QString, quint16> letterIds;
+    std::vector<quint16> lettersOf;      // letter id of each of the dictionary's syllables
+    const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
+    CharacterCounts counts;              // syllables by character and by pair of characters
+
+    quint16 letterId(const QString& text) {
+        const auto it = letterIds.constFind(text);
+        if (it != letterIds.constEnd()) return *it;
+        letters << text;
+        return *letterIds.insert(text, quint16(letters.size() - 1));
     }
 
-    // Opening checks that a key is two bytes: parsing one syllable writes exactly the key's bytes
-    // (the same bytes over two different fillings), and a known word reads back right.
-    bool keysAreTwoBytes() {
-        unsigned char zeros[16] = {}, ones[16];
-        std::memset(ones, 0xFF, sizeof ones);
-        if (!pinyin_parse_full_pinyin(instance, "zhong", reinterpret_cast<ChewingKey*>(zeros))
-            || !pinyin_parse_full_pinyin(instance, "zhong", reinterpret_cast<ChewingKey*>(ones)))
-            return false;
-        guint written = 0;
-        for (guint i = 0; i < sizeof zeros; ++i)
-            if (zeros[i] == ones[i]) written = i + 1;
-        if (written != KeyBytes) return false;
-        const phrase_token_t token = lookUp(QStringLiteral("中国"));
-        return token != 0 && syllablesOf(token) == QStringList{QStringLiteral("zhong"), QStringLiteral("guo")};
+    // The most likely syllable of character at in the simplified text, among those with the given
+    // letters (-1: any letters); -1 when the tone dictionary has none.
+    int likelySyllable(const QList<uint>& text, qsizetype at, int letter) {
+        const auto fits = [&](quint16 syllable) { return letter < 0 || lettersOf[syllable] == letter; };
+        Tally tally;
+        if (at > 0)
+            for (const auto& pair : counts.pairs(text[at - 1], text[at]))
+                if (fits(quint16(pair.item))) tally.add(quint16(pair.item), pair.count);
+        if (at + 1 < text.size())
+            for (const auto& pair : counts.pairs(text[at], text[at + 1]))
+                if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), pair.count);
+        if (const int best = tally.best(); best >= 0) return best;
+        for (const auto& single : counts.syllables(text[at]))
+            if (fits(quint16(single.item))) tally.add(quint16(single.item), single.count);
+        return tally.best();
     }
 
-    // The tone-marked syllable for libpinyin's toneless letters on character c.
-    QString toned(char32_t c, const QString& letters, bool firstOfWord) {
+    // The first Unihan reading of c with libpinyin's letters (a word's first syllable never takes
+    // a toneless one), else the letters themselves.
+    QString unihanToned(char32_t c, quint16 letter, bool firstOfWord) const {
         for (const std::uint16_t id : unihan::readings(c)) {
             const QStringView reading = unihan::syllable(id);
             if (firstOfWord && !PinyinReader::hasToneMark(reading)) continue;
-            if (tonelessSyllables[id] == letters) return reading.toString();
+            if (unihanLetters[id] == letter) return reading.toString();
         }
-        return withUmlaut(letters);
+        return withUmlaut(letters[letter]);
     }
+
+    // The longest word of the dictionary that the simplified text begins with, two characters or
+    // more (its length in characters, 0 when there is none).
+    qsizetype longestDictionaryWord(std::span<const uint> keys, QStringView simplified, std::span<const qsizetype> starts,
+                                    const PhraseReading*& found) {
+        const qsizetype n = qsizetype(starts.size()) - 1;
+        if (n < 2) return 0;
+        const qsizetype most = std::min<qsizetype>(counts.longestWord(keys[0], keys[1]), n);
+        for (qsizetype grow = most; grow >= 2; --grow) {
+            found = dictionary.find(simplified.first(starts[std::size_t(grow)] - starts[0]));
+            if (found) return grow;
+        }
+        return 0;
+    }
+
+    void build();
 };
 
+void PinyinReader::WordList::build() {
+    letters = baseLetters().letters;
+    letterIds = baseLetters().ids;
+    lettersOf.reserve(std::size_t(dictionary.syllables.size()));
+    for (const QString& syllable : std::as_const(dictionary.syllables)) lettersOf.push_back(letterId(toneless(syllable)));
+
+    counts.build(dictionary, lettersOf, letterId(QStringLiteral("r")));
+}
+
 PinyinReader::PinyinReader() = default;
+PinyinReader::PinyinReader(Sources sources) : sources_(std::move(sources)) {}
 PinyinReader::~PinyinReader() = default;
 
 QStringView PinyinReader::characterReading(char32_t c) {
+    // The zero of written numbers, 〇 and ○ (二〇二三年), has no reading in Unihan; it reads as 零.
+    if (c == U'〇' || c == U'○') return u"líng";
     const auto ids = unihan::readings(c);
     return ids.empty() ? QStringView() : unihan::syllable(ids.front());
 }
@@ -163,24 +430,13 @@ bool PinyinReader::hasToneMark(QStringView syllable) {
 bool PinyinReader::wordListReady() {
     if (opened_) return words_ != nullptr;
     opened_ = true;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty()) return false;
-    const QString userFolder = cache + QStringLiteral("/pinyin");
-    if (!QDir().mkpath(userFolder)) return false;
-    QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // An empty user configuration: nothing of the user's is learnt or saved, and libpinyin does
-    // not complain about a missing one on every start.
-    QFile(userFolder + QStringLiteral("/user.conf")).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-
     auto words = std::make_unique<WordList>();
-    words->context = pinyin_init(QUILLORA_PINYIN_DATADIR, QFile::encodeName(userFolder).constData());
-    if (!words->context) return false;
-    words->instance = pinyin_alloc_instance(words->context);
-    if (!words->instance || !words->keysAreTwoBytes()) return false;
-    words->tonelessSyllables.reserve(unihan::syllableCount());
-    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-        words->tonelessSyllables.push_back(toneless(unihan::syllable(std::uint16_t(id))));
+    words->dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
+    words->build();
     words_ = std::move(words);
+#ifdef __GLIBC__
+    malloc_trim(0); // the file and the reading's scratch memory go back
+#endif
     return true;
 }
 
@@ -196,35 +452,59 @@ QStringList PinyinReader::textReading(QStringView text) {
         return out;
     }
     WordList& words = *words_;
+    // The text in simplified characters, and where each character starts in it.
+    QList<uint> keys(n);
+    QString simplified;
+    simplified.reserve(text.size());
+    out.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        keys[i] = SimplifiedCharacter(cps[i]);
+        simplified += QChar::fromUcs4(keys[i]);
+    }
+    std::vector<qsizetype> starts(std::size_t(n) + 1, 0);
+    for (qsizetype i = 0; i < n; ++i) starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[i] > 0xFFFF ? 2 : 1);
+
     qsizetype i = 0;
     while (i < n) {
-        if (!words.isKnown(cps[i])) {
-            single(cps[i++]);
+        // The longest word of either list starting here.
+        const std::span<const qsizetype> from = std::span<const qsizetype>(starts).subspan(std::size_t(i));
+        const QStringView rest = QStringView(simplified).sliced(starts[std::size_t(i)]);
+        const PhraseReading* found = nullptr;
+        const qsizetype inDictionary = words.longestDictionaryWord(std::span<const uint>(keys).subspan(std::size_t(i)), rest, from, found);
+        const TableWord inTable = i + 1 < n ? longestTableWord(rest, from.first(std::min<std::size_t>(from.size(), MaxPhraseLength + 1)))
+                                            : TableWord();
+        const qsizetype length = std::max(inDictionary, inTable.length);
+        if (length == 0) {
+            if (const int syllable = words.likelySyllable(keys, i, -1); syllable >= 0) out << words.dictionary.syllables[syllable];
+            else single(cps[i]);
+            ++i;
             continue;
         }
-        qsizetype runEnd = i + 1;
-        while (runEnd < n && words.isKnown(cps[runEnd])) ++runEnd;
-        while (i < runEnd) {
-            // The longest word of the list that starts here (two characters or more), found by
-            // growing the word one character at a time while the list knows it.
-            qsizetype length = 1;
-            QStringList syllables;
-            for (qsizetype grow = 2; grow <= std::min(runEnd - i, LongestWord); ++grow) {
-                const phrase_token_t token =
-                    words.lookUp(QString::fromUcs4(reinterpret_cast<const char32_t*>(cps.constData() + i), grow));
-                if (token == 0) break;
-                QStringList read = words.syllablesOf(token);
-                if (read.size() != grow) break;
-                length = grow;
-                syllables = std::move(read);
-            }
-            if (length < 2) {
-                single(cps[i++]);
-                continue;
-            }
-            for (qsizetype k = 0; k < length; ++k) out << words.toned(cps[i + k], syllables[k], k == 0);
-            i += length;
+        if (inDictionary < length) found = nullptr;
+        // libpinyin's letters of the word, one per character.
+        QVarLengthArray<quint16, MaxPhraseLength> letters;
+        if (inTable.length == length) {
+            const pinyinwords::Table& table = pinyinwords::table();
+            for (qsizetype k = 0; k < length; ++k)
+                letters.append(table.letters[table.starts[inTable.word] + std::size_t(from[std::size_t(k)] - from[0])]);
         }
+        std::span<const quint16> reading;
+        for (qsizetype r = 0; found && r < qsizetype(found->readingCount) && reading.empty(); ++r) {
+            const std::span<const quint16> candidate = words.dictionary.reading(*found, r);
+            if (letters.isEmpty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
+                                                [&](quint16 s, quint16 l) { return words.lettersOf[s] == l; }))
+                reading = candidate;
+        }
+        for (qsizetype k = 0; k < length; ++k) {
+            if (!reading.empty()) {
+                out << words.dictionary.syllables[reading[std::size_t(k)]];
+            } else if (const int syllable = words.likelySyllable(keys, i + k, letters[k]); syllable >= 0) {
+                out << words.dictionary.syllables[syllable];
+            } else {
+                out << words.unihanToned(cps[i + k], letters[k], k == 0);
+            }
+        }
+        i += length;
     }
     return out;
 }

@@ -2,19 +2,29 @@
 // Hanyu Pinyin readings of Chinese text, with tone marks.
 //
 // One character is read from the Unihan table compiled into the program (unihantable.h): its
-// kMandarin reading. A whole text is read word by word through libpinyin's word list, so that a
-// character with several readings takes the one its word needs (银行 yínháng, not yínxíng):
-// from the left, the longest word the list knows, grown a character at a time while the list
-// knows it, in its first pronunciation. libpinyin has no
-// tones; each of its syllables takes the first of the character's Unihan readings with the same
-// letters (a word's first syllable never takes a toneless one), else stays toneless. Tones are
-// best effort.
+// kMandarin reading. 〇 and ○, the zero of written numbers, which Unihan gives no reading, read
+// líng as 零 does.
 //
-// The word list is opened once, lazily, on the first whole-text reading (about 20 ms), from the
-// data folder libpinyin installs; its user folder is a private cache folder. When the list can't
-// be opened, or libpinyin's pronunciation keys are not the two bytes this code was written
-// against (checked once, at opening), a whole text is read character by character instead.
-// Reading single characters never opens the list.
+// A whole text is read word by word, so that a character with several readings takes the one its
+// word needs (银行 yínháng, not yínxíng). The words are libpinyin's word list (compiled in at build
+// time, pinyinwords.h) and the words of a tone-marked pinyin dictionary (phrasereadings.h), both
+// keyed by simplified characters: from the left, the longest word of either list that starts at a
+// character (every length is tried, up to the longest word), else the character alone.
+// - A word of the tone dictionary takes its first reading with the letters of libpinyin's first
+//   pronunciation of the word, or its first reading when libpinyin lacks the word.
+// - Any other word takes libpinyin's letters; each syllable's tone is the one the tone
+//   dictionary's words give that character with those letters most often next to the same
+//   neighbour (the character before or after it), else in any word, else the first Unihan reading
+//   with those letters (a word's first syllable never takes a toneless one there).
+// - A character in no word is read the same way without the letters given: the reading the tone
+//   dictionary's words give it most often next to the same neighbour, else in any word, else its
+//   kMandarin reading.
+//
+// The tone dictionary is read once, lazily, on the first whole-text reading, from its installed
+// file. When it cannot be read, libpinyin's words are used alone, with tones from Unihan. Reading
+// single characters never reads it.
+
+#include "platform/phrasereadings.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +34,15 @@
 
 class PinyinReader final {
 public:
+    // Where the tone dictionary is, and whether its evaluation words are left out of it (only the
+    // benchmark leaves them out, to measure words the reader never saw).
+    struct Sources {
+        QString phraseDictionary = DefaultPhraseDictionary();
+        EvaluationWords evaluation = EvaluationWords::Kept;
+    };
+
     PinyinReader();
+    explicit PinyinReader(Sources sources);
     ~PinyinReader();
     PinyinReader(const PinyinReader&) = delete;
     PinyinReader& operator=(const PinyinReader&) = delete;
@@ -34,10 +52,11 @@ public:
     static QStringView characterReading(char32_t c);
 
     // The syllables of a whole text, read by words as described above; characters without a
-    // reading are left out. Opens the word list the first time.
+    // reading are left out. Reads the tone dictionary the first time.
     QStringList textReading(QStringView text);
 
-    // Opens the word list if that was not tried yet; true when whole texts are read by words.
+    // Reads the tone dictionary if that was not tried yet; true when whole texts are read by words
+    // (always: libpinyin's words are compiled in).
     bool wordListReady();
 
     // A syllable without its tone: the tone-marked vowels become plain, ü becomes v, ḿ m, ń ň ǹ n,
@@ -49,6 +68,7 @@ public:
 
 private:
     struct WordList;
+    Sources sources_;
     std::unique_ptr<WordList> words_;
     bool opened_ = false;
 };

@@ -15,6 +15,10 @@ namespace unihan {
 // dictionaries' readings); empty when c has no Mandarin reading. Tone marks are kept.
 std::span<const std::uint16_t> readings(char32_t c);
 
+// The readings of c that today's mainland references give (the first kMandarin value, kTGHZ2013,
+// kHanyuPinlu), as syllable ids in the same order; empty when none of them lists c.
+std::span<const std::uint16_t> mainlandReadings(char32_t c);
+
 // The text of a syllable id, such as "zhōng"; empty for an unknown id.
 QStringView syllable(std::uint16_t id);
 

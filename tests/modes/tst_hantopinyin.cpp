@@ -95,6 +95,8 @@ private slots:
         QTest::newRow("initial of a toned vowel") << u"安"_s << false << QString() << false << true << u"a"_s;
         QTest::newRow("m with acute stripped") << u"呣"_s << false << QString() << false << false << u"m"_s;
         QTest::newRow("n with grave outside the BMP stripped") << u"\U00020BBE"_s << false << QString() << false << false << u"n"_s;
+        QTest::newRow("ideographic zero of a year") << u"二〇二三年"_s << false << QString() << false << false
+                                                    << u"erlingersannian"_s;
         QTest::newRow("whole text stripped") << u"绿色银行"_s << true << QString() << false << false << u"lvseyinhang"_s;
         QTest::newRow("whole text with tones") << u"银行"_s << true << QString() << true << false << u"yínháng"_s;
         QTest::newRow("separator takes the per-character path") << u"银行"_s << true << u"-"_s << true << false << u"yín-xíng"_s;

@@ -1,6 +1,8 @@
-// Readings of single characters from the compiled-in table, of whole texts by words, and the
-// reader's own tone stripping.
+// Readings of single characters from the compiled-in table, of whole texts by words (longest
+// words, tones from the tone dictionary, its fallbacks and its held-out words), the compiled-in
+// table of libpinyin's words, and the reader's own tone stripping.
 #include "platform/pinyinreader.h"
+#include "platform/pinyinwords.h"
 #include "testfixture.h"
 
 #include <QtTest>
@@ -22,6 +24,8 @@ private slots:
         QTest::newRow("茶") << 0x8336u << u"chá"_s;
         QTest::newRow("们, neutral tone") << 0x4EECu << u"men"_s;
         QTest::newRow("outside the BMP") << 0x20000u << u"hē"_s;
+        QTest::newRow("ideographic zero 〇") << 0x3007u << u"líng"_s;
+        QTest::newRow("circle ○ as zero") << 0x25CBu << u"líng"_s;
         QTest::newRow("Latin letter") << uint('a') << QString();
         QTest::newRow("digit") << uint('1') << QString();
         QTest::newRow("full stop") << 0x3002u << QString();
@@ -41,17 +45,101 @@ private slots:
         QTest::newRow("the same character alone") << u"行"_s << QStringList{u"xíng"_s};
         QTest::newRow("ü") << u"绿色"_s << QStringList{u"lǜ"_s, u"sè"_s};
         QTest::newRow("neutral tone after the first syllable") << u"我们"_s << QStringList{u"wǒ"_s, u"men"_s};
-        QTest::newRow("no neutral tone on the first syllable") << u"啊呀"_s << QStringList{u"ā"_s, u"ya"_s};
         QTest::newRow("letters and digits dropped") << u"ab中国12"_s << QStringList{u"zhōng"_s, u"guó"_s};
         QTest::newRow("character the word list lacks") << u"𠀀山"_s << QStringList{u"hē"_s, u"shān"_s};
         QTest::newRow("no Chinese") << u"photo_01"_s << QStringList();
         QTest::newRow("empty") << QString() << QStringList();
+        // The longest word, also when a shorter beginning of it is no word.
+        QTest::newRow("longest word: 如花似玉") << u"如花似玉"_s << QStringList{u"rú"_s, u"huā"_s, u"sì"_s, u"yù"_s};
+        QTest::newRow("longest word: 朝令夕改") << u"朝令夕改"_s << QStringList{u"zhāo"_s, u"lìng"_s, u"xī"_s, u"gǎi"_s};
+        // A word's tones from the tone dictionary, not the character's first reading.
+        QTest::newRow("tones: 为人") << u"为人"_s << QStringList{u"wéi"_s, u"rén"_s};
+        QTest::newRow("tones: 爱好") << u"爱好"_s << QStringList{u"ài"_s, u"hào"_s};
+        QTest::newRow("tones: 值得") << u"值得"_s << QStringList{u"zhí"_s, u"de"_s};
+        QTest::newRow("tones: 头发") << u"头发"_s << QStringList{u"tóu"_s, u"fà"_s};
+        QTest::newRow("mainland tone: 星期") << u"星期"_s << QStringList{u"xīng"_s, u"qī"_s};
+        QTest::newRow("mainland tone: 综合") << u"综合"_s << QStringList{u"zōng"_s, u"hé"_s};
+        QTest::newRow("citation tones: 一个不要") << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
+        QTest::newRow("ideographic zero in a year") << u"二〇二三年"_s
+                                                    << QStringList{u"èr"_s, u"líng"_s, u"èr"_s, u"sān"_s, u"nián"_s};
+        QTest::newRow("traditional text") << u"頭髮"_s << QStringList{u"tóu"_s, u"fà"_s};
     }
     void textReading() {
         QFETCH(QString, text);
         QFETCH(QStringList, syllables);
         QVERIFY(reader.wordListReady());
         QCOMPARE(reader.textReading(text), syllables);
+    }
+
+    // Without the tone dictionary whole texts are still read by libpinyin's words, with each
+    // syllable's first Unihan reading of the same letters (never a toneless one first in a word).
+    void withoutToneDictionary_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("syllables");
+        QTest::newRow("polyphonic character in a word") << u"银行"_s << QStringList{u"yín"_s, u"háng"_s};
+        QTest::newRow("neutral tone after the first syllable") << u"我们"_s << QStringList{u"wǒ"_s, u"men"_s};
+        QTest::newRow("no neutral tone on the first syllable") << u"啊呀"_s << QStringList{u"ā"_s, u"ya"_s};
+        QTest::newRow("longest word") << u"如花似玉"_s << QStringList{u"rú"_s, u"huā"_s, u"sì"_s, u"yù"_s};
+    }
+    void withoutToneDictionary() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, syllables);
+        PinyinReader alone({.phraseDictionary = sandbox.filePath(u"missing.dict.yaml"_s)});
+        QVERIFY(alone.wordListReady());
+        QCOMPARE(alone.textReading(text), syllables);
+    }
+
+    // The benchmark's reader leaves the evaluation words out of the tone dictionary: 行鼠, the
+    // first polyphonic word, reads by its characters there and by the dictionary otherwise.
+    void evaluationWordsHeldOut() {
+        const QString path = sandbox.filePath(u"held.dict.yaml"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("---\nname: held\n...\n行\txing2\n行\thang2\n行鼠\thang2 shu3\n山水\tshan1 shui3\n"_ba);
+        file.close();
+        PinyinReader kept({.phraseDictionary = path});
+        QCOMPARE(kept.textReading(u"行鼠"_s), (QStringList{u"háng"_s, u"shǔ"_s}));
+        PinyinReader held({.phraseDictionary = path, .evaluation = EvaluationWords::HeldOut});
+        QCOMPARE(held.textReading(u"行鼠"_s), (QStringList{u"xíng"_s, u"shǔ"_s}));
+        QCOMPARE(held.textReading(u"山水"_s), (QStringList{u"shān"_s, u"shuǐ"_s}));
+    }
+
+    // libpinyin's words as the build made them: many, sorted and distinct (the reader's binary
+    // search needs that), keys of 2 to 16 characters, and a known letter id beside every unit, the
+    // same on both halves of a surrogate pair.
+    void libpinyinTable() {
+        const pinyinwords::Table& table = pinyinwords::table();
+        QVERIFY(table.count > 50000);
+        QVERIFY(pinyinwords::letterCount() > 300);
+        QCOMPARE(pinyinwords::letterText(0xFFFF), QLatin1StringView());
+        for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) {
+            const QLatin1StringView letters = pinyinwords::letterText(std::uint16_t(id));
+            QVERIFY(!letters.isEmpty() && letters.size() <= 8);
+            QVERIFY2(std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'z'; }), letters.data());
+        }
+        QStringView previous;
+        for (std::size_t w = 0; w < table.count; ++w) {
+            const QStringView key(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w]));
+            QVERIFY2(previous.isNull() || std::lexicographical_compare(previous.begin(), previous.end(), key.begin(), key.end()),
+                     qPrintable(key.toString()));
+            previous = key;
+            const qsizetype characters = key.toString().toUcs4().size();
+            QVERIFY2(characters >= 2 && characters <= 16, qPrintable(key.toString()));
+            const std::uint16_t* letters = table.letters + table.starts[w];
+            for (qsizetype u = 0; u < key.size(); ++u) {
+                QVERIFY(letters[u] < pinyinwords::letterCount());
+                if (key[u].isLowSurrogate()) QCOMPARE(letters[u], letters[u - 1]);
+            }
+        }
+        const auto find = [&table](QStringView key) {
+            for (std::size_t w = 0; w < table.count; ++w)
+                if (QStringView(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w])) == key) return w;
+            return table.count;
+        };
+        const std::size_t bank = find(u"银行");
+        QVERIFY(bank < table.count);
+        QCOMPARE(pinyinwords::letterText(table.letters[table.starts[bank]]), "yin"_L1);
+        QCOMPARE(pinyinwords::letterText(table.letters[table.starts[bank] + 1]), "hang"_L1);
     }
 
     void toneless_data() {

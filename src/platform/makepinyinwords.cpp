@@ -1,0 +1,228 @@
+// Build-time tool: reads libpinyin's word list through libpinyin and writes a C++ source with its
+// words of two or more characters, so that the program opens nothing of libpinyin at run time.
+// Usage: makepinyinwords <libpinyin data folder> <user folder> <output.cpp>
+//
+// The phrases are read from every phrase library in the order libpinyin's own lookups use (the
+// GBK table, which holds single characters only, is left out). A phrase counts when it has 2 to
+// MaxPhraseLength characters, is valid UTF-8 and its first pronunciation has one syllable of 1 to
+// 8 letters per character; its further pronunciations, which follow it at once, do not count.
+// Each phrase is keyed by its characters mapped to simplified script one by one
+// (SimplifiedCharacter, over the installed OpenCC tables); where two phrases share a key the first
+// one counts. The output holds the keys sorted by their UTF-16 units, back to back, where each
+// begins, beside every UTF-16 unit of a key the letters of its character's syllable (the second
+// unit of a surrogate pair repeats them) as a number, and the letters by number.
+
+#include "platform/chinesescript.h"
+#include "platform/phrasereadings.h"
+
+#include <pinyin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Word {
+    std::u16string key;
+    std::vector<unsigned> letters; // one per UTF-16 unit of key
+};
+
+// The code points of valid UTF-8; false for anything else.
+bool decodeUtf8(const std::string& bytes, std::u32string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        int extra = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            c = lead;
+        } else if (lead >= 0xC2 && lead < 0xE0) {
+            extra = 1, c = lead & 0x1F, least = 0x80;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            extra = 2, c = lead & 0x0F, least = 0x800;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            extra = 3, c = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + std::size_t(extra) >= bytes.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
+            if ((next & 0xC0) != 0x80) return false;
+            c = c << 6 | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
+        out.push_back(c);
+        i += std::size_t(extra) + 1;
+    }
+    return true;
+}
+
+std::vector<std::string> splitSyllables(const std::string& pinyin) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t quote = pinyin.find('\'', start);
+        out.push_back(pinyin.substr(start, quote == std::string::npos ? std::string::npos : quote - start));
+        if (quote == std::string::npos) return out;
+        start = quote + 1;
+    }
+}
+
+// The inside of a u"" literal holding a UTF-16 text: characters as UTF-8, ASCII as octal escapes of
+// three digits (so that no following character extends an escape).
+std::string literalOf(const std::u16string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        char buffer[8];
+        if (c < 0x80) {
+            std::snprintf(buffer, sizeof buffer, "\\%03o", unsigned(c));
+            out += buffer;
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A C++ literal of letters: anything but a lower-case letter or a digit escaped.
+std::string asciiLiteral(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            out += c;
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\%03o", unsigned(static_cast<unsigned char>(c)));
+            out += buffer;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <libpinyin data folder> <user folder> <output.cpp>\n", argv[0]);
+        return 2;
+    }
+    pinyin_context_t* context = pinyin_init(argv[1], argv[2]);
+    if (!context) {
+        std::fprintf(stderr, "%s: libpinyin cannot open %s\n", argv[0], argv[1]);
+        return 1;
+    }
+
+    std::vector<std::string> letterTexts;
+    std::map<std::string, unsigned> letterIds;
+    std::map<std::u16string, std::size_t> byKey;
+    std::vector<Word> words;
+    std::u32string characters;
+    std::string previous;
+    for (guint library = 0; library < PHRASE_INDEX_LIBRARY_COUNT; ++library) {
+        if (library == GBK_DICTIONARY) continue;
+        export_iterator_t* iterator = pinyin_begin_get_phrases(context, library);
+        if (!iterator) continue;
+        while (pinyin_iterator_has_next_phrase(iterator)) {
+            gchar* phrase = nullptr;
+            gchar* pinyin = nullptr;
+            gint count = 0;
+            if (!pinyin_iterator_get_next_phrase(iterator, &phrase, &pinyin, &count)) break;
+            const std::string text = phrase ? phrase : "";
+            const std::string reading = pinyin ? pinyin : "";
+            g_free(phrase);
+            g_free(pinyin);
+            const std::size_t length = std::size_t(
+                std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+            if (length < 2 || length > std::size_t(MaxPhraseLength) || text == previous) continue;
+            previous = text;
+            const std::vector<std::string> syllables = splitSyllables(reading);
+            if (syllables.size() != length || !decodeUtf8(text, characters) || characters.size() != length) continue;
+            if (std::any_of(syllables.begin(), syllables.end(), [](const std::string& s) { return s.empty() || s.size() > 8; }))
+                continue;
+            Word word;
+            for (std::size_t k = 0; k < length; ++k) {
+                const auto [it, added] = letterIds.emplace(syllables[k], unsigned(letterTexts.size()));
+                if (added) letterTexts.push_back(syllables[k]);
+                const char32_t simplified = SimplifiedCharacter(characters[k]);
+                if (simplified >= 0x10000) {
+                    word.key += char16_t(0xD800 + ((simplified - 0x10000) >> 10));
+                    word.key += char16_t(0xDC00 + ((simplified - 0x10000) & 0x3FF));
+                    word.letters.push_back(it->second);
+                } else {
+                    word.key += char16_t(simplified);
+                }
+                word.letters.push_back(it->second);
+            }
+            if (byKey.emplace(word.key, words.size()).second) words.push_back(std::move(word));
+        }
+        pinyin_end_get_phrases(iterator);
+    }
+    pinyin_fini(context);
+    if (words.empty()) {
+        std::fprintf(stderr, "%s: libpinyin gave no words\n", argv[0]);
+        return 1;
+    }
+
+    // Letters in alphabetical order, so that the output does not depend on the phrases' order.
+    std::vector<unsigned> letterOrder(letterTexts.size());
+    std::iota(letterOrder.begin(), letterOrder.end(), 0u);
+    std::sort(letterOrder.begin(), letterOrder.end(), [&](unsigned a, unsigned b) { return letterTexts[a] < letterTexts[b]; });
+    std::vector<unsigned> newId(letterTexts.size());
+    for (unsigned i = 0; i < letterOrder.size(); ++i) newId[letterOrder[i]] = i;
+
+    FILE* out = std::fopen(argv[3], "w");
+    if (!out) return 1;
+    std::fprintf(out, "// Generated by makepinyinwords from libpinyin's word list. Do not edit.\n"
+                      "#include \"platform/pinyinwords.h\"\n\n"
+                      "namespace pinyinwords {\nnamespace {\n\n");
+    std::fprintf(out, "const char16_t Keys[] =");
+    std::size_t column = 0;
+    for (const auto& [key, index] : byKey) {
+        if (column == 0) std::fprintf(out, "\n    u\"");
+        std::fputs(literalOf(key).c_str(), out);
+        if (++column == 16) {
+            std::fprintf(out, "\"");
+            column = 0;
+        }
+    }
+    std::fprintf(out, "%s;\n\nconst std::uint32_t Starts[] = {", column ? "\"" : "");
+    std::size_t at = 0, item = 0;
+    for (const auto& [key, index] : byKey) {
+        std::fprintf(out, "%s%zu,", item++ % 16 ? "" : "\n    ", at);
+        at += key.size();
+    }
+    std::fprintf(out, "\n    %zu};\n\nconst std::uint16_t Letters[] = {", at);
+    item = 0;
+    for (const auto& [key, index] : byKey)
+        for (const unsigned letter : words[index].letters) std::fprintf(out, "%s%u,", item++ % 24 ? "" : "\n    ", newId[letter]);
+    std::fprintf(out, "\n};\n\nconst char* const LetterTexts[] = {");
+    for (std::size_t i = 0; i < letterOrder.size(); ++i)
+        std::fprintf(out, "%s\"%s\",", i % 12 ? "" : "\n    ", asciiLiteral(letterTexts[letterOrder[i]]).c_str());
+    std::fprintf(out, "\n};\n\n} // namespace\n\n"
+                      "const Table& table() {\n"
+                      "    static const Table words{Keys, Starts, Letters, std::size(Starts) - 1};\n"
+                      "    return words;\n}\n"
+                      "QLatin1StringView letterText(std::uint16_t id) {\n"
+                      "    return id < std::size(LetterTexts) ? QLatin1StringView(LetterTexts[id]) : QLatin1StringView();\n}\n"
+                      "std::size_t letterCount() {\n    return std::size(LetterTexts);\n}\n\n"
+                      "} // namespace pinyinwords\n");
+    return std::fclose(out) == 0 ? 0 : 1;
+}

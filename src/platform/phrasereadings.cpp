@@ -1,0 +1,431 @@
+#include "platform/phrasereadings.h"
+
+#include "platform/chinesescript.h"
+#include "platform/numbermap.h"
+#include "platform/pinyinreader.h"
+#include "platform/unihantable.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
+
+namespace {
+
+// The marked forms of a vowel (or of a syllabic m or n) for tones 1 to 4.
+std::array<QStringView, 4> markedForms(QChar letter) {
+    switch (letter.unicode()) {
+    case u'a': return {u"ā", u"á", u"ǎ", u"à"};
+    case u'e': return {u"ē", u"é", u"ě", u"è"};
+    case u'i': return {u"ī", u"í", u"ǐ", u"ì"};
+    case u'o': return {u"ō", u"ó", u"ǒ", u"ò"};
+    case u'u': return {u"ū", u"ú", u"ǔ", u"ù"};
+    case u'v': return {u"ǖ", u"ǘ", u"ǚ", u"ǜ"};
+    case u'ê': return {u"ê\u0304", u"\u1EBF", u"ê\u030C", u"\u1EC1"};
+    case u'm': return {u"m\u0304", u"\u1E3F", u"m\u030C", u"m\u0300"};
+    default: return {u"n\u0304", u"ń", u"ň", u"\u01F9"};
+    }
+}
+
+// The letters as Hanyu Pinyin writes them, ü still as v: "eh" is ê; after j, q, x and y the
+// vowel is u; l and n before "an" or "n" take u (no syllable lüan exists).
+QString standardLetters(QString letters) {
+    if (letters == u"eh") return QStringLiteral("ê");
+    const qsizetype v = letters.indexOf(u'v');
+    if (v > 0) {
+        const QChar before = letters[v - 1];
+        const QStringView after = QStringView(letters).sliced(v + 1);
+        if (QStringView(u"jqxy").contains(before) || after == u"an" || after == u"n") letters[v] = u'u';
+    }
+    return letters;
+}
+
+// Where the tone mark goes: on a or e, on the o of ou, else on the last vowel; a syllable without
+// a vowel (m, n, ng, hm, hng) takes it on its m or n. -1 when there is nowhere (the erhua r).
+qsizetype markPosition(QStringView letters) {
+    for (const QChar first : {QChar(u'a'), QChar(u'e'), QChar(u'ê')})
+        if (const qsizetype at = letters.indexOf(first); at >= 0) return at;
+    if (const qsizetype at = letters.indexOf(u"ou"); at >= 0) return at;
+    for (qsizetype i = letters.size() - 1; i >= 0; --i)
+        if (QStringView(u"iouv").contains(letters[i])) return i;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        if (letters[i] == u'm' || letters[i] == u'n') return i;
+    return -1;
+}
+
+// What the mainland rule compares of Unihan's syllables, made once per program: each syllable's
+// letters (as a number), whether it has a tone mark, and the syllable by its text.
+struct UnihanSyllables {
+    QHash<QString, int> letterIds;
+    std::vector<int> letters;
+    std::vector<bool> toned;
+    QHash<QStringView, quint16> byText;
+};
+
+const UnihanSyllables& unihanSyllables() {
+    static const UnihanSyllables table = [] {
+        UnihanSyllables out;
+        for (std::size_t id = 0; id < unihan::syllableCount(); ++id) {
+            const QStringView text = unihan::syllable(std::uint16_t(id));
+            const QString letters = PinyinReader::toneless(text);
+            const auto found = out.letterIds.constFind(letters);
+            out.letters.push_back(found != out.letterIds.constEnd() ? *found : *out.letterIds.insert(letters, int(out.letterIds.size())));
+            out.toned.push_back(PinyinReader::hasToneMark(text));
+            out.byText.insert(text, quint16(id));
+        }
+        return out;
+    }();
+    return table;
+}
+
+// The dictionary's syllables in tone marks, each text once, and their mainland forms on each
+// character (see the header), as ids of the output's syllables. A syllable that Unihan also
+// writes has the same output id as that Unihan syllable, so that each text has one id.
+class SyllableMaker {
+public:
+    explicit SyllableMaker(QStringList& syllables) : syllables_(syllables), unihan_(unihanSyllables()) {}
+
+    // The marked syllable of a dictionary code, or -1 for one that is not a syllable.
+    int markedIndex(QByteArrayView code) {
+        if (code.isEmpty() || code.size() > 8) return -1; // "zhuang1" is the longest
+        quint64 packed = 0;
+        for (const char c : code) packed = packed << 8 | quint8(c);
+        if (const int* found = byCode_.find(packed)) return *found;
+        const int at = addMarked(MarkedSyllable(code));
+        byCode_[packed] = at;
+        return at;
+    }
+
+    // The output id of the mainland form of marked syllable `at` on a character.
+    quint16 onCharacter(char32_t original, char32_t simplified, int at) {
+        const quint64 key = quint64(original) << 32 | quint32(at);
+        if (const quint16* found = onCharacter_.find(key)) return *found;
+        const quint16 id = mainland(original, simplified, at);
+        onCharacter_[key] = id;
+        return id;
+    }
+
+private:
+    struct Marked {
+        QString text;
+        QString letters;
+        int unihan;        // the Unihan syllable of the same text, or -1
+        int unihanLetters; // the Unihan letters id of its letters, or -1
+        bool toned;
+    };
+    // More distinct syllables than this are no pinyin: their entries are skipped.
+    static constexpr qsizetype MostMarked = 30000;
+
+    int addMarked(const QString& text) {
+        if (text.isEmpty()) return -1;
+        const auto same = markedByText_.constFind(text);
+        if (same != markedByText_.constEnd()) return *same;
+        if (marked_.size() >= std::size_t(MostMarked)) return -1;
+        const QString letters = PinyinReader::toneless(text);
+        const auto unihan = unihan_.byText.constFind(text);
+        marked_.push_back({text, letters, unihan == unihan_.byText.constEnd() ? -1 : int(*unihan),
+                           int(unihan_.letterIds.value(letters, -1)), PinyinReader::hasToneMark(text)});
+        return *markedByText_.insert(text, int(marked_.size() - 1));
+    }
+
+    quint16 outputId(quint32 canonical, QStringView text) {
+        const auto found = outputIds_.constFind(canonical);
+        if (found != outputIds_.constEnd()) return *found;
+        syllables_ << text.toString();
+        return *outputIds_.insert(canonical, quint16(syllables_.size() - 1));
+    }
+    quint16 outputOfMarked(int at) {
+        const Marked& marked = marked_[std::size_t(at)];
+        return outputId(marked.unihan >= 0 ? quint32(marked.unihan) : 0x10000u + quint32(at), marked.text);
+    }
+    quint16 outputOfUnihan(quint16 id) { return outputId(id, unihan::syllable(id)); }
+    quint16 outputOfText(QStringView text) {
+        const auto unihan = unihan_.byText.constFind(text);
+        if (unihan != unihan_.byText.constEnd()) return outputOfUnihan(*unihan);
+        const int at = addMarked(text.toString());
+        return at >= 0 ? outputOfMarked(at) : outputOfUnihan(0);
+    }
+
+    quint16 mainland(char32_t original, char32_t simplified, int at) {
+        const Marked& marked = marked_[std::size_t(at)];
+        if (simplified == U'一' && marked.letters == u"yi") return outputOfText(u"yī");
+        if (simplified == U'不' && marked.letters == u"bu") return outputOfText(u"bù");
+        // The mainland readings of the character and of its simplified form, the character's own first.
+        QVarLengthArray<quint16, 16> readings;
+        for (const char32_t c : {original, simplified}) {
+            for (const std::uint16_t id : unihan::mainlandReadings(c))
+                if (!readings.contains(id)) readings.append(id);
+            if (original == simplified) break;
+        }
+        if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))) || marked.letters == u"r")
+            return outputOfMarked(at);
+        const auto sameLetters = [&](quint16 id) { return marked.unihanLetters >= 0 && unihan_.letters[id] == marked.unihanLetters; };
+        if (!marked.toned)
+            return std::any_of(readings.begin(), readings.end(), sameLetters) ? outputOfMarked(at) : outputOfUnihan(readings.front());
+        for (const quint16 id : readings)
+            if (sameLetters(id) && unihan_.toned[id]) return outputOfUnihan(id);
+        for (const quint16 id : readings)
+            if (sameLetters(id)) return outputOfUnihan(id);
+        return outputOfUnihan(readings.front());
+    }
+
+    QStringList& syllables_;
+    const UnihanSyllables& unihan_;
+    std::vector<Marked> marked_;
+    QHash<QString, int> markedByText_;
+    NumberMap<int> byCode_;
+    NumberMap<quint16> onCharacter_;
+    QHash<quint32, quint16> outputIds_;
+};
+
+// The syllables of a code, split at spaces, and their count; -1 when there are more than
+// MaxPhraseLength.
+qsizetype splitCode(QByteArrayView code, QByteArrayView (&out)[MaxPhraseLength]) {
+    qsizetype count = 0;
+    const char* const end = code.data() + code.size();
+    for (const char* at = code.data(); at != end;) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        const char* syllableEnd = at;
+        while (syllableEnd != end && *syllableEnd != ' ') ++syllableEnd;
+        if (count == MaxPhraseLength) return -1;
+        out[count++] = QByteArrayView(at, syllableEnd - at);
+        at = syllableEnd;
+    }
+    return count;
+}
+
+// The characters of valid UTF-8: its bytes that are not continuation bytes.
+qsizetype characterCount(QByteArrayView utf8) {
+    return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (quint8(c) & 0xC0) != 0x80; });
+}
+
+// The bytes of the UTF-8 sequence that begins with lead.
+qsizetype sequenceLength(char lead) {
+    const quint8 byte = quint8(lead);
+    return byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+// The code points of valid UTF-8 (as ReadRimeDictionary gives its texts), up to MaxPhraseLength.
+QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QByteArrayView utf8) {
+    QVarLengthArray<char32_t, MaxPhraseLength> out;
+    for (qsizetype i = 0; i < utf8.size() && out.size() < MaxPhraseLength;) {
+        const quint8 lead = quint8(utf8[i]);
+        const qsizetype extra = sequenceLength(char(lead)) - 1;
+        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (qsizetype k = 1; k <= extra && i + k < utf8.size(); ++k) c = c << 6 | (quint8(utf8[i + k]) & 0x3F);
+        out.append(c);
+        i += extra + 1;
+    }
+    return out;
+}
+
+// An entry that reads: its word and where its syllable ids start.
+struct Counted {
+    quint32 word;
+    quint32 syllables;
+};
+
+} // namespace
+
+QString MarkedSyllable(QByteArrayView syllable) {
+    int tone = 5;
+    if (!syllable.isEmpty() && syllable.back() >= '0' && syllable.back() <= '9') {
+        tone = syllable.back() - '0';
+        syllable.chop(1);
+    }
+    if (syllable.isEmpty() || tone < 1 || tone > 5) return {};
+    for (const char c : syllable)
+        if (c < 'a' || c > 'z') return {};
+    QString letters = standardLetters(QString::fromLatin1(syllable));
+    if (tone < 5) {
+        if (const qsizetype at = markPosition(letters); at >= 0)
+            letters.replace(at, 1, markedForms(letters[at])[tone - 1].toString());
+    }
+    return letters.replace(u'v', u'ü');
+}
+
+PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation) {
+    const bool holdOut = evaluation == EvaluationWords::HeldOut;
+    // For the evaluation words: each one-character entry's codes; two or more make the character
+    // polyphonic. Only then is the file read twice.
+    QHash<char32_t, QByteArrayView> firstCode;
+    QSet<char32_t> polyphonic;
+    if (holdOut) {
+        RimeDictionary dictionary(file);
+        for (RimeEntry entry; dictionary.next(entry);) {
+            if (entry.text.size() != sequenceLength(entry.text.front())) continue;
+            const char32_t c = codePoints(entry.text).value(0);
+            const auto found = firstCode.constFind(c);
+            if (found == firstCode.constEnd()) firstCode.insert(c, entry.code);
+            else if (*found != entry.code) polyphonic.insert(c);
+        }
+    }
+
+    // The entries that read, each with its word, whose key is added on its first entry. The
+    // buffers are reserved for as many as the file could hold (an entry takes a line of seven bytes
+    // or more, "ab\ta b", a syllable three bytes or more): the room not used is never touched.
+    PhraseReadings out;
+    SyllableMaker maker(out.syllables);
+    std::vector<Counted> counted;
+    std::vector<quint16> entrySyllables;
+    counted.reserve(std::size_t(file.size() / 7));
+    out.words.reserve(file.size() / 7);
+    entrySyllables.reserve(std::size_t(file.size() / 3));
+    out.keys_.reserve(std::size_t(file.size() / 3));
+    std::vector<bool> evaluationWord;
+    QSet<QByteArrayView> seenTexts;
+    qsizetype polyphonicWords = 0;
+    QByteArrayView codes[MaxPhraseLength];
+    RimeDictionary dictionary(file);
+    for (RimeEntry entry; dictionary.next(entry);) {
+        const qsizetype length = characterCount(entry.text);
+        if (length < 2 || length > MaxPhraseLength || splitCode(entry.code, codes) != length) continue;
+        int marked[MaxPhraseLength];
+        bool syllables = true;
+        for (qsizetype k = 0; k < length && syllables; ++k) syllables = (marked[k] = maker.markedIndex(codes[k])) >= 0;
+        if (!syllables) continue;
+        const QVarLengthArray<char32_t, MaxPhraseLength> original = codePoints(entry.text);
+        if (original.size() != length) continue;
+        char16_t key[2 * MaxPhraseLength];
+        qsizetype keySize = 0;
+        const auto first = quint32(entrySyllables.size());
+        for (qsizetype k = 0; k < length; ++k) {
+            const char32_t simplified = SimplifiedCharacter(original[k]);
+            if (QChar::requiresSurrogates(simplified)) {
+                key[keySize++] = QChar::highSurrogate(simplified);
+                key[keySize++] = QChar::lowSurrogate(simplified);
+            } else {
+                key[keySize++] = char16_t(simplified);
+            }
+            entrySyllables.push_back(maker.onCharacter(original[k], simplified, marked[k]));
+        }
+
+        qsizetype word = out.indexOf(QStringView(key, keySize));
+        if (word < 0) {
+            word = out.words.size();
+            out.words.append({quint32(out.keys_.size()), 0, quint8(keySize), quint8(length), 0});
+            out.keys_.insert(out.keys_.end(), key, key + keySize);
+            out.addToIndex(word);
+            if (holdOut) evaluationWord.push_back(false);
+        }
+        counted.push_back({quint32(word), first});
+
+        if (holdOut && !seenTexts.contains(entry.text)) {
+            seenTexts.insert(entry.text);
+            if (std::any_of(original.begin(), original.end(), [&polyphonic](char32_t c) { return polyphonic.contains(c); })
+                && polyphonicWords++ % 10 == 0)
+                evaluationWord[std::size_t(word)] = true;
+        }
+    }
+
+    // Each word's readings: its entries' in file order, without repeats. The entries are ordered
+    // by word with a counting sort.
+    std::vector<quint32> ends(std::size_t(out.words.size()) + 1, 0);
+    for (const Counted& entry : counted) ++ends[entry.word + 1];
+    for (std::size_t w = 1; w < ends.size(); ++w) ends[w] += ends[w - 1];
+    std::vector<quint32> byWord(counted.size());
+    {
+        std::vector<quint32> next(ends.begin(), ends.end() - 1);
+        for (std::size_t e = 0; e < counted.size(); ++e) byWord[next[counted[e].word]++] = quint32(e);
+    }
+    out.readings_.reserve(entrySyllables.size());
+    for (qsizetype w = 0; w < out.words.size(); ++w) {
+        PhraseReading& word = out.words[w];
+        word.readings = quint32(out.readings_.size());
+        for (std::size_t e = ends[std::size_t(w)]; e < ends[std::size_t(w) + 1]; ++e) {
+            const auto reading = entrySyllables.begin() + qsizetype(counted[byWord[e]].syllables);
+            bool known = word.readingCount == MaxReadings;
+            for (quint32 r = 0; r < word.readingCount && !known; ++r)
+                known = std::equal(reading, reading + word.length, out.readings_.begin() + word.readings + r * word.length);
+            if (known) continue;
+            out.readings_.insert(out.readings_.end(), reading, reading + word.length);
+            ++word.readingCount;
+        }
+    }
+
+    // The evaluation words leave the words and the index.
+    if (holdOut && std::find(evaluationWord.begin(), evaluationWord.end(), true) != evaluationWord.end()) {
+        QList<PhraseReading> kept;
+        kept.reserve(out.words.size());
+        for (qsizetype w = 0; w < out.words.size(); ++w) (evaluationWord[std::size_t(w)] ? out.heldOut : kept) << out.words[w];
+        out.words = std::move(kept);
+        out.slots_.clear();
+        for (qsizetype w = 0; w < out.words.size(); ++w) out.addToIndex(w);
+    }
+    return out;
+}
+
+namespace {
+
+// FNV-1a over the key's UTF-16 units.
+quint64 keyHash(QStringView key) {
+    quint64 hash = 0xCBF29CE484222325ull;
+    for (const QChar c : key) hash = (hash ^ c.unicode()) * 0x100000001B3ull;
+    return hash;
+}
+
+} // namespace
+
+std::size_t PhraseReadings::slotOf(QStringView key) const {
+    return std::size_t((keyHash(key) * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(slots_.size())));
+}
+
+qsizetype PhraseReadings::indexOf(QStringView key) const {
+    if (slots_.empty()) return -1;
+    for (std::size_t i = slotOf(key);; i = (i + 1) & (slots_.size() - 1)) {
+        if (slots_[i] == 0) return -1;
+        if (this->key(words[slots_[i] - 1]) == key) return slots_[i] - 1;
+    }
+}
+
+void PhraseReadings::addToIndex(qsizetype word) {
+    if (std::size_t(word + 1) * 2 > slots_.size()) {
+        // Twice as many slots, every word placed anew.
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
+        for (qsizetype w = 0; w < word; ++w) addToIndex(w);
+    }
+    std::size_t i = slotOf(key(words[word]));
+    while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = quint32(word + 1);
+}
+
+const PhraseReading* PhraseReadings::find(QStringView key) const {
+    const qsizetype word = indexOf(key);
+    return word < 0 ? nullptr : &words[word];
+}
+
+QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {
+    QList<QStringList> out;
+    for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r) {
+        QStringList reading;
+        for (const quint16 syllable : this->reading(word, r)) reading << syllables.value(syllable);
+        out << reading;
+    }
+    return out;
+}
+
+PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDictionaryBytes) return {};
+    // Mapped rather than copied: the system maps the pages it has cached many at a time, where a
+    // copy would fault in fresh memory page by page. The mapping lasts only while it is read.
+    if (const uchar* mapped = file.map(0, file.size())) {
+        PhraseReadings out = ReadPhraseReadings(QByteArrayView(mapped, file.size()), evaluation);
+        file.unmap(const_cast<uchar*>(mapped));
+        return out;
+    }
+    const QByteArray bytes = file.read(MaxDictionaryBytes + 1); // a file that cannot be mapped may not tell its size
+    return bytes.size() > MaxDictionaryBytes ? PhraseReadings() : ReadPhraseReadings(bytes, evaluation);
+}
+
+QString DefaultPhraseDictionary() {
+    return QStringLiteral(QUILLORA_PHRASE_DICTIONARY);
+}

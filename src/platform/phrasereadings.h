@@ -1,0 +1,98 @@
+#pragma once
+// The words of a Rime pinyin dictionary (rimedictionary.h) with their readings written as this
+// program writes pinyin, for reading whole texts word by word (pinyinreader.h).
+//
+// An entry counts when its text is 2 to MaxPhraseLength characters and its code as many
+// syllables, each letters and a tone digit 1 to 5 (5 or no digit: the neutral tone). A syllable
+// becomes Hanyu Pinyin with its tone mark ("zhong1" → "zhōng", "lv4" → "lǜ", "eh2" → "ế"), and:
+// - 一 and 不 take their citation tones yī and bù: a file name carries no tone sandhi;
+// - where the dictionary follows Taiwan's standard rather than the mainland's (期 qí, 危 wéi,
+//   综 zòng, 和 hàn), its syllable is not among the mainland readings of the character or of its
+//   simplified form (unihan::mainlandReadings: today's mainland references): it becomes the first
+//   of those with the same letters (a toned one first), else the first of them. A neutral tone on
+//   letters they hold stays, and so does the erhua r; a character they do not list keeps the
+//   dictionary's syllable.
+// Words are keyed by their characters mapped to simplified script one by one (SimplifiedCharacter),
+// so that a simplified text finds the dictionary's traditional words; a word's readings keep the
+// file's order, without repeats, the first MaxReadings of them.
+//
+// Evaluation words: every tenth of the dictionary's polyphonic words (words with a character that
+// has two or more different codes among the dictionary's one-character entries), counted in file
+// order from the first. EvaluationWords::HeldOut leaves every entry of their keys out of `words`
+// and puts them into `heldOut`: the benchmark measures the reader on words it never saw.
+//
+// Reading the installed dictionary (about 100,000 entries) takes one pass over its lines, with no
+// allocation per entry or word: the keys lie back to back in one buffer, the readings in another,
+// and an open-addressing index of word numbers finds a word by its key.
+
+#include "platform/rimedictionary.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+// The longest word kept, in characters.
+constexpr qsizetype MaxPhraseLength = 16;
+
+// One word: where its key (its simplified characters) and its readings lie in PhraseReadings.
+struct PhraseReading {
+    quint32 key = 0;         // where its key begins among the keys
+    quint32 readings = 0;    // where its readings begin among the readings
+    quint8 keySize = 0;      // the key's UTF-16 units
+    quint8 length = 0;       // its characters, the syllables of each reading
+    quint8 readingCount = 0; // its readings, 1 to MaxReadings
+};
+
+// The most readings a word keeps (the dictionary gives none more than four).
+constexpr qsizetype MaxReadings = 16;
+
+enum class EvaluationWords { Kept, HeldOut };
+
+class PhraseReadings {
+public:
+    QStringList syllables;          // the tone-marked syllables by id
+    QList<PhraseReading> words;     // in file order of their first entry
+    QList<PhraseReading> heldOut;   // empty unless held out
+
+    // A word's key, and its reading r (0 ≤ r < readingCount) as syllable ids.
+    QStringView key(const PhraseReading& word) const {
+        return QStringView(keys_.data() + word.key, qsizetype(word.keySize));
+    }
+    std::span<const quint16> reading(const PhraseReading& word, qsizetype r) const {
+        return std::span<const quint16>(readings_).subspan(word.readings + std::size_t(r) * word.length, word.length);
+    }
+    // The word of `words` with this key; null when there is none.
+    const PhraseReading* find(QStringView key) const;
+    // A word's readings as texts.
+    QList<QStringList> readingsOf(const PhraseReading& word) const;
+
+private:
+    friend PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
+    qsizetype indexOf(QStringView key) const;
+    void addToIndex(qsizetype word);
+    std::size_t slotOf(QStringView key) const;
+
+    std::vector<char16_t> keys_;     // every word's key back to back
+    std::vector<quint16> readings_;  // every word's readings back to back
+    std::vector<quint32> slots_;     // the index of `words` by key: 1 + the word, 0 for none; a power of two, at most half full
+};
+
+// The words of a Rime dictionary file's bytes (rimedictionary.h).
+PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
+
+// The words of the dictionary file at path; none when it cannot be read or is larger than
+// MaxDictionaryBytes.
+PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation);
+constexpr qint64 MaxDictionaryBytes = 64 << 20;
+
+// The tone-marked dictionary the program reads: Rime's Terra Pinyin word list
+// (rime-data-terra-pinyin), where the build found it.
+QString DefaultPhraseDictionary();
+
+// A dictionary syllable ("zhong1", "lv4", "r5", "m2") in tone marks ("zhōng", "lǜ", "r", "ḿ");
+// empty when it is not letters a to z followed by at most one tone digit 1 to 5.
+QString MarkedSyllable(QByteArrayView syllable);
