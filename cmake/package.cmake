@@ -22,7 +22,6 @@ install(FILES ${manpage_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Data files the program opens at run time, which dpkg-shlibdeps cannot see.
 set(QUILLORA_RUNTIME_DATA_PACKAGES
-  libpinyin-data         # libpinyin's word list
   libopencc-data         # OpenCC's dictionaries
   rime-data-terra-pinyin # Rime's tone-marked word list, read at run time for the tones of words
 )
