@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <numeric>
 #include <string>
 
 namespace {
@@ -128,7 +126,8 @@ bool isDigitRun(const QString& key) {
     return !key.isEmpty() && std::all_of(key.begin(), key.end(), isDigit);
 }
 
-// Takes the significant digits one by one: the first HeadDigits into head, the rest into a tail.
+// Takes the significant digits one by one: the first HeadDigits into head, the rest into a tail;
+// finish pads head with zeros to HeadDigits digits.
 class DigitSink {
 public:
     DigitSink(KeyValue& v, std::vector<std::string>& tails) : v_(v), tails_(tails) {}
@@ -143,7 +142,7 @@ public:
         }
         tails_.back() += digit;
     }
-    ~DigitSink() {
+    void finish() {
         for (; count_ < HeadDigits; ++count_)
             v_.head *= 10;
     }
@@ -171,6 +170,7 @@ KeyValue keyValue(const QString& key, std::vector<std::string>& tails) {
         DigitSink sink(v, tails);
         for (qsizetype i = first; i < end; ++i)
             sink.add(char(key[i].unicode()));
+        sink.finish();
         return v;
     }
     const double number = ReadLeadingNumber(key);
@@ -180,10 +180,14 @@ KeyValue keyValue(const QString& key, std::vector<std::string>& tails) {
         std::to_chars(text, text + sizeof text, std::fabs(number), std::chars_format::scientific);
     const char* const e = std::find(text, written.ptr, 'e');
     v.sign = number < 0 ? -1 : 1;
-    v.exponent = qint32(std::strtol(e + 1, nullptr, 10) + 1);
+    // The exponent ends where to_chars stopped writing: the buffer holds no NUL after it.
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), written.ptr, exponent);
+    v.exponent = qint32(exponent + 1);
     DigitSink sink(v, tails);
     for (const char* c = text; c < e; ++c)
         if (*c != '.') sink.add(*c);
+    sink.finish();
     return v;
 }
 
