@@ -35,19 +35,22 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
 
 // The lines of a listed text file after it has been brought into the program's text form: a file
 // with a signature is converted in place first (it stays converted whatever happens to its row).
-// When the converted file could not be written (a full disk, a file that may not be replaced), the
+// When a due conversion could not be written (a full disk, a file that may not be replaced), the
 // signature is still there: *unconverted is set, and the lines are read as the conversion would
-// have left them, never from the raw bytes.
+// have left them, never from the raw bytes. A file the converters leave as it stands on purpose (a
+// dot-file, one too large, contents that would lose characters) is not counted.
 std::optional<QStringList> readLinesConverted(const QString& path, const QString& dataFolder,
                                               bool* unconverted) {
     std::optional<QByteArray> bytes = readRegularFile(path);
+    const bool due = bytes && !DiskName::isHiddenName(path) && ConvertedTextBytes(*bytes);
     if (bytes && TextEncodingOfBytes(*bytes) != EncodingAnsi) {
         ConvertTextFileToAnsi(path, dataFolder);
         bytes = readRegularFile(path);
     }
     if (!bytes) return std::nullopt;
-    *unconverted = TextEncodingOfBytes(*bytes) != EncodingAnsi;
-    return SplitTextLines(*unconverted ? DecodeTextFileBytes(*bytes) : TextCodec::decode(*bytes));
+    const bool signatureLeft = TextEncodingOfBytes(*bytes) != EncodingAnsi;
+    *unconverted = due && signatureLeft;
+    return SplitTextLines(signatureLeft ? DecodeTextFileBytes(*bytes) : TextCodec::decode(*bytes));
 }
 
 // The number in a number box (digits only; an empty box is 0).

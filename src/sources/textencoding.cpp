@@ -23,7 +23,7 @@ template <class View> View trimmedOfSpaces(View text) {
 // ".", not past the size limit.
 bool isConvertibleSource(const QString& path) {
     QFile file;
-    return !path.mid(path.lastIndexOf(u'/') + 1).startsWith(u'.') && DiskName::openForReading(file, path) &&
+    return !DiskName::isHiddenName(path) && DiskName::openForReading(file, path) &&
            file.size() <= MaxConvertedFileSize;
 }
 
@@ -95,21 +95,23 @@ std::optional<QByteArray> SwapUtf16Bytes(QByteArrayView bytes) {
     return swapped;
 }
 
-QString DecodeTextFileBytes(QByteArrayView bytes) {
-    std::optional<QByteArray> converted;
+std::optional<QByteArray> ConvertedTextBytes(QByteArrayView bytes) {
     switch (TextEncodingOfBytes(bytes)) {
     case EncodingUtf16Le:
-        converted = Utf16BytesToAnsi(bytes);
-        break;
+        return Utf16BytesToAnsi(bytes);
     case EncodingUtf16Be:
-        if (const std::optional<QByteArray> swapped = SwapUtf16Bytes(bytes)) converted = Utf16BytesToAnsi(*swapped);
-        break;
+        if (const std::optional<QByteArray> swapped = SwapUtf16Bytes(bytes)) return Utf16BytesToAnsi(*swapped);
+        return std::nullopt;
     case EncodingUtf8:
-        converted = Utf8BytesToAnsi(bytes);
-        break;
+        return Utf8BytesToAnsi(bytes);
     case EncodingAnsi:
         break;
     }
+    return std::nullopt;
+}
+
+QString DecodeTextFileBytes(QByteArrayView bytes) {
+    const std::optional<QByteArray> converted = ConvertedTextBytes(bytes);
     return converted ? TextCodec::decode(*converted) : TextCodec::decode(bytes);
 }
 

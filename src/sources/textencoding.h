@@ -45,6 +45,11 @@ std::optional<QByteArray> Utf16BytesToAnsi(QByteArrayView bytes);
 // The same bytes with the two bytes of every pair exchanged (FE FF … becomes FF FE …).
 std::optional<QByteArray> SwapUtf16Bytes(QByteArrayView bytes);
 
+// Contents with a signature converted by their kind (a UTF-16BE file swapped first) into the
+// program's text form; nothing when they have no signature or the converter refuses them (the
+// files ConvertTextFileToAnsi leaves as they stand, whatever the file's name and place).
+std::optional<QByteArray> ConvertedTextBytes(QByteArrayView bytes);
+
 // The text a reader gets from contents: converted by their kind when the converter accepts them
 // (a UTF-16BE file swapped first), else as they stand, then decoded by TextCodec::decode. This is
 // exactly what reading the file after ConvertTextFileToAnsi gives, without writing anything.

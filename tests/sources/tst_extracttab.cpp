@@ -160,27 +160,31 @@ void TestExtractTab::signatureAndUnreadableFiles() {
 }
 
 // A file with a signature that cannot be rewritten (the disk full) is still renamed after its line,
-// its contents stay as they were, and one message before the closing question counts such files.
+// its contents stay as they were, and one message before the closing question counts such files;
+// a file whose contents are never converted (GBK bytes after a UTF-8 signature) is not counted.
 void TestExtractTab::signatureRewriteFails() {
     QTemporaryDir dir;
     const QByteArray signed8 = "\xEF\xBB\xBF\xE6\x96\xB0\xE5\x90\x8D\r\n"_ba; // "新名"
     QVERIFY(writeFile(dir.filePath(u"u.txt"_s), signed8));
+    const QByteArray signedGbk = "\xEF\xBB\xBF\xA1\xD0\xC2"_ba; // read whole as GB18030: "锘俊新"
+    QVERIFY(writeFile(dir.filePath(u"g.txt"_s), signedGbk));
     QVERIFY(writeFile(dir.filePath(u"plain.txt"_s), "p2"_ba));
     FakeServices services;
     FRename w(services);
     w.show();
     w.LDir->setCaption(dir.path());
     w.SSTab1->setCurrentIndex(10);
-    fillList(w, dir.path(), {u"u.txt"_s, u"plain.txt"_s});
+    fillList(w, dir.path(), {u"u.txt"_s, u"g.txt"_s, u"plain.txt"_s});
     services.clearRecords();
     services.answerMsgs({vb::OK, vb::No});
     FileOps::FaultInjection::failNth(1, ENOSPC); // the rewrite of u.txt
     w.engine().CmdReName_Click();
     FileOps::FaultInjection::failNth(0, 0);
 
-    QCOMPARE(snapshot(dir.path()), (Snapshot{{u"新名.txt"_s, signed8}, {u"p2.txt"_s, "p2"_ba}}));
-    QCOMPARE(infos(w, 2), (QStringList{QString(), QString()}));
-    QCOMPARE(w.sources().ExtractSuccess, 2);
+    QCOMPARE(snapshot(dir.path()),
+             (Snapshot{{u"新名.txt"_s, signed8}, {u"锘俊新.txt"_s, signedGbk}, {u"p2.txt"_s, "p2"_ba}}));
+    QCOMPARE(infos(w, 3), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(w.sources().ExtractSuccess, 3);
     const QStringList prompts = services.msgPrompts();
     QCOMPARE(prompts.size(), 2);
     QCOMPARE(prompts[0], u"有1个文本文件未能转换为本机编码（磁盘已满或文件无法写入），其内容保持原样！"_s);
