@@ -428,8 +428,7 @@ bool PinyinReader::hasToneMark(QStringView syllable) {
 }
 
 bool PinyinReader::wordListReady() {
-    if (opened_) return words_ != nullptr;
-    opened_ = true;
+    if (words_) return true;
     auto words = std::make_unique<WordList>();
     words->dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
     words->build();
@@ -447,10 +446,7 @@ QStringList PinyinReader::textReading(QStringView text) {
     const auto single = [&out](char32_t c) {
         if (const QStringView r = characterReading(c); !r.isEmpty()) out << r.toString();
     };
-    if (!wordListReady()) {
-        for (const uint c : cps) single(c);
-        return out;
-    }
+    wordListReady();
     WordList& words = *words_;
     // The text in simplified characters, and where each character starts in it.
     QList<uint> keys(n);
@@ -475,8 +471,15 @@ QStringList PinyinReader::textReading(QStringView text) {
                                             : TableWord();
         const qsizetype length = std::max(inDictionary, inTable.length);
         if (length == 0) {
-            if (const int syllable = words.likelySyllable(keys, i, -1); syllable >= 0) out << words.dictionary.syllables[syllable];
-            else single(cps[i]);
+            // A character without a reading of its own (a letter, a sign) stays without one, even
+            // where the tone dictionary spells it in some word (牛Ｂ).
+            if (characterReading(cps[i]).isEmpty()) {
+                // nothing to read
+            } else if (const int syllable = words.likelySyllable(keys, i, -1); syllable >= 0) {
+                out << words.dictionary.syllables[syllable];
+            } else {
+                single(cps[i]);
+            }
             ++i;
             continue;
         }

@@ -70,5 +70,4 @@ private:
     struct WordList;
     Sources sources_;
     std::unique_ptr<WordList> words_;
-    bool opened_ = false;
 };

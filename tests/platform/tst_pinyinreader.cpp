@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("ü") << u"绿色"_s << QStringList{u"lǜ"_s, u"sè"_s};
         QTest::newRow("neutral tone after the first syllable") << u"我们"_s << QStringList{u"wǒ"_s, u"men"_s};
         QTest::newRow("letters and digits dropped") << u"ab中国12"_s << QStringList{u"zhōng"_s, u"guó"_s};
+        QTest::newRow("full-width letter dropped") << u"中Ｂ"_s << QStringList{u"zhōng"_s};
         QTest::newRow("character the word list lacks") << u"𠀀山"_s << QStringList{u"hē"_s, u"shān"_s};
         QTest::newRow("no Chinese") << u"photo_01"_s << QStringList();
         QTest::newRow("empty") << QString() << QStringList();
