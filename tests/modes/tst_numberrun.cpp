@@ -384,7 +384,6 @@ void TestNumberRun::dialogLengthCheck() {
     QVERIFY(!d.storedSeparator());
 }
 
-// Spinner clicks at and near their limits: the box they write, the beeps and the new maximum.
 // The dialog belongs to the window, and its own question to the dialog (so that each stands above
 // its owner); the run's closing question belongs to the window.
 void TestNumberRun::dialogQuestionBelongsToIt() {
@@ -412,6 +411,7 @@ void TestNumberRun::dialogQuestionBelongsToIt() {
     QCOMPARE(snapshot(f.root()), expected({u"T---1.jpg=a"_s}));
 }
 
+// Spinner clicks at and near their limits: the box they write, the beeps and the new maximum.
 void TestNumberRun::spinnerLimits_data() {
     QTest::addColumn<int>("files");
     QTest::addColumn<Setup>("setup");
