@@ -3,14 +3,12 @@
 #include "platform/kit.h"
 #include "platform/services.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,9 +43,7 @@ FInputMdb::FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int
         l->setObjectName(QString::fromLatin1(name));
         return l;
     };
-    // The table and field lists are as wide as their longest name (the window widens with them), so
-    // that no name is cut in the box or in its list; each box takes at most half the screen, and a
-    // list with a name wider than that scrolls sideways.
+    // The table and field lists are as wide as their longest name (widenToItems).
     auto combo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(name));

@@ -271,8 +271,9 @@ std::optional<QByteArrayView> rowAt(MdbHandle* mdb, quint32 pageRow) {
     void* page = nullptr;
     int start = 0;
     size_t length = 0;
-    if (mdb_find_pg_row(mdb, int(pageRow), &page, &start, &length) != 0 || start < 0 ||
-        size_t(start) + length > size_t(mdb->fmt->pg_size))
+    const size_t pageSize = size_t(mdb->fmt->pg_size);
+    if (mdb_find_pg_row(mdb, int(pageRow), &page, &start, &length) != 0 || start < 0 || length > pageSize ||
+        size_t(start) > pageSize - length)
         return std::nullopt;
     return QByteArrayView(static_cast<const char*>(page) + start, qsizetype(length));
 }
