@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Id3v2Tag v2 = ReadId3v2Tag(buffer);
     // The texts must be whole: touching every one makes the sanitizers look at them.
     qsizetype total = v1.Artist.size() + v1.Title.size() + v1.Album.size() + v2.FrameList.join(u'|').size();
-    total +=
-        v2.Title.size() + v2.Artist.size() + v2.Album.size() + v2.Track.size() + Id3v2NameText(bytes).size();
+    total += v2.Title.size() + v2.Artist.size() + v2.Album.size() + v2.Track.size();
     total += TextCodec::decodeTagText(bytes).size() + TextCodec::decodeTagField(bytes.left(30)).size();
     total += CutToByteLength(QString::fromLatin1(bytes), 1, qint64(size) / 2).size();
     total += GetGenreName(QString::fromLatin1(bytes.left(16))).size();

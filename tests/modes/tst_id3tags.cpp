@@ -364,7 +364,7 @@ private slots:
     }
     void nameTextByEncodingByte() {
         QFETCH(QByteArray, data);
-        QTEST(Id3v2NameText(data), "expected");
+        QTEST(readV2(v2Tag(frame("TIT2", data))).Title, "expected");
     }
 
     void fileForms() {

@@ -441,7 +441,3 @@ QString GetGenreName(const QString& text) {
     }
     return TrimBlanks(text);
 }
-
-QString Id3v2NameText(QByteArrayView frameData) {
-    return CleanTagText(textFrameText(frameData));
-}

@@ -73,7 +73,3 @@ QString CleanTagText(const QString& text);
 // gives the text trimmed of blanks.
 QString GetGenreName(const QString& text);
 
-// The text of an ID3v2 text frame's data, decoded by its encoding byte (as the tag reader does),
-// its values joined by blanks, byte-order marks dropped, trimmed of blanks. Data that does not
-// start with an encoding byte (0 to 3) is legacy text as a whole.
-QString Id3v2NameText(QByteArrayView frameData);
