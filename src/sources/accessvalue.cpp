@@ -1,6 +1,7 @@
 #include "sources/accessvalue.h"
 
 #include "platform/numbertext.h"
+#include "sources/datetext.h"
 
 #include <QDate>
 #include <QtEndian>
@@ -96,15 +97,6 @@ int fixedSize(int type) {
     default:
         return -1;
     }
-}
-
-// Date and time of day as the program writes them: "yyyy-MM-dd", " H:mm:ss" unless midnight.
-QString dateTimeText(QDate date, qint64 seconds) {
-    QString text = QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
-    if (seconds != 0)
-        text += QString::asprintf(" %d:%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60),
-                                  int(seconds % 60));
-    return text;
 }
 
 bool readDigits(const unsigned char* p, int count, quint64* value) {
@@ -239,7 +231,7 @@ std::optional<QString> dateText(double days) {
         date = date.addDays(1);
     }
     if (date.year() < 100 || date.year() > 9999) return std::nullopt;
-    return dateTimeText(date, seconds);
+    return DateTimeText(date, seconds);
 }
 
 std::optional<QString> extendedDateText(QByteArrayView stored) {
@@ -252,7 +244,7 @@ std::optional<QString> extendedDateText(QByteArrayView stored) {
         !readDigits(p + 40, 1, &precision))
         return std::nullopt;
     if (days > LastDay || ticks >= 86400 * TicksPerSecond) return std::nullopt;
-    QString text = dateTimeText(QDate(1, 1, 1).addDays(qint64(days)), qint64(ticks / TicksPerSecond));
+    QString text = DateTimeText(QDate(1, 1, 1).addDays(qint64(days)), qint64(ticks / TicksPerSecond));
     if (const quint64 fraction = ticks % TicksPerSecond; fraction != 0) {
         if (ticks < TicksPerSecond) text += QStringLiteral(" 0:00:00"); // the time was left out at "midnight"
         QString digits = QString::asprintf("%07llu", static_cast<unsigned long long>(fraction));

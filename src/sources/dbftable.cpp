@@ -2,6 +2,7 @@
 
 #include "platform/diskname.h"
 #include "platform/numbertext.h"
+#include "sources/datetext.h"
 
 #include <QDate>
 #include <QFile>
@@ -99,8 +100,7 @@ QString dateTimeText(const char* p) {
         date = date.addDays(1);
     }
     QString text = dateText(date);
-    if (text.isEmpty() || seconds == 0) return text;
-    return text + QString::asprintf(" %d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text.isEmpty() ? text : text + TimeOfDayText(seconds);
 }
 
 // Y: a 64-bit count of ten-thousandths, written exactly, trailing zeros of the fraction dropped.

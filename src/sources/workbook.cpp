@@ -1,6 +1,7 @@
 #include "sources/workbook.h"
 
 #include "platform/numbertext.h"
+#include "sources/datetext.h"
 #include "sources/xlsreader.h"
 #include "sources/xlsxreader.h"
 
@@ -106,11 +107,7 @@ QString date(double serial, DateSystem system) {
     else if (d == 60) text = QStringLiteral("1900-02-29"); // the day the 1900 numbering counts that never was
     else if (d > 0 && d < 60) text = QDate(1899, 12, 31).addDays(d).toString(u"yyyy-MM-dd");
     else text = QDate(1899, 12, 30).addDays(d).toString(u"yyyy-MM-dd");
-    if (seconds != 0)
-        text += u' ' + QString::number(seconds / 3600) + u':' +
-                QString::number(seconds / 60 % 60).rightJustified(2, u'0') + u':' +
-                QString::number(seconds % 60).rightJustified(2, u'0');
-    return text;
+    return text + TimeOfDayText(seconds);
 }
 
 bool isDateFormat(int formatId, const QString& code) {
