@@ -14,11 +14,6 @@
 template <typename Value>
 class NumberMap {
 public:
-    // Makes room for count entries, so that adding them does not grow the arrays.
-    void reserve(std::size_t count) {
-        if (count * 2 > keys_.size()) grow(std::bit_ceil(std::max<std::size_t>(16, count * 2)));
-    }
-
     // The value of key; null when there is none.
     const Value* find(quint64 key) const {
         if (key == Empty) return hasEmpty_ ? &emptyValue_ : nullptr;
@@ -27,10 +22,6 @@ public:
             if (keys_[i] == key) return &values_[i];
             if (keys_[i] == Empty) return nullptr;
         }
-    }
-    Value value(quint64 key, Value otherwise) const {
-        const Value* found = find(key);
-        return found ? *found : otherwise;
     }
 
     // The value of key, added as Value() when there is none.
