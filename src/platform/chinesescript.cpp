@@ -21,14 +21,11 @@ using CharacterTable = QHash<char32_t, char32_t>;
 
 // The one character that UTF-8 text holds; 0 when it holds none, more or invalid bytes.
 char32_t onlyCharacter(const std::string& utf8) {
-    if (utf8.empty() || utf8.size() > 4 || !TextCodec::isValidUtf8(QByteArrayView(utf8.data(), qsizetype(utf8.size()))))
-        return 0;
-    const auto lead = static_cast<unsigned char>(utf8[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (utf8.size() != length) return 0;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(utf8[k]) & 0x3F);
-    return c;
+    const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+    if (bytes.isEmpty() || !TextCodec::isValidUtf8(bytes)) return 0;
+    qsizetype at = 0;
+    const char32_t c = TextCodec::nextUtf8CodePoint(bytes, at);
+    return at == bytes.size() ? c : 0;
 }
 
 // Every key of an OpenCC character dictionary with its first value; empty when the file cannot be

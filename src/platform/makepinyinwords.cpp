@@ -14,6 +14,7 @@
 
 #include "platform/chinesescript.h"
 #include "platform/phrasereadings.h"
+#include "platform/textcodec.h"
 
 #include <pinyin.h>
 
@@ -34,32 +35,9 @@ struct Word {
 // The code points of valid UTF-8; false for anything else.
 bool decodeUtf8(const std::string& bytes, std::u32string& out) {
     out.clear();
-    for (std::size_t i = 0; i < bytes.size();) {
-        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        int extra = 0;
-        char32_t c = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if (lead >= 0xC2 && lead < 0xE0) {
-            extra = 1, c = lead & 0x1F, least = 0x80;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            extra = 2, c = lead & 0x0F, least = 0x800;
-        } else if (lead >= 0xF0 && lead < 0xF5) {
-            extra = 3, c = lead & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + std::size_t(extra) >= bytes.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
-            if ((next & 0xC0) != 0x80) return false;
-            c = c << 6 | (next & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return false;
-        out.push_back(c);
-        i += std::size_t(extra) + 1;
-    }
+    const QByteArrayView utf8(bytes.data(), qsizetype(bytes.size()));
+    if (!TextCodec::isValidUtf8(utf8)) return false;
+    for (qsizetype i = 0; i < utf8.size();) out.push_back(TextCodec::nextUtf8CodePoint(utf8, i));
     return true;
 }
 
@@ -149,8 +127,7 @@ int main(int argc, char** argv) {
             const std::string reading = pinyin ? pinyin : "";
             g_free(phrase);
             g_free(pinyin);
-            const std::size_t length = std::size_t(
-                std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+            const std::size_t length = std::size_t(TextCodec::utf8CharacterCount(QByteArrayView(text.data(), qsizetype(text.size()))));
             if (length < 2 || length > std::size_t(MaxPhraseLength) || text == previous) continue;
             previous = text;
             const std::vector<std::string> syllables = splitSyllables(reading);

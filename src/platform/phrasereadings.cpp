@@ -3,6 +3,7 @@
 #include "platform/chinesescript.h"
 #include "platform/numbermap.h"
 #include "platform/pinyinreader.h"
+#include "platform/textcodec.h"
 #include "platform/unihantable.h"
 
 #include <QFile>
@@ -202,28 +203,10 @@ qsizetype splitCode(QByteArrayView code, QByteArrayView (&out)[MaxPhraseLength])
     return count;
 }
 
-// The characters of valid UTF-8: its bytes that are not continuation bytes.
-qsizetype characterCount(QByteArrayView utf8) {
-    return std::count_if(utf8.begin(), utf8.end(), [](char c) { return (quint8(c) & 0xC0) != 0x80; });
-}
-
-// The bytes of the UTF-8 sequence that begins with lead.
-qsizetype sequenceLength(char lead) {
-    const quint8 byte = quint8(lead);
-    return byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-}
-
 // The code points of valid UTF-8 (as ReadRimeDictionary gives its texts), up to MaxPhraseLength.
 QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QByteArrayView utf8) {
     QVarLengthArray<char32_t, MaxPhraseLength> out;
-    for (qsizetype i = 0; i < utf8.size() && out.size() < MaxPhraseLength;) {
-        const quint8 lead = quint8(utf8[i]);
-        const qsizetype extra = sequenceLength(char(lead)) - 1;
-        char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (qsizetype k = 1; k <= extra && i + k < utf8.size(); ++k) c = c << 6 | (quint8(utf8[i + k]) & 0x3F);
-        out.append(c);
-        i += extra + 1;
-    }
+    for (qsizetype i = 0; i < utf8.size() && out.size() < MaxPhraseLength;) out.append(TextCodec::nextUtf8CodePoint(utf8, i));
     return out;
 }
 
@@ -261,7 +244,7 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     if (holdOut) {
         RimeDictionary dictionary(file);
         for (RimeEntry entry; dictionary.next(entry);) {
-            if (entry.text.size() != sequenceLength(entry.text.front())) continue;
+            if (TextCodec::utf8CharacterCount(entry.text) != 1) continue;
             const char32_t c = codePoints(entry.text).value(0);
             const auto found = firstCode.constFind(c);
             if (found == firstCode.constEnd()) firstCode.insert(c, entry.code);
@@ -286,7 +269,7 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     QByteArrayView codes[MaxPhraseLength];
     RimeDictionary dictionary(file);
     for (RimeEntry entry; dictionary.next(entry);) {
-        const qsizetype length = characterCount(entry.text);
+        const qsizetype length = TextCodec::utf8CharacterCount(entry.text);
         if (length < 2 || length > MaxPhraseLength || splitCode(entry.code, codes) != length) continue;
         int marked[MaxPhraseLength];
         bool syllables = true;

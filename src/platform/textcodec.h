@@ -14,6 +14,23 @@ namespace TextCodec {
 // True when bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool isValidUtf8(QByteArrayView bytes);
 
+// The characters of valid UTF-8: its bytes that are not continuation bytes.
+inline qsizetype utf8CharacterCount(QByteArrayView validUtf8) {
+    qsizetype count = 0;
+    for (const char c : validUtf8) count += (uchar(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// The code point of the valid UTF-8 sequence that begins at i, which moves past it (never past
+// the end of the bytes).
+inline char32_t nextUtf8CodePoint(QByteArrayView validUtf8, qsizetype& i) {
+    const uchar lead = uchar(validUtf8[i++]);
+    const int extra = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 0; k < extra && i < validUtf8.size(); ++k) c = c << 6 | (uchar(validUtf8[i++]) & 0x3F);
+    return c;
+}
+
 // Decodes GB18030; a byte sequence that is not GB18030 gives U+FFFD.
 QString decodeGb18030(QByteArrayView bytes);
 
