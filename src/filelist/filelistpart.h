@@ -107,6 +107,10 @@ private:
     friend class TestGridInteraction;
 
     void connectGridHandlers();
+    // Row 1 selected across all columns and at the top of the view, whatever the view showed
+    // before: a read, a list reset and a complete undo end so, and a shorter list must not leave
+    // the view below its rows.
+    void ShowFirstRow();
 
     // The list reset already emptied the list in this filter edit.
     bool FilterResetDone = false;

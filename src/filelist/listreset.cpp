@@ -207,8 +207,11 @@ void FileListPart::EmptyListToHeader() {
     MSFlexGrid1->setTextMatrix(0, ColOrgExt, QStringLiteral("原扩展名"));
     MSFlexGrid1->setTextMatrix(0, ColPath, QStringLiteral("文件路径"));
     MSFlexGrid1->setTextMatrix(0, ColInfo, QStringLiteral("其他信息"));
+    ShowFirstRow();
+}
+
+void FileListPart::ShowFirstRow() {
     MSFlexGrid1->setRow(1);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
-    // A long list scrolled down leaves no view below the empty rows.
     MSFlexGrid1->setTopRow(1);
 }

@@ -43,19 +43,6 @@ void deselect(QComboBox* box) {
     if (QLineEdit* edit = box->lineEdit()) edit->deselect();
 }
 
-// Selects a whole row: Row := row, ColSel := the last column.
-void selectRow(FileGrid* grid, int row) {
-    grid->setRow(row);
-    grid->setColSel(grid->cols() - 1);
-}
-
-// A read ends with row 1 selected and in view at the top, whatever the view showed before: a
-// shorter list must not leave the view below its files.
-void showFirstRow(FileGrid* grid) {
-    selectRow(grid, 1);
-    grid->setTopRow(1);
-}
-
 // The tabs on which the filter is fixed while a list is shown and no file may be dropped.
 bool isFixedFilterTab(int tab) {
     return tab == 3 || tab == 7 || tab == 8 || tab == 9;
@@ -147,7 +134,7 @@ void FileListPart::ReadWithSubfolders() {
     setTicked(ChPlaceTop[1], false);
     form().setEnabled(true);
     addDeleteReplace().MSFlexGrid1_SelChange();
-    showFirstRow(MSFlexGrid1);
+    ShowFirstRow();
 
     const int tab = SSTab1->currentIndex();
     if (tab == 6 && FileCount > 0) {
@@ -243,7 +230,7 @@ void FileListPart::ReadPlain() {
     LFilesR->setCaption(QString::number(FileCount));
     ProgressBar1->setValue(0);
     form().setWindowTitle(savedTitle);
-    showFirstRow(MSFlexGrid1);
+    ShowFirstRow();
     SSTab1->setEnabled(true);
 
     FinishPlainRead(longestPath);
@@ -303,7 +290,7 @@ void FileListPart::FinishPlainRead(int LongestPath) {
     window().SSTab1_Click(SSTab1->currentIndex());
     ReReading = false;
     TabSyncCall = false;
-    showFirstRow(MSFlexGrid1);
+    ShowFirstRow();
 
     tab = SSTab1->currentIndex();
     if (tab == 8) {
