@@ -4,7 +4,7 @@
 #include <bitset>
 #include <cerrno>
 #include <iconv.h>
-#include <QStringDecoder>
+#include <iterator>
 
 namespace TextCodec {
 
@@ -65,6 +65,26 @@ QString decodeCharsetMarked(const char* charset, QByteArrayView bytes, bool* cle
     iconv_close(cd);
     return result;
 }
+
+struct CodePageName {
+    int codePage;
+    const char* name;
+};
+
+// Decoder names of the code pages that need more than "cp" and the number: the Windows forms of the
+// East Asian code pages (ICU's "cp949" and "cp950" are IBM's variants), the Macintosh ones, and the
+// common numbers a file may give for the ISO, KOI8 and EUC sets.
+constexpr CodePageName Names[] = {
+    {874, "windows-874"},   {932, "windows-31j"},      {936, "GBK"},
+    {949, "windows-949"},   {950, "windows-950"},      {10000, "macintosh"},
+    {10006, "x-mac-greek"}, {10007, "x-mac-cyrillic"}, {10029, "x-mac-centraleurroman"},
+    {20866, "KOI8-R"},      {21866, "KOI8-U"},         {20932, "EUC-JP"},
+    {20936, "GB2312"},      {51949, "EUC-KR"},         {54936, "GB18030"},
+    {65001, "UTF-8"},
+};
+
+// Code pages that files name but for which no decoder exists here: Mazovia and Kamenický.
+constexpr int Undecodable[] = {620, 895};
 
 bool hasHighByte(QByteArrayView bytes) {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; });
@@ -211,6 +231,55 @@ QByteArray encodeLines(const QStringList& lines) {
         out += "\r\n";
     }
     return out;
+}
+
+QByteArray codePageEncoding(int codePage) {
+    if (codePage <= 0 ||
+        std::find(std::begin(Undecodable), std::end(Undecodable), codePage) != std::end(Undecodable))
+        return {};
+    const auto* found = std::find_if(std::begin(Names), std::end(Names),
+                                     [codePage](const CodePageName& n) { return n.codePage == codePage; });
+    if (found != std::end(Names)) return found->name;
+    if (codePage >= 1250 && codePage <= 1258) return "windows-" + QByteArray::number(codePage);
+    if (codePage >= 28591 && codePage <= 28606) return "ISO-8859-" + QByteArray::number(codePage - 28590);
+    return "cp" + QByteArray::number(codePage); // the DOS pages: ICU knows cp437, cp850, cp866 ...
+}
+
+bool isDecodable(const QByteArray& encoding) {
+    QStringDecoder decoder(encoding.constData());
+    if (!decoder.isValid()) return false;
+    constexpr char Probe[] = "Az09 _.-";
+    return QString(decoder(QByteArrayView(Probe))) == QLatin1StringView(Probe);
+}
+
+NamedDecoder::NamedDecoder(const QByteArray& encoding)
+    : decoder_(encoding.constData()), windowsPage_(encoding.toLower().startsWith("windows-")) {}
+
+QString NamedDecoder::decode(QByteArrayView bytes, bool* clean) const {
+    decoder_.resetState();
+    QString text = decoder_(bytes);
+    // A multi-byte character cut off at the end would stay silently in the decoder's state; a space
+    // after the text (never part of a character in these character sets) completes it as U+FFFD.
+    text += QString(decoder_(QByteArrayView(" ", 1)));
+    if (text.endsWith(u' ')) text.chop(1);
+    bool decoded = !decoder_.hasError();
+    for (QChar& c : text) {
+        // For some byte sequences ICU writes SUB (U+001A) instead of U+FFFD; and its Windows code
+        // pages give the bytes they leave out as C1 controls (0x81 of 1252 as U+0081), which Windows
+        // text never holds. Neither is ever text of a file that names its code page.
+        if (c == QChar(0x1A) || (windowsPage_ && c.unicode() >= 0x80 && c.unicode() <= 0x9F)) {
+            c = QChar(QChar::ReplacementCharacter);
+            decoded = false;
+        }
+    }
+    if (clean) *clean = decoded;
+    return text;
+}
+
+std::unique_ptr<NamedDecoder> codePageDecoder(int codePage) {
+    const QByteArray encoding = codePageEncoding(codePage);
+    if (encoding.isEmpty() || !isDecodable(encoding)) return nullptr;
+    return std::make_unique<NamedDecoder>(encoding);
 }
 
 bool isDoubleByteChar(char32_t codePoint) {

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace TextCodec {
@@ -37,6 +39,36 @@ QString decodeGb18030(QByteArrayView bytes);
 // Decodes the bytes of a charset that glibc's iconv knows by that name ("BIG5", "CP1252"); a byte
 // sequence that is not in the charset gives U+FFFD; an unknown charset reads as Latin-1.
 QString decodeCharset(const char* charset, QByteArrayView bytes);
+
+// The name of Qt's decoder (ICU-backed) for a Windows code-page number: "windows-1251", "cp866",
+// "GBK", "macintosh" ...; empty for a code page that has no decoder here (620 Mazovia, 895
+// Kamenický, numbers below 1). Whether Qt really knows the name is for isDecodable to say.
+QByteArray codePageEncoding(int codePage);
+
+// True when Qt has a decoder of that name that leaves ASCII as it is (so not UTF-16, UTF-32 or
+// EBCDIC): field names, numbers and markup are plain ASCII in every file that names its code page.
+bool isDecodable(const QByteArray& encoding);
+
+// Decodes text in a character set Qt's decoders know by name: one decoder, opened once, reset
+// before every text, so one thread at a time. A byte sequence the character set does not hold,
+// also one cut off at the end, gives U+FFFD.
+class NamedDecoder final {
+public:
+    explicit NamedDecoder(const QByteArray& encoding);
+
+    // False when Qt knows no decoder of that name.
+    bool isValid() const { return decoder_.isValid(); }
+
+    // The text of bytes; clean, when given, tells whether every byte decoded.
+    QString decode(QByteArrayView bytes, bool* clean = nullptr) const;
+
+private:
+    mutable QStringDecoder decoder_;
+    bool windowsPage_ = false; // ICU fills the bytes a Windows code page leaves out with C1 controls
+};
+
+// The decoder of a Windows code page; nothing for a code page that has no decoder here.
+std::unique_ptr<NamedDecoder> codePageDecoder(int codePage);
 
 // Decodes legacy tag text, a complete value (an ID3v2 value in text encoding 0): taggers write it
 // in GB18030, some in UTF-8. UTF-8 when the bytes are valid UTF-8 with at least one multi-byte

@@ -1,17 +1,15 @@
 #include "sources/accessvalue.h"
 
 #include "platform/numbertext.h"
+#include "platform/textcodec.h"
 #include "sources/datetext.h"
 
 #include <QDate>
 #include <QtEndian>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <iconv.h>
 
 namespace AccessValue {
 
@@ -259,84 +257,11 @@ std::optional<QString> unicodeText(QByteArrayView stored) {
     return decodeUnicode(stored, false);
 }
 
-const char* codePageCharset(int codePage) {
-    switch (codePage) {
-    case 0:
-    case 936:
-        return "GBK";
-    case 437:
-        return "CP437";
-    case 737:
-        return "CP737";
-    case 775:
-        return "CP775";
-    case 850:
-        return "CP850";
-    case 852:
-        return "CP852";
-    case 855:
-        return "CP855";
-    case 857:
-        return "CP857";
-    case 860:
-        return "CP860";
-    case 861:
-        return "CP861";
-    case 862:
-        return "CP862";
-    case 863:
-        return "CP863";
-    case 864:
-        return "CP864";
-    case 865:
-        return "CP865";
-    case 866:
-        return "CP866";
-    case 869:
-        return "CP869";
-    case 874:
-        return "CP874";
-    case 932:
-        return "CP932";
-    case 949:
-        return "CP949";
-    case 950:
-        return "BIG5";
-    case 1250:
-        return "CP1250";
-    case 1251:
-        return "CP1251";
-    case 1252:
-        return "CP1252";
-    case 1253:
-        return "CP1253";
-    case 1254:
-        return "CP1254";
-    case 1255:
-        return "CP1255";
-    case 1256:
-        return "CP1256";
-    case 1257:
-        return "CP1257";
-    case 1258:
-        return "CP1258";
-    case 1361:
-        return "JOHAB";
-    default:
-        return nullptr;
-    }
-}
+// Jet 3 writes 0 when the database names no code page; the databases this program meets then hold GBK.
+TextDecoder::TextDecoder(int jet3CodePage)
+    : jet3_(true), codePage_(TextCodec::codePageDecoder(jet3CodePage == 0 ? 936 : jet3CodePage)) {}
 
-TextDecoder::TextDecoder(int jet3CodePage) : jet3_(true) {
-    const char* charset = codePageCharset(jet3CodePage);
-    if (!charset) return;
-    const iconv_t converter = iconv_open("UTF-8", charset);
-    if (converter != iconv_t(-1)) converter_ = converter;
-}
-
-TextDecoder::~TextDecoder() {
-    if (converter_) iconv_close(static_cast<iconv_t>(converter_));
-}
+TextDecoder::~TextDecoder() = default;
 
 std::optional<QString> TextDecoder::operator()(QByteArrayView stored) const {
     return decode(stored, false);
@@ -352,7 +277,7 @@ std::optional<QString> TextDecoder::decode(QByteArrayView stored, bool lenient) 
     for (char c : stored)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) return QString::fromLatin1(stored.data(), stored.size());
-    if (!converter_) {
+    if (!codePage_) {
         if (!lenient) return std::nullopt;
         QString text;
         for (char c : stored)
@@ -360,25 +285,10 @@ std::optional<QString> TextDecoder::decode(QByteArrayView stored, bool lenient) 
                                                          : QChar(QChar::ReplacementCharacter);
         return text;
     }
-    const auto converter = static_cast<iconv_t>(converter_);
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    QByteArray utf8(stored.size() * 4 + 16, Qt::Uninitialized); // no code page takes more per byte
-    char* in = const_cast<char*>(stored.data());
-    size_t inLeft = size_t(stored.size());
-    char* out = utf8.data();
-    size_t outLeft = size_t(utf8.size());
-    while (iconv(converter, &in, &inLeft, &out, &outLeft) == size_t(-1)) {
-        // A byte that starts no character of the code page, or a character cut at the end.
-        if (!lenient || (errno != EILSEQ && errno != EINVAL) || outLeft < 3) return std::nullopt;
-        std::memcpy(out, "\xef\xbf\xbd", 3); // U+FFFD
-        out += 3;
-        outLeft -= 3;
-        ++in;
-        --inLeft;
-    }
-    if (iconv(converter, nullptr, nullptr, &out, &outLeft) == size_t(-1)) return std::nullopt;
-    utf8.truncate(utf8.size() - qsizetype(outLeft));
-    return QString::fromUtf8(utf8);
+    bool clean = true;
+    QString text = codePage_->decode(stored, &clean);
+    if (!clean && !lenient) return std::nullopt;
+    return text;
 }
 
 std::optional<QByteArrayView> calculatedResult(QByteArrayView stored) {

@@ -9,9 +9,12 @@
 // date outside 0100-01-01 to 9999-12-31, an unpaired surrogate, a byte that is no character of the
 // code page): such a value is refused, never passed on as a name.
 
+#include "platform/textcodec.h"
+
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace AccessValue {
@@ -61,12 +64,8 @@ std::optional<QString> extendedDateText(QByteArrayView stored);
 // byte and of two bytes, switched by a 0 byte).
 std::optional<QString> unicodeText(QByteArrayView stored);
 
-// The iconv name of the Windows code page a Jet 3 header gives; 0 (none given) reads as GBK;
-// nullptr for a code page the reader does not know.
-const char* codePageCharset(int codePage);
-
 // The text of one database: UTF-16 as unicodeText (Jet 4 and later), or the code page a Jet 3
-// header names, converted with one converter opened once.
+// header names (none named: GBK), read with one decoder opened once.
 class TextDecoder {
 public:
     TextDecoder() = default;
@@ -85,7 +84,7 @@ private:
     std::optional<QString> decode(QByteArrayView stored, bool lenient) const;
 
     bool jet3_ = false;
-    void* converter_ = nullptr; // Jet 3: an iconv_t to UTF-8
+    std::unique_ptr<TextCodec::NamedDecoder> codePage_; // Jet 3: nothing when the code page has no decoder
 };
 
 // The stored result of a calculated column (Access 2010 and later): the value is wrapped in a

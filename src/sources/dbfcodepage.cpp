@@ -29,26 +29,6 @@ constexpr MarkCodePage Marks[] = {
     {0xCA, 1254}, {0xCB, 1253}, {0xCC, 1257},
 };
 
-struct CodePageName {
-    int codePage;
-    const char* name;
-};
-
-// Decoder names of the code pages that need more than "cp" and the number: the Windows forms of the
-// East Asian code pages (ICU's "cp949" and "cp950" are IBM's variants), the Macintosh ones, and the
-// common numbers a .cpg file may give.
-constexpr CodePageName Names[] = {
-    {874, "windows-874"},   {932, "windows-31j"},      {936, "GBK"},
-    {949, "windows-949"},   {950, "windows-950"},      {10000, "macintosh"},
-    {10006, "x-mac-greek"}, {10007, "x-mac-cyrillic"}, {10029, "x-mac-centraleurroman"},
-    {20866, "KOI8-R"},      {21866, "KOI8-U"},         {20932, "EUC-JP"},
-    {20936, "GB2312"},      {51949, "EUC-KR"},         {54936, "GB18030"},
-    {65001, "UTF-8"},
-};
-
-// Code pages of the published marks for which no decoder exists here.
-constexpr int Undecodable[] = {620, 895};
-
 bool isUtf8Name(QByteArrayView name) {
     return name.compare("UTF-8", Qt::CaseInsensitive) == 0 || name.compare("UTF8", Qt::CaseInsensitive) == 0;
 }
@@ -57,33 +37,12 @@ bool isGb18030Name(QByteArrayView name) {
     return name.compare("GB18030", Qt::CaseInsensitive) == 0;
 }
 
-// True when Qt has a decoder of that name that leaves ASCII as it is (so not UTF-16, UTF-32 or EBCDIC).
-bool decodable(const QByteArray& name) {
-    if (isUtf8Name(name) || isGb18030Name(name)) return true;
-    QStringDecoder decoder(name.constData());
-    if (!decoder.isValid()) return false;
-    constexpr char Probe[] = "Az09 _.-";
-    return QString(decoder(QByteArrayView(Probe))) == QLatin1StringView(Probe);
-}
-
 } // namespace
 
 int DbfCodePage::codePageOfMark(int mark) {
     const auto* found = std::find_if(std::begin(Marks), std::end(Marks),
                                      [mark](const MarkCodePage& m) { return m.mark == mark; });
     return found == std::end(Marks) ? 0 : found->codePage;
-}
-
-QByteArray DbfCodePage::encodingOfCodePage(int codePage) {
-    if (codePage <= 0 ||
-        std::find(std::begin(Undecodable), std::end(Undecodable), codePage) != std::end(Undecodable))
-        return {};
-    const auto* found = std::find_if(std::begin(Names), std::end(Names),
-                                     [codePage](const CodePageName& n) { return n.codePage == codePage; });
-    if (found != std::end(Names)) return found->name;
-    if (codePage >= 1250 && codePage <= 1258) return "windows-" + QByteArray::number(codePage);
-    if (codePage >= 28591 && codePage <= 28606) return "ISO-8859-" + QByteArray::number(codePage - 28590);
-    return "cp" + QByteArray::number(codePage); // the DOS pages: ICU knows cp437, cp850, cp866 ...
 }
 
 QByteArray DbfCodePage::encodingOfCpg(QByteArrayView contents) {
@@ -106,7 +65,7 @@ QByteArray DbfCodePage::encodingOfCpg(QByteArrayView contents) {
         QStringLiteral(R"(^(?:(?:ANSI|OEM|CP|MS|IBM|WINDOWS)[ _-]?)?(\d{3,5})$)"),
         QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = Number.match(text); m.hasMatch())
-        return encodingOfCodePage(m.captured(1).toInt());
+        return TextCodec::codePageEncoding(m.captured(1).toInt());
     // "SYSTEM", "ANSI" and "OEM" name the writing system's code page, which is not known here.
     for (const char* unknown : {"SYSTEM", "ANSI", "OEM"})
         if (name.compare(unknown, Qt::CaseInsensitive) == 0) return {};
@@ -114,24 +73,24 @@ QByteArray DbfCodePage::encodingOfCpg(QByteArrayView contents) {
 }
 
 QByteArray DbfCodePage::resolve(int mark, std::optional<QByteArrayView> cpg) {
-    if (QByteArray byMark = encodingOfCodePage(codePageOfMark(mark)); !byMark.isEmpty() && decodable(byMark))
-        return byMark;
+    const QByteArray byMark = TextCodec::codePageEncoding(codePageOfMark(mark));
+    if (!byMark.isEmpty() && TextCodec::isDecodable(byMark)) return byMark;
     if (cpg)
-        if (QByteArray byFile = encodingOfCpg(*cpg); !byFile.isEmpty() && decodable(byFile)) return byFile;
+        if (QByteArray byFile = encodingOfCpg(*cpg); !byFile.isEmpty() && TextCodec::isDecodable(byFile))
+            return byFile;
     return {};
 }
 
-DbfTextDecoder::DbfTextDecoder(const QByteArray& encoding) : encoding_(encoding) {
+DbfTextDecoder::DbfTextDecoder(const QByteArray& encoding) {
     if (encoding.isEmpty()) {
         kind_ = Kind::ProgramRule;
     } else if (isUtf8Name(encoding)) {
         kind_ = Kind::Utf8;
     } else if (isGb18030Name(encoding)) {
         kind_ = Kind::Gb18030;
-    } else {
-        decoder_ = QStringDecoder(encoding.constData());
-        kind_ = decoder_.isValid() ? Kind::Named : Kind::ProgramRule;
-        if (kind_ == Kind::ProgramRule) encoding_.clear();
+    } else if (auto named = std::make_unique<const TextCodec::NamedDecoder>(encoding); named->isValid()) {
+        kind_ = Kind::Named;
+        named_ = std::move(named);
     }
 }
 
@@ -146,13 +105,5 @@ QString DbfTextDecoder::decode(QByteArrayView bytes) const {
     case Kind::Named:
         break;
     }
-    // A multi-byte character cut off at the end would stay silently in the decoder's state; a space
-    // after the value (never part of a character in these character sets) completes it as U+FFFD.
-    decoder_.resetState();
-    QString text = decoder_(bytes);
-    text += QString(decoder_(QByteArrayView(" ", 1)));
-    if (text.endsWith(u' ')) text.chop(1);
-    // For some byte sequences ICU writes SUB (U+001A) instead of U+FFFD; a table never holds SUB as text.
-    text.replace(QChar(0x1A), QChar(QChar::ReplacementCharacter));
-    return text;
+    return named_->decode(bytes);
 }

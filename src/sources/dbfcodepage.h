@@ -9,23 +9,22 @@
 // 2. a .cpg file beside the table (the GIS convention): a character-set name ("UTF-8", "GBK", "BIG5",
 //    "ISO-8859-1") or a code-page number ("1251", "ANSI 1251", "CP936", "88591");
 // 3. the program's own rule: UTF-8 when the bytes are valid UTF-8, else GB18030.
-// Decoding goes through Qt's decoders (ICU-backed) by name; only character sets that keep ASCII as
-// it is are taken, since field names and numbers are plain ASCII in every table.
+// Decoding goes through TextCodec's named decoders (Qt's, ICU-backed); only character sets that keep
+// ASCII as it is are taken, since field names and numbers are plain ASCII in every table.
+
+#include "platform/textcodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 
+#include <memory>
 #include <optional>
 
 namespace DbfCodePage {
 
 // The Windows code-page number a code-page mark names; 0 when it names none.
 int codePageOfMark(int mark);
-
-// The decoder name of a code-page number; empty when this program knows none for it.
-QByteArray encodingOfCodePage(int codePage);
 
 // The decoder name that the contents of a .cpg file give; empty when they name none.
 QByteArray encodingOfCpg(QByteArrayView contents);
@@ -42,16 +41,12 @@ public:
     // encoding: a name that DbfCodePage::resolve gave; empty for the program's own rule.
     explicit DbfTextDecoder(const QByteArray& encoding = {});
 
-    // The encoding in use; empty for the program's own rule.
-    QByteArray encoding() const { return encoding_; }
-
     // The text of bytes; a byte sequence the character set does not hold, also one cut off at the
     // end, gives U+FFFD.
     QString decode(QByteArrayView bytes) const;
 
 private:
     enum class Kind { ProgramRule, Utf8, Gb18030, Named };
-    QByteArray encoding_;
     Kind kind_ = Kind::ProgramRule;
-    mutable QStringDecoder decoder_; // Named: reset before every value
+    std::unique_ptr<const TextCodec::NamedDecoder> named_;
 };

@@ -78,9 +78,6 @@ public:
     // "" out of range.
     QString value(qsizetype record, int field) const;
 
-    // The character set the text is decoded in; empty for the rule "UTF-8 when valid, else GB18030".
-    QByteArray encoding() const { return text_.encoding(); }
-
     MemoState memoState() const { return memoState_; }
     // The memo file's name without its folder: the one read, or the one looked for first when there
     // was none. Empty when the table has no memo field or was loaded from memory.

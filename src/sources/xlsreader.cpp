@@ -214,7 +214,14 @@ private:
 // program's default (UTF-8 when valid, else GB18030).
 struct Strings {
     bool biff8 = true;
-    quint16 codePage = 0; // 0: no CODEPAGE record
+    int codePage = 0; // 0: no CODEPAGE record
+    std::unique_ptr<TextCodec::NamedDecoder> named; // the code page's decoder, when it has one
+
+    // The CODEPAGE record's number; BIFF2 to BIFF4 write 0x8000 for Apple Roman and 0x8001 for "ANSI".
+    void setCodePage(quint16 number) {
+        codePage = number == 0x8000 ? 10000 : number == 0x8001 ? 1252 : number;
+        named = TextCodec::codePageDecoder(codePage);
+    }
 
     QString decode8Bit(QByteArrayView bytes) const {
         switch (codePage) {
@@ -222,10 +229,7 @@ struct Strings {
         case 936: return TextCodec::decodeGb18030(bytes);
         case 1200:
         case 65001: return QString::fromUtf8(bytes);
-        case 10000:
-        case 0x8000: return TextCodec::decodeCharset("MACINTOSH", bytes); // Apple Roman
-        case 0x8001: return TextCodec::decodeCharset("CP1252", bytes);    // "ANSI" of BIFF2 to BIFF4
-        default: return TextCodec::decodeCharset(("CP" + QByteArray::number(codePage)).constData(), bytes);
+        default: return named ? named->decode(bytes) : TextCodec::decode(bytes);
         }
     }
 
@@ -319,7 +323,7 @@ public:
         switch (r.type) {
         case RecFilePass: return false;
         case RecCodePage:
-            if (n >= 2) g_.strings.codePage = u16(r.data, 0);
+            if (n >= 2) g_.strings.setCodePage(u16(r.data, 0));
             break;
         case RecDateMode:
             if (n >= 2 && u16(r.data, 0) == 1) g_.dates = WorkbookCellText::DateSystem::From1904;

@@ -365,6 +365,11 @@ private slots:
                                                       record(0x0204, cellHead(0, 0) + le16(4) + "\xD5\xC5\xC8\xFD") +
                                                           record(0x027E, cellHead(0, 1) + le32(42u << 2 | 2))))
             << Expected{u"名单|1|1|张三"_s, u"名单|1|2|42"_s};
+        // Mac Greek, which has no iconv name: read through the same decoders as dBase tables.
+        QTest::newRow("BIFF5 in Mac Greek")
+            << compoundFile(u"Book"_s, handmadeStream(0x0500, record(0x0042, le16(10006)), "Sheet1",
+                                                      record(0x0204, cellHead(0, 0) + le16(5) + "\xB0\xF5\xDC\xEE\xE1")))
+            << Expected{u"Sheet1|1|1|Αθήνα"_s};
         QTest::newRow("BIFF5 without a code page: the program's default")
             << compoundFile(u"Book"_s, handmadeStream(0x0500, {}, gbkName,
                                                       record(0x0204, cellHead(0, 0) + le16(4) + "\xD5\xC5\xC8\xFD") +
