@@ -94,7 +94,8 @@ int audioBaseline(const QString& folder, int expected) {
     const QByteArray dir = QFile::encodeName(folder);
     if (DIR* d = opendir(dir.constData())) {
         while (const dirent* e = readdir(d))
-            if (e->d_type == DT_REG && std::string_view(e->d_name).ends_with(".mp3")) names.push_back(e->d_name);
+            if (e->d_type == DT_REG && std::string_view(e->d_name).ends_with(".mp3"))
+                names.push_back(e->d_name);
         closedir(d);
     }
     if (int(names.size()) != expected) return failed(u"found %1 of %2"_s.arg(names.size()).arg(expected));

@@ -1,14 +1,14 @@
 #include "benchcases.h"
 
 #include "app/frename.h"
-#include "engine/enginepart.h"
-#include "filelist/filelistpart.h"
-#include "modes/number_series/numberseries.h"
 #include "app/programvalues.h"
+#include "dbfbytes.h"
+#include "engine/enginepart.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
+#include "filelist/filelistpart.h"
+#include "modes/number_series/numberseries.h"
 #include "sources/sourcespart.h"
-#include "dbfbytes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,12 +17,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,7 +68,8 @@ long statusKiB(const char* key) {
 bool isJpg(const std::string& name) {
     if (name.size() < 4) return false;
     std::string ext = name.substr(name.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return ext == ".jpg";
 }
 
@@ -85,11 +86,11 @@ template <class Keep> std::vector<std::string> namesIn(const QString& folder, Ke
     return names;
 }
 
-
 // The window's settings and data folder live in a sandbox of their own, fresh for every step.
 bool sandboxHome(const QTemporaryDir& sandbox) {
     if (!sandbox.isValid()) return false;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         const QString dir = sandbox.path() + u'/' + QString::fromLatin1(name);
         if (!QDir().mkpath(dir)) return false;
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -152,8 +153,7 @@ int numberTabStep(FRename& w, FakeServices& services, const QString& step, int e
     QApplication::processEvents();
     const double s = secondsOf(t);
     const int done = step == u"number" ? w.SuccessCount : w.LastRunTotal;
-    if (done != expected || !w.inRenamedState())
-        return failed(u"renamed %1 of %2"_s.arg(done).arg(expected));
+    if (done != expected || !w.inRenamedState()) return failed(u"renamed %1 of %2"_s.arg(done).arg(expected));
     return report(s, peakResidentKiB(), 0);
 }
 
@@ -184,7 +184,8 @@ int timedImport(FRename& w, int expected) {
     QApplication::processEvents();
     const double s = secondsOf(t);
     if (w.MSFlexGrid1->textMatrix(1, ColCurName) != importedName(0) ||
-        w.MSFlexGrid1->textMatrix(expected, ColCurName) != importedName(expected - 1) || !w.CmdRecover->isEnabled())
+        w.MSFlexGrid1->textMatrix(expected, ColCurName) != importedName(expected - 1) ||
+        !w.CmdRecover->isEnabled())
         return failed(u"the names were not imported"_s);
     return report(s, peakResidentKiB(), 0);
 }
@@ -275,13 +276,15 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
         t.start();
         readFolder(*w);
         const double s = secondsOf(t);
-        if (w->FileCount != expected) return failed(u"read listed %1 of %2"_s.arg(w->FileCount).arg(expected));
+        if (w->FileCount != expected)
+            return failed(u"read listed %1 of %2"_s.arg(w->FileCount).arg(expected));
         return report(s, peakResidentKiB(), 0);
     }
     if (step == u"memory") {
         const long before = residentKiB();
         readFolder(*w);
-        if (w->FileCount != expected) return failed(u"read listed %1 of %2"_s.arg(w->FileCount).arg(expected));
+        if (w->FileCount != expected)
+            return failed(u"read listed %1 of %2"_s.arg(w->FileCount).arg(expected));
         const long peak = peakResidentKiB();
         return report(0, peak, expected > 0 ? double(peak - before) * 1024.0 / expected : 0.0);
     }
@@ -305,7 +308,8 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
             QApplication::processEvents();
             times.push_back(secondsOf(t));
         }
-        if (w->TAdd->text() != QString(9, u'a')) return failed(u"typed text is \"%1\""_s.arg(w->TAdd->text()));
+        if (w->TAdd->text() != QString(9, u'a'))
+            return failed(u"typed text is \"%1\""_s.arg(w->TAdd->text()));
         std::sort(times.begin(), times.end());
         return report(times[times.size() / 2], peakResidentKiB(), 0);
     }
@@ -317,7 +321,8 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
         w->engine().CmdReName_Click();
         QApplication::processEvents();
         const double s = secondsOf(t);
-        if (w->SuccessCount != expected) return failed(u"renamed %1 of %2"_s.arg(w->SuccessCount).arg(expected));
+        if (w->SuccessCount != expected)
+            return failed(u"renamed %1 of %2"_s.arg(w->SuccessCount).arg(expected));
         return report(s, peakResidentKiB(), 0);
     }
 
@@ -352,9 +357,8 @@ int guiStep(const QString& step, const QString& folder, int expected, const QStr
 // The reverse or forward loop of renameat2 over the listed names.
 int renameLoop(const QString& folder, int expected, bool forward) {
     const std::string added = AddedText.toStdString();
-    std::vector<std::string> names = namesIn(folder, [&](const std::string& n) {
-        return isJpg(n) && (forward || n.starts_with(added));
-    });
+    std::vector<std::string> names =
+        namesIn(folder, [&](const std::string& n) { return isJpg(n) && (forward || n.starts_with(added)); });
     if (int(names.size()) != expected) return failed(u"found %1 of %2"_s.arg(names.size()).arg(expected));
     const int dfd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     QElapsedTimer t;
@@ -459,13 +463,15 @@ int sizeWalk(const QString& folder, int expected) {
         if (!d) continue;
         while (const dirent* e = readdir(d)) {
             struct stat st {};
-            if (e->d_name[0] != '.' && fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) total += st.st_size;
+            if (e->d_name[0] != '.' && fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                total += st.st_size;
         }
         closedir(d);
     }
     const double s = secondsOf(t);
     close(dfd);
-    if (int(names.size()) != expected || total <= 0) return failed(u"walked %1 of %2"_s.arg(names.size()).arg(expected));
+    if (int(names.size()) != expected || total <= 0)
+        return failed(u"walked %1 of %2"_s.arg(names.size()).arg(expected));
     return report(s, peakResidentKiB(), 0);
 }
 
@@ -484,7 +490,8 @@ int readBaseline(const QString& folder, int expected) {
     const int dfd = dirfd(d);
     while (const dirent* e = readdir(d)) {
         Listed l{e->d_name, {}};
-        if (fstatat(dfd, e->d_name, &l.st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(l.st.st_mode) && isJpg(l.name))
+        if (fstatat(dfd, e->d_name, &l.st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(l.st.st_mode) &&
+            isJpg(l.name))
             files.push_back(std::move(l));
     }
     closedir(d);
@@ -557,13 +564,15 @@ int importBaseline(const QString& source, int expected) {
     }
     if (start < bytes.size()) lines.emplace_back(bytes, start);
     const double s = secondsOf(t);
-    if (int(lines.size()) != expected) return failed(u"split %1 of %2 lines"_s.arg(lines.size()).arg(expected));
+    if (int(lines.size()) != expected)
+        return failed(u"split %1 of %2 lines"_s.arg(lines.size()).arg(expected));
     return report(s, peakResidentKiB(), 0);
 }
 
 // Each text file renamed after its first line: open, read, cut at the line break, renameat2.
 int extractLoop(const QString& folder, int expected) {
-    std::vector<std::string> names = namesIn(folder, [](const std::string& n) { return n.ends_with(".txt"); });
+    std::vector<std::string> names =
+        namesIn(folder, [](const std::string& n) { return n.ends_with(".txt"); });
     if (int(names.size()) != expected) return failed(u"found %1 of %2"_s.arg(names.size()).arg(expected));
     const int dfd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     QElapsedTimer t;

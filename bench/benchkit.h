@@ -63,7 +63,8 @@ struct Row {
 // The table of cases as Markdown, under a line naming the count (N = 100000 rows, median of 3 runs).
 inline void printTable(const std::vector<Row>& rows, int n, const char* counted, int runs) {
     std::printf("N = %d %s, median of %d runs\n\n", n, counted, runs);
-    std::printf("| case | ours (s) | baseline | baseline (s) | ratio | target |\n|---|---|---|---|---|---|\n");
+    std::printf(
+        "| case | ours (s) | baseline | baseline (s) | ratio | target |\n|---|---|---|---|---|---|\n");
     for (const Row& row : rows)
         std::printf("| %s | %.4f | %s | %.4f | %.2f | <= %.1fx |\n", row.name.toUtf8().constData(), row.ours,
                     row.baseName.toUtf8().constData(), row.base, row.ours / row.base, row.target);

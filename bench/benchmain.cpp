@@ -123,7 +123,8 @@ QString checkTextFiles(const QString& folder, int count) {
     if (QDir(out).entryList(QDir::Files).size() != count) return u"not %1 text files"_s.arg(count);
     for (int n : {1, count}) {
         QFile f(out + u'/' + bench::TextFileBase + QString::number(n) + u".txt"_s);
-        if (!f.open(QIODevice::ReadOnly) || f.readAll() != (bench::TextFileBase + QString::number(n)).toUtf8() + "\r\n")
+        if (!f.open(QIODevice::ReadOnly) ||
+            f.readAll() != (bench::TextFileBase + QString::number(n)).toUtf8() + "\r\n")
             return u"text file %1 wrong"_s.arg(n);
     }
     return {};
@@ -182,7 +183,8 @@ bool makeSubfolders(const QString& path, int n, bool withFile) {
         const QString sub = path + u'/' + subfolderName(i);
         if (!QDir().mkdir(sub)) return false;
         QFile f(sub + u"/说明.txt"_s);
-        if (withFile && (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(subfolderName(i).toUtf8()) <= 0))
+        if (withFile &&
+            (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(subfolderName(i).toUtf8()) <= 0))
             return false;
     }
     return true;
@@ -198,7 +200,8 @@ QString checkSubfolders(const QString& path, int n, const QString& prefix, bool 
         if (!have.contains(want)) return u"missing "_s + want;
         if (!withFile) continue;
         QFile f(path + u'/' + want + u"/说明.txt"_s);
-        if (!f.open(QIODevice::ReadOnly) || f.readAll() != subfolderName(i).toUtf8()) return u"changed: "_s + want;
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != subfolderName(i).toUtf8())
+            return u"changed: "_s + want;
     }
     return {};
 }
@@ -273,7 +276,9 @@ struct Row {
 };
 
 QString timeText(double s) {
-    return s >= 1 ? u"%1 s"_s.arg(s, 0, 'f', 3) : s >= 1e-3 ? u"%1 ms"_s.arg(s * 1e3, 0, 'f', 2) : u"%1 µs"_s.arg(s * 1e6, 0, 'f', 1);
+    return s >= 1      ? u"%1 s"_s.arg(s, 0, 'f', 3)
+           : s >= 1e-3 ? u"%1 ms"_s.arg(s * 1e3, 0, 'f', 2)
+                       : u"%1 µs"_s.arg(s * 1e6, 0, 'f', 1);
 }
 
 void printLine(const QString& text) {
@@ -292,7 +297,8 @@ struct Table {
         lines << pad(c.name, 18) + pad(QString::number(c.n), 8) + pad(timed(c), 12) +
                      pad(u"%1 MiB"_s.arg(c.peakKiB / 1024.0, 0, 'f', 1), 11) + pad(b.name, 24) +
                      pad(timed(b), 12) + pad(u"%1 MiB"_s.arg(b.peakKiB / 1024.0, 0, 'f', 1), 11) +
-                     pad(u"%1×"_s.arg(ratio, 0, 'f', 2), 8) + pad(target, 13) + (met ? u"met"_s : u"MISSED"_s);
+                     pad(u"%1×"_s.arg(ratio, 0, 'f', 2), 8) + pad(target, 13) +
+                     (met ? u"met"_s : u"MISSED"_s);
     }
     void print() const {
         printLine(pad(u"case"_s, 18) + pad(u"N"_s, 8) + pad(u"median"_s, 12) + pad(u"peak"_s, 11) +
@@ -345,7 +351,8 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
     const FolderPlan sumPlan = checksumPlan(sums, 1 << 20);
     const QString shared = root.filePath(u"listed"_s), work = root.filePath(u"work"_s);
     const QString tenRows = root.filePath(u"ten"_s), sumFolder = root.filePath(u"sums"_s);
-    printLine(u"Preparing %1 files (+%2 of other types) in %3 …"_s.arg(n).arg(plan.others.size()).arg(root.path()));
+    printLine(
+        u"Preparing %1 files (+%2 of other types) in %3 …"_s.arg(n).arg(plan.others.size()).arg(root.path()));
     if (!makeFolder(shared, plan) || !makeFolder(tenRows, small) || !makeFolder(sumFolder, sumPlan)) {
         d.fail(u"cannot prepare the folders"_s);
         return 1;
@@ -389,13 +396,14 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         table.add(u, ub, ratio, u"≤ 1.5×"_s, ratio <= 1.5);
         printLine(u"rename and undo done"_s);
         if (!QStandardPaths::findExecutable(u"rename"_s).isEmpty())
-            printLine(u"(perl rename is installed but not compared: its option set differs between packages)"_s);
+            printLine(
+                u"(perl rename is installed but not compared: its option set differs between packages)"_s);
         else
             printLine(u"(perl rename not installed: comparison skipped)"_s);
     }
     // The number run and the padding run of the number tab, each on a fresh folder.
     for (const auto& [step, name, rule] : {std::tuple{u"number"_s, u"number run"_s, Numbered},
-                                          std::tuple{u"padding"_s, u"padding run"_s, Padded}}) {
+                                           std::tuple{u"padding"_s, u"padding run"_s, Padded}}) {
         Row c{name, n}, b{u"renameat2 loop"_s, n};
         for (int r = 0; r < runs; ++r) {
             d.check(u"prepare"_s, makeFolder(work, plan) ? QString() : u"cannot make the folder"_s);
@@ -427,7 +435,8 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
     printLine(u"number tab done"_s);
     // 4. Checksum names, MD5 and SHA-1, against md5sum and sha1sum.
     for (const auto& [tag, tool, algorithm] :
-         {std::tuple{u"MD5"_s, u"md5sum"_s, QCryptographicHash::Md5}, std::tuple{u"Sha1"_s, u"sha1sum"_s, QCryptographicHash::Sha1}}) {
+         {std::tuple{u"MD5"_s, u"md5sum"_s, QCryptographicHash::Md5},
+          std::tuple{u"Sha1"_s, u"sha1sum"_s, QCryptographicHash::Sha1}}) {
         Row c{u"checksum "_s + tag, sums}, b{tool + u" (xargs)"_s, sums};
         for (int r = 0; r < runs; ++r) {
             c.add(d.step(u"checksum"_s, sumFolder, sums, {tag}));
@@ -470,10 +479,12 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         const QString folders = root.filePath(u"folders"_s);
         Row c{u"folder mode (add)"_s, n}, b{u"renameat2 loop"_s, n};
         for (int r = 0; r < runs; ++r) {
-            d.check(u"prepare"_s, makeSubfolders(folders, n, false) ? QString() : u"cannot make the folders"_s);
+            d.check(u"prepare"_s,
+                    makeSubfolders(folders, n, false) ? QString() : u"cannot make the folders"_s);
             c.add(d.step(u"folders"_s, folders, n));
             d.check(u"folder mode"_s, checkSubfolders(folders, n, bench::AddedText, false));
-            d.check(u"prepare"_s, makeSubfolders(folders, n, false) ? QString() : u"cannot make the folders"_s);
+            d.check(u"prepare"_s,
+                    makeSubfolders(folders, n, false) ? QString() : u"cannot make the folders"_s);
             b.add(d.step(u"folders-base"_s, folders, n));
             d.check(u"folder baseline"_s, checkSubfolders(folders, n, bench::AddedText, false));
         }
@@ -484,7 +495,8 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         const QString marker = u"可删除_"_s;
         Row m{u"mark by size"_s, marks}, mb{u"lstat walk"_s, marks};
         for (int r = 0; r < runs; ++r) {
-            d.check(u"prepare"_s, makeSubfolders(folders, marks, true) ? QString() : u"cannot make the folders"_s);
+            d.check(u"prepare"_s,
+                    makeSubfolders(folders, marks, true) ? QString() : u"cannot make the folders"_s);
             mb.add(d.step(u"marking-base"_s, folders, marks));
             m.add(d.step(u"marking"_s, folders, marks));
             d.check(u"mark by size"_s, checkSubfolders(folders, marks, marker, true));
@@ -499,7 +511,8 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         const QString list = root.filePath(u"names.txt"_s);
         QFile listFile(list);
         d.check(u"prepare"_s, listFile.open(QIODevice::WriteOnly) && listFile.write(nameList(n)) >= 0
-                                  ? QString() : u"cannot write the name list"_s);
+                                  ? QString()
+                                  : u"cannot write the name list"_s);
         listFile.close();
         Row c{u"import names"_s, n}, b{u"read+split (C++)"_s, n};
         for (int r = 0; r < runs; ++r) {
@@ -516,14 +529,16 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
         QFile tableFile(names);
         const QByteArray tableBytes = bench::nameTable(n);
         d.check(u"prepare"_s, tableFile.open(QIODevice::WriteOnly) && tableFile.write(tableBytes) >= 0
-                                  ? QString() : u"cannot write the table file"_s);
+                                  ? QString()
+                                  : u"cannot write the table file"_s);
         tableFile.close();
         Row t{u"dbf import"_s, n};
         for (int r = 0; r < runs; ++r)
             t.add(d.step(u"dbf-import"_s, shared, n, {names}));
         d.check(u"dbf import"_s, checkFolder(shared, plan, Unchanged));
         d.check(u"dbf import"_s, tableFile.open(QIODevice::ReadOnly) && tableFile.readAll() == tableBytes
-                                     ? QString() : u"the table file changed"_s);
+                                     ? QString()
+                                     : u"the table file changed"_s);
         table.add(t, c, median(t.seconds) / median(c.seconds), u"≤ 1 s"_s, median(t.seconds) <= 1.0);
 
         const QString texts = root.filePath(u"extract"_s);
@@ -547,15 +562,18 @@ int runAll(int n, int runs, bool smoke, bool audioOnly) {
     runAudioCases(d, table, root.path(), std::min(n, 10000), runs);
     printLine(QString());
     table.print();
-    printLine(u"memory per listed row: %1 bytes (median of the runs; the ratio column above is per row / 1 KiB)"_s
-                  .arg(median(perRow), 0, 'f', 0));
-    printLine(u"runs per case: %1, median shown; checksum cases over %2 files of 1 MiB"_s.arg(runs).arg(sums));
+    printLine(
+        u"memory per listed row: %1 bytes (median of the runs; the ratio column above is per row / 1 KiB)"_s
+            .arg(median(perRow), 0, 'f', 0));
+    printLine(
+        u"runs per case: %1, median shown; checksum cases over %2 files of 1 MiB"_s.arg(runs).arg(sums));
     if (smoke) printLine(u"(smoke run: fixed costs dominate at this size; the verdicts mean nothing here)"_s);
     if (!d.ok) {
         printLine(u"FAILURES:\n  "_s + d.failures.join(u"\n  "_s));
         return 1;
     }
-    printLine(smoke ? u"smoke: every case completed and every folder is as expected"_s : u"every folder checked: as expected"_s);
+    printLine(smoke ? u"smoke: every case completed and every folder is as expected"_s
+                    : u"every folder checked: as expected"_s);
     return 0;
 }
 

@@ -39,7 +39,8 @@ inline Args parseArgs(const QStringList& args) {
 inline QString writeSource(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile out(path);
-    return dir.isValid() && out.open(QIODevice::NewOnly) && out.write(bytes) == bytes.size() ? path : QString();
+    return dir.isValid() && out.open(QIODevice::NewOnly) && out.write(bytes) == bytes.size() ? path
+                                                                                             : QString();
 }
 
 inline QByteArray readFile(const QString& path) {

@@ -8,9 +8,9 @@
 // the handler alone, the median of R runs.
 // Usage: quillora_listbench [N] [--runs R] [--smoke N]
 
-#include "benchkit.h"
 #include "app/frename.h"
 #include "app/programvalues.h"
+#include "benchkit.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
 #include "listedit/listeditpart.h"
@@ -131,16 +131,18 @@ double tableRun(const QStringList& names, const QString& dataFolder, bool& ok) {
     const QStringList lines = QString::fromUtf8([&] {
                                   QFile f(dataFolder + u'/' + NameTableFileName);
                                   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-                              }()).split(u"\r\n"_s);
-    ok = lines.size() == names.size() + 1 && lines.value(0) == u"/data/"_s + names[0] + u".jpg → "_s + names[0] + u".jpg"_s;
+                              }())
+                                  .split(u"\r\n"_s);
+    ok = lines.size() == names.size() + 1 &&
+         lines.value(0) == u"/data/"_s + names[0] + u".jpg → "_s + names[0] + u".jpg"_s;
     return s;
 }
 
 } // namespace
 
 using benchkit::median;
-using benchkit::Row;
 using benchkit::readLines;
+using benchkit::Row;
 using benchkit::writeLines;
 
 int main(int argc, char** argv) {
@@ -197,7 +199,8 @@ int main(int argc, char** argv) {
     {
         std::vector<double> ours, base;
         bool okBig = true, okSmall = true;
-        const QString dataBig = sandbox.filePath(u"data-big"_s), dataSmall = sandbox.filePath(u"data-small"_s);
+        const QString dataBig = sandbox.filePath(u"data-big"_s),
+                      dataSmall = sandbox.filePath(u"data-small"_s);
         if (!testfixture::makeFiles(sandbox.path(), {u"data-big/"_s, u"data-small/"_s})) return 1;
         for (int r = 0; r < runs; ++r) {
             ours.push_back(tableRun(big, dataBig, okBig));

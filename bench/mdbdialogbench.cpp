@@ -24,7 +24,8 @@ namespace {
 
 // One table: a number and a name a row, names from row 1.
 QByteArray makeMdb(int names) {
-    mdbfile::Table table{u"名单"_s, {{u"编号"_s, mdbfile::Kind::Long}, {u"新文件名"_s, mdbfile::Kind::Text}}, {}, {}};
+    mdbfile::Table table{
+        u"名单"_s, {{u"编号"_s, mdbfile::Kind::Long}, {u"新文件名"_s, mdbfile::Kind::Text}}, {}, {}};
     table.rows.reserve(names);
     for (int i = 1; i <= names; ++i)
         table.rows.append(QVariantList{i, nameOf(i)});

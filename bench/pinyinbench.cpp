@@ -26,15 +26,16 @@ namespace {
 
 // Names like a photo or music collection's: Chinese words, digits and Latin letters.
 QStringList makeNames(int n) {
-    const QStringList words{u"旅行"_s, u"照片"_s, u"银行"_s, u"中国"_s, u"重庆"_s, u"长城"_s, u"音乐"_s,
+    const QStringList words{u"旅行"_s, u"照片"_s, u"银行"_s,   u"中国"_s, u"重庆"_s, u"长城"_s, u"音乐"_s,
                             u"会议"_s, u"记录"_s, u"我们的"_s, u"家庭"_s, u"朋友"_s, u"快乐"_s, u"行李"_s,
-                            u"北京"_s, u"上海"_s, u"绿色"_s, u"山水"_s, u"春节"_s, u"学校"_s, u"毕业"_s};
+                            u"北京"_s, u"上海"_s, u"绿色"_s,   u"山水"_s, u"春节"_s, u"学校"_s, u"毕业"_s};
     std::mt19937 random(20240601);
     QStringList names;
     names.reserve(n);
     for (int i = 0; i < n; ++i) {
         QString name = u"第"_s + QString::number(i).rightJustified(6, u'0') + u"张"_s;
-        for (int w = 0, count = 2 + int(random() % 3); w < count; ++w) name += words[int(random() % words.size())];
+        for (int w = 0, count = 2 + int(random() % 3); w < count; ++w)
+            name += words[int(random() % words.size())];
         if (random() % 4 == 0) name += u"_IMG"_s + QString::number(random() % 10000);
         names << name;
     }
@@ -49,7 +50,8 @@ QStringList makeVariedNames(int n) {
     names.reserve(n);
     for (int i = 0; i < n; ++i) {
         QString name;
-        for (int k = 0; k < 6; ++k) name += QChar(char16_t(0x4E00 + random() % (0x9FA5 - 0x4E00)));
+        for (int k = 0; k < 6; ++k)
+            name += QChar(char16_t(0x4E00 + random() % (0x9FA5 - 0x4E00)));
         names << name + QString::number(i);
     }
     return names;
@@ -66,7 +68,8 @@ double timeNames(const QStringList& names, qsizetype count, const PinyinArgs& ar
     QElapsedTimer timer;
     timer.start();
     PinyinReader reader;
-    for (qsizetype i = 0; i < count; ++i) letters += ConvertToPinYin(reader, names[i], args).size();
+    for (qsizetype i = 0; i < count; ++i)
+        letters += ConvertToPinYin(reader, names[i], args).size();
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
@@ -127,8 +130,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool smoke = args.value(1) == u"--smoke";
-    const int big = (smoke ? args.value(2) : args.value(1)).toInt() > 0 ? (smoke ? args.value(2) : args.value(1)).toInt()
-                                                                           : 100000;
+    const int big = (smoke ? args.value(2) : args.value(1)).toInt() > 0
+                        ? (smoke ? args.value(2) : args.value(1)).toInt()
+                        : 100000;
     const int small = smoke ? big / 10 : 10000;
 
     // The word list's user folder goes into a throwaway cache folder.
@@ -143,8 +147,9 @@ int main(int argc, char** argv) {
         timer.start();
         PinyinReader reader;
         const bool ready = reader.wordListReady();
-        std::printf("opening the word lists: %.1f ms, %.1f MiB more resident memory%s\n", double(timer.nsecsElapsed()) / 1e6,
-                    double(residentKiB() - before) / 1024.0, ready ? "" : " (not opened)");
+        std::printf("opening the word lists: %.1f ms, %.1f MiB more resident memory%s\n",
+                    double(timer.nsecsElapsed()) / 1e6, double(residentKiB() - before) / 1024.0,
+                    ready ? "" : " (not opened)");
     }
 
     const QStringList names = makeNames(big);
@@ -161,7 +166,8 @@ int main(int argc, char** argv) {
         const double preview = timeNames(*c.names, 10, c.args, letters);
         const double tSmall = timeNames(*c.names, small, c.args, letters);
         const double tBig = timeNames(*c.names, big, c.args, letters);
-        std::printf("%-32s %11.3fs %11.3fs %7.2fx %12.2fms\n", c.label, tSmall, tBig, tBig / tSmall, preview * 1e3);
+        std::printf("%-32s %11.3fs %11.3fs %7.2fx %12.2fms\n", c.label, tSmall, tBig, tBig / tSmall,
+                    preview * 1e3);
         if (letters == 0) {
             std::printf("FAILED no pinyin produced\n");
             return 1;
@@ -170,7 +176,8 @@ int main(int argc, char** argv) {
 
     const PhraseReadings evaluation = LoadPhraseReadings(DefaultPhraseDictionary(), EvaluationWords::HeldOut);
     if (evaluation.heldOut.isEmpty()) {
-        std::printf("accuracy: no evaluation words (%s not readable)\n", qPrintable(DefaultPhraseDictionary()));
+        std::printf("accuracy: no evaluation words (%s not readable)\n",
+                    qPrintable(DefaultPhraseDictionary()));
         return 0;
     }
     PinyinReader reader({.evaluation = EvaluationWords::HeldOut});

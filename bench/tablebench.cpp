@@ -25,9 +25,12 @@ namespace {
 QByteArray gbk(const QString& text) {
     QByteArray out;
     for (QChar c : text) {
-        if (c == u'张') out += "\xD5\xC5";
-        else if (c == u'照') out += "\xD5\xD5";
-        else out += char(c.unicode());
+        if (c == u'张')
+            out += "\xD5\xC5";
+        else if (c == u'照')
+            out += "\xD5\xD5";
+        else
+            out += char(c.unicode());
     }
     return out;
 }
@@ -56,9 +59,12 @@ int main(int argc, char** argv) {
     int runs = 3;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == u"--runs" && i + 1 < args.size()) runs = args[++i].toInt();
-        else if (args[i] == u"--smoke" && i + 1 < args.size()) n = args[++i].toInt(), runs = 1;
-        else n = args[i].toInt();
+        if (args[i] == u"--runs" && i + 1 < args.size())
+            runs = args[++i].toInt();
+        else if (args[i] == u"--smoke" && i + 1 < args.size())
+            n = args[++i].toInt(), runs = 1;
+        else
+            n = args[i].toInt();
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(u"bench.dbf"_s);
@@ -77,8 +83,9 @@ int main(int argc, char** argv) {
         for (qsizetype r = 0; r < table.recordCount(); ++r)
             checked += table.value(r, 0).size() == 18; // 10 bytes of GBK, 10 spaces
         nameTimes.push_back(timer.nsecsElapsed() / 1e9);
-        if (checked != live || table.value(0, 0).trimmed() != expectedName(0)
-            || table.value(99, 0).trimmed() != expectedName(100)) return 1;
+        if (checked != live || table.value(0, 0).trimmed() != expectedName(0) ||
+            table.value(99, 0).trimmed() != expectedName(100))
+            return 1;
 
         timer.restart();
         DbfTable all;
@@ -88,11 +95,14 @@ int main(int argc, char** argv) {
             for (int f = 0; f < all.fieldCount(); ++f)
                 chars += all.value(r, f).size();
         allTimes.push_back(timer.nsecsElapsed() / 1e9);
-        if (all.value(1, 1) != u"0.25"_s || all.value(1, 2) != u"2024-01-31"_s || all.value(1, 3) != u"True"_s) return 1;
+        if (all.value(1, 1) != u"0.25"_s || all.value(1, 2) != u"2024-01-31"_s ||
+            all.value(1, 3) != u"True"_s)
+            return 1;
         if (chars == 0) return 1;
     }
     std::printf("%d records (%lld live), median of %d runs\n", n, static_cast<long long>(live), runs);
-    std::printf("  open + name field of every record : %.3f s (target <= 1 s at 100,000)\n", median(nameTimes));
+    std::printf("  open + name field of every record : %.3f s (target <= 1 s at 100,000)\n",
+                median(nameTimes));
     std::printf("  open + every field of every record: %.3f s\n", median(allTimes));
     return 0;
 }

@@ -77,8 +77,8 @@ double runCommand(const QString& program, const QStringList& args, const QString
 } // namespace
 
 using benchkit::median;
-using benchkit::Row;
 using benchkit::readLines;
+using benchkit::Row;
 using benchkit::writeLines;
 
 int main(int argc, char** argv) {
@@ -95,8 +95,9 @@ int main(int argc, char** argv) {
     {
         QFile f(config);
         const QString dict = QStringLiteral(QUILLORA_OPENCC_DATA "/TSCharacters.ocd2");
-        const QString json = uR"({"name":"characters","segmentation":{"type":"mmseg","dict":{"type":"ocd2","file":"%1"}},)"
-                             uR"("conversion_chain":[{"dict":{"type":"ocd2","file":"%1"}}]})"_s.arg(dict);
+        const QString json =
+            uR"({"name":"characters","segmentation":{"type":"mmseg","dict":{"type":"ocd2","file":"%1"}},)"
+            uR"("conversion_chain":[{"dict":{"type":"ocd2","file":"%1"}}]})"_s.arg(dict);
         if (!f.open(QIODevice::WriteOnly) || f.write(json.toUtf8()) <= 0) return 1;
     }
     std::vector<Row> rows;

@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
     const double regexMs = msSince(t);
     const double regexSed = sedTime(namesFile, u"s/([0-9]+)_trip/trip\\1/g"_s, sedOut);
     ok = sameNames(w, sedOut) && ok;
-    std::printf("%-34s %12.1f %12.1f %8.2f\n", "regex preview / sed -E", regexMs, regexSed, regexMs / regexSed);
+    std::printf("%-34s %12.1f %12.1f %8.2f\n", "regex preview / sed -E", regexMs, regexSed,
+                regexMs / regexSed);
 
     const double tsN = keystroke(w.TS);
     listFolder(w, root, 10);
@@ -174,13 +175,15 @@ int main(int argc, char** argv) {
     const int dfd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
     t.restart();
     for (int i = 0; i < n; ++i) {
-        const QByteArray from = (nameOf(i).toUpper() + u".jpg"_s).toUtf8(), to = (nameOf(i) + u".jpg"_s).toUtf8();
+        const QByteArray from = (nameOf(i).toUpper() + u".jpg"_s).toUtf8(),
+                         to = (nameOf(i) + u".jpg"_s).toUtf8();
         if (renameat2(dfd, from.constData(), dfd, to.constData(), RENAME_NOREPLACE) != 0) ok = false;
     }
     const double loopMs = msSince(t);
     ::close(dfd);
     ok = ok && w.SuccessCount == n && QDir(root).count() == uint(n) + 2;
-    std::printf("%-34s %12.1f %12.1f %8.2f\n", "style rename / renameat2 loop", styleMs, loopMs, styleMs / loopMs);
+    std::printf("%-34s %12.1f %12.1f %8.2f\n", "style rename / renameat2 loop", styleMs, loopMs,
+                styleMs / loopMs);
     if (!ok) std::fprintf(stderr, "a result differed\n");
     return ok ? 0 : 1;
 }

@@ -30,10 +30,12 @@ QByteArray makeXlsx(int rows) {
     for (int i = 1; i <= rows; ++i) {
         const QByteArray r = QByteArray::number(i);
         strings += "<si><t>" + nameOf(i).toUtf8() + "</t></si>";
-        data += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + QByteArray::number(i - 1) + "</v></c><c r=\"B" + r +
-                "\"><v>" + r + ".5</v></c><c r=\"C" + r + "\" s=\"1\"><v>45296</v></c></row>";
+        data += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"s\"><v>" + QByteArray::number(i - 1) +
+                "</v></c><c r=\"B" + r + "\"><v>" + r + ".5</v></c><c r=\"C" + r +
+                "\" s=\"1\"><v>45296</v></c></row>";
     }
-    return zip(xlsxParts({u"名单"_s}, {data}, strings, "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>"));
+    return zip(xlsxParts({u"名单"_s}, {data}, strings,
+                         "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>"));
 }
 
 // The string table of wide strings, split into CONTINUE records at the record size limit.
@@ -69,7 +71,8 @@ QByteArray makeXls(int rows) {
     const QByteArray name = QByteArray(1, 1) + le16(u'名') + le16(u'单');
     const QByteArray sst = sstRecords(rows);
     const quint32 sheetAt = quint32(bof.size() + sst.size() + 4 + 7 + name.size() + 4);
-    QByteArray stream = bof + sst + record(0x0085, le32(sheetAt) + QByteArray(2, 0) + QByteArray(1, 2) + name) +
+    QByteArray stream = bof + sst +
+                        record(0x0085, le32(sheetAt) + QByteArray(2, 0) + QByteArray(1, 2) + name) +
                         record(0x000A, {}) + record(0x0809, le16(0x0600) + le16(0x0010) + QByteArray(12, 0));
     for (int i = 0; i < rows; ++i) {
         const QByteArray head = le16(quint16(i)) + le16(0) + le16(15);
@@ -98,7 +101,8 @@ Timing openAndRead(const QString& path, int rows) {
     qsizetype filled = 0;
     for (int row = 1; row <= rows; ++row) {
         same = same && book->cellText(sheet, row, 1) == nameOf(row);
-        for (int k = 0; k < 3; ++k) filled += book->cellText(sheet, row + k, 1).isEmpty() ? 0 : 1;
+        for (int k = 0; k < 3; ++k)
+            filled += book->cellText(sheet, row + k, 1).isEmpty() ? 0 : 1;
     }
     t.readSeconds = double(timer.nsecsElapsed()) / 1e9;
     t.ok = same && filled > 0 && book->cellText(sheet, rows + 1, 1).isEmpty();
@@ -126,12 +130,13 @@ int main(int argc, char** argv) {
 
     std::printf("%-6s %8s %10s %10s %10s %8s\n", "file", "rows", "open ms", "read ms", "total ms", "target");
     bool ok = true;
-    for (const auto& [label, path, rows, target] : {std::tuple{"xlsx", xlsx, xlsxRows, "3000"},
-                                                    std::tuple{"xls", xls, xlsRows, "1000"}}) {
+    for (const auto& [label, path, rows, target] :
+         {std::tuple{"xlsx", xlsx, xlsxRows, "3000"}, std::tuple{"xls", xls, xlsRows, "1000"}}) {
         const Timing t = openAndRead(path, rows);
         ok = ok && t.ok;
-        std::printf("%-6s %8d %10.1f %10.1f %10.1f %8s%s\n", label, rows, t.openSeconds * 1e3, t.readSeconds * 1e3,
-                    (t.openSeconds + t.readSeconds) * 1e3, target, t.ok ? "" : "  WRONG NAMES");
+        std::printf("%-6s %8d %10.1f %10.1f %10.1f %8s%s\n", label, rows, t.openSeconds * 1e3,
+                    t.readSeconds * 1e3, (t.openSeconds + t.readSeconds) * 1e3, target,
+                    t.ok ? "" : "  WRONG NAMES");
     }
     return ok ? 0 : 1;
 }

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     });
     const double seconds = importdialogbench::timedPress(w);
 
-    const bool same = previewRows == n + 1 && services.dialogCalls.size() == 1 && importdialogbench::namesImported(w, n);
+    const bool same =
+        previewRows == n + 1 && services.dialogCalls.size() == 1 && importdialogbench::namesImported(w, n);
     const bool unchanged = importdialogbench::readFile(path) == bytes;
     return importdialogbench::report("xlsx import through dialog", n, seconds, same, unchanged, smoke);
 }

@@ -391,7 +391,8 @@ void FRenameUi::buildAddTab() {
         f.setPointSizeF(Label14->font().pointSizeF());
         const QString prefixText = u"待添加内容："_s + gap;
         const int spacing = std::max(0, r2->spacing());
-        const int shortBy = textBoxWidthFor(TAdd, TAdd->text()) - (QFontMetrics(f).horizontalAdvance(prefixText) - spacing);
+        const int shortBy =
+            textBoxWidthFor(TAdd, TAdd->text()) - (QFontMetrics(f).horizontalAdvance(prefixText) - spacing);
         if (shortBy > 0) f.setWordSpacing(qreal(shortBy) / gap.size());
         Label14->setFont(f);
         const int prefix = QFontMetrics(f).horizontalAdvance(prefixText);

@@ -9,8 +9,8 @@
 #include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
-#include "platform/settingsstore.h"
 #include "platform/fileops.h"
+#include "platform/settingsstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,7 +146,8 @@ void EnginePart::FinishRenameRun() {
         for (int row = 1; row <= ProcCount && MSFlexGrid1->holdsFile(row); ++row)
             if (!MSFlexGrid1->textMatrix(row, ColInfo).isEmpty()) ++failed;
         if (failed == 0)
-            services().msgBox(QStringLiteral("更名完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+            services().msgBox(QStringLiteral("更名完毕！"), vb::OKOnly | vb::Information,
+                              QStringLiteral("消息"));
         else
             services().msgBox(QStringLiteral("更名完毕！已成功更名%1个，失败%2个，失败的文件保持原名。")
                                   .arg(SuccessCount)

@@ -21,7 +21,8 @@ RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString&
                          (trigger == ConflictTrigger::AnyError ||
                           (trigger == ConflictTrigger::TargetExists && error == FileOps::FileAlreadyExists));
     if (!covered) {
-        const bool otherCause = trigger == ConflictTrigger::NoPolicyByCause && error != FileOps::FileAlreadyExists;
+        const bool otherCause =
+            trigger == ConflictTrigger::NoPolicyByCause && error != FileOps::FileAlreadyExists;
         return {QString(), otherCause ? QStringLiteral("失败") : QStringLiteral("失败(同名)")};
     }
 

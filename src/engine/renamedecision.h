@@ -23,11 +23,11 @@ enum class ConflictPolicy {
 
 // Which rename errors go to the policy.
 enum class ConflictTrigger {
-    NoPolicy,     // add, swap and the other runs without a policy: every error fails the row
+    NoPolicy,        // add, swap and the other runs without a policy: every error fails the row
     NoPolicyByCause, // the number series: no policy; a taken name fails as "失败(同名)", any
                      // other error as "失败"
-    TargetExists, // delete and replace runs: error 58 only
-    AnyError,     // extension run: every rename error
+    TargetExists,    // delete and replace runs: error 58 only
+    AnyError,        // extension run: every rename error
 };
 
 // The outcome of one row's rename.

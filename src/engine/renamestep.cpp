@@ -12,9 +12,8 @@
 #include <QProgressBar>
 #include <QTabWidget>
 
-
 std::optional<QString> EnginePart::RenameRowOnDisk(int Row, const QString& NewName, const QString& NewExt,
-                                                ConflictTrigger Trigger) {
+                                                   ConflictTrigger Trigger) {
     const QString folder = MSFlexGrid1->textMatrix(Row, ColPath);
     const QString oldName = MSFlexGrid1->list().onDisk(
         Row, MSFlexGrid1->textMatrix(Row, ColOrgName) + MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1));

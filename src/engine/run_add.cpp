@@ -3,9 +3,9 @@
 
 #include "engine/enginepart.h"
 
+#include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
 #include "tools/hashfile.h"
-#include "engine/rowbatch.h"
 
 #include <QCheckBox>
 #include <algorithm>

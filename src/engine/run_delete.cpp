@@ -2,9 +2,9 @@
 
 #include "engine/enginepart.h"
 
+#include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
 #include "platform/textcodec.h"
-#include "engine/rowbatch.h"
 
 #include <QCheckBox>
 

@@ -2,8 +2,8 @@
 
 #include "engine/enginepart.h"
 
-#include "filelist/fileentry.h"
 #include "engine/rowbatch.h"
+#include "filelist/fileentry.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -4,11 +4,11 @@
 
 #include "filelist/addfiles.h"
 
-#include "filelist/filelistpart.h"
-#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
+#include "filelist/filelistpart.h"
 #include "filelist/folderlisting.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "platform/envfolders.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Choosing the working folder: the browse command, the folder dialog and the program's own folder
 // chooser offered in its place.
 
-#include "filelist/filelistpart.h"
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "app/programvalues.h"
 #include "filelist/fdir.h"
@@ -30,7 +30,8 @@ QString withTrailingSeparator(const QString& folder) {
 
 } // namespace
 
-QString FileListPart::ChooseFolderDialog(const QString& Prompt, const QString& StartFolder, bool /*NewStyle*/) {
+QString FileListPart::ChooseFolderDialog(const QString& Prompt, const QString& StartFolder,
+                                         bool /*NewStyle*/) {
     // (The platform's folder dialog lists file-system folders only and always lets the user create
     // a folder, so both styles look the same here.)
     const QString start = StartFolder.isEmpty() ? QString() : withTrailingSeparator(StartFolder);

@@ -2,8 +2,8 @@
 // reading the folder again: the refresh and the rename run's closing question call it after they
 // have left the renamed state, and so does the undo of a whole run.
 
-#include "filelist/filelistpart.h"
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/folderlisting.h"
@@ -199,8 +199,8 @@ void FileListPart::ReadPlain() {
     // repainted at most every 50 ms (paint events only: no input reaches a handler meanwhile).
     const auto showProgress = [&](int done) {
         ProgressBar1->setValue(int(qint64(done) * 100 / total));
-        form().setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') + QString::number(done) +
-                       QLatin1Char('/') + QString::number(total));
+        form().setWindowTitle(savedTitle + QStringLiteral("  文件数：") + QLatin1Char(' ') +
+                              QString::number(done) + QLatin1Char('/') + QString::number(total));
     };
     // Every listed path is the folder's own path with the file name after it.
     const int folderPathLength = int(FullPathOf(folder, QString()).size());

@@ -3,7 +3,6 @@
 
 #include "filelist/filelistpart.h"
 
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>

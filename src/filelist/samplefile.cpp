@@ -1,8 +1,8 @@
 // Picking a sample file: its folder becomes the working folder and its extension the filter; the
 // list is emptied and the read button takes the focus, the next step being to read that folder.
 
-#include "filelist/filelistpart.h"
 #include "app/frename.h"
+#include "filelist/filelistpart.h"
 
 #include "app/programvalues.h"
 #include "filelist/addfiles.h"

@@ -2,9 +2,9 @@
 // the two parts of the row's name around its first "—" on disk; after the other runs it undoes the
 // row (or the whole run). Then the preview of row 1 is rebuilt as after the remove command.
 
-#include "listedit/listeditpart.h"
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
+#include "listedit/listeditpart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"

@@ -57,11 +57,13 @@ void paintValueLabel(CaptionLabel* label, bool white) {
 
 // The ready-made tokens; the three blank items stand for one, two and three blanks.
 const QStringList TokenItems = {
-    QStringLiteral("-"),  QStringLiteral("—"),  QStringLiteral("——"), QStringLiteral("---"),
-    QStringLiteral("------"), QStringLiteral("   三个空格"), QStringLiteral("  两个空格"), QStringLiteral(" 一个空格"),
-    QStringLiteral("#"),  QStringLiteral("("),  QStringLiteral("（"), QStringLiteral(")"),
-    QStringLiteral("）"), QStringLiteral("@"),  QStringLiteral("＠"), QStringLiteral("["),
-    QStringLiteral("]"),  QStringLiteral("_"),  QStringLiteral("【"), QStringLiteral("】")};
+    QStringLiteral("-"),          QStringLiteral("—"),         QStringLiteral("——"),
+    QStringLiteral("---"),        QStringLiteral("------"),    QStringLiteral("   三个空格"),
+    QStringLiteral("  两个空格"), QStringLiteral(" 一个空格"), QStringLiteral("#"),
+    QStringLiteral("("),          QStringLiteral("（"),        QStringLiteral(")"),
+    QStringLiteral("）"),         QStringLiteral("@"),         QStringLiteral("＠"),
+    QStringLiteral("["),          QStringLiteral("]"),         QStringLiteral("_"),
+    QStringLiteral("【"),         QStringLiteral("】")};
 
 } // namespace
 
@@ -70,13 +72,27 @@ FSortR::FSortR(Services& services, int LongestName, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("文件名列表排序设置"));
     buildControls();
 
-    connect(OptHead, &QRadioButton::toggled, this, [this](bool on) { if (on) OptHead_Click(); });
-    connect(OptEnd, &QRadioButton::toggled, this, [this](bool on) { if (on) OptEnd_Click(); });
-    connect(OptMiddle, &QRadioButton::toggled, this, [this](bool on) { if (on) OptMiddle_Click(); });
-    connect(OptFirst, &QRadioButton::toggled, this, [this](bool on) { if (on) OptFirst_Click(); });
-    connect(OptLast, &QRadioButton::toggled, this, [this](bool on) { if (on) OptLast_Click(); });
-    connect(OptToken, &QRadioButton::toggled, this, [this](bool on) { if (on) OptToken_Click(); });
-    connect(OptTokenE, &QRadioButton::toggled, this, [this](bool on) { if (on) OptTokenE_Click(); });
+    connect(OptHead, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptHead_Click();
+    });
+    connect(OptEnd, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptEnd_Click();
+    });
+    connect(OptMiddle, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptMiddle_Click();
+    });
+    connect(OptFirst, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptFirst_Click();
+    });
+    connect(OptLast, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptLast_Click();
+    });
+    connect(OptToken, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptToken_Click();
+    });
+    connect(OptTokenE, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptTokenE_Click();
+    });
     connect(ChLen, &QCheckBox::toggled, this, &FSortR::ChLen_Click);
     connect(ChPostAndNo, &QCheckBox::toggled, this, &FSortR::ChPostAndNo_Click);
     connect(Combo1, &QComboBox::activated, this, &FSortR::Combo1_Click);
@@ -127,16 +143,20 @@ void FSortR::buildControls() {
     LNo = newLabel(Frame1, QStringLiteral("LNo"), QStringLiteral("1"));
     UpDown3 = newSpinner(Frame1, QStringLiteral("UpDown3"), LNo, 1, 10, 1);
     Label6 = newLabel(Frame1, QStringLiteral("Label6"), QStringLiteral("组数值。"));
-    ChSpaceDot = newBox(Frame1, QStringLiteral("ChSpaceDot"),
-                        QStringLiteral("忽略连续数字之间的空格(如“旅行日记 123 456 789第一集.txt”取值123456789，"
-                                       "不忽略则仅取123)\n和数字之间的一个小数点(如“旅行日记123.456第一集.txt”取值"
-                                       "123.456，不忽略则仅取123；两个小数点如“旅行日记123..456第一集.txt”仍取123)"));
+    ChSpaceDot =
+        newBox(Frame1, QStringLiteral("ChSpaceDot"),
+               QStringLiteral("忽略连续数字之间的空格(如“旅行日记 123 456 789第一集.txt”取值123456789，"
+                              "不忽略则仅取123)\n和数字之间的一个小数点(如“旅行日记123.456第一集.txt”取值"
+                              "123.456，不忽略则仅取123；两个小数点如“旅行日记123..456第一集.txt”仍取123)"));
 
-    Label2 = newLabel(this, QStringLiteral("Label2"),
-                      QStringLiteral("【注意】：若文件名中未含任何供排序用的数值，则该类文件将按原顺序放在排序后文件名列表的首部。") +
-                          QString(65, u' ') +
-                          QStringLiteral("请务必准确选择大多数文件名中所包含的数值的准确位置类型，随意指定位置将得不到预期排序"
-                                         "结果而致无效操作(因计算机并非比人智能,大量排序很耗时)。"));
+    Label2 = newLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral(
+            "【注意】：若文件名中未含任何供排序用的数值，则该类文件将按原顺序放在排序后文件名列表的首部。") +
+            QString(65, u' ') +
+            QStringLiteral(
+                "请务必准确选择大多数文件名中所包含的数值的准确位置类型，随意指定位置将得不到预期排序"
+                "结果而致无效操作(因计算机并非比人智能,大量排序很耗时)。"));
     Label2->setWordWrap(true);
     QPalette red = Label2->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -207,8 +227,9 @@ void FSortR::Form_Load(int LongestName) {
 SortKeySettings FSortR::settings() const {
     SortKeySettings s;
     const std::pair<QRadioButton*, SortPosition> positions[] = {
-        {OptHead, SortPosition::Head},   {OptEnd, SortPosition::End},   {OptMiddle, SortPosition::Middle},
-        {OptFirst, SortPosition::First}, {OptLast, SortPosition::Last}, {OptToken, SortPosition::BeforeToken},
+        {OptHead, SortPosition::Head},        {OptEnd, SortPosition::End},
+        {OptMiddle, SortPosition::Middle},    {OptFirst, SortPosition::First},
+        {OptLast, SortPosition::Last},        {OptToken, SortPosition::BeforeToken},
         {OptTokenE, SortPosition::AfterToken}};
     for (const auto& [option, position] : positions)
         if (option->isChecked()) s.position = position;
@@ -301,9 +322,10 @@ void FSortR::OptTokenE_Click() {
 
 void FSortR::ChLen_Click() {
     if (!ChLen->isChecked()) return;
-    const int answer = m_services.msgBox(QStringLiteral("文件名中包含的用于提取出来供排序的数值都是固定长度吗？\r\n"
-                                                        "请勿随意指定，请准确指定，否则得不到预期排序结果！"),
-                                         vb::YesNo | vb::Information | vb::DefaultButton1, QStringLiteral("消息"));
+    const int answer =
+        m_services.msgBox(QStringLiteral("文件名中包含的用于提取出来供排序的数值都是固定长度吗？\r\n"
+                                         "请勿随意指定，请准确指定，否则得不到预期排序结果！"),
+                          vb::YesNo | vb::Information | vb::DefaultButton1, QStringLiteral("消息"));
     if (answer == vb::No) {
         ChLen->setChecked(false);
         return;

@@ -22,14 +22,11 @@ qsizetype appendLine(QString* text, const FileEntry& e, NameTableForm form) {
     const bool newExt = form != NameTableForm::NewNames;
     const QString& folder = e[ColPath];
     const bool separator = full && !folder.endsWith(u'/');
-    const QStringView parts[] = {full ? QStringView(folder) : QStringView(),
-                                 separator ? QStringView(u"/") : QStringView(),
-                                 old ? QStringView(e[ColOrgName]) : QStringView(),
-                                 old ? extOf(e[ColOrgExt]) : QStringView(),
-                                 old ? QStringView(Arrow) : QStringView(),
-                                 QStringView(e[ColCurName]),
-                                 newExt ? extOf(e[ColCurExt]) : QStringView(),
-                                 QStringView(LineEnd)};
+    const QStringView parts[] = {
+        full ? QStringView(folder) : QStringView(),       separator ? QStringView(u"/") : QStringView(),
+        old ? QStringView(e[ColOrgName]) : QStringView(), old ? extOf(e[ColOrgExt]) : QStringView(),
+        old ? QStringView(Arrow) : QStringView(),         QStringView(e[ColCurName]),
+        newExt ? extOf(e[ColCurExt]) : QStringView(),     QStringView(LineEnd)};
     qsizetype length = 0;
     for (QStringView part : parts) {
         length += part.size();

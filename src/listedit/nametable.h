@@ -11,10 +11,10 @@ class FileListModel;
 inline const QString NameTableFileName = QStringLiteral("新旧文件名对照.txt");
 
 enum class NameTableForm {
-    FullPath,         // folder/old name.ext → new name.ext
-    Names,            // old name.ext → new name.ext
-    NewNamesWithExt,  // new name.ext
-    NewNames,         // new name
+    FullPath,        // folder/old name.ext → new name.ext
+    Names,           // old name.ext → new name.ext
+    NewNamesWithExt, // new name.ext
+    NewNames,        // new name
 };
 
 // The table of grid rows 1 to RowCount (at most the rows the list has), whatever their state: a

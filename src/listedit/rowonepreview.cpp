@@ -80,26 +80,35 @@ QString swapPreview(const QString& n, const RowOneBoxes& b) {
 
 BoxRewrite RowOneBoxRewrite(int renameMode, const QString& n) {
     switch (renameMode) {
-    case ModeReplace: return {RewrittenBox::TReplace, n.left(n.size() - 1)};
-    case ModeDelete: return {RewrittenBox::TDelete, n.left(n.size() - 1)};
-    case ModeSwap: return {RewrittenBox::TExToken, n.size() > 2 ? n.mid(1, n.size() - 2) : QStringLiteral("_")};
-    default: return {};
+    case ModeReplace:
+        return {RewrittenBox::TReplace, n.left(n.size() - 1)};
+    case ModeDelete:
+        return {RewrittenBox::TDelete, n.left(n.size() - 1)};
+    case ModeSwap:
+        return {RewrittenBox::TExToken, n.size() > 2 ? n.mid(1, n.size() - 2) : QStringLiteral("_")};
+    default:
+        return {};
     }
 }
 
 std::optional<QString> RowOnePreviewText(int renameMode, const QString& n, const RowOneBoxes& b,
                                          RebuildVariant variant) {
     switch (renameMode) {
-    case ModeNumber: return numberPreview(n, b);
-    case ModeExtension: return n + b.TNewExt.mid(1);
+    case ModeNumber:
+        return numberPreview(n, b);
+    case ModeExtension:
+        return n + b.TNewExt.mid(1);
     case ModeReplace:
         return rangeOrOccurrence(n, b.ChckTReplaceAll, b.TReplace, b.TReplaceNew, b.TReplaceStartNo,
                                  b.TReplaceEndNo, variant);
     case ModeDelete:
         return rangeOrOccurrence(n, b.ChchTDeleteAll, b.TDelete, QString(), b.TDeleteStartNo, b.TDeleteEndNo,
                                  variant);
-    case ModeAdd: return addPreview(n, b, variant);
-    case ModeSwap: return swapPreview(n, b);
-    default: return std::nullopt;
+    case ModeAdd:
+        return addPreview(n, b, variant);
+    case ModeSwap:
+        return swapPreview(n, b);
+    default:
+        return std::nullopt;
     }
 }

@@ -3,8 +3,8 @@
 // keeps its 16 rows and its count, an emptied list resets the tabs' boxes, and the preview of the
 // new first row is rebuilt.
 
-#include "listedit/listeditpart.h"
 #include "filelist/filelistpart.h"
+#include "listedit/listeditpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "sources/sourcespart.h"
 
@@ -45,7 +45,8 @@ void ListEditPart::RemoveListRows(int FirstRow, int LastRow) {
 void ListEditPart::ResetEmptiedListButtons() {
     FileCount = 0;
     MSFlexGrid1->setOleDropMode(0);
-    for (QWidget* w : {CmdRomoveSelectedFiles, CmdRefresh, CmdSnap, CmdReName, CmdAssign, CmdInPut, CmdRecover})
+    for (QWidget* w :
+         {CmdRomoveSelectedFiles, CmdRefresh, CmdSnap, CmdReName, CmdAssign, CmdInPut, CmdRecover})
         w->setEnabled(false);
     // The text source type, with its reset of the name-source state also when it was chosen already.
     if (OptTxt->isChecked())
@@ -71,10 +72,17 @@ void ListEditPart::RebuildRowOnePreview(RebuildVariant Variant) {
     const QString n = MSFlexGrid1->textMatrix(1, ColOrgName);
     const BoxRewrite rewrite = RowOneBoxRewrite(RenameMode, n);
     switch (rewrite.box) {
-    case RewrittenBox::TReplace: TReplace->setText(rewrite.text); break;
-    case RewrittenBox::TDelete: TDelete->setText(rewrite.text); break;
-    case RewrittenBox::TExToken: TExToken->setText(rewrite.text); break;
-    case RewrittenBox::None: break;
+    case RewrittenBox::TReplace:
+        TReplace->setText(rewrite.text);
+        break;
+    case RewrittenBox::TDelete:
+        TDelete->setText(rewrite.text);
+        break;
+    case RewrittenBox::TExToken:
+        TExToken->setText(rewrite.text);
+        break;
+    case RewrittenBox::None:
+        break;
     }
     RowOneBoxes b;
     b.TAdd = TAdd->text();
@@ -217,8 +225,10 @@ void ListEditPart::connectControls() {
     connect(MSFlexGrid1, &FileGrid::dblClick, this, &ListEditPart::MSFlexGrid1_DblClick);
     connect(CmdRomoveSelectedFiles, &QPushButton::clicked, this, &ListEditPart::CmdRomoveSelectedFiles_Click);
     // The button reacts to the left mouse button only.
-    connect(CmdRomoveSelectedFiles, &QPushButton::pressed, this, [this] { CmdRomoveSelectedFiles_MouseDown(1); });
-    connect(CmdRomoveSelectedFiles, &QPushButton::released, this, [this] { CmdRomoveSelectedFiles_MouseUp(1); });
+    connect(CmdRomoveSelectedFiles, &QPushButton::pressed, this,
+            [this] { CmdRomoveSelectedFiles_MouseDown(1); });
+    connect(CmdRomoveSelectedFiles, &QPushButton::released, this,
+            [this] { CmdRomoveSelectedFiles_MouseUp(1); });
     connect(CmdUp, &QPushButton::clicked, this, &ListEditPart::CmdUp_Click);
     connect(CmdDown, &QPushButton::clicked, this, &ListEditPart::CmdDown_Click);
     connect(CmdUp, &QPushButton::pressed, this, &ListEditPart::CmdUp_MouseDown);

@@ -3,9 +3,9 @@
 // taken once, the rows are put in stable order by the keys' values and written back in one model
 // reset; when the order changed, every row's new name is set back to its original name.
 
-#include "listedit/listeditpart.h"
 #include "filelist/filelistpart.h"
 #include "listedit/fsortr.h"
+#include "listedit/listeditpart.h"
 #include "listedit/sortkeys.h"
 #include "tools/toolspart.h"
 
@@ -45,7 +45,8 @@ void ListEditPart::CmdSort_Click(int /*Index*/) {
                              "功能而不执行自动读取功能来一次性加载多个文件，如加载后\r\n"
                              "配合上下移动功能仍未满足排序要求方再使用本功能。\r\n"
                              "您是否已经按照此要求先做了之后确实需要执行本功能？");
-    if (services().msgBox(advice, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("提醒")) != vb::Yes) {
+    if (services().msgBox(advice, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("提醒")) !=
+        vb::Yes) {
         // The way the advice recommends: an empty list, then the files added in the wanted order.
         fileList().CmbFileFilter_Change();
         fileList().CmdAddNewFiles_Click();
@@ -54,8 +55,10 @@ void ListEditPart::CmdSort_Click(int /*Index*/) {
     const int checked = std::min({FileCount, 5, MSFlexGrid1->rows() - 1});
     for (int i = 1; i <= checked; ++i) {
         if (!holdsAsciiDigit(MSFlexGrid1->textMatrix(i, ColOrgName))) {
-            services().msgBox(QStringLiteral("文件名列表中的前5条未发现规律性数值供排序之用，\r\n以后请勿随意执行无效操作！"),
-                              vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
+            services().msgBox(
+                QStringLiteral(
+                    "文件名列表中的前5条未发现规律性数值供排序之用，\r\n以后请勿随意执行无效操作！"),
+                vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
             return;
         }
     }
@@ -78,9 +81,10 @@ void ListEditPart::CmdSort_Click(int /*Index*/) {
 }
 
 void ListEditPart::SortListRun(FSortR& Dialog) {
-    const int answer = services().msgBox(QStringLiteral("当列表数量过多时排序需要花费大量时间(有可能死机)，\r\n"
-                                                        "如无必要请勿执行排序操作！确实有排序的强烈需要？"),
-                                         vb::OKCancel | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
+    const int answer =
+        services().msgBox(QStringLiteral("当列表数量过多时排序需要花费大量时间(有可能死机)，\r\n"
+                                         "如无必要请勿执行排序操作！确实有排序的强烈需要？"),
+                          vb::OKCancel | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
     if (answer != vb::OK) {
         Dialog.reject();
         return;

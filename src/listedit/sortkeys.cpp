@@ -115,7 +115,7 @@ namespace {
 struct KeyValue {
     quint64 head = 0;
     qint32 exponent = 0;
-    qint32 sign = 0; // -1, 0 or 1
+    qint32 sign = 0;  // -1, 0 or 1
     qint32 tail = -1; // index into the tails, -1 when there are no more digits
     qint32 row = 0;
 };
@@ -205,10 +205,13 @@ SortOrder SortRowsByKey(const QStringList& keys) {
     const auto less = [&tails, &none](const KeyValue& a, const KeyValue& b) {
         if (a.sign != b.sign) return a.sign < b.sign;
         int magnitude = 0;
-        if (a.exponent != b.exponent) magnitude = a.exponent < b.exponent ? -1 : 1;
-        else if (a.head != b.head) magnitude = a.head < b.head ? -1 : 1;
+        if (a.exponent != b.exponent)
+            magnitude = a.exponent < b.exponent ? -1 : 1;
+        else if (a.head != b.head)
+            magnitude = a.head < b.head ? -1 : 1;
         else if (a.tail >= 0 || b.tail >= 0) {
-            const int c = (a.tail < 0 ? none : tails[size_t(a.tail)]).compare(b.tail < 0 ? none : tails[size_t(b.tail)]);
+            const int c = (a.tail < 0 ? none : tails[size_t(a.tail)])
+                              .compare(b.tail < 0 ? none : tails[size_t(b.tail)]);
             magnitude = (c > 0) - (c < 0);
         }
         return a.sign * magnitude < 0;

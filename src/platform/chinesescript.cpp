@@ -65,7 +65,8 @@ const CharacterTable& characterTable(ScriptDirection direction) {
 const std::vector<char16_t>& simplifiedBmp() {
     static const std::vector<char16_t> table = [] {
         std::vector<char16_t> out(0x10000);
-        for (std::size_t c = 0; c < out.size(); ++c) out[c] = char16_t(c);
+        for (std::size_t c = 0; c < out.size(); ++c)
+            out[c] = char16_t(c);
         const CharacterTable& toSimplified = characterTable(ScriptDirection::ToSimplified);
         for (auto it = toSimplified.constBegin(); it != toSimplified.constEnd(); ++it)
             if (it.key() < 0x10000) out[it.key()] = *it < 0x10000 ? char16_t(*it) : 0;
@@ -103,8 +104,10 @@ private:
 
 bool isValidUtf16(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        else if (text[i].isSurrogate()) return false;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return false;
     }
     return true;
 }

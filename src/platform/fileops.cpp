@@ -67,7 +67,8 @@ void locate(const QString& oldPath, const QString& newPath, At* from, At* to) {
     const qsizetype slash = oldPath.lastIndexOf(u'/');
     // A file in the root ("/x") or a bare name keeps the whole path.
     if (slash > 0 && newPath.size() > slash && newPath[slash] == u'/' &&
-        newPath.indexOf(u'/', slash + 1) < 0 && QStringView(newPath).left(slash) == QStringView(oldPath).left(slash)) {
+        newPath.indexOf(u'/', slash + 1) < 0 &&
+        QStringView(newPath).left(slash) == QStringView(oldPath).left(slash)) {
         const int fd = batchFolder(oldPath.left(slash));
         if (fd != AT_FDCWD) {
             *from = At{fd, {}, DiskName::toBytes(oldPath.mid(slash + 1))};
@@ -117,7 +118,8 @@ int renameError(int err, const At& from) {
 int renameCaseOnly(const At& from, const At& to) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const At temp{from.dir, from.prefix,
-                      from.prefix + QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt).toLatin1()};
+                      from.prefix +
+                          QStringLiteral(".quillora-case-%1-%2").arg(::getpid()).arg(attempt).toLatin1()};
         int err = moveNoReplace(from, temp);
         if (err == EEXIST) continue;
         if (err != 0) return renameError(err, from);
@@ -141,7 +143,9 @@ int injectedFault() {
     return g_operations == g_failAt ? g_failErrno : 0;
 }
 #else
-constexpr int injectedFault() { return 0; }
+constexpr int injectedFault() {
+    return 0;
+}
 #endif
 
 bool isFileOrLink(const struct stat& st) {
@@ -156,8 +160,9 @@ int checkEntryKind(const At& at, Entry kind) {
     if (kind == Entry::FileOrLink) return isFileOrLink(st) ? NoError : PathFileAccessError;
     // A folder, or a link that leads to one (listed among the subfolders; the link itself moves).
     struct stat target;
-    const bool folder = S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && ::fstatat(at.dir, at.name.constData(), &target, 0) == 0 &&
-                                                S_ISDIR(target.st_mode));
+    const bool folder = S_ISDIR(st.st_mode) ||
+                        (S_ISLNK(st.st_mode) && ::fstatat(at.dir, at.name.constData(), &target, 0) == 0 &&
+                         S_ISDIR(target.st_mode));
     return folder ? NoError : PathFileAccessError;
 }
 
@@ -300,10 +305,11 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
         return PathFileAccessError;
     // A link that leads (through any chain) to the target would replace it by a link to itself.
     struct stat followed;
-    if (S_ISLNK(src.st_mode) && ::stat(from.constData(), &followed) == 0 &&
-        followed.st_dev == dst.st_dev && followed.st_ino == dst.st_ino)
+    if (S_ISLNK(src.st_mode) && ::stat(from.constData(), &followed) == 0 && followed.st_dev == dst.st_dev &&
+        followed.st_ino == dst.st_ino)
         return PathFileAccessError;
-    return ::rename(from.constData(), to.constData()) == 0 ? NoError : renameError(errno, At{AT_FDCWD, {}, from});
+    return ::rename(from.constData(), to.constData()) == 0 ? NoError
+                                                           : renameError(errno, At{AT_FDCWD, {}, from});
 }
 
 int copyFile(const QString& sourcePath, const QString& targetPath) {

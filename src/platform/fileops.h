@@ -54,10 +54,10 @@ int errorFromErrno(int errnoValue);
 // left alone.
 enum class Entry { Any, FileOrLink, Folder };
 
-// Renames what oldPath names, if it is of the kind given; never replaces an existing target (58). The same path succeeds without
-// changing anything (53 when nothing is there). A change of letter case only goes through also on
-// a file system that ignores case. The last component of newPath is checked by isLegalFileName
-// before the disk is touched (52).
+// Renames what oldPath names, if it is of the kind given; never replaces an existing target (58). The same
+// path succeeds without changing anything (53 when nothing is there). A change of letter case only goes
+// through also on a file system that ignores case. The last component of newPath is checked by
+// isLegalFileName before the disk is touched (52).
 int renameFile(const QString& oldPath, const QString& newPath, Entry kind = Entry::Any);
 
 // renameFile back to the name the file had when it was listed (an undo): the last component of

@@ -14,7 +14,7 @@ Found find(const QRegularExpression& regex, const QString& subject, qsizetype of
     QRegularExpressionMatch match = regex.match(subject, offset);
     // Qt reports every PCRE2 error of the matcher (the match limit, a malformed subject) as an
     // invalid match object.
-    const Attempt attempt = !match.isValid() ? Attempt::Failed
+    const Attempt attempt = !match.isValid()   ? Attempt::Failed
                             : match.hasMatch() ? Attempt::Match
                                                : Attempt::NoMatch;
     return {attempt, std::move(match)};

@@ -15,8 +15,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScreen>
-#include <algorithm>
 #include <QtGlobal>
+#include <algorithm>
 
 inline constexpr int TwipsPerPixel = 15;
 // Twips to pixels, rounded to the nearest pixel.

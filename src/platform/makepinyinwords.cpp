@@ -37,7 +37,8 @@ bool decodeUtf8(const std::string& bytes, std::u32string& out) {
     out.clear();
     const QByteArrayView utf8(bytes.data(), qsizetype(bytes.size()));
     if (!TextCodec::isValidUtf8(utf8)) return false;
-    for (qsizetype i = 0; i < utf8.size();) out.push_back(TextCodec::nextUtf8CodePoint(utf8, i));
+    for (qsizetype i = 0; i < utf8.size();)
+        out.push_back(TextCodec::nextUtf8CodePoint(utf8, i));
     return true;
 }
 
@@ -58,7 +59,8 @@ std::string literalOf(const std::u16string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         char buffer[8];
         if (c < 0x80) {
             std::snprintf(buffer, sizeof buffer, "\\%03o", unsigned(c));
@@ -127,12 +129,15 @@ int main(int argc, char** argv) {
             const std::string reading = pinyin ? pinyin : "";
             g_free(phrase);
             g_free(pinyin);
-            const std::size_t length = std::size_t(TextCodec::utf8CharacterCount(QByteArrayView(text.data(), qsizetype(text.size()))));
+            const std::size_t length = std::size_t(
+                TextCodec::utf8CharacterCount(QByteArrayView(text.data(), qsizetype(text.size()))));
             if (length < 2 || length > std::size_t(MaxPhraseLength) || text == previous) continue;
             previous = text;
             const std::vector<std::string> syllables = splitSyllables(reading);
-            if (syllables.size() != length || !decodeUtf8(text, characters) || characters.size() != length) continue;
-            if (std::any_of(syllables.begin(), syllables.end(), [](const std::string& s) { return s.empty() || s.size() > 8; }))
+            if (syllables.size() != length || !decodeUtf8(text, characters) || characters.size() != length)
+                continue;
+            if (std::any_of(syllables.begin(), syllables.end(),
+                            [](const std::string& s) { return s.empty() || s.size() > 8; }))
                 continue;
             Word word;
             for (std::size_t k = 0; k < length; ++k) {
@@ -161,9 +166,11 @@ int main(int argc, char** argv) {
     // Letters in alphabetical order, so that the output does not depend on the phrases' order.
     std::vector<unsigned> letterOrder(letterTexts.size());
     std::iota(letterOrder.begin(), letterOrder.end(), 0u);
-    std::sort(letterOrder.begin(), letterOrder.end(), [&](unsigned a, unsigned b) { return letterTexts[a] < letterTexts[b]; });
+    std::sort(letterOrder.begin(), letterOrder.end(),
+              [&](unsigned a, unsigned b) { return letterTexts[a] < letterTexts[b]; });
     std::vector<unsigned> newId(letterTexts.size());
-    for (unsigned i = 0; i < letterOrder.size(); ++i) newId[letterOrder[i]] = i;
+    for (unsigned i = 0; i < letterOrder.size(); ++i)
+        newId[letterOrder[i]] = i;
 
     FILE* out = std::fopen(argv[3], "w");
     if (!out) return 1;
@@ -189,16 +196,19 @@ int main(int argc, char** argv) {
     std::fprintf(out, "\n    %zu};\n\nconst std::uint16_t Letters[] = {", at);
     item = 0;
     for (const auto& [key, index] : byKey)
-        for (const unsigned letter : words[index].letters) std::fprintf(out, "%s%u,", item++ % 24 ? "" : "\n    ", newId[letter]);
+        for (const unsigned letter : words[index].letters)
+            std::fprintf(out, "%s%u,", item++ % 24 ? "" : "\n    ", newId[letter]);
     std::fprintf(out, "\n};\n\nconst char* const LetterTexts[] = {");
     for (std::size_t i = 0; i < letterOrder.size(); ++i)
-        std::fprintf(out, "%s\"%s\",", i % 12 ? "" : "\n    ", asciiLiteral(letterTexts[letterOrder[i]]).c_str());
+        std::fprintf(out, "%s\"%s\",", i % 12 ? "" : "\n    ",
+                     asciiLiteral(letterTexts[letterOrder[i]]).c_str());
     std::fprintf(out, "\n};\n\n} // namespace\n\n"
                       "const Table& table() {\n"
                       "    static const Table words{Keys, Starts, Letters, std::size(Starts) - 1};\n"
                       "    return words;\n}\n"
                       "QLatin1StringView letterText(std::uint16_t id) {\n"
-                      "    return id < std::size(LetterTexts) ? QLatin1StringView(LetterTexts[id]) : QLatin1StringView();\n}\n"
+                      "    return id < std::size(LetterTexts) ? QLatin1StringView(LetterTexts[id]) : "
+                      "QLatin1StringView();\n}\n"
                       "std::size_t letterCount() {\n    return std::size(LetterTexts);\n}\n\n"
                       "} // namespace pinyinwords\n");
     return std::fclose(out) == 0 ? 0 : 1;

@@ -57,7 +57,8 @@ std::vector<std::pair<std::string, long>> readingsOf(const std::string& value) {
     std::vector<std::pair<std::string, long>> out;
     for (const std::string& entry : splitOn(value, ' ')) {
         const std::size_t colon = entry.rfind(':');
-        for (std::string reading : splitOn(colon == std::string::npos ? entry : entry.substr(colon + 1), ',')) {
+        for (std::string reading :
+             splitOn(colon == std::string::npos ? entry : entry.substr(colon + 1), ',')) {
             long count = 0;
             if (const std::size_t paren = reading.find('('); paren != std::string::npos) {
                 count = std::atol(reading.c_str() + paren + 1);
@@ -76,12 +77,21 @@ std::string utf16Literal(const std::string& s) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         unsigned cp = c;
         int extra = 0;
-        if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
-        else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
-        else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
-        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        if (c >= 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else if (c >= 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if (c >= 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        }
+        for (int k = 1; k <= extra && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         i += std::size_t(extra) + 1;
-        if (cp < 0x80 && cp != '\\' && cp != '"') out += char(cp);
+        if (cp < 0x80 && cp != '\\' && cp != '"')
+            out += char(cp);
         else {
             char esc[16];
             std::snprintf(esc, sizeof esc, "\\u%04X", cp & 0xFFFF);
@@ -144,9 +154,11 @@ int main(int argc, char** argv) {
         if (ordered.empty()) continue;
         codePoints.push_back(cp);
         starts.push_back(unsigned(ids.size()));
-        for (const std::string& r : ordered) ids.push_back(idOf(r));
+        for (const std::string& r : ordered)
+            ids.push_back(idOf(r));
         mainlandStarts.push_back(unsigned(mainlandIds.size()));
-        for (const std::string& r : mainland) mainlandIds.push_back(idOf(r));
+        for (const std::string& r : mainland)
+            mainlandIds.push_back(idOf(r));
     }
     starts.push_back(unsigned(ids.size()));
     mainlandStarts.push_back(unsigned(mainlandIds.size()));
@@ -157,7 +169,8 @@ int main(int argc, char** argv) {
                       "#include \"platform/unihantable.h\"\n#include <algorithm>\n\nnamespace {\n");
     auto writeArray = [out](const char* type, const char* name, const std::vector<unsigned>& values) {
         std::fprintf(out, "const %s %s[] = {", type, name);
-        for (std::size_t i = 0; i < values.size(); ++i) std::fprintf(out, "%s%u,", i % 16 ? "" : "\n", values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            std::fprintf(out, "%s%u,", i % 16 ? "" : "\n", values[i]);
         std::fprintf(out, "\n};\n");
     };
     writeArray("char32_t", "CodePoints", codePoints);
@@ -168,25 +181,26 @@ int main(int argc, char** argv) {
     std::fprintf(out, "const char16_t* const Syllables[] = {");
     for (std::size_t i = 0; i < syllables.size(); ++i)
         std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", utf16Literal(syllables[i]).c_str());
-    std::fprintf(out, "\n};\n} // namespace\n\n"
-                      "namespace unihan {\n"
-                      "std::span<const std::uint16_t> readings(char32_t c) {\n"
-                      "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
-                      "    if (it == std::end(CodePoints) || *it != c) return {};\n"
-                      "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
-                      "    return {ReadingIds + Starts[i], ReadingIds + Starts[i + 1]};\n"
-                      "}\n"
-                      "std::span<const std::uint16_t> mainlandReadings(char32_t c) {\n"
-                      "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
-                      "    if (it == std::end(CodePoints) || *it != c) return {};\n"
-                      "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
-                      "    return {MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]};\n"
-                      "}\n"
-                      "QStringView syllable(std::uint16_t id) {\n"
-                      "    return id < std::size(Syllables) ? QStringView(Syllables[id]) : QStringView();\n"
-                      "}\n"
-                      "std::size_t syllableCount() { return std::size(Syllables); }\n"
-                      "} // namespace unihan\n");
+    std::fprintf(out,
+                 "\n};\n} // namespace\n\n"
+                 "namespace unihan {\n"
+                 "std::span<const std::uint16_t> readings(char32_t c) {\n"
+                 "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
+                 "    if (it == std::end(CodePoints) || *it != c) return {};\n"
+                 "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
+                 "    return {ReadingIds + Starts[i], ReadingIds + Starts[i + 1]};\n"
+                 "}\n"
+                 "std::span<const std::uint16_t> mainlandReadings(char32_t c) {\n"
+                 "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
+                 "    if (it == std::end(CodePoints) || *it != c) return {};\n"
+                 "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
+                 "    return {MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]};\n"
+                 "}\n"
+                 "QStringView syllable(std::uint16_t id) {\n"
+                 "    return id < std::size(Syllables) ? QStringView(Syllables[id]) : QStringView();\n"
+                 "}\n"
+                 "std::size_t syllableCount() { return std::size(Syllables); }\n"
+                 "} // namespace unihan\n");
     std::fclose(out);
     std::printf("Unihan readings: %zu characters, %zu syllables\n", codePoints.size(), syllables.size());
     return 0;

@@ -11,8 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-template <typename Value>
-class NumberMap {
+template <typename Value> class NumberMap {
 public:
     // The value of key; null when there is none.
     const Value* find(quint64 key) const {
@@ -44,8 +43,7 @@ public:
     }
 
     // Calls change(value) on every value.
-    template <typename Change>
-    void forEach(Change change) {
+    template <typename Change> void forEach(Change change) {
         for (std::size_t i = 0; i < keys_.size(); ++i)
             if (keys_[i] != Empty) change(values_[i]);
         if (hasEmpty_) change(emptyValue_);
@@ -55,7 +53,9 @@ private:
     static constexpr quint64 Empty = ~quint64(0);
 
     // The top bits of the key times 2^64 / φ: a power-of-two table of 2^bits slots.
-    std::size_t slotOf(quint64 key) const { return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_)); }
+    std::size_t slotOf(quint64 key) const {
+        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+    }
 
     void grow(std::size_t slotCount) {
         std::vector<quint64> oldKeys(slotCount, Empty);

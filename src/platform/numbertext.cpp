@@ -50,9 +50,12 @@ private:
 
 int radixDigit(QChar c, int radix) {
     int d = -1;
-    if (isAsciiDigit(c)) d = c.unicode() - u'0';
-    else if (c >= u'a' && c <= u'f') d = c.unicode() - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') d = c.unicode() - u'A' + 10;
+    if (isAsciiDigit(c))
+        d = c.unicode() - u'0';
+    else if (c >= u'a' && c <= u'f')
+        d = c.unicode() - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+        d = c.unicode() - u'A' + 10;
     return d < radix ? d : -1;
 }
 
@@ -117,8 +120,10 @@ double ReadLeadingNumber(const QString& text) {
             exponent += char(r.peek().unicode());
             r.next();
         }
-        if (takeDigits(r, exponent)) number += exponent;
-        else r.rewind(beforeLetter);
+        if (takeDigits(r, exponent))
+            number += exponent;
+        else
+            r.rewind(beforeLetter);
     }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return saturated(strtod_l(number.c_str(), nullptr, cLocale));

@@ -21,15 +21,24 @@ namespace {
 // The marked forms of a vowel (or of a syllabic m or n) for tones 1 to 4.
 std::array<QStringView, 4> markedForms(QChar letter) {
     switch (letter.unicode()) {
-    case u'a': return {u"ā", u"á", u"ǎ", u"à"};
-    case u'e': return {u"ē", u"é", u"ě", u"è"};
-    case u'i': return {u"ī", u"í", u"ǐ", u"ì"};
-    case u'o': return {u"ō", u"ó", u"ǒ", u"ò"};
-    case u'u': return {u"ū", u"ú", u"ǔ", u"ù"};
-    case u'v': return {u"ǖ", u"ǘ", u"ǚ", u"ǜ"};
-    case u'ê': return {u"ê\u0304", u"\u1EBF", u"ê\u030C", u"\u1EC1"};
-    case u'm': return {u"m\u0304", u"\u1E3F", u"m\u030C", u"m\u0300"};
-    default: return {u"n\u0304", u"ń", u"ň", u"\u01F9"};
+    case u'a':
+        return {u"ā", u"á", u"ǎ", u"à"};
+    case u'e':
+        return {u"ē", u"é", u"ě", u"è"};
+    case u'i':
+        return {u"ī", u"í", u"ǐ", u"ì"};
+    case u'o':
+        return {u"ō", u"ó", u"ǒ", u"ò"};
+    case u'u':
+        return {u"ū", u"ú", u"ǔ", u"ù"};
+    case u'v':
+        return {u"ǖ", u"ǘ", u"ǚ", u"ǜ"};
+    case u'ê':
+        return {u"ê\u0304", u"\u1EBF", u"ê\u030C", u"\u1EC1"};
+    case u'm':
+        return {u"m\u0304", u"\u1E3F", u"m\u030C", u"m\u0300"};
+    default:
+        return {u"n\u0304", u"ń", u"ň", u"\u01F9"};
     }
 }
 
@@ -75,7 +84,9 @@ const UnihanSyllables& unihanSyllables() {
             const QStringView text = unihan::syllable(std::uint16_t(id));
             const QString letters = PinyinReader::toneless(text);
             const auto found = out.letterIds.constFind(letters);
-            out.letters.push_back(found != out.letterIds.constEnd() ? *found : *out.letterIds.insert(letters, int(out.letterIds.size())));
+            out.letters.push_back(found != out.letterIds.constEnd()
+                                      ? *found
+                                      : *out.letterIds.insert(letters, int(out.letterIds.size())));
             out.toned.push_back(PinyinReader::hasToneMark(text));
             out.byText.insert(text, quint16(id));
         }
@@ -95,7 +106,8 @@ public:
     int markedIndex(QByteArrayView code) {
         if (code.isEmpty() || code.size() > 8) return -1; // "zhuang1" is the longest
         quint64 packed = 0;
-        for (const char c : code) packed = packed << 8 | quint8(c);
+        for (const char c : code)
+            packed = packed << 8 | quint8(c);
         if (const int* found = byCode_.find(packed)) return *found;
         const int at = addMarked(MarkedSyllable(code));
         byCode_[packed] = at;
@@ -163,11 +175,16 @@ private:
                 if (!readings.contains(id)) readings.append(id);
             if (original == simplified) break;
         }
-        if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))) || marked.letters == u"r")
+        if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))) ||
+            marked.letters == u"r")
             return outputOfMarked(at);
-        const auto sameLetters = [&](quint16 id) { return marked.unihanLetters >= 0 && unihan_.letters[id] == marked.unihanLetters; };
+        const auto sameLetters = [&](quint16 id) {
+            return marked.unihanLetters >= 0 && unihan_.letters[id] == marked.unihanLetters;
+        };
         if (!marked.toned)
-            return std::any_of(readings.begin(), readings.end(), sameLetters) ? outputOfMarked(at) : outputOfUnihan(readings.front());
+            return std::any_of(readings.begin(), readings.end(), sameLetters)
+                       ? outputOfMarked(at)
+                       : outputOfUnihan(readings.front());
         for (const quint16 id : readings)
             if (sameLetters(id) && unihan_.toned[id]) return outputOfUnihan(id);
         for (const quint16 id : readings)
@@ -195,7 +212,8 @@ qsizetype splitCode(QByteArrayView code, QByteArrayView (&out)[MaxPhraseLength])
             continue;
         }
         const char* syllableEnd = at;
-        while (syllableEnd != end && *syllableEnd != ' ') ++syllableEnd;
+        while (syllableEnd != end && *syllableEnd != ' ')
+            ++syllableEnd;
         if (count == MaxPhraseLength) return -1;
         out[count++] = QByteArrayView(at, syllableEnd - at);
         at = syllableEnd;
@@ -206,7 +224,8 @@ qsizetype splitCode(QByteArrayView code, QByteArrayView (&out)[MaxPhraseLength])
 // The code points of valid UTF-8 (as ReadRimeDictionary gives its texts), up to MaxPhraseLength.
 QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QByteArrayView utf8) {
     QVarLengthArray<char32_t, MaxPhraseLength> out;
-    for (qsizetype i = 0; i < utf8.size() && out.size() < MaxPhraseLength;) out.append(TextCodec::nextUtf8CodePoint(utf8, i));
+    for (qsizetype i = 0; i < utf8.size() && out.size() < MaxPhraseLength;)
+        out.append(TextCodec::nextUtf8CodePoint(utf8, i));
     return out;
 }
 
@@ -247,8 +266,10 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
             if (TextCodec::utf8CharacterCount(entry.text) != 1) continue;
             const char32_t c = codePoints(entry.text).value(0);
             const auto found = firstCode.constFind(c);
-            if (found == firstCode.constEnd()) firstCode.insert(c, entry.code);
-            else if (*found != entry.code) polyphonic.insert(c);
+            if (found == firstCode.constEnd())
+                firstCode.insert(c, entry.code);
+            else if (*found != entry.code)
+                polyphonic.insert(c);
         }
     }
 
@@ -273,7 +294,8 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
         if (length < 2 || length > MaxPhraseLength || splitCode(entry.code, codes) != length) continue;
         int marked[MaxPhraseLength];
         bool syllables = true;
-        for (qsizetype k = 0; k < length && syllables; ++k) syllables = (marked[k] = maker.markedIndex(codes[k])) >= 0;
+        for (qsizetype k = 0; k < length && syllables; ++k)
+            syllables = (marked[k] = maker.markedIndex(codes[k])) >= 0;
         if (!syllables) continue;
         const QVarLengthArray<char32_t, MaxPhraseLength> original = codePoints(entry.text);
         if (original.size() != length) continue;
@@ -303,8 +325,9 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
 
         if (holdOut && !seenTexts.contains(entry.text)) {
             seenTexts.insert(entry.text);
-            if (std::any_of(original.begin(), original.end(), [&polyphonic](char32_t c) { return polyphonic.contains(c); })
-                && polyphonicWords++ % 10 == 0)
+            if (std::any_of(original.begin(), original.end(),
+                            [&polyphonic](char32_t c) { return polyphonic.contains(c); }) &&
+                polyphonicWords++ % 10 == 0)
                 evaluationWord[std::size_t(word)] = true;
         }
     }
@@ -312,12 +335,15 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     // Each word's readings: its entries' in file order, without repeats. The entries are ordered
     // by word with a counting sort.
     std::vector<quint32> ends(std::size_t(out.words.size()) + 1, 0);
-    for (const Counted& entry : counted) ++ends[entry.word + 1];
-    for (std::size_t w = 1; w < ends.size(); ++w) ends[w] += ends[w - 1];
+    for (const Counted& entry : counted)
+        ++ends[entry.word + 1];
+    for (std::size_t w = 1; w < ends.size(); ++w)
+        ends[w] += ends[w - 1];
     std::vector<quint32> byWord(counted.size());
     {
         std::vector<quint32> next(ends.begin(), ends.end() - 1);
-        for (std::size_t e = 0; e < counted.size(); ++e) byWord[next[counted[e].word]++] = quint32(e);
+        for (std::size_t e = 0; e < counted.size(); ++e)
+            byWord[next[counted[e].word]++] = quint32(e);
     }
     out.readings_.reserve(entrySyllables.size());
     for (qsizetype w = 0; w < out.words.size(); ++w) {
@@ -327,7 +353,8 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
             const auto reading = entrySyllables.begin() + qsizetype(counted[byWord[e]].syllables);
             bool known = word.readingCount == MaxReadings;
             for (quint32 r = 0; r < word.readingCount && !known; ++r)
-                known = std::equal(reading, reading + word.length, out.readings_.begin() + word.readings + r * word.length);
+                known = std::equal(reading, reading + word.length,
+                                   out.readings_.begin() + word.readings + r * word.length);
             if (known) continue;
             out.readings_.insert(out.readings_.end(), reading, reading + word.length);
             ++word.readingCount;
@@ -338,10 +365,12 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     if (holdOut && std::find(evaluationWord.begin(), evaluationWord.end(), true) != evaluationWord.end()) {
         QList<PhraseReading> kept;
         kept.reserve(out.words.size());
-        for (qsizetype w = 0; w < out.words.size(); ++w) (evaluationWord[std::size_t(w)] ? out.heldOut : kept) << out.words[w];
+        for (qsizetype w = 0; w < out.words.size(); ++w)
+            (evaluationWord[std::size_t(w)] ? out.heldOut : kept) << out.words[w];
         out.words = std::move(kept);
         out.slots_.clear();
-        for (qsizetype w = 0; w < out.words.size(); ++w) out.addToIndex(w);
+        for (qsizetype w = 0; w < out.words.size(); ++w)
+            out.addToIndex(w);
     }
     return out;
 }
@@ -351,7 +380,8 @@ namespace {
 // FNV-1a over the key's UTF-16 units.
 quint64 keyHash(QStringView key) {
     quint64 hash = 0xCBF29CE484222325ull;
-    for (const QChar c : key) hash = (hash ^ c.unicode()) * 0x100000001B3ull;
+    for (const QChar c : key)
+        hash = (hash ^ c.unicode()) * 0x100000001B3ull;
     return hash;
 }
 
@@ -373,10 +403,12 @@ void PhraseReadings::addToIndex(qsizetype word) {
     if (std::size_t(word + 1) * 2 > slots_.size()) {
         // Twice as many slots, every word placed anew.
         slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
-        for (qsizetype w = 0; w < word; ++w) addToIndex(w);
+        for (qsizetype w = 0; w < word; ++w)
+            addToIndex(w);
     }
     std::size_t i = slotOf(key(words[word]));
-    while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
+    while (slots_[i] != 0)
+        i = (i + 1) & (slots_.size() - 1);
     slots_[i] = quint32(word + 1);
 }
 
@@ -389,7 +421,8 @@ QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {
     QList<QStringList> out;
     for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r) {
         QStringList reading;
-        for (const quint16 syllable : this->reading(word, r)) reading << syllables.value(syllable);
+        for (const quint16 syllable : this->reading(word, r))
+            reading << syllables.value(syllable);
         out << reading;
     }
     return out;
@@ -405,7 +438,8 @@ PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluatio
         file.unmap(const_cast<uchar*>(mapped));
         return out;
     }
-    const QByteArray bytes = file.read(MaxDictionaryBytes + 1); // a file that cannot be mapped may not tell its size
+    const QByteArray bytes =
+        file.read(MaxDictionaryBytes + 1); // a file that cannot be mapped may not tell its size
     return bytes.size() > MaxDictionaryBytes ? PhraseReadings() : ReadPhraseReadings(bytes, evaluation);
 }
 

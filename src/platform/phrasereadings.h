@@ -54,16 +54,17 @@ enum class EvaluationWords { Kept, HeldOut };
 
 class PhraseReadings {
 public:
-    QStringList syllables;          // the tone-marked syllables by id
-    QList<PhraseReading> words;     // in file order of their first entry
-    QList<PhraseReading> heldOut;   // empty unless held out
+    QStringList syllables;        // the tone-marked syllables by id
+    QList<PhraseReading> words;   // in file order of their first entry
+    QList<PhraseReading> heldOut; // empty unless held out
 
     // A word's key, and its reading r (0 ≤ r < readingCount) as syllable ids.
     QStringView key(const PhraseReading& word) const {
         return QStringView(keys_.data() + word.key, qsizetype(word.keySize));
     }
     std::span<const quint16> reading(const PhraseReading& word, qsizetype r) const {
-        return std::span<const quint16>(readings_).subspan(word.readings + std::size_t(r) * word.length, word.length);
+        return std::span<const quint16>(readings_).subspan(word.readings + std::size_t(r) * word.length,
+                                                           word.length);
     }
     // The word of `words` with this key; null when there is none.
     const PhraseReading* find(QStringView key) const;
@@ -76,9 +77,10 @@ private:
     void addToIndex(qsizetype word);
     std::size_t slotOf(QStringView key) const;
 
-    std::vector<char16_t> keys_;     // every word's key back to back
-    std::vector<quint16> readings_;  // every word's readings back to back
-    std::vector<quint32> slots_;     // the index of `words` by key: 1 + the word, 0 for none; a power of two, at most half full
+    std::vector<char16_t> keys_;    // every word's key back to back
+    std::vector<quint16> readings_; // every word's readings back to back
+    std::vector<quint32>
+        slots_; // the index of `words` by key: 1 + the word, 0 for none; a power of two, at most half full
 };
 
 // The words of a Rime dictionary file's bytes (rimedictionary.h).

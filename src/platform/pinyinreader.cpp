@@ -24,7 +24,8 @@ QChar plainLetter(QChar c, bool& toneMark) {
     static const QHash<char16_t, char16_t> Plain = [] {
         QHash<char16_t, char16_t> map;
         const auto add = [&map](QStringView marked, char16_t plain) {
-            for (QChar m : marked) map.insert(m.unicode(), plain);
+            for (QChar m : marked)
+                map.insert(m.unicode(), plain);
         };
         add(u"āáǎà", u'a');
         add(u"ēéěè", u'e');
@@ -32,9 +33,9 @@ QChar plainLetter(QChar c, bool& toneMark) {
         add(u"ōóǒò", u'o');
         add(u"ūúǔù", u'u');
         add(u"ǖǘǚǜ", u'v');
-        add(u"\u1E3F", u'm');         // ḿ
+        add(u"\u1E3F", u'm'); // ḿ
         add(u"ńňǹ", u'n');
-        add(u"\u1EBF\u1EC1", u'ê');   // ế ề
+        add(u"\u1EBF\u1EC1", u'ê'); // ế ề
         add(u"\u0300\u0301\u0304\u030C", 0);
         return map;
     }();
@@ -56,7 +57,8 @@ QString withUmlaut(QString letters) {
 // The code point at `at` (a surrogate pair read as one), moving `at` past it.
 char32_t nextCodePoint(QStringView text, qsizetype& at) {
     const QChar c = text[at++];
-    if (c.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate()) return QChar::surrogateToUcs4(c, text[at++]);
+    if (c.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[at++]);
     return c.unicode();
 }
 
@@ -95,17 +97,17 @@ public:
 
 private:
     struct Group {
-        quint32 places = 0;     // where its places start in places_
+        quint32 places = 0; // where its places start in places_
         quint32 placeCount = 0;
-        bool made = false;      // whether its counts below are made
-        quint32 singles = 0;    // where its syllables start in singles_
+        bool made = false;   // whether its counts below are made
+        quint32 singles = 0; // where its syllables start in singles_
         quint32 singleCount = 0;
-        quint32 followers = 0;  // where its followers start in followers_
+        quint32 followers = 0; // where its followers start in followers_
         quint32 followerCount = 0;
     };
     struct Follower {
         char32_t second;
-        quint32 pairs;          // where its pairs start in pairs_
+        quint32 pairs; // where its pairs start in pairs_
         quint32 pairCount;
         quint32 longest;
     };
@@ -120,7 +122,8 @@ private:
         const Group* group = groupOf(first);
         if (!group) return nullptr;
         const auto begin = followers_.begin() + group->followers, end = begin + group->followerCount;
-        const auto it = std::lower_bound(begin, end, second, [](const Follower& f, char32_t c) { return f.second < c; });
+        const auto it =
+            std::lower_bound(begin, end, second, [](const Follower& f, char32_t c) { return f.second < c; });
         return it != end && it->second == second ? &*it : nullptr;
     }
     void make(Group& group);
@@ -128,24 +131,27 @@ private:
     const PhraseReadings* dictionary_ = nullptr;
     const std::vector<quint16>* lettersOf_ = nullptr;
     quint16 erhua_ = 0;
-    NumberMap<quint32> groups_;     // each character's group
+    NumberMap<quint32> groups_; // each character's group
     std::vector<Group> groupList_;
-    std::vector<quint32> places_;   // by group, where its character stands: word << 4 | position
+    std::vector<quint32> places_; // by group, where its character stands: word << 4 | position
     std::vector<Counted> singles_;
     std::vector<Follower> followers_;
     std::vector<Counted> pairs_;
 };
 
 // The characters of a word's key, as many as it has syllables; empty when they differ.
-QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& dictionary, const PhraseReading& word) {
+QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& dictionary,
+                                                         const PhraseReading& word) {
     const QStringView key = dictionary.key(word);
     QVarLengthArray<char32_t, MaxPhraseLength> characters;
-    for (qsizetype at = 0; at < key.size() && characters.size() < MaxPhraseLength;) characters.append(nextCodePoint(key, at));
+    for (qsizetype at = 0; at < key.size() && characters.size() < MaxPhraseLength;)
+        characters.append(nextCodePoint(key, at));
     if (characters.size() != word.length) characters.clear();
     return characters;
 }
 
-void CharacterCounts::build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf, quint16 erhua) {
+void CharacterCounts::build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf,
+                            quint16 erhua) {
     dictionary_ = &dictionary;
     lettersOf_ = &lettersOf;
     erhua_ = erhua;
@@ -184,7 +190,9 @@ void CharacterCounts::make(Group& group) {
         char32_t second;
         quint32 item;
         quint32 longest;
-        bool operator<(const Pair& other) const { return second < other.second || (second == other.second && item < other.item); }
+        bool operator<(const Pair& other) const {
+            return second < other.second || (second == other.second && item < other.item);
+        }
     };
     QVarLengthArray<quint16, 64> singles;
     QVarLengthArray<Pair, 64> pairs;
@@ -203,8 +211,10 @@ void CharacterCounts::make(Group& group) {
     std::sort(singles.begin(), singles.end());
     group.singles = quint32(singles_.size());
     for (qsizetype i = 0; i < singles.size(); ++i) {
-        if (singles_.size() > group.singles && singles_.back().item == singles[i]) ++singles_.back().count;
-        else singles_.push_back({singles[i], 1});
+        if (singles_.size() > group.singles && singles_.back().item == singles[i])
+            ++singles_.back().count;
+        else
+            singles_.push_back({singles[i], 1});
     }
     group.singleCount = quint32(singles_.size()) - group.singles;
     std::sort(pairs.begin(), pairs.end());
@@ -232,9 +242,12 @@ void CharacterCounts::make(Group& group) {
 class Tally {
 public:
     void add(quint16 syllable, quint32 count) {
-        const auto it = std::find_if(counts_.begin(), counts_.end(), [syllable](const Count& c) { return c.syllable == syllable; });
-        if (it == counts_.end()) counts_.append({syllable, count});
-        else it->count += count;
+        const auto it = std::find_if(counts_.begin(), counts_.end(),
+                                     [syllable](const Count& c) { return c.syllable == syllable; });
+        if (it == counts_.end())
+            counts_.append({syllable, count});
+        else
+            it->count += count;
     }
     // The syllable counted most often (the first of equals); -1 when none was counted.
     int best() const {
@@ -269,7 +282,9 @@ TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) 
     const pinyinwords::Table& table = pinyinwords::table();
     // The unit at p of word w's key, -1 where the key is shorter: shorter keys sort first.
     const auto unitAt = [&table](std::size_t w, qsizetype p) -> int {
-        return p < qsizetype(table.starts[w + 1] - table.starts[w]) ? int(table.keys[table.starts[w] + std::size_t(p)]) : -1;
+        return p < qsizetype(table.starts[w + 1] - table.starts[w])
+                   ? int(table.keys[table.starts[w] + std::size_t(p)])
+                   : -1;
     };
     TableWord out;
     std::size_t lo = 0, hi = table.count;
@@ -299,7 +314,8 @@ TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) 
             hi = end;
         }
         // The range's first word is the shortest: a word when it ends here.
-        if (k >= 2 && qsizetype(table.starts[lo + 1] - table.starts[lo]) == starts[k] - starts[0]) out = {qsizetype(k), lo};
+        if (k >= 2 && qsizetype(table.starts[lo + 1] - table.starts[lo]) == starts[k] - starts[0])
+            out = {qsizetype(k), lo};
     }
     return out;
 }
@@ -307,9 +323,9 @@ TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) 
 // The letters of libpinyin's table and of Unihan's syllables, numbered once per program: the
 // table's letter ids first, then the Unihan letters the table lacks.
 struct BaseLetters {
-    QStringList letters;            // by id
+    QStringList letters; // by id
     QHash<QString, quint16> ids;
-    std::vector<quint16> unihan;    // the letters id of each Unihan syllable
+    std::vector<quint16> unihan; // the letters id of each Unihan syllable
 };
 
 const BaseLetters& baseLetters() {
@@ -321,7 +337,8 @@ const BaseLetters& baseLetters() {
             out.letters << letters;
             return *out.ids.insert(letters, quint16(out.letters.size() - 1));
         };
-        for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) idOf(pinyinwords::letterText(std::uint16_t(id)));
+        for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id)
+            idOf(pinyinwords::letterText(std::uint16_t(id)));
         out.unihan.reserve(unihan::syllableCount());
         for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
             out.unihan.push_back(idOf(PinyinReader::toneless(unihan::syllable(std::uint16_t(id)))));
@@ -333,12 +350,12 @@ const BaseLetters& baseLetters() {
 } // namespace
 
 struct PinyinReader::WordList {
-    PhraseReadings dictionary;           // the tone dictionary's words
-    QStringList letters;                 // letters by id: baseLetters() first, then the dictionary's others
+    PhraseReadings dictionary; // the tone dictionary's words
+    QStringList letters;       // letters by id: baseLetters() first, then the dictionary's others
     QHash<QString, quint16> letterIds;
-    std::vector<quint16> lettersOf;      // letter id of each of the dictionary's syllables
+    std::vector<quint16> lettersOf; // letter id of each of the dictionary's syllables
     const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
-    CharacterCounts counts;              // syllables by character and by pair of characters
+    CharacterCounts counts; // syllables by character and by pair of characters
 
     quint16 letterId(const QString& text) {
         const auto it = letterIds.constFind(text);
@@ -377,8 +394,8 @@ struct PinyinReader::WordList {
 
     // The longest word of the dictionary that the simplified text begins with, two characters or
     // more (its length in characters, 0 when there is none).
-    qsizetype longestDictionaryWord(std::span<const uint> keys, QStringView simplified, std::span<const qsizetype> starts,
-                                    const PhraseReading*& found) {
+    qsizetype longestDictionaryWord(std::span<const uint> keys, QStringView simplified,
+                                    std::span<const qsizetype> starts, const PhraseReading*& found) {
         const qsizetype n = qsizetype(starts.size()) - 1;
         if (n < 2) return 0;
         const qsizetype most = std::min<qsizetype>(counts.longestWord(keys[0], keys[1]), n);
@@ -396,7 +413,8 @@ void PinyinReader::WordList::build() {
     letters = baseLetters().letters;
     letterIds = baseLetters().ids;
     lettersOf.reserve(std::size_t(dictionary.syllables.size()));
-    for (const QString& syllable : std::as_const(dictionary.syllables)) lettersOf.push_back(letterId(toneless(syllable)));
+    for (const QString& syllable : std::as_const(dictionary.syllables))
+        lettersOf.push_back(letterId(toneless(syllable)));
 
     counts.build(dictionary, lettersOf, letterId(QStringLiteral("r")));
 }
@@ -423,7 +441,8 @@ QString PinyinReader::toneless(QStringView syllable) {
 
 bool PinyinReader::hasToneMark(QStringView syllable) {
     bool toneMark = false;
-    for (QChar c : syllable) plainLetter(c, toneMark);
+    for (QChar c : syllable)
+        plainLetter(c, toneMark);
     return toneMark;
 }
 
@@ -458,7 +477,8 @@ QStringList PinyinReader::textReading(QStringView text) {
         simplified += QChar::fromUcs4(keys[i]);
     }
     std::vector<qsizetype> starts(std::size_t(n) + 1, 0);
-    for (qsizetype i = 0; i < n; ++i) starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[i] > 0xFFFF ? 2 : 1);
+    for (qsizetype i = 0; i < n; ++i)
+        starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[i] > 0xFFFF ? 2 : 1);
 
     qsizetype i = 0;
     while (i < n) {
@@ -466,9 +486,12 @@ QStringList PinyinReader::textReading(QStringView text) {
         const std::span<const qsizetype> from = std::span<const qsizetype>(starts).subspan(std::size_t(i));
         const QStringView rest = QStringView(simplified).sliced(starts[std::size_t(i)]);
         const PhraseReading* found = nullptr;
-        const qsizetype inDictionary = words.longestDictionaryWord(std::span<const uint>(keys).subspan(std::size_t(i)), rest, from, found);
-        const TableWord inTable = i + 1 < n ? longestTableWord(rest, from.first(std::min<std::size_t>(from.size(), MaxPhraseLength + 1)))
-                                            : TableWord();
+        const qsizetype inDictionary = words.longestDictionaryWord(
+            std::span<const uint>(keys).subspan(std::size_t(i)), rest, from, found);
+        const TableWord inTable =
+            i + 1 < n
+                ? longestTableWord(rest, from.first(std::min<std::size_t>(from.size(), MaxPhraseLength + 1)))
+                : TableWord();
         const qsizetype length = std::max(inDictionary, inTable.length);
         if (length == 0) {
             // A character without a reading of its own (a letter, a sign) stays without one, even
@@ -489,13 +512,15 @@ QStringList PinyinReader::textReading(QStringView text) {
         if (inTable.length == length) {
             const pinyinwords::Table& table = pinyinwords::table();
             for (qsizetype k = 0; k < length; ++k)
-                letters.append(table.letters[table.starts[inTable.word] + std::size_t(from[std::size_t(k)] - from[0])]);
+                letters.append(
+                    table.letters[table.starts[inTable.word] + std::size_t(from[std::size_t(k)] - from[0])]);
         }
         std::span<const quint16> reading;
         for (qsizetype r = 0; found && r < qsizetype(found->readingCount) && reading.empty(); ++r) {
             const std::span<const quint16> candidate = words.dictionary.reading(*found, r);
-            if (letters.isEmpty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
-                                                [&](quint16 s, quint16 l) { return words.lettersOf[s] == l; }))
+            if (letters.isEmpty() ||
+                std::equal(candidate.begin(), candidate.end(), letters.begin(),
+                           [&](quint16 s, quint16 l) { return words.lettersOf[s] == l; }))
                 reading = candidate;
         }
         for (qsizetype k = 0; k < length; ++k) {

@@ -13,10 +13,10 @@ namespace pinyinwords {
 
 // The words sorted by their keys' UTF-16 units, every key once.
 struct Table {
-    const char16_t* keys;          // the keys back to back
-    const std::uint32_t* starts;   // where word i's key begins in keys; starts[count] is the end
-    const std::uint16_t* letters;  // beside every unit of keys, the letter id of its character's
-                                   // syllable (both units of a surrogate pair hold it)
+    const char16_t* keys;         // the keys back to back
+    const std::uint32_t* starts;  // where word i's key begins in keys; starts[count] is the end
+    const std::uint16_t* letters; // beside every unit of keys, the letter id of its character's
+                                  // syllable (both units of a surrogate pair hold it)
     std::size_t count;
 };
 const Table& table();

@@ -131,8 +131,10 @@ bool RimeDictionary::next(RimeEntry& entry) {
         for (qsizetype column = 0; column < columnCount_ && !rest.isNull(); ++column) {
             const qsizetype tab = find(rest, '\t');
             const QByteArrayView field = tab < 0 ? rest : rest.first(tab);
-            if (column == textColumn_) text = field;
-            else if (column == codeColumn_) code = field;
+            if (column == textColumn_)
+                text = field;
+            else if (column == codeColumn_)
+                code = field;
             rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
         }
         if (text.isEmpty() || code.isEmpty() || !TextCodec::isValidUtf8(text)) continue;
@@ -148,6 +150,7 @@ bool RimeDictionary::next(RimeEntry& entry) {
 QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
     QList<RimeEntry> entries;
     RimeDictionary dictionary(file);
-    for (RimeEntry entry; dictionary.next(entry);) entries.append(entry);
+    for (RimeEntry entry; dictionary.next(entry);)
+        entries.append(entry);
     return entries;
 }

@@ -15,7 +15,8 @@
 // One entry; both fields point into the file's bytes, which must outlive them.
 struct RimeEntry {
     QByteArrayView text; // the characters the entry spells, valid UTF-8
-    QByteArrayView code; // its code as written; in a pinyin dictionary syllables with tone digits, "zhong1 guo2"
+    QByteArrayView
+        code; // its code as written; in a pinyin dictionary syllables with tone digits, "zhong1 guo2"
 };
 
 // The entries one after another, without holding them all.

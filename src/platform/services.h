@@ -15,9 +15,19 @@ class QDialog;
 namespace vb {
 // Buttons, icons and default button of a message box, combined with |, as the handlers name them.
 enum MsgStyle : int {
-    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
-    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
-    DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512,
+    OKOnly = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton1 = 0,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
 };
 // The button a message box was closed with.
 enum MsgResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
@@ -29,12 +39,18 @@ struct MsgButtons {
 };
 constexpr MsgButtons buttonsOf(int style) {
     switch (style & 7) {
-    case OKCancel: return {2, {OK, Cancel, 0}};
-    case AbortRetryIgnore: return {3, {Abort, Retry, Ignore}};
-    case YesNoCancel: return {3, {Yes, No, Cancel}};
-    case YesNo: return {2, {Yes, No, 0}};
-    case RetryCancel: return {2, {Retry, Cancel, 0}};
-    default: return {1, {OK, 0, 0}};
+    case OKCancel:
+        return {2, {OK, Cancel, 0}};
+    case AbortRetryIgnore:
+        return {3, {Abort, Retry, Ignore}};
+    case YesNoCancel:
+        return {3, {Yes, No, Cancel}};
+    case YesNo:
+        return {2, {Yes, No, 0}};
+    case RetryCancel:
+        return {2, {Retry, Cancel, 0}};
+    default:
+        return {1, {OK, 0, 0}};
     }
 }
 // The button Enter presses: DefaultButton2/3 name the second/third button; a number past the last
@@ -56,8 +72,8 @@ constexpr int closeResult(int style) {
 // One request for the shared file-open dialog.
 struct FileDialogRequest {
     QString title;
-    QString filter;       // "描述|模式|描述|模式" pairs, patterns separated by ';'
-    int filterIndex = 1;  // 1-based, as the dialog counts
+    QString filter;      // "描述|模式|描述|模式" pairs, patterns separated by ';'
+    int filterIndex = 1; // 1-based, as the dialog counts
     QString startFolder;
     QString fileName;
     bool multiSelect = false;

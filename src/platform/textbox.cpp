@@ -58,8 +58,8 @@ void TextBox::pasteText() {
     }
     if (isReadOnly()) return;
     bool refused = false;
-    const QString clip =
-        TypingRules::pastedText(QGuiApplication::clipboard()->text(), TypingRules::Filter(m_filter), room(), &refused);
+    const QString clip = TypingRules::pastedText(QGuiApplication::clipboard()->text(),
+                                                 TypingRules::Filter(m_filter), room(), &refused);
     if (refused) beep();
     if (clip.isEmpty() && !hasSelectedText()) return;
     insert(clip);
@@ -214,7 +214,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
                              disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
         if (!isPaste) continue;
         disconnect(action, nullptr, this, nullptr);
-        action->setEnabled(m_pasteAllowed && !isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty());
+        action->setEnabled(m_pasteAllowed && !isReadOnly() &&
+                           !QGuiApplication::clipboard()->text().isEmpty());
         connect(action, &QAction::triggered, this, &TextBox::pasteText);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -19,7 +19,8 @@ bool isValidUtf8(QByteArrayView bytes);
 // The characters of valid UTF-8: its bytes that are not continuation bytes.
 inline qsizetype utf8CharacterCount(QByteArrayView validUtf8) {
     qsizetype count = 0;
-    for (const char c : validUtf8) count += (uchar(c) & 0xC0) != 0x80;
+    for (const char c : validUtf8)
+        count += (uchar(c) & 0xC0) != 0x80;
     return count;
 }
 
@@ -29,7 +30,8 @@ inline char32_t nextUtf8CodePoint(QByteArrayView validUtf8, qsizetype& i) {
     const uchar lead = uchar(validUtf8[i++]);
     const int extra = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 0; k < extra && i < validUtf8.size(); ++k) c = c << 6 | (uchar(validUtf8[i++]) & 0x3F);
+    for (int k = 0; k < extra && i < validUtf8.size(); ++k)
+        c = c << 6 | (uchar(validUtf8[i++]) & 0x3F);
     return c;
 }
 

@@ -117,9 +117,15 @@ QString currencyText(const char* p) {
 
 QString logicalText(char c) {
     switch (c) {
-    case 'T': case 't': case 'Y': case 'y':
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y':
         return QStringLiteral("True");
-    case 'F': case 'f': case 'N': case 'n':
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n':
         return QStringLiteral("False");
     default:
         return {};
@@ -386,8 +392,8 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
     case 'I':
         if (field.length != 4) return {};
         if (level7_) { // big-endian with the sign bit flipped, so that the bytes sort as numbers
-            const quint32 stored = quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16
-                                   | quint32(quint8(p[2])) << 8 | quint8(p[3]);
+            const quint32 stored = quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16 |
+                                   quint32(quint8(p[2])) << 8 | quint8(p[3]);
             return QString::number(qint32(stored ^ 0x80000000u));
         }
         return QString::number(qint32(le32(p)));

@@ -112,8 +112,8 @@ private:
     int languageDriver_ = 0;
     int recordLength_ = 0;
     std::vector<Field> fields_;
-    std::vector<int> visible_;      // indexes into fields_
-    int nullFlags_ = -1;            // index into fields_ of the _NullFlags field
+    std::vector<int> visible_;       // indexes into fields_
+    int nullFlags_ = -1;             // index into fields_ of the _NullFlags field
     std::vector<qsizetype> records_; // byte offsets of the records that are not deleted
     DbfTextDecoder text_;
     DbfMemoFile memo_;

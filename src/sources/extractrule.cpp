@@ -36,7 +36,8 @@ ExtractOutcome pickForward(const QStringList& lines, qint64 wanted, qint64 cut, 
 // Searches upwards from line start (0-based) for a usable line.
 ExtractOutcome pickBackward(const QStringList& lines, qsizetype start, qint64 cut, const QString& oldName,
                             const QString& noneText) {
-    if (lines.size() == 1 && cutAndClean(lines[0], cut).isEmpty()) return {ExtractOutcome::Fail, ExtractFailEmpty};
+    if (lines.size() == 1 && cutAndClean(lines[0], cut).isEmpty())
+        return {ExtractOutcome::Fail, ExtractFailEmpty};
     if (start < 0 || start >= lines.size()) return {ExtractOutcome::Fail, ExtractFailInvalid};
     for (qsizetype i = start; i >= 0; --i) {
         const QString cleaned = cutAndClean(lines[i], cut);
@@ -55,13 +56,15 @@ QString CutText(const QString& text, qint64 maxLength) {
     return text.left(n);
 }
 
-ExtractOutcome ExtractNewName(const QStringList& lines, const ExtractSettings& settings, const QString& folder,
-                              const QString& oldName) {
+ExtractOutcome ExtractNewName(const QStringList& lines, const ExtractSettings& settings,
+                              const QString& folder, const QString& oldName) {
     const qint64 cut = 250 - qint64(folder.size());
     if (cut <= 0) return {ExtractOutcome::Fail, ExtractFailInvalid};
     ExtractOutcome picked;
     switch (settings.choice) {
-    case ExtractChoice::FirstNonBlank: picked = pickForward(lines, 1, cut, oldName); break;
+    case ExtractChoice::FirstNonBlank:
+        picked = pickForward(lines, 1, cut, oldName);
+        break;
     case ExtractChoice::NthNonBlankFromTop:
         picked = settings.n < 1 ? ExtractOutcome{ExtractOutcome::Fail, ExtractFailInvalid}
                                 : pickForward(lines, settings.n, cut, oldName);
@@ -71,7 +74,8 @@ ExtractOutcome ExtractNewName(const QStringList& lines, const ExtractSettings& s
         break;
     case ExtractChoice::NthFromBottom: {
         const qint64 start = settings.n < 1 ? qint64(lines.size()) : qint64(lines.size()) - settings.n;
-        picked = pickBackward(lines, qsizetype(std::max<qint64>(start, -1)), cut, oldName, ExtractFailNoUsable);
+        picked =
+            pickBackward(lines, qsizetype(std::max<qint64>(start, -1)), cut, oldName, ExtractFailNoUsable);
         break;
     }
     }

@@ -45,8 +45,8 @@ QString CutText(const QString& text, qint64 maxLength);
 // The new name of the file oldName in folder whose lines are given. A cut length of 0 or less (a
 // folder path of 250 characters or more; when joining, folder and old name together) fails with
 // ExtractFailInvalid.
-ExtractOutcome ExtractNewName(const QStringList& lines, const ExtractSettings& settings, const QString& folder,
-                              const QString& oldName);
+ExtractOutcome ExtractNewName(const QStringList& lines, const ExtractSettings& settings,
+                              const QString& folder, const QString& oldName);
 
 // The caption of ChAppend after its value changed to checked or unchecked: a checked box keeps
 // "附加在前" and otherwise shows "附加在后"; unchecking offers the other side.

@@ -68,15 +68,17 @@ void SourcesPart::CmdTxtRename_Click() {
     ExtractSettings settings;
     for (int i = 0; i < 4; ++i)
         if (OptName[size_t(i)]->isChecked()) settings.choice = ExtractChoice(i);
-    if (settings.choice == ExtractChoice::NthNonBlankFromTop) settings.n = lineNumberOf(TNameLineNo[0]->text());
+    if (settings.choice == ExtractChoice::NthNonBlankFromTop)
+        settings.n = lineNumberOf(TNameLineNo[0]->text());
     if (settings.choice == ExtractChoice::NthFromBottom) settings.n = lineNumberOf(TNameLineNo[1]->text());
     if (ticked(ChAppend))
-        settings.join = ChAppend->text() == QStringLiteral("附加在前") ? ExtractJoin::LineFirst : ExtractJoin::OldNameFirst;
+        settings.join = ChAppend->text() == QStringLiteral("附加在前") ? ExtractJoin::LineFirst
+                                                                       : ExtractJoin::OldNameFirst;
     const QString dataFolder = programValues().DataFolder;
 
     FileListModel& list = MSFlexGrid1->list();
     const int last = std::min(ProcCount, list.rows() - 1);
-    int sameNameCounter = 1; // not used: the run has no name-conflict policy
+    int sameNameCounter = 1;  // not used: the run has no name-conflict policy
     int unconvertedFiles = 0; // files whose signature could not be rewritten
     for (int row = 1; row <= last; ++row) {
         ProgressBar1->setValue(int(double(row) / ProcCount * 100));
@@ -87,8 +89,9 @@ void SourcesPart::CmdTxtRename_Click() {
         bool unconverted = false;
         const std::optional<QStringList> lines = readLinesConverted(path, dataFolder, &unconverted);
         if (unconverted) ++unconvertedFiles;
-        const ExtractOutcome outcome = lines ? ExtractNewName(*lines, settings, entry[ColPath], entry[ColOrgName])
-                                             : ExtractOutcome{ExtractOutcome::Fail, ExtractFailRename};
+        const ExtractOutcome outcome =
+            lines ? ExtractNewName(*lines, settings, entry[ColPath], entry[ColOrgName])
+                  : ExtractOutcome{ExtractOutcome::Fail, ExtractFailRename};
         if (outcome.kind == ExtractOutcome::Fail) {
             entry[ColInfo] = outcome.text;
         } else if (outcome.kind == ExtractOutcome::NewName) {

@@ -13,9 +13,10 @@ constexpr int CompactTwips = 1910;
 constexpr int TallTwips = 4770;
 } // namespace
 
-FInputDBF::FInputDBF(Services& services, ImportFlags& flags, FileGrid& grid, int fileCount, const QString& path,
-                     QWidget* parent)
-    : TableImportDialog(services, flags, grid, fileCount, QStringLiteral("Label4"), QStringLiteral("Label5"), parent) {
+FInputDBF::FInputDBF(Services& services, ImportFlags& flags, FileGrid& grid, int fileCount,
+                     const QString& path, QWidget* parent)
+    : TableImportDialog(services, flags, grid, fileCount, QStringLiteral("Label4"), QStringLiteral("Label5"),
+                        parent) {
     setObjectName(QStringLiteral("FInputDBF"));
     setWindowTitle(QStringLiteral("匹配源导入——DBF数据表"));
     auto label = [this](const char* name, const QString& caption) {
@@ -78,7 +79,8 @@ void FInputDBF::CmdOK_Click() {
     ShowMemoNotice();
     const QStringList fields = table_.fieldNames();
     RecordCount = table_.recordCount();
-    preview_->reset(fields, RecordCount, [this](qint64 record, int field) { return table_.value(record, field); });
+    preview_->reset(fields, RecordCount,
+                    [this](qint64 record, int field) { return table_.value(record, field); });
     Combo1->clear();
     Combo1->addItems(fields);
     LRecMaxCounts->setCaption(LabelNumber(RecordCount) + QStringLiteral("条。"));

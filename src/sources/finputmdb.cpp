@@ -32,9 +32,10 @@ void beepWhenLocked(TextBox* box, Services& services) {
 }
 } // namespace
 
-FInputMdb::FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int fileCount, const QString& path,
-                     std::unique_ptr<AccessReader> reader, QWidget* parent)
-    : TableImportDialog(services, flags, grid, fileCount, QStringLiteral("Label6"), QStringLiteral("Label7"), parent),
+FInputMdb::FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int fileCount,
+                     const QString& path, std::unique_ptr<AccessReader> reader, QWidget* parent)
+    : TableImportDialog(services, flags, grid, fileCount, QStringLiteral("Label6"), QStringLiteral("Label7"),
+                        parent),
       reader_(std::move(reader)) {
     setObjectName(QStringLiteral("FInputMdb"));
     setWindowTitle(QStringLiteral("匹配源导入——mdb数据库"));
@@ -155,8 +156,8 @@ void FInputMdb::ConnectFailed() {
     // A reader that cannot run fails every file: asking for a password would send the user astray.
     const QString unstartable = reader_->unstartableReader();
     if (!unstartable.isEmpty()) {
-        services_.msgBox(QStringLiteral("无法启动Access数据库读取程序：\r\n") + unstartable
-                             + QStringLiteral("\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"),
+        services_.msgBox(QStringLiteral("无法启动Access数据库读取程序：\r\n") + unstartable +
+                             QStringLiteral("\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"),
                          vb::OKOnly | vb::Critical, QStringLiteral("错误"));
         return;
     }
@@ -184,7 +185,8 @@ bool FInputMdb::Combo1_Click() {
     RecordCount = counted->count;
     Combo2->clear();
     Combo2->addItems(*fields);
-    preview_->reset(*fields, RecordCount, [this](qint64 record, int field) { return PreviewValue(record, field); });
+    preview_->reset(*fields, RecordCount,
+                    [this](qint64 record, int field) { return PreviewValue(record, field); });
     Combo2->setCurrentIndex(0);
     Combo2_Click();
     LRecMaxCounts->setCaption(QString::number(RecordCount) + QStringLiteral("条，"));
@@ -211,8 +213,8 @@ void FInputMdb::Combo2_Click() {
 void FInputMdb::CmdPut_Click() {
     if (!StartBoxAccepted()) return;
     if (StartNumber() > RecordCount) {
-        services_.msgBox(QStringLiteral("没有可导入的源数据，请重新检查导入起始号。"), vb::OKOnly | vb::Exclamation,
-                         QStringLiteral("提醒"));
+        services_.msgBox(QStringLiteral("没有可导入的源数据，请重新检查导入起始号。"),
+                         vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
         TxtStartNo->setText(QStringLiteral("1"));
         return;
     }

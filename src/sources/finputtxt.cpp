@@ -11,9 +11,11 @@
 FInputTxt::FInputTxt(ImportFlags& flags, QWidget* parent) : QDialog(parent), m_flags(flags) {
     setObjectName(QStringLiteral("FInputTxt"));
     setWindowTitle(QStringLiteral("导入txt源数据"));
-    Label1 = new QLabel(QStringLiteral("如果源数据存在繁简转换的需求，如需返回勾选“繁简”转换选项，请单击“是”，“否”先导入数据再"
-                                       "定。如果需要将源内容附加在原文件的头或尾，请勾选相应选项。"),
-                        this);
+    Label1 = new QLabel(
+        QStringLiteral(
+            "如果源数据存在繁简转换的需求，如需返回勾选“繁简”转换选项，请单击“是”，“否”先导入数据再"
+            "定。如果需要将源内容附加在原文件的头或尾，请勾选相应选项。"),
+        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     ChBegin = new QCheckBox(QStringLiteral("附加在原文件名前"), this);

@@ -30,8 +30,10 @@ QString RemoveForbiddenNameChars(const QString& value) {
 QString TrimSpaces(const QString& value) {
     qsizetype begin = 0;
     qsizetype end = value.size();
-    while (begin < end && value[begin] == u' ') ++begin;
-    while (end > begin && value[end - 1] == u' ') --end;
+    while (begin < end && value[begin] == u' ')
+        ++begin;
+    while (end > begin && value[end - 1] == u' ')
+        --end;
     return begin == 0 && end == value.size() ? value : value.sliced(begin, end - begin);
 }
 
@@ -42,9 +44,12 @@ QString PlaceImportedName(const QString& currentName, const QString& value, cons
     if (mapping) v = mapping(v);
     if (trim == ValueTrim::AfterRemoval) v = TrimSpaces(v);
     switch (placement) {
-    case AttachPlacement::Before: return v + u' ' + currentName;
-    case AttachPlacement::After: return currentName + u' ' + v;
-    case AttachPlacement::Alone: break;
+    case AttachPlacement::Before:
+        return v + u' ' + currentName;
+    case AttachPlacement::After:
+        return currentName + u' ' + v;
+    case AttachPlacement::Alone:
+        break;
     }
     return v;
 }
@@ -70,12 +75,15 @@ double XlsxSizeBound(qint64 fileCount) {
 
 bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount) {
     switch (type) {
-    case SourceType::Text: return length < fileCount;
+    case SourceType::Text:
+        return length < fileCount;
     case SourceType::Excel:
         if (filterEntry == 2) return double(length) < XlsxSizeBound(fileCount);
         return length < 14330 && fileCount > 9;
-    case SourceType::Access: return length < (filterEntry == 2 ? 356352 : 188420);
-    case SourceType::DBase: return double(length) < std::floor(50.0143 * double(fileCount) + 0.8143) + 328;
+    case SourceType::Access:
+        return length < (filterEntry == 2 ? 356352 : 188420);
+    case SourceType::DBase:
+        return double(length) < std::floor(50.0143 * double(fileCount) + 0.8143) + 328;
     }
     return false;
 }

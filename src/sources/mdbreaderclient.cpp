@@ -47,7 +47,8 @@ QString MdbReaderClient::readerProgram(const QString& programFolder) {
     const QString installed =
         QDir::cleanPath(programFolder + u'/' + QStringLiteral(QUILLORA_MDB_READER_FROM_BINDIR) + u'/' + name);
 #ifdef QUILLORA_MDB_READER_BUILT
-    if (!QFileInfo(installed).isExecutable() && QFileInfo(QStringLiteral(QUILLORA_MDB_READER_BUILT)).isExecutable())
+    if (!QFileInfo(installed).isExecutable() &&
+        QFileInfo(QStringLiteral(QUILLORA_MDB_READER_BUILT)).isExecutable())
         return QStringLiteral(QUILLORA_MDB_READER_BUILT);
 #endif
     return installed;
@@ -115,8 +116,9 @@ std::optional<QStringList> MdbReaderClient::fieldNames(int table) {
 }
 
 std::optional<MdbReaderClient::Rows> MdbReaderClient::rows(int table, int field, qint64 start, qint64 most) {
-    const std::optional<Answer> answer = request("rows " + QByteArray::number(table) + ' ' + QByteArray::number(field)
-                                                 + ' ' + QByteArray::number(start) + ' ' + QByteArray::number(most));
+    const std::optional<Answer> answer =
+        request("rows " + QByteArray::number(table) + ' ' + QByteArray::number(field) + ' ' +
+                QByteArray::number(start) + ' ' + QByteArray::number(most));
     if (!answer) return std::nullopt;
     return Rows{decoded(answer->items), answer->count, answer->unreadable};
 }
@@ -146,14 +148,17 @@ bool MdbReaderClient::waitFor(const std::function<Parse()>& parse) {
         }
         if (state != Parse::NeedMore || deadline.hasExpired() || process_.state() == QProcess::NotRunning) {
             // Output that arrived together with the end of the process is still read once.
-            if (state == Parse::NeedMore && process_.state() == QProcess::NotRunning && process_.bytesAvailable() > 0)
+            if (state == Parse::NeedMore && process_.state() == QProcess::NotRunning &&
+                process_.bytesAvailable() > 0)
                 continue;
             fail();
             return false;
         }
-        process_.waitForReadyRead(int(std::min<qint64>(PaintInterval, std::max<qint64>(deadline.remainingTime(), 1))));
+        process_.waitForReadyRead(
+            int(std::min<qint64>(PaintInterval, std::max<qint64>(deadline.remainingTime(), 1))));
         if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::ExcludeSocketNotifiers);
     }
 }
 
@@ -186,14 +191,13 @@ MdbReaderClient::Parse MdbReaderClient::parseAnswer() {
             return Parse::Done;
         }
         const QList<QByteArray> words = line.split(' ');
-        if (words.size() != 3 || words[0] != "ok" || !readNumber(words[1], &itemsLeft_)
-            || !readNumber(words[2], &answer_.count))
+        if (words.size() != 3 || words[0] != "ok" || !readNumber(words[1], &itemsLeft_) ||
+            !readNumber(words[2], &answer_.count))
             return Parse::Malformed;
     }
     while (itemsLeft_ > 0) {
         QByteArray lengthLine;
-        if (!readLine(&lengthLine, 20))
-            return buffer_.size() - at_ > 20 ? Parse::Malformed : Parse::NeedMore;
+        if (!readLine(&lengthLine, 20)) return buffer_.size() - at_ > 20 ? Parse::Malformed : Parse::NeedMore;
         if (lengthLine == "-") {
             answer_.unreadable.append(answer_.items.size());
             answer_.items.append(QByteArray());

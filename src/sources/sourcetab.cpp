@@ -18,11 +18,14 @@ const QString NoSourceCaption = QStringLiteral("未指定，切记须指定文�
 // program reads .xlsx files itself.
 QString sourceFilter(SourceType type) {
     switch (type) {
-    case SourceType::Text: return QStringLiteral("文本文件(*.txt)|*.txt");
-    case SourceType::Excel: return QStringLiteral("电子表格97-2003(*.xls)|*.xls|电子表格2007(*.xlsx)|*.xlsx");
+    case SourceType::Text:
+        return QStringLiteral("文本文件(*.txt)|*.txt");
+    case SourceType::Excel:
+        return QStringLiteral("电子表格97-2003(*.xls)|*.xls|电子表格2007(*.xlsx)|*.xlsx");
     case SourceType::Access:
         return QStringLiteral("Access97-2003数据库(*.mdb)|*.mdb|Access2007及更高数据库(*.accdb)|*.accdb");
-    case SourceType::DBase: return QStringLiteral("FoxPro数据表(*.dbf)|*.dbf");
+    case SourceType::DBase:
+        return QStringLiteral("FoxPro数据表(*.dbf)|*.dbf");
     }
     return QString();
 }

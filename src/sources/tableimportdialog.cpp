@@ -57,7 +57,8 @@ Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-PreviewGrid::PreviewGrid(std::function<void()> beeper, QWidget* parent) : QTableView(parent), beeper_(std::move(beeper)) {
+PreviewGrid::PreviewGrid(std::function<void()> beeper, QWidget* parent)
+    : QTableView(parent), beeper_(std::move(beeper)) {
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // One line a record: a long value is cut with an ellipsis, never wrapped into a taller row.
@@ -67,7 +68,8 @@ PreviewGrid::PreviewGrid(std::function<void()> beeper, QWidget* parent) : QTable
 void PreviewGrid::fitColumnsToHeaders() {
     // Only the field names are measured: the values are read from the table as they are shown.
     for (int c = 0; c < horizontalHeader()->count(); ++c)
-        setColumnWidth(c, std::max(horizontalHeader()->defaultSectionSize(), horizontalHeader()->sectionSizeHint(c)));
+        setColumnWidth(
+            c, std::max(horizontalHeader()->defaultSectionSize(), horizontalHeader()->sectionSizeHint(c)));
 }
 
 bool PreviewGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -79,7 +81,8 @@ bool PreviewGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 }
 
 TableImportDialog::TableImportDialog(Services& services, ImportFlags& flags, FileGrid& grid, int fileCount,
-                                     const QString& filesLabel, const QString& remainingLabel, QWidget* parent)
+                                     const QString& filesLabel, const QString& remainingLabel,
+                                     QWidget* parent)
     : QDialog(parent), services_(services), flags_(flags), grid_(grid), fileCount_(fileCount) {
     auto box = [this](const char* name, const QString& caption) {
         auto* b = new QCheckBox(caption, this);
@@ -163,7 +166,8 @@ int TableImportDialog::GridRowTwips() const {
 
 void TableImportDialog::TxtStartNo_Change() {
     // The spinner follows the number in the box.
-    UpDown1->setValue(int(std::clamp<qint64>(StartNumber(), UpDown1->min(), std::max(UpDown1->min(), UpDown1->max()))));
+    UpDown1->setValue(
+        int(std::clamp<qint64>(StartNumber(), UpDown1->min(), std::max(UpDown1->min(), UpDown1->max()))));
     if (ShowsRemaining()) ShowRemaining();
 }
 
@@ -171,8 +175,8 @@ void TableImportDialog::TxtStartNo_Validate(bool& Cancel) {
     const qint64 start = StartNumber();
     if (TxtStartNo->text().isEmpty() || start == 0) {
         Cancel = true;
-        services_.msgBox(QStringLiteral("导入源数据中的起始记录号不能为空或0，请重新检查指定。"), vb::OKOnly | vb::Exclamation,
-                         QStringLiteral("警告"));
+        services_.msgBox(QStringLiteral("导入源数据中的起始记录号不能为空或0，请重新检查指定。"),
+                         vb::OKOnly | vb::Exclamation, QStringLiteral("警告"));
         TxtStartNo->setText(QStringLiteral("1"));
         TxtStartNo->setFocus();
     } else if (start > UpDown1->max()) {
@@ -199,12 +203,14 @@ void TableImportDialog::UpDown1_Click(bool up) {
 
 bool TableImportDialog::eventFilter(QObject* watched, QEvent* event) {
     // A press of the import button whose focus move the start box refused does not click it.
-    if (watched == CmdPut && event->type() == QEvent::MouseButtonPress && QApplication::focusWidget() == TxtStartNo)
+    if (watched == CmdPut && event->type() == QEvent::MouseButtonPress &&
+        QApplication::focusWidget() == TxtStartNo)
         return true;
     return QDialog::eventFilter(watched, event);
 }
 
-int TableImportDialog::RunImport(ValueTrim trim, bool alwaysDone, const QString& doneText, const QString& doneTitle) {
+int TableImportDialog::RunImport(ValueTrim trim, bool alwaysDone, const QString& doneText,
+                                 const QString& doneTitle) {
     services_.msgBox(QStringLiteral("如果每一文件名由同一行多列或同一列多行的源内容组合而成，\r\n"
                                     "则需要分多次导入和更名(同时勾选附加)才能完成。"),
                      vb::OKOnly | vb::Information, QStringLiteral("消息"));

@@ -1,8 +1,8 @@
 // The set-ups of the name-source and extract tabs (9 and 10). Tab 9 forgets the chosen name source
 // and writes the preview panel; tab 10 forces the text-file filter.
 
-#include "sources/sourcespart.h"
 #include "app/tabsetuphelpers.h"
+#include "sources/sourcespart.h"
 
 #include <QCheckBox>
 #include <QComboBox>

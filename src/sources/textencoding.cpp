@@ -14,8 +14,10 @@ namespace {
 template <class View> View trimmedOfSpaces(View text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
     return text.sliced(begin, end - begin);
 }
 
@@ -100,7 +102,8 @@ std::optional<QByteArray> ConvertedTextBytes(QByteArrayView bytes) {
     case EncodingUtf16Le:
         return Utf16BytesToAnsi(bytes);
     case EncodingUtf16Be:
-        if (const std::optional<QByteArray> swapped = SwapUtf16Bytes(bytes)) return Utf16BytesToAnsi(*swapped);
+        if (const std::optional<QByteArray> swapped = SwapUtf16Bytes(bytes))
+            return Utf16BytesToAnsi(*swapped);
         return std::nullopt;
     case EncodingUtf8:
         return Utf8BytesToAnsi(bytes);

@@ -32,7 +32,8 @@ void SourcesPart::CmdInPut_Click() {
         return;
     }
     if (LFSource->caption() == QStringLiteral("未指定，切记须指定文件名来源")) {
-        services().msgBox(QStringLiteral("请先指定源文件名！"), vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
+        services().msgBox(QStringLiteral("请先指定源文件名！"), vb::OKOnly | vb::Exclamation,
+                          QStringLiteral("消息"));
         return;
     }
     setTicked(ChNew, false);
@@ -71,7 +72,8 @@ void SourcesPart::CmdInPut_Click() {
 void SourcesPart::ShowImportDialog(SourceType type) {
     if (type == SourceType::Access) {
         FInputMdb dialog(services(), importFlags, *MSFlexGrid1, FileCount, LFSource->caption(),
-                         makeAccessReader ? makeAccessReader() : std::make_unique<MdbReaderClient>(), &form());
+                         makeAccessReader ? makeAccessReader() : std::make_unique<MdbReaderClient>(),
+                         &form());
         services().execDialog(dialog);
         return;
     }

@@ -103,10 +103,14 @@ QString date(double serial, DateSystem system) {
     }
     QString text;
     const qint64 d = qint64(day);
-    if (system == DateSystem::From1904) text = QDate(1904, 1, 1).addDays(d).toString(u"yyyy-MM-dd");
-    else if (d == 60) text = QStringLiteral("1900-02-29"); // the day the 1900 numbering counts that never was
-    else if (d > 0 && d < 60) text = QDate(1899, 12, 31).addDays(d).toString(u"yyyy-MM-dd");
-    else text = QDate(1899, 12, 30).addDays(d).toString(u"yyyy-MM-dd");
+    if (system == DateSystem::From1904)
+        text = QDate(1904, 1, 1).addDays(d).toString(u"yyyy-MM-dd");
+    else if (d == 60)
+        text = QStringLiteral("1900-02-29"); // the day the 1900 numbering counts that never was
+    else if (d > 0 && d < 60)
+        text = QDate(1899, 12, 31).addDays(d).toString(u"yyyy-MM-dd");
+    else
+        text = QDate(1899, 12, 30).addDays(d).toString(u"yyyy-MM-dd");
     return text + TimeOfDayText(seconds);
 }
 

@@ -80,8 +80,9 @@ QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
         gsf_init();
         // A damaged container is an ordinary input here: its complaints are not printed.
         for (const char* domain : {"libgsf", "libgsf:msole"})
-            g_log_set_handler(domain, GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
-                              [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+            g_log_set_handler(
+                domain, GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+                [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     });
     GObjectPtr<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), gsf_off_t(bytes.size()), FALSE));
@@ -185,7 +186,8 @@ public:
             const quint32 available = std::min<quint32>(count, quint32(here.size() / (wide ? 2 : 1)));
             if (available == 0 && !here.isEmpty()) return false; // half a character before the boundary
             if (wide)
-                for (quint32 i = 0; i < available; ++i) out += QChar(u16(here, qsizetype(i) * 2));
+                for (quint32 i = 0; i < available; ++i)
+                    out += QChar(u16(here, qsizetype(i) * 2));
             else
                 out += QString::fromLatin1(here.first(available));
             pos_ += qsizetype(available) * (wide ? 2 : 1);
@@ -214,7 +216,7 @@ private:
 // program's default (UTF-8 when valid, else GB18030).
 struct Strings {
     bool biff8 = true;
-    int codePage = 0; // 0: no CODEPAGE record
+    int codePage = 0;                               // 0: no CODEPAGE record
     std::unique_ptr<TextCodec::NamedDecoder> named; // the code page's decoder, when it has one
 
     // The CODEPAGE record's number; BIFF2 to BIFF4 write 0x8000 for Apple Roman and 0x8001 for "ANSI".
@@ -225,11 +227,15 @@ struct Strings {
 
     QString decode8Bit(QByteArrayView bytes) const {
         switch (codePage) {
-        case 0: return TextCodec::decode(bytes);
-        case 936: return TextCodec::decodeGb18030(bytes);
+        case 0:
+            return TextCodec::decode(bytes);
+        case 936:
+            return TextCodec::decodeGb18030(bytes);
         case 1200:
-        case 65001: return QString::fromUtf8(bytes);
-        default: return named ? named->decode(bytes) : TextCodec::decode(bytes);
+        case 65001:
+            return QString::fromUtf8(bytes);
+        default:
+            return named ? named->decode(bytes) : TextCodec::decode(bytes);
         }
     }
 
@@ -263,20 +269,30 @@ struct Strings {
 
 QString errorText(quint8 code) {
     switch (code) {
-    case 0x00: return u"#NULL!"_s;
-    case 0x07: return u"#DIV/0!"_s;
-    case 0x0F: return u"#VALUE!"_s;
-    case 0x17: return u"#REF!"_s;
-    case 0x1D: return u"#NAME?"_s;
-    case 0x24: return u"#NUM!"_s;
-    case 0x2A: return u"#N/A"_s;
-    case 0x2B: return u"#GETTING_DATA"_s;
-    default: return {};
+    case 0x00:
+        return u"#NULL!"_s;
+    case 0x07:
+        return u"#DIV/0!"_s;
+    case 0x0F:
+        return u"#VALUE!"_s;
+    case 0x17:
+        return u"#REF!"_s;
+    case 0x1D:
+        return u"#NAME?"_s;
+    case 0x24:
+        return u"#NUM!"_s;
+    case 0x2A:
+        return u"#N/A"_s;
+    case 0x2B:
+        return u"#GETTING_DATA"_s;
+    default:
+        return {};
     }
 }
 
 double rkValue(quint32 rk) {
-    double value = (rk & 2) ? double(qint32(rk) >> 2) : std::bit_cast<double>(quint64(rk & 0xFFFFFFFCu) << 32);
+    double value =
+        (rk & 2) ? double(qint32(rk) >> 2) : std::bit_cast<double>(quint64(rk & 0xFFFFFFFCu) << 32);
     return (rk & 1) ? value / 100 : value;
 }
 
@@ -321,7 +337,8 @@ public:
         const bool old = g_.biff < Biff::V5;
         QString text;
         switch (r.type) {
-        case RecFilePass: return false;
+        case RecFilePass:
+            return false;
         case RecCodePage:
             if (n >= 2) g_.strings.setCodePage(u16(r.data, 0));
             break;
@@ -354,15 +371,18 @@ public:
         case RecSst:
             if (!readSharedStrings(stream_, r, g_)) return false;
             break;
-        default: break;
+        default:
+            break;
         }
         return true;
     }
 
     void finish() {
-        for (int id : styleFormats_) g_.dateStyles.push_back(isDate(id));
+        for (int id : styleFormats_)
+            g_.dateStyles.push_back(isDate(id));
         // Before BIFF5 cells and styles name a format in one byte at most.
-        for (int id = 0; id < std::min(nextFormat_, 256); ++id) g_.dateFormats.push_back(isDate(id));
+        for (int id = 0; id < std::min(nextFormat_, 256); ++id)
+            g_.dateFormats.push_back(isDate(id));
     }
 
 private:
@@ -391,7 +411,8 @@ bool readGlobals(QByteArrayView stream, const QString& streamName, Globals& g) {
     Record r;
     if (!recordAt(stream, 0, r) || r.type != RecBof || r.data.size() < 4) return false;
     const quint16 version = u16(r.data, 0);
-    const bool biff8 = version == 0x0600 || (version != 0x0500 && streamName.compare(u"Workbook", Qt::CaseInsensitive) == 0);
+    const bool biff8 =
+        version == 0x0600 || (version != 0x0500 && streamName.compare(u"Workbook", Qt::CaseInsensitive) == 0);
     g.biff = biff8 ? Biff::V8 : Biff::V5;
     g.strings.biff8 = biff8;
     GlobalsCollector collector(stream, g);
@@ -420,9 +441,12 @@ public:
         for (qsizetype at = offset; recordAt(stream_, at, r); at = r.next) {
             walked += r.next - at;
             if (walked > stream_.size()) return false;
-            if (r.type == g_.bof) ++depth;
-            else if (r.type == RecEof && --depth == 0) return true;
-            else if (depth == 1 && hasCells && !cell(r)) return false;
+            if (r.type == g_.bof)
+                ++depth;
+            else if (r.type == RecEof && --depth == 0)
+                return true;
+            else if (depth == 1 && hasCells && !cell(r))
+                return false;
         }
         return false;
     }
@@ -461,9 +485,12 @@ private:
             pendingRow_ = u16(d, 0);
             pendingColumn_ = u16(d, 2);
             return true;
-        case 1: return put(d, WorkbookCellText::truth(d[at + 2] != 0));
-        case 2: return put(d, WorkbookCellText::error(errorText(quint8(d[at + 2]))));
-        default: return true; // an empty text
+        case 1:
+            return put(d, WorkbookCellText::truth(d[at + 2] != 0));
+        case 2:
+            return put(d, WorkbookCellText::error(errorText(quint8(d[at + 2]))));
+        default:
+            return true; // an empty text
         }
     }
     // The text of the formula before, from a STRING record with a count of countBytes bytes.
@@ -472,7 +499,8 @@ private:
         pendingString_ = false;
         ContinuedReader reader(stream_, r);
         QString text;
-        if (g_.strings.read(reader, countBytes, text)) book_.setCell(sheet_, pendingRow_ + 1, pendingColumn_ + 1, text);
+        if (g_.strings.read(reader, countBytes, text))
+            book_.setCell(sheet_, pendingRow_ + 1, pendingColumn_ + 1, text);
         return book_.cellCount() <= MaxCells;
     }
 
@@ -504,7 +532,8 @@ private:
             return book_.cellCount() <= MaxCells;
         case RecBoolErr:
             if (n < 8) return true;
-            return put(d, d[7] ? WorkbookCellText::error(errorText(quint8(d[6]))) : WorkbookCellText::truth(d[6] != 0));
+            return put(d, d[7] ? WorkbookCellText::error(errorText(quint8(d[6])))
+                               : WorkbookCellText::truth(d[6] != 0));
         case RecFormula:
             if (biff2) return n < Biff2Value ? true : formula(d, Biff2Value, biff2IsDate(d));
             return n < Value ? true : formula(d, Value, styleIsDate(d));
@@ -513,7 +542,8 @@ private:
             return n < Value ? true : formula(d, Value, styleIsDate(d));
         case RecString:
             return formulaString(r, 2);
-        default: break;
+        default:
+            break;
         }
         if (!biff2) return true;
         switch (r.type) { // the cell records of BIFF2
@@ -528,10 +558,12 @@ private:
             return put(d, text);
         case RecBoolErr2:
             if (n < 9) return true;
-            return put(d, d[8] ? WorkbookCellText::error(errorText(quint8(d[7]))) : WorkbookCellText::truth(d[7] != 0));
+            return put(d, d[8] ? WorkbookCellText::error(errorText(quint8(d[7])))
+                               : WorkbookCellText::truth(d[7] != 0));
         case RecString2:
             return formulaString(r, 1);
-        default: return true;
+        default:
+            return true;
         }
     }
 

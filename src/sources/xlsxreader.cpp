@@ -96,7 +96,8 @@ private:
     static QString partKey(QString name) {
         name.replace(u'\\', u'/');
         qsizetype leading = 0;
-        while (leading < name.size() && name[leading] == u'/') ++leading;
+        while (leading < name.size() && name[leading] == u'/')
+            ++leading;
         return name.sliced(leading).toCaseFolded();
     }
     zip_int64_t locate(const QString& part) const {
@@ -141,10 +142,14 @@ public:
     QString richText() {
         QString text;
         for (int depth = 0; next();) {
-            if (startOf(u"rPh")) xml_.skipCurrentElement();
-            else if (startOf(u"t")) text += this->text();
-            else if (xml_.isStartElement()) ++depth;
-            else if (xml_.isEndElement() && depth-- == 0) break;
+            if (startOf(u"rPh"))
+                xml_.skipCurrentElement();
+            else if (startOf(u"t"))
+                text += this->text();
+            else if (xml_.isStartElement())
+                ++depth;
+            else if (xml_.isEndElement() && depth-- == 0)
+                break;
         }
         return text;
     }
@@ -183,7 +188,8 @@ QString partRelsName(const QString& part) {
 QString resolveTarget(const QString& source, const QString& target) {
     QString decoded = QUrl::fromPercentEncoding(target.toUtf8());
     decoded.replace(u'\\', u'/'); // as writers that store backslashes in part names also write them here
-    const QString path = decoded.startsWith(u'/') ? decoded : source.left(source.lastIndexOf(u'/') + 1) + decoded;
+    const QString path =
+        decoded.startsWith(u'/') ? decoded : source.left(source.lastIndexOf(u'/') + 1) + decoded;
     QString clean = QDir::cleanPath(u"/"_s + path);
     if (clean.startsWith(u"/..")) return {};
     return clean.mid(1);
@@ -200,10 +206,12 @@ bool readRelationships(Package& package, const QString& source, QHash<QString, R
     if (!package.has(name)) return true;
     PartXml part(package.open(name));
     while (part.next()) {
-        if (!part.startOf(u"Relationship") || part.attribute(u"TargetMode").compare(u"External", Qt::CaseInsensitive) == 0)
+        if (!part.startOf(u"Relationship") ||
+            part.attribute(u"TargetMode").compare(u"External", Qt::CaseInsensitive) == 0)
             continue;
         if (out.size() >= MaxSheets * 4) return false;
-        out.insert(part.attribute(u"Id"), {part.attribute(u"Type"), resolveTarget(source, part.attribute(u"Target"))});
+        out.insert(part.attribute(u"Id"),
+                   {part.attribute(u"Type"), resolveTarget(source, part.attribute(u"Target"))});
     }
     return !part.failed();
 }
@@ -315,8 +323,9 @@ QString cellValueText(const SheetContext& context, const QString& type, int styl
     if (type == u"s") {
         bool ok = false;
         const qlonglong index = value.trimmed().toLongLong(&ok);
-        return ok && index >= 0 && index < context.sharedStrings.size() ? context.sharedStrings[qsizetype(index)]
-                                                                        : QString();
+        return ok && index >= 0 && index < context.sharedStrings.size()
+                   ? context.sharedStrings[qsizetype(index)]
+                   : QString();
     }
     if (type == u"inlineStr" || (hasInline && value.isEmpty())) return inlineText;
     if (type == u"str") return decodeEscapes(value);
@@ -327,11 +336,13 @@ QString cellValueText(const SheetContext& context, const QString& type, int styl
     bool ok = false;
     const double number = value.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number)) return value;
-    const bool isDate = style >= 0 && size_t(style) < context.dateStyles.size() && context.dateStyles[size_t(style)];
+    const bool isDate =
+        style >= 0 && size_t(style) < context.dateStyles.size() && context.dateStyles[size_t(style)];
     return isDate ? WorkbookCellText::date(number, context.dates) : WorkbookCellText::number(number);
 }
 
-bool readWorksheet(Package& package, const QString& name, const SheetContext& context, Workbook& book, int sheet) {
+bool readWorksheet(Package& package, const QString& name, const SheetContext& context, Workbook& book,
+                   int sheet) {
     PartXml part(package.open(name));
     int row = 0;
     int column = 0;
@@ -353,11 +364,13 @@ bool readWorksheet(Package& package, const QString& name, const SheetContext& co
             QString value, inlineText;
             bool hasInline = false;
             while (part.next() && !part.endOf(u"c")) {
-                if (part.startOf(u"v")) value = part.text();
+                if (part.startOf(u"v"))
+                    value = part.text();
                 else if (part.startOf(u"is")) {
                     inlineText = decodeEscapes(part.richText());
                     hasInline = true;
-                } else if (part.xml().isStartElement()) part.xml().skipCurrentElement();
+                } else if (part.xml().isStartElement())
+                    part.xml().skipCurrentElement();
             }
             if (cellRow >= 1 && cellRow <= MaxRow && column >= 1 && column <= MaxColumn) {
                 book.setCell(sheet, cellRow, column,
@@ -381,7 +394,8 @@ std::optional<Workbook> ReadXlsx(QByteArrayView bytes) {
     if (workbookName.isEmpty()) workbookName = u"xl/workbook.xml"_s;
     WorkbookPart workbookPart;
     QHash<QString, Relationship> rels;
-    if (!readWorkbookPart(package, workbookName, workbookPart) || !readRelationships(package, workbookName, rels))
+    if (!readWorkbookPart(package, workbookName, workbookPart) ||
+        !readRelationships(package, workbookName, rels))
         return std::nullopt;
 
     QStringList sharedStrings;

@@ -4,8 +4,8 @@
 // a folder: a taken name, an empty or refused name fails the row ("失败", no colour) and moves
 // nothing. There is no undo; the list stays busy with the tab strip disabled until refresh.
 
-#include "tools/toolspart.h"
 #include "engine/enginepart.h"
+#include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
 #include "filelist/folderlisting.h"
@@ -37,7 +37,8 @@ FolderFiles ToolsPart::ListSubfolders(const QString& Folder) {
 }
 
 bool ToolsPart::FolderModeOn() const {
-    return std::any_of(ChFold.begin(), ChFold.begin() + 5, [](const QCheckBox* box) { return box && ticked(box); });
+    return std::any_of(ChFold.begin(), ChFold.begin() + 5,
+                       [](const QCheckBox* box) { return box && ticked(box); });
 }
 
 void ToolsPart::FolderModeRun(int Index) {
@@ -82,7 +83,8 @@ void ToolsPart::FolderModeRun(int Index) {
     for (const Required& r : required) {
         if (r.tab != tab || !r.input->text().isEmpty()) continue;
         if (tab == 4 && !OptExchangeToken->isChecked()) break;
-        services().msgBox(QString::fromUtf16(r.message), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+        services().msgBox(QString::fromUtf16(r.message), vb::OKOnly | vb::Information,
+                          QStringLiteral("消息"));
         r.input->setFocus();
         return;
     }
@@ -94,10 +96,14 @@ void ToolsPart::FolderModeRun(int Index) {
         rule = [s = engine().AddSettingsFromControls()](const QString& n) { return FolderAddName(n, s); };
         break;
     case 1:
-        rule = [s = engine().DeleteSettingsFromControls()](const QString& n) { return FolderDeleteName(n, s); };
+        rule = [s = engine().DeleteSettingsFromControls()](const QString& n) {
+            return FolderDeleteName(n, s);
+        };
         break;
     case 2:
-        rule = [s = engine().ReplaceSettingsFromControls()](const QString& n) { return FolderReplaceName(n, s); };
+        rule = [s = engine().ReplaceSettingsFromControls()](const QString& n) {
+            return FolderReplaceName(n, s);
+        };
         break;
     default:
         rule = [s = engine().SwapSettingsFromControls()](const QString& n) { return FolderSwapName(n, s); };

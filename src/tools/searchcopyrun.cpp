@@ -71,9 +71,10 @@ void ToolsPart::SearchCopyRun() {
     if (!cancelled) {
         form().setEnabled(true);
         if (notCopied > 0)
-            services().msgBox(QStringLiteral("有%1个文件无法复制（源文件已不存在、文件过大或输出文件夹无法写入），已跳过！")
-                                  .arg(notCopied),
-                              vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
+            services().msgBox(
+                QStringLiteral("有%1个文件无法复制（源文件已不存在、文件过大或输出文件夹无法写入），已跳过！")
+                    .arg(notCopied),
+                vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
         const int answer =
             services().msgBox(QStringLiteral("处理结束!要打开输出文件件吗？"),
                               vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));

@@ -1,9 +1,9 @@
 // The tool options ChPlaceTop(0..4): keep on top, include subfolders, files without an
 // extension, the folder-name prefix and the gather tool.
 
-#include "tools/toolspart.h"
 #include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "tools/toolspart.h"
 
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
@@ -175,7 +175,8 @@ void ToolsPart::ChPlaceTop_Click(int Index) {
             }
         } else {
             CmdFileExt->setEnabled(true);
-            if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1) fileList().CmbFileFilter_Change();
+            if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1)
+                fileList().CmbFileFilter_Change();
             TNewExt->setText(CmbFileFilter->currentText());
             TNewExt->setEnabled(false);
             TNewExt->setLocked(true);

@@ -71,10 +71,10 @@ void ToolsPart::ChDelAllFiles_Click() {
         setTicked(ChDelAllFiles, false);
         return;
     }
-    const int answer = services().msgBox(
-        QStringLiteral("您确定要从硬盘上删除列表中所有的") + CmbFileFilter->currentText() +
-            QStringLiteral("文件？\r\n注意：删除后无法恢复，请谨慎使用！"),
-        vb::YesNo | vb::Exclamation | vb::DefaultButton2, QStringLiteral("警告"));
+    const int answer =
+        services().msgBox(QStringLiteral("您确定要从硬盘上删除列表中所有的") + CmbFileFilter->currentText() +
+                              QStringLiteral("文件？\r\n注意：删除后无法恢复，请谨慎使用！"),
+                          vb::YesNo | vb::Exclamation | vb::DefaultButton2, QStringLiteral("警告"));
     if (answer != vb::Yes) {
         setTicked(ChDelAllFiles, false);
         return;

@@ -1,10 +1,10 @@
 // The main window's start-up and lifecycle: the single-instance question, the state Form_Load
 // leaves, the exit question, the two status bars, and the program's icon.
 #include "app/frename.h"
-#include "filelist/filelistpart.h"
 #include "app/programvalues.h"
 #include "app/startup.h"
 #include "fakeservices.h"
+#include "filelist/filelistpart.h"
 #include "platform/settingsstore.h"
 #include "testfixture.h"
 

@@ -1,6 +1,7 @@
 // Every window at the size it opens with: no control shows its text cut, and no arrow pair is
 // stretched into an empty box. Measured with the fonts the program runs with (the CJK fonts that
 // scripts/setup installs), on every tab of the main window and in every dialog.
+#include "../sources/dbfbytes.h"
 #include "app/frename.h"
 #include "fakeservices.h"
 #include "filelist/fdir.h"
@@ -14,7 +15,6 @@
 #include "sources/finputxls.h"
 #include "sources/workbook.h"
 #include "tabfixture.h"
-#include "../sources/dbfbytes.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -34,8 +34,12 @@ class LongNamesReader final : public AccessReader {
 public:
     bool open(const QString&) override { return true; }
     void close() override {}
-    std::optional<QStringList> tableNames() override { return QStringList{u"Categories"_s, u"Order Details"_s}; }
-    std::optional<QStringList> fieldNames(int) override { return QStringList{u"CompanyName"_s, u"联系人职务"_s}; }
+    std::optional<QStringList> tableNames() override {
+        return QStringList{u"Categories"_s, u"Order Details"_s};
+    }
+    std::optional<QStringList> fieldNames(int) override {
+        return QStringList{u"CompanyName"_s, u"联系人职务"_s};
+    }
     std::optional<Rows> rows(int, int, qint64 start, qint64 most) override {
         Rows rows{{}, 3, {}};
         for (qint64 r = start; r < start + most && r <= 3; ++r)
@@ -53,7 +57,8 @@ bool shown(const QWidget* w) {
 QStringList cutControls(const QWidget& window) {
     QStringList cut;
     const auto report = [&cut](const QWidget* w, const QString& text) {
-        cut << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+        cut << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                          : w->objectName()) +
                    u": "_s + text;
     };
     for (const QWidget* w : window.findChildren<QWidget*>()) {
@@ -61,11 +66,14 @@ QStringList cutControls(const QWidget& window) {
         if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             if (!b->text().isEmpty() && b->width() < b->sizeHint().width()) report(w, b->text());
         } else if (auto* l = qobject_cast<const QLabel*>(w)) {
-            if (!l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width()) report(w, l->text());
-        } else if (auto* e = qobject_cast<const QLineEdit*>(w); e && !qobject_cast<const QComboBox*>(w->parent())) {
+            if (!l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+                report(w, l->text());
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w);
+                   e && !qobject_cast<const QComboBox*>(w->parent())) {
             // The frame and the inner margins take 8 pixels, the cursor after the text one more.
             if (e->width() < e->fontMetrics().horizontalAdvance(e->text()) + 10) report(w, e->text());
-        } else if (auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable() && !c->currentText().isEmpty()) {
+        } else if (auto* c = qobject_cast<const QComboBox*>(w);
+                   c && !c->isEditable() && !c->currentText().isEmpty()) {
             if (c->width() < c->sizeHint().width()) report(w, c->currentText());
         }
     }
@@ -115,7 +123,8 @@ private slots:
 
     void dialogs_data() {
         QTest::addColumn<QString>("dialog");
-        for (const char* name : {"FSortR", "FNumbSplit", "FInputTxt", "FDir", "FInputXls", "FInputMdb", "FInputDBF"})
+        for (const char* name :
+             {"FSortR", "FNumbSplit", "FInputTxt", "FDir", "FInputXls", "FInputMdb", "FInputDBF"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void dialogs() {

@@ -84,9 +84,10 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("err");
-        const std::pair<const char*, RunType> types[] = {{"add run, then undo", RunType::AddRunThenUndo},
-                                                         {"number run, then undo", RunType::NumberRunThenUndo},
-                                                         {"delete by type", RunType::DeleteByType}};
+        const std::pair<const char*, RunType> types[] = {
+            {"add run, then undo", RunType::AddRunThenUndo},
+            {"number run, then undo", RunType::NumberRunThenUndo},
+            {"delete by type", RunType::DeleteByType}};
         for (const auto& [typeName, type] : types) {
             const int count = operationsOf(type, m_sandbox);
             QVERIFY2(count > 0, typeName);

@@ -33,7 +33,8 @@ namespace {
 
 const QStringList Listed{u"中A-1.jpg"_s, u"中B-2.jpg"_s, u"中C-3.jpg"_s, u"中D-4.jpg"_s};
 // Each file holds its own letter, so a file is known wherever it ends up.
-const QStringList Specs{u"中A-1.jpg=a"_s, u"中B-2.jpg=b"_s, u"中C-3.jpg=c"_s, u"中D-4.jpg=d"_s, u"keep.txt=keep"_s};
+const QStringList Specs{u"中A-1.jpg=a"_s, u"中B-2.jpg=b"_s, u"中C-3.jpg=c"_s, u"中D-4.jpg=d"_s,
+                        u"keep.txt=keep"_s};
 
 const std::pair<const char*, int> Errors[] = {{"EACCES", EACCES}, {"ENOSPC", ENOSPC}, {"EIO", EIO},
                                               {"ENOENT", ENOENT}, {"EEXIST", EEXIST}, {"EXDEV", EXDEV}};
@@ -47,7 +48,8 @@ struct Session {
     explicit Session(const QString& sandbox) : dir(sandbox + u"/run-XXXXXX"_s) {}
     // clash: one more file, whose name a listed file's new name takes; policy: armPolicy's letter.
     bool open(int tab, const char* clash, char policy) {
-        if (!dir.isValid() || !makeFiles(dir.path(), clash ? Specs + QStringList{QString::fromUtf8(clash)} : Specs))
+        if (!dir.isValid() ||
+            !makeFiles(dir.path(), clash ? Specs + QStringList{QString::fromUtf8(clash)} : Specs))
             return false;
         w.show();
         w.LDir->setCaption(dir.path());
@@ -71,14 +73,18 @@ struct Kind {
     bool undoable; // the run can be undone
     void (*arm)(Session&);
     void (*make)(Session&);
-    char policy = '-';             // the name-conflict policy (armPolicy)
-    const char* clash = nullptr;   // "name=contents" of a file in the way of row 1's new name
-    bool rereads = false;          // the run ends with the list read again (a policy was ticked)
-    bool beepsFailure = false;     // a failure is told by a beep (a refused double-click)
+    char policy = '-';           // the name-conflict policy (armPolicy)
+    const char* clash = nullptr; // "name=contents" of a file in the way of row 1's new name
+    bool rereads = false;        // the run ends with the list read again (a policy was ticked)
+    bool beepsFailure = false;   // a failure is told by a beep (a refused double-click)
 };
 
-void renameCommand(Session& s) { s.w.engine().CmdReName_Click(); }
-void tabCommand(Session& s) { s.w.wordStyleRegexPinyin().CmdRename2_Click(); }
+void renameCommand(Session& s) {
+    s.w.engine().CmdReName_Click();
+}
+void tabCommand(Session& s) {
+    s.w.wordStyleRegexPinyin().CmdRename2_Click();
+}
 
 void armAdd(Session& s) {
     s.w.ChchAddEnd->setChecked(true);
@@ -93,7 +99,8 @@ void armAfterAddRun(Session& s) {
 // An audio run from the tags, kept undoable, with row 1 current for the swap of its name's parts.
 void armAfterAudioRun(Session& s) {
     for (int i = 0; i < Listed.size(); ++i)
-        s.media.set(s.dir.filePath(Listed[i]), {u"A%1"_s.arg(i), u"T%1"_s.arg(i), QString(), unsigned(i + 1)});
+        s.media.set(s.dir.filePath(Listed[i]),
+                    {u"A%1"_s.arg(i), u"T%1"_s.arg(i), QString(), unsigned(i + 1)});
     renameCommand(s);
     s.w.MSFlexGrid1->setRow(1);
 }
@@ -133,7 +140,8 @@ const Kind Kinds[] = {
     {"audio tags", 3, Step::Run, true, true,
      [](Session& s) {
          for (int i = 0; i < Listed.size(); ++i)
-             s.media.set(s.dir.filePath(Listed[i]), {u"A%1"_s.arg(i), u"T%1"_s.arg(i), QString(), unsigned(i + 1)});
+             s.media.set(s.dir.filePath(Listed[i]),
+                         {u"A%1"_s.arg(i), u"T%1"_s.arg(i), QString(), unsigned(i + 1)});
      },
      renameCommand},
     {"swap", 4, Step::Run, true, true,
@@ -214,9 +222,9 @@ QString shownName(const FRename& w, int row) {
 // The state a run leaves the window in, control by control.
 QString stateOf(const FRename& w) {
     QString state;
-    for (const QWidget* c : std::initializer_list<const QWidget*>{w.CmdReName, w.CmdRename2, w.CmdUndo, w.UndoAll,
-                                                                  w.CmdRefresh, w.CmdSnap, w.TMod, w.SSTab1,
-                                                                  w.CmdAddNewFiles, &w})
+    for (const QWidget* c :
+         std::initializer_list<const QWidget*>{w.CmdReName, w.CmdRename2, w.CmdUndo, w.UndoAll, w.CmdRefresh,
+                                               w.CmdSnap, w.TMod, w.SSTab1, w.CmdAddNewFiles, &w})
         state += enabledFlag(c) ? u'1' : u'0';
     return state + (w.IsBusy ? u"busy"_s : QString());
 }
@@ -317,7 +325,8 @@ private:
         // changed, but for a file the overwrite policy replaced.
         Snapshot expectedAfter = before;
         bool anyFailed = false;
-        const bool failureTold = anyPromptHolds(s.services, {u"失败"_s}) || (k.beepsFailure && s.services.beeps > 0);
+        const bool failureTold =
+            anyPromptHolds(s.services, {u"失败"_s}) || (k.beepsFailure && s.services.beeps > 0);
         for (int row = 1; row <= Listed.size(); ++row) {
             const QByteArray contents = first.value(Listed[row - 1]);
             const QString was = pathHolding(before, contents);
@@ -339,7 +348,8 @@ private:
             return u"files %1, expected %2"_s.arg(QStringList(after.keys()).join(u','),
                                                   QStringList(expectedAfter.keys()).join(u','));
         // Where no operation fails by itself, the injected failure shows somewhere.
-        if (!k.clash && !anyFailed && !failureTold && places == clean.places) return u"the failure left no trace"_s;
+        if (!k.clash && !anyFailed && !failureTold && places == clean.places)
+            return u"the failure left no trace"_s;
         if ((anyFailed || places != clean.places) &&
             anyPromptHolds(s.services, {u"全部成功"_s, u"已全部撤销更名"_s, u"纠正成功"_s}))
             return u"success claimed"_s;

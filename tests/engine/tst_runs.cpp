@@ -11,8 +11,8 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -617,8 +617,8 @@ void TestRuns::swapRun_data() {
         << 0 << QStringList{swapDone(0, 1)} << true;
     QTest::newRow("ranges overlapping by one: the preview's fallback")
         << QStringList{u"abcdef.jpg=1"_s} << QStringList{u"abcdef.jpg"_s} << swapRanges(2, 4, 3, 5) << '-'
-        << QList<int>{} << QStringList{u"acdebcdf.jpg=1"_s} << QStringList{u""_s} << QStringList{u"acdebcdf"_s}
-        << 1 << QStringList{swapDone(1, 0)} << true;
+        << QList<int>{} << QStringList{u"acdebcdf.jpg=1"_s} << QStringList{u""_s}
+        << QStringList{u"acdebcdf"_s} << 1 << QStringList{swapDone(1, 0)} << true;
     QTest::newRow("new name taken") << QStringList{u"abXcd.jpg=1"_s, u"cdXab.jpg=2"_s}
                                     << QStringList{u"abXcd.jpg"_s} << swapToken(u"X"_s, true) << 'g'
                                     << QList<int>{} << QStringList{u"abXcd.jpg=1"_s, u"cdXab.jpg=2"_s}

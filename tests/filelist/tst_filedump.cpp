@@ -3,10 +3,10 @@
 // question with its three answers, and a list file that cannot be written reported with the list
 // and every other file left as they were.
 #include "app/frename.h"
-#include "filelist/filelistpart.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
+#include "filelist/filelistpart.h"
 #include "testfixture.h"
 
 #include <QApplication>

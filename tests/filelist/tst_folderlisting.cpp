@@ -151,13 +151,20 @@ void TstFolderListing::matchesPattern_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("every name") << "a" << "*.*" << true;
-    QTest::newRow("suffix ignoring case") << "PHOTO.JPG" << "*.jpg" << true;
-    QTest::newRow("jpg is not jpeg") << "photo.jpeg" << "*.jpg" << false;
-    QTest::newRow("question mark") << "photo.jpeg" << "*.jp?g" << true;
-    QTest::newRow("star facing a star in the name") << "*ab.txt" << "*b.t?t" << true;
-    QTest::newRow("star then dot facing a star in the name") << "*x.*y" << "*.*y" << true;
-    QTest::newRow("star does not make the rest literal") << "*ab.txt" << "*c.t?t" << false;
+    QTest::newRow("every name") << "a"
+                                << "*.*" << true;
+    QTest::newRow("suffix ignoring case") << "PHOTO.JPG"
+                                          << "*.jpg" << true;
+    QTest::newRow("jpg is not jpeg") << "photo.jpeg"
+                                     << "*.jpg" << false;
+    QTest::newRow("question mark") << "photo.jpeg"
+                                   << "*.jp?g" << true;
+    QTest::newRow("star facing a star in the name") << "*ab.txt"
+                                                    << "*b.t?t" << true;
+    QTest::newRow("star then dot facing a star in the name") << "*x.*y"
+                                                             << "*.*y" << true;
+    QTest::newRow("star does not make the rest literal") << "*ab.txt"
+                                                         << "*c.t?t" << false;
 }
 
 void TstFolderListing::matchesPattern() {

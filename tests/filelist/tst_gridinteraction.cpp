@@ -2,9 +2,9 @@
 // and the remove button take rows out of the list in one block (never below 16 grid rows, the
 // files untouched on disk), the double-click removal, the clear-list question of a right click
 // and the mouse wheel by line or by page.
-#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "filelist/filelistpart.h"
 #include "gridfixture.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // or a batch runs), its key filter keeps typed text in the form "*.ext", its validation reports
 // malformed filters, and CmdDefault stores the filter as the default type.
 #include "app/frename.h"
-#include "filelist/filelistpart.h"
 #include "app/programvalues.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
+#include "filelist/filelistpart.h"
 #include "platform/settingsstore.h"
 #include "testfixture.h"
 

@@ -277,8 +277,10 @@ void TestReadFolder::limits() {
                                                   {w->UpDownBeginEx, L - 4},   {w->UpDownEndEx, L - 3},
                                                   {w->UpDownExBegin, L - 2},   {w->UpDownExEnd, L - 1}};
     for (const auto& [spinner, max] : spinners) {
-        if (L > 0 && max >= 0) QCOMPARE(spinner->max(), max);
-        else QVERIFY(spinner->max() >= 0);
+        if (L > 0 && max >= 0)
+            QCOMPARE(spinner->max(), max);
+        else
+            QVERIFY(spinner->max() >= 0);
     }
     QCOMPARE(w->UpDownNoBits->min(), DigitsOf(files) - 1);
     QCOMPARE(w->UpDownNoStart->max(), 2147483647 - files);

@@ -7,8 +7,8 @@
 // Chinese numeral and must be read back exactly; bit 3 writes it in the variant characters, bit 4
 // with the multiplier of its lowest 万 in ASCII digits.
 // What must hold: a run reads to ASCII digits or comes back unchanged, a run without units to one
-// digit per character, a run that is surely no numeral (百百, 二三百) unchanged; the replacements change nothing
-// but numeral characters and ASCII digits, so that no ".", "E" or "+" comes out of a numeral.
+// digit per character, a run that is surely no numeral (百百, 二三百) unchanged; the replacements change
+// nothing but numeral characters and ASCII digits, so that no ".", "E" or "+" comes out of a numeral.
 
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
 
@@ -24,8 +24,9 @@
 #include <cstdlib>
 
 // Stops the run with the failed condition, so that a finding names the rule it broke.
-#define FUZZ_CHECK(condition)                                                                       \
-    ((condition) ? void() : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
+#define FUZZ_CHECK(condition)                                                                                \
+    ((condition) ? void()                                                                                    \
+                 : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
 
 namespace {
 
@@ -119,16 +120,35 @@ QString variantNumeral(const QString& numeral) {
         const QChar c = numeral[i];
         const bool beforeUnit = i + 1 < numeral.size() && isUnitChar(numeral[i + 1]);
         switch (c.unicode()) {
-        case u'二': out += beforeUnit && numeral[i + 1] != u'十' ? u'两' : u'貳'; break;
-        case u'三': out += u'參'; break;
-        case u'六': out += u'陸'; break;
-        case u'零': out += u'〇'; break;
-        case u'十': out += u'拾'; break;
-        case u'百': out += u'佰'; break;
-        case u'千': out += u'仟'; break;
-        case u'万': out += u'萬'; break;
-        case u'亿': out += u'億'; break;
-        default: out += c;
+        case u'二':
+            out += beforeUnit && numeral[i + 1] != u'十' ? u'两' : u'貳';
+            break;
+        case u'三':
+            out += u'參';
+            break;
+        case u'六':
+            out += u'陸';
+            break;
+        case u'零':
+            out += u'〇';
+            break;
+        case u'十':
+            out += u'拾';
+            break;
+        case u'百':
+            out += u'佰';
+            break;
+        case u'千':
+            out += u'仟';
+            break;
+        case u'万':
+            out += u'萬';
+            break;
+        case u'亿':
+            out += u'億';
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -166,7 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (isAsciiDigits(run)) continue;
         const QString reading = ConvertChineseNumeral(run);
         FUZZ_CHECK(reading == run || (!reading.isEmpty() && isAsciiDigits(reading)));
-        if (std::none_of(run.begin(), run.end(), isUnitChar)) FUZZ_CHECK(reading.size() == run.size() && isAsciiDigits(reading));
+        if (std::none_of(run.begin(), run.end(), isUnitChar))
+            FUZZ_CHECK(reading.size() == run.size() && isAsciiDigits(reading));
         if (surelyUnreadable(run)) FUZZ_CHECK(reading == run);
         FUZZ_CHECK(isPositionalText(ConvertChineseNumeralPositional(run)));
     }
@@ -182,7 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(otherCharacters(every) == others);
     const QString first = ReplaceFirstChineseNumeral(text);
     FUZZ_CHECK(otherCharacters(first) == others);
-    if (std::none_of(text.begin(), text.end(), IsChineseNumeralChar)) FUZZ_CHECK(first == text && every == text);
+    if (std::none_of(text.begin(), text.end(), IsChineseNumeralChar))
+        FUZZ_CHECK(first == text && every == text);
 
     // A number written as a standard numeral reads back as itself, exactly; below 十万 positionally
     // too.
@@ -197,7 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 return top ? QString::number(part) : section(part, false);
             });
         }
-        if (n < 100000 && !(flags & 24)) FUZZ_CHECK(ConvertChineseNumeralPositional(numeral) == QString::number(n));
+        if (n < 100000 && !(flags & 24))
+            FUZZ_CHECK(ConvertChineseNumeralPositional(numeral) == QString::number(n));
         if (flags & 8) numeral = variantNumeral(numeral);
         FUZZ_CHECK(ConvertChineseNumeral(numeral) == QString::number(n));
         FUZZ_CHECK(ReplaceEveryChineseNumeral(u'第' + numeral + u'集') == u'第' + QString::number(n) + u'集');

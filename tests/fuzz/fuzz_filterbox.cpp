@@ -18,8 +18,9 @@
 #include <cstdlib>
 
 // Stops the run with the failed condition, so that a finding names the rule it broke.
-#define FUZZ_CHECK(condition)                                                                       \
-    ((condition) ? void() : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
+#define FUZZ_CHECK(condition)                                                                                \
+    ((condition) ? void()                                                                                    \
+                 : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
 
 using fuzzinput::decode;
 
@@ -56,7 +57,8 @@ void checkPaste(const QString& clip, TypingRules::Filter filter, int room) {
         const QString kept = TypingRules::withoutRefused(line, filter, &refused);
         if (pasted.size() < kept.size()) {
             FUZZ_CHECK(pasted.size() >= room - 1 && kept.startsWith(pasted));
-            FUZZ_CHECK(pasted.isEmpty() || !pasted.back().isHighSurrogate() || !kept[pasted.size()].isLowSurrogate());
+            FUZZ_CHECK(pasted.isEmpty() || !pasted.back().isHighSurrogate() ||
+                       !kept[pasted.size()].isLowSurrogate());
         }
     }
     if (filter == TypingRules::NoFilter) FUZZ_CHECK(!refused);
@@ -70,7 +72,7 @@ void checkPattern(const QString& name, const QString& pattern) {
     for (const QString& every : {QString(), QStringLiteral("*"), QStringLiteral("*.*")})
         FUZZ_CHECK(FolderListing::matchesPattern(name, every));
     FUZZ_CHECK(FolderListing::matchesPattern(name, name) || name.contains(u'*') || name.contains(u'?') ||
-          name.isEmpty());
+               name.isEmpty());
     FUZZ_CHECK(FolderListing::matchesPattern(name, QStringLiteral("*") + name));
 
     QString stem, ext;

@@ -20,14 +20,16 @@
 #include <span>
 
 // Stops the run with the failed condition, so that a finding names the rule it broke.
-#define FUZZ_CHECK(condition)                                                                       \
-    ((condition) ? void() : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
+#define FUZZ_CHECK(condition)                                                                                \
+    ((condition) ? void()                                                                                    \
+                 : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
 
 namespace {
 
 // Every word has a distinct key of 2 to MaxPhraseLength characters and distinct whole readings of
 // known syllables; a word of `words` is found by its key, a held-out one is not.
-void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, QSet<QString>& keys, bool found) {
+void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, QSet<QString>& keys,
+                bool found) {
     for (const PhraseReading& word : words) {
         const QString key = read.key(word).toString();
         const qsizetype length = key.toUcs4().size();
@@ -39,14 +41,16 @@ void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, Q
         for (quint32 r = 0; r < word.readingCount; ++r) {
             const std::span<const quint16> reading = read.reading(word, r);
             FUZZ_CHECK(reading.size() == std::size_t(length));
-            for (const quint16 syllable : reading) FUZZ_CHECK(syllable < read.syllables.size());
+            for (const quint16 syllable : reading)
+                FUZZ_CHECK(syllable < read.syllables.size());
             for (quint32 other = 0; other < r; ++other) {
                 const std::span<const quint16> before = read.reading(word, other);
                 FUZZ_CHECK(!std::equal(reading.begin(), reading.end(), before.begin()));
             }
         }
     }
-    for (const QString& syllable : read.syllables) FUZZ_CHECK(!syllable.isEmpty());
+    for (const QString& syllable : read.syllables)
+        FUZZ_CHECK(!syllable.isEmpty());
 }
 
 // The reader over the dictionary as a file: each word read alone gives a syllable for each of its
@@ -54,19 +58,23 @@ void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, Q
 void checkReader(const QByteArray& file, const PhraseReadings& kept) {
     static QTemporaryFile dictionary; // one file for the run, rewritten for each input
     if (!dictionary.isOpen() && !dictionary.open()) return;
-    if (!dictionary.resize(0) || !dictionary.seek(0) || dictionary.write(file) != file.size() || !dictionary.flush()) return;
+    if (!dictionary.resize(0) || !dictionary.seek(0) || dictionary.write(file) != file.size() ||
+        !dictionary.flush())
+        return;
     PinyinReader reader({.phraseDictionary = dictionary.fileName()});
     QString all;
     for (qsizetype w = 0; w < kept.words.size() && w < 32; ++w) {
         const QStringView key = kept.key(kept.words[w]);
         const QStringList syllables = reader.textReading(key);
         FUZZ_CHECK(syllables.size() <= kept.words[w].length);
-        for (const QString& syllable : syllables) FUZZ_CHECK(!syllable.isEmpty());
+        for (const QString& syllable : syllables)
+            FUZZ_CHECK(!syllable.isEmpty());
         all += key;
     }
     const QStringList syllables = reader.textReading(all);
     FUZZ_CHECK(syllables.size() <= all.toUcs4().size());
-    for (const QString& syllable : syllables) FUZZ_CHECK(!syllable.isEmpty());
+    for (const QString& syllable : syllables)
+        FUZZ_CHECK(!syllable.isEmpty());
 }
 
 } // namespace
@@ -77,15 +85,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.contains("...")) FUZZ_CHECK(entries.isEmpty());
     for (const RimeEntry& entry : entries) {
         FUZZ_CHECK(!entry.text.isEmpty() && !entry.code.isEmpty());
-        FUZZ_CHECK(entry.text.data() >= file.constData() && entry.text.data() + entry.text.size() <= file.constEnd());
-        FUZZ_CHECK(entry.code.data() >= file.constData() && entry.code.data() + entry.code.size() <= file.constEnd());
+        FUZZ_CHECK(entry.text.data() >= file.constData() &&
+                   entry.text.data() + entry.text.size() <= file.constEnd());
+        FUZZ_CHECK(entry.code.data() >= file.constData() &&
+                   entry.code.data() + entry.code.size() <= file.constEnd());
         FUZZ_CHECK(!entry.text.contains('\t') && !entry.text.contains('\n'));
         FUZZ_CHECK(!entry.code.contains('\t') && !entry.code.contains('\n'));
-        FUZZ_CHECK(!QString::fromUtf8(entry.text).contains(QChar::ReplacementCharacter)
-                   || entry.text.contains("\xEF\xBF\xBD"));
+        FUZZ_CHECK(!QString::fromUtf8(entry.text).contains(QChar::ReplacementCharacter) ||
+                   entry.text.contains("\xEF\xBF\xBD"));
         for (const QByteArray& syllable : entry.code.toByteArray().split(' ')) {
             const QString marked = MarkedSyllable(syllable);
-            for (const QChar c : marked) FUZZ_CHECK(!c.isDigit());
+            for (const QChar c : marked)
+                FUZZ_CHECK(!c.isDigit());
         }
     }
 

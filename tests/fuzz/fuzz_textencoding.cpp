@@ -19,8 +19,9 @@
 #include <cstdlib>
 
 // Stops the run with the failed condition, so that a finding names the rule it broke.
-#define FUZZ_CHECK(condition)                                                                       \
-    ((condition) ? void() : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
+#define FUZZ_CHECK(condition)                                                                                \
+    ((condition) ? void()                                                                                    \
+                 : (std::fprintf(stderr, "broken: %s (line %d)\n", #condition, __LINE__), std::abort()))
 
 namespace {
 
@@ -74,7 +75,7 @@ void checkLines(const QString& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    static const std::array<const char*, 8> charsets = {"utf-8",  "GB18030", "BIG5",      "CP1252",
+    static const std::array<const char*, 8> charsets = {"utf-8",    "GB18030",   "BIG5",       "CP1252",
                                                         "UTF-16LE", "SHIFT_JIS", "ISO-8859-1", "no-such-set"};
     const char* charset = charsets[data[0] & 7];
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::optional<QByteArray> out = Utf8BytesToAnsi(bytes)) {
         FUZZ_CHECK(TextCodec::isValidUtf8(*out));
     }
-    if (const std::optional<QByteArray> out = Utf16BytesToAnsi(bytes)) FUZZ_CHECK(TextCodec::isValidUtf8(*out));
+    if (const std::optional<QByteArray> out = Utf16BytesToAnsi(bytes))
+        FUZZ_CHECK(TextCodec::isValidUtf8(*out));
     if (const std::optional<QByteArray> swapped = SwapUtf16Bytes(bytes)) {
         FUZZ_CHECK(swapped->size() == bytes.size());
         if (const std::optional<QByteArray> back = SwapUtf16Bytes(*swapped)) FUZZ_CHECK(*back == bytes);

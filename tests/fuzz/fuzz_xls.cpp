@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<Workbook> book = bytes.startsWith("\xD0\xCF\x11\xE0") ? ReadXls(bytes)
-                                         : IsBareBiffStream(bytes) ? ReadBareBiffStream(bytes, QStringLiteral("Sheet1"))
-                                                                   : ReadBiffStream(bytes, QStringLiteral("Workbook"));
+                                         : IsBareBiffStream(bytes)
+                                             ? ReadBareBiffStream(bytes, QStringLiteral("Sheet1"))
+                                             : ReadBiffStream(bytes, QStringLiteral("Workbook"));
     return TouchWorkbookCells(book) < 0 ? 1 : 0;
 }

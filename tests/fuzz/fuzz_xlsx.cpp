@@ -9,6 +9,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::optional<Workbook> book = ReadXlsx(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const std::optional<Workbook> book =
+        ReadXlsx(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     return TouchWorkbookCells(book) < 0 ? 1 : 0;
 }

@@ -178,8 +178,8 @@ void TestListEdit::holdToRepeat_data() {
     QTest::addColumn<QList<int>>("left");
     QTest::addColumn<int>("beeps");
     QTest::newRow("two beats, then the click") << 10 << false << 2 << QList<int>{1, 2, 7, 8, 9, 10} << 0;
-    QTest::newRow("renamed: only the click's beep") << 10 << true << 3 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
-                                                    << 1;
+    QTest::newRow("renamed: only the click's beep")
+        << 10 << true << 3 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 1;
     // The emptied list disables the button: the release is no click.
     QTest::newRow("empties the list") << 3 << false << 5 << QList<int>{1, 2} << 0;
 }
@@ -251,28 +251,28 @@ void TestListEdit::moves_data() {
     QTest::addColumn<int>("beeps");
     using L = QList<int>;
     const L same{1, 2, 3, 4, 5, 6};
-    QTest::newRow("down 3-4") << false << false << 3 << 4 << true << L{1, 2, 5, 3, 4, 6} << L{1, 2, 5, 3, 4, 6}
-                              << L{4, 5} << true << true << 0;
+    QTest::newRow("down 3-4") << false << false << 3 << 4 << true << L{1, 2, 5, 3, 4, 6}
+                              << L{1, 2, 5, 3, 4, 6} << L{4, 5} << true << true << 0;
     QTest::newRow("down 4 up to 3") << false << false << 4 << 3 << true << L{1, 2, 5, 3, 4, 6}
                                     << L{1, 2, 5, 3, 4, 6} << L{4, 5} << true << true << 0;
     QTest::newRow("up 2-3") << false << false << 2 << 3 << false << L{2, 3, 1, 4, 5, 6} << L{2, 3, 1, 4, 5, 6}
                             << L{1, 2} << false << true << 0;
-    QTest::newRow("down to the last") << false << false << 8 << 9 << true << same << same << L{9, 10} << true
-                                      << false << 0;
-    QTest::newRow("up at row 1") << false << false << 1 << 2 << false << same << same << L{1, 2} << false << true
-                                 << 1;
-    QTest::newRow("down at the last") << false << false << 9 << 10 << true << same << same << L{9, 10} << true
-                                      << true << 1;
-    QTest::newRow("names only, down 2-4") << true << false << 2 << 4 << true << same << L{1, 5, 2, 3, 4, 6}
-                                          << L{3, 5} << true << true << 0;
-    QTest::newRow("names only, up 3-4") << true << false << 3 << 4 << false << same << L{1, 3, 4, 2, 5, 6}
-                                        << L{2, 3} << true << true << 0;
-    QTest::newRow("names only, up at row 1") << true << false << 1 << 2 << false << same << same << L{1, 2}
-                                             << false << true << 1;
-    QTest::newRow("names only, down at the last") << true << false << 9 << 10 << true << same << same << L{9, 10}
-                                                  << true << true << 1;
-    QTest::newRow("names only, renamed") << true << true << 2 << 3 << true << same << same << L{2, 3} << false
-                                         << false << 1;
+    QTest::newRow("down to the last")
+        << false << false << 8 << 9 << true << same << same << L{9, 10} << true << false << 0;
+    QTest::newRow("up at row 1") << false << false << 1 << 2 << false << same << same << L{1, 2} << false
+                                 << true << 1;
+    QTest::newRow("down at the last")
+        << false << false << 9 << 10 << true << same << same << L{9, 10} << true << true << 1;
+    QTest::newRow("names only, down 2-4")
+        << true << false << 2 << 4 << true << same << L{1, 5, 2, 3, 4, 6} << L{3, 5} << true << true << 0;
+    QTest::newRow("names only, up 3-4")
+        << true << false << 3 << 4 << false << same << L{1, 3, 4, 2, 5, 6} << L{2, 3} << true << true << 0;
+    QTest::newRow("names only, up at row 1")
+        << true << false << 1 << 2 << false << same << same << L{1, 2} << false << true << 1;
+    QTest::newRow("names only, down at the last")
+        << true << false << 9 << 10 << true << same << same << L{9, 10} << true << true << 1;
+    QTest::newRow("names only, renamed")
+        << true << true << 2 << 3 << true << same << same << L{2, 3} << false << false << 1;
 }
 
 void TestListEdit::moves() {
@@ -378,9 +378,11 @@ void TestListEdit::doubleClickUndo() {
     FakeServices services;
     auto w = openWindow(services, 0);
     QVERIFY(w);
-    undofixture::fillGrid(*w, {{folder.path(), u"a.txt"_s}, {folder.path(), u"b.txt"_s}, {folder.path(), u"c.txt"_s}});
+    undofixture::fillGrid(
+        *w, {{folder.path(), u"a.txt"_s}, {folder.path(), u"b.txt"_s}, {folder.path(), u"c.txt"_s}});
     for (int r = 1; r <= 3; ++r)
-        QVERIFY(undofixture::applyRun(*w, r, u"新_"_s + w->MSFlexGrid1->textMatrix(r, ColOrgName), u"*.txt"_s));
+        QVERIFY(
+            undofixture::applyRun(*w, r, u"新_"_s + w->MSFlexGrid1->textMatrix(r, ColOrgName), u"*.txt"_s));
     undofixture::enterRenamedState(*w, 3, 3);
     w->SSTab1->setEnabled(true);
     setTicked(w->UndoAll, all);
@@ -397,14 +399,17 @@ void TestListEdit::doubleClickUndo() {
 // without "—" only beeps.
 void TestListEdit::audioSwap() {
     QTemporaryDir folder;
-    const QStringList files{u"歌手—歌名.mp3"_s, u"曲目.mp3"_s, u"乙—甲.mp3"_s, u"甲—乙.mp3"_s, u"x—y—z.mp3"_s};
+    const QStringList files{u"歌手—歌名.mp3"_s, u"曲目.mp3"_s, u"乙—甲.mp3"_s, u"甲—乙.mp3"_s,
+                            u"x—y—z.mp3"_s};
     QVERIFY(undofixture::makeFiles(folder.path(), files));
     FakeServices services;
     auto w = openWindow(services, 3);
     QVERIFY(w);
     QCOMPARE(w->RenameMode, int(ModeAudio));
     QCOMPARE(w->MSFlexGrid1->cols(), 7);
-    undofixture::fillGrid(*w, {{folder.path(), files[0]}, {folder.path(), files[1]}, {folder.path(), files[2]},
+    undofixture::fillGrid(*w, {{folder.path(), files[0]},
+                               {folder.path(), files[1]},
+                               {folder.path(), files[2]},
                                {folder.path(), files[4]}});
     QVERIFY(undofixture::applyRun(*w, 1, u"歌名—歌手"_s, u"*.mp3"_s));
     undofixture::enterRenamedState(*w, 4, 2);
@@ -452,7 +457,8 @@ void TestListEdit::nameTable_data() {
     QTest::newRow("full path") << QList<int>{vb::Yes, vb::Yes}
                                << u"%F/01.mp3 → Song.mp3\r\n%F/02.mp3 → 02.mp3\r\n"_s;
     QTest::newRow("names") << QList<int>{vb::No, vb::No} << u"01.mp3 → Song.mp3\r\n02.mp3 → 02.mp3\r\n"_s;
-    QTest::newRow("new names with ext") << QList<int>{vb::Cancel, vb::Yes, vb::No} << u"Song.mp3\r\n02.mp3\r\n"_s;
+    QTest::newRow("new names with ext")
+        << QList<int>{vb::Cancel, vb::Yes, vb::No} << u"Song.mp3\r\n02.mp3\r\n"_s;
     QTest::newRow("new names only") << QList<int>{vb::Cancel, vb::No, vb::No} << u"Song\r\n02\r\n"_s;
 }
 

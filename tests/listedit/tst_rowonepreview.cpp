@@ -19,18 +19,30 @@ RowOneBoxes boxesFrom(const QStringList& specs) {
         const QString name = spec.section(u'=', 0, 0);
         const QString value = spec.section(u'=', 1);
         const bool on = value == u"1";
-        const std::pair<const char*, QString*> texts[] = {
-            {"TAdd", &b.TAdd},           {"TAddStartNo", &b.TAddStartNo},         {"TDelete", &b.TDelete},
-            {"TDeleteStartNo", &b.TDeleteStartNo}, {"TDeleteEndNo", &b.TDeleteEndNo}, {"TReplace", &b.TReplace},
-            {"TReplaceNew", &b.TReplaceNew}, {"TReplaceStartNo", &b.TReplaceStartNo},
-            {"TReplaceEndNo", &b.TReplaceEndNo}, {"TNewExt", &b.TNewExt}, {"TNewFile", &b.TNewFile},
-            {"TSeries", &b.TSeries},     {"TExToken", &b.TExToken},              {"TEx1StartNo", &b.TEx1StartNo},
-            {"TEx1EndNo", &b.TEx1EndNo}, {"TEx2StartNo", &b.TEx2StartNo},        {"TEx2EndNo", &b.TEx2EndNo}};
-        const std::pair<const char*, bool*> ticks[] = {
-            {"ChchAddEnd", &b.ChchAddEnd},           {"ChchTDeleteAll", &b.ChchTDeleteAll},
-            {"ChckTReplaceAll", &b.ChckTReplaceAll}, {"ChckNewFileName", &b.ChckNewFileName},
-            {"ChckBegin", &b.ChckBegin},             {"OptExchangeToken", &b.OptExchangeToken},
-            {"ChckTokenReserved", &b.ChckTokenReserved}};
+        const std::pair<const char*, QString*> texts[] = {{"TAdd", &b.TAdd},
+                                                          {"TAddStartNo", &b.TAddStartNo},
+                                                          {"TDelete", &b.TDelete},
+                                                          {"TDeleteStartNo", &b.TDeleteStartNo},
+                                                          {"TDeleteEndNo", &b.TDeleteEndNo},
+                                                          {"TReplace", &b.TReplace},
+                                                          {"TReplaceNew", &b.TReplaceNew},
+                                                          {"TReplaceStartNo", &b.TReplaceStartNo},
+                                                          {"TReplaceEndNo", &b.TReplaceEndNo},
+                                                          {"TNewExt", &b.TNewExt},
+                                                          {"TNewFile", &b.TNewFile},
+                                                          {"TSeries", &b.TSeries},
+                                                          {"TExToken", &b.TExToken},
+                                                          {"TEx1StartNo", &b.TEx1StartNo},
+                                                          {"TEx1EndNo", &b.TEx1EndNo},
+                                                          {"TEx2StartNo", &b.TEx2StartNo},
+                                                          {"TEx2EndNo", &b.TEx2EndNo}};
+        const std::pair<const char*, bool*> ticks[] = {{"ChchAddEnd", &b.ChchAddEnd},
+                                                       {"ChchTDeleteAll", &b.ChchTDeleteAll},
+                                                       {"ChckTReplaceAll", &b.ChckTReplaceAll},
+                                                       {"ChckNewFileName", &b.ChckNewFileName},
+                                                       {"ChckBegin", &b.ChckBegin},
+                                                       {"OptExchangeToken", &b.OptExchangeToken},
+                                                       {"ChckTokenReserved", &b.ChckTokenReserved}};
         for (const auto& [key, field] : texts)
             if (name == QLatin1StringView(key)) *field = value;
         for (const auto& [key, field] : ticks)
@@ -60,7 +72,8 @@ private slots:
         };
         row("number, new base name", ModeNumber, false, u"abc"_s,
             {u"ChckNewFileName=1"_s, u"TNewFile=照片"_s, u"TSeries=001"_s}, u"照片_001"_s);
-        row("number, serial first", ModeNumber, false, u"abc"_s, {u"ChckBegin=1"_s, u"TSeries=7"_s}, u"7_abc"_s);
+        row("number, serial first", ModeNumber, false, u"abc"_s, {u"ChckBegin=1"_s, u"TSeries=7"_s},
+            u"7_abc"_s);
         row("number, serial last", ModeNumber, true, u"abc"_s, {u"TSeries=7"_s}, u"abc_7"_s);
         row("extension", ModeExtension, false, u"abc"_s, {u"TNewExt=*.png"_s}, u"abc.png"_s);
         row("replace all, any case", ModeReplace, false, u"AbcABC"_s,
@@ -93,10 +106,12 @@ private slots:
             u"cd-ab"_s);
         row("swap, token case-sensitive", ModeSwap, false, u"abXcd"_s, {u"TExToken=x"_s}, u"abXcd"_s);
         row("swap by positions", ModeSwap, false, u"abcdef"_s,
-            {u"OptExchangeToken=0"_s, u"TEx1StartNo=1"_s, u"TEx1EndNo=2"_s, u"TEx2StartNo=4"_s, u"TEx2EndNo=5"_s},
+            {u"OptExchangeToken=0"_s, u"TEx1StartNo=1"_s, u"TEx1EndNo=2"_s, u"TEx2StartNo=4"_s,
+             u"TEx2EndNo=5"_s},
             u"decabf"_s);
         row("swap, crossed positions", ModeSwap, false, u"abcdef"_s,
-            {u"OptExchangeToken=0"_s, u"TEx1StartNo=4"_s, u"TEx1EndNo=5"_s, u"TEx2StartNo=1"_s, u"TEx2EndNo=2"_s},
+            {u"OptExchangeToken=0"_s, u"TEx1StartNo=4"_s, u"TEx1EndNo=5"_s, u"TEx2StartNo=1"_s,
+             u"TEx2EndNo=2"_s},
             u"abcabdecdef"_s);
         row("audio keeps the panel", ModeAudio, false, u"abc"_s, {}, None);
         row("source keeps the panel", ModeSource, true, u"abc"_s, {}, None);
@@ -109,8 +124,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, boxes);
         QFETCH(QString, expected);
-        const auto preview = RowOnePreviewText(
-            mode, name, boxesFrom(boxes), doubleClick ? RebuildVariant::DoubleClick : RebuildVariant::RemoveCommand);
+        const auto preview =
+            RowOnePreviewText(mode, name, boxesFrom(boxes),
+                              doubleClick ? RebuildVariant::DoubleClick : RebuildVariant::RemoveCommand);
         QCOMPARE(preview.value_or(None), expected);
     }
 
@@ -119,10 +135,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("replace") << int(ModeReplace) << u"照片01"_s << int(RewrittenBox::TReplace) << u"照片0"_s;
-        QTest::newRow("delete, empty name") << int(ModeDelete) << QString() << int(RewrittenBox::TDelete) << QString();
+        QTest::newRow("replace") << int(ModeReplace) << u"照片01"_s << int(RewrittenBox::TReplace)
+                                 << u"照片0"_s;
+        QTest::newRow("delete, empty name")
+            << int(ModeDelete) << QString() << int(RewrittenBox::TDelete) << QString();
         QTest::newRow("swap") << int(ModeSwap) << u"abcd"_s << int(RewrittenBox::TExToken) << u"bc"_s;
-        QTest::newRow("swap, short name") << int(ModeSwap) << u"ab"_s << int(RewrittenBox::TExToken) << u"_"_s;
+        QTest::newRow("swap, short name")
+            << int(ModeSwap) << u"ab"_s << int(RewrittenBox::TExToken) << u"_"_s;
         QTest::newRow("add") << int(ModeAdd) << u"abc"_s << int(RewrittenBox::None) << QString();
         QTest::newRow("number") << int(ModeNumber) << u"abc"_s << int(RewrittenBox::None) << QString();
     }

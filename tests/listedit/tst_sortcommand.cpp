@@ -99,14 +99,15 @@ void TestSortCommand::refusals_data() {
     QTest::addColumn<QStringList>("prompts");
     QTest::addColumn<int>("dialogs");
     const QString advice = u"您是否已经按照友情提示上的要求\r\n做过了之后确实需要执行本功能？"_s;
-    const QString noDigits = u"文件名列表中的前5条未发现规律性数值供排序之用，\r\n以后请勿随意执行无效操作！"_s;
+    const QString noDigits =
+        u"文件名列表中的前5条未发现规律性数值供排序之用，\r\n以后请勿随意执行无效操作！"_s;
     QStringList twenty;
     for (int i = 1; i <= 20; ++i)
         twenty << (i <= 5 ? u"第%1集"_s.arg(i) : u"第五集"_s);
     QTest::newRow("empty list") << QStringList{} << false << 1 << QStringList{} << 0;
     QTest::newRow("renamed") << QStringList{u"1"_s, u"2"_s} << true << 1 << QStringList{} << 0;
-    QTest::newRow("full-width digits") << QStringList{u"a1"_s, u"第２集"_s, u"b3"_s} << false << 0
-                                       << QStringList{advice, noDigits} << 0;
+    QTest::newRow("full-width digits")
+        << QStringList{u"a1"_s, u"第２集"_s, u"b3"_s} << false << 0 << QStringList{advice, noDigits} << 0;
     QTest::newRow("sixth name without digits") << twenty << false << 0 << QStringList{advice} << 1;
 }
 
@@ -151,21 +152,20 @@ void TestSortCommand::sortModes_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("sorted");
-    QTest::newRow("first run") << u"OptFirst"_s << QStringList{} << QStringList{u"b10x"_s, u"a2"_s, u"c007"_s, u"9d"_s}
+    QTest::newRow("first run") << u"OptFirst"_s << QStringList{}
+                               << QStringList{u"b10x"_s, u"a2"_s, u"c007"_s, u"9d"_s}
                                << QStringList{u"a2"_s, u"c007"_s, u"9d"_s, u"b10x"_s};
     QTest::newRow("last run") << u"OptLast"_s << QStringList{} << QStringList{u"第12集45"_s, u"第3集1"_s}
                               << QStringList{u"第3集1"_s, u"第12集45"_s};
-    QTest::newRow("head, blanks and point") << u"OptHead"_s << QStringList{u"ChSpaceDot"_s}
-                                            << QStringList{u"12 34a"_s, u"5b"_s, u"x9"_s}
-                                            << QStringList{u"x9"_s, u"5b"_s, u"12 34a"_s};
-    QTest::newRow("end, fixed length 3") << u"OptEnd"_s << QStringList{u"ChLen"_s}
-                                         << QStringList{u"abc012"_s, u"x12"_s, u"5"_s}
-                                         << QStringList{u"x12"_s, u"5"_s, u"abc012"_s};
-    QTest::newRow("middle, from 3 the 2nd run") << u"OptMiddle"_s
-                                                << QStringList{u"ChPostAndNo"_s, u"up:UpDown2"_s, u"up:UpDown2"_s,
-                                                               u"up:UpDown3"_s}
-                                                << QStringList{u"a1b9c3d4"_s, u"a9b2c1d8"_s}
-                                                << QStringList{u"a9b2c1d8"_s, u"a1b9c3d4"_s};
+    QTest::newRow("head, blanks and point")
+        << u"OptHead"_s << QStringList{u"ChSpaceDot"_s} << QStringList{u"12 34a"_s, u"5b"_s, u"x9"_s}
+        << QStringList{u"x9"_s, u"5b"_s, u"12 34a"_s};
+    QTest::newRow("end, fixed length 3")
+        << u"OptEnd"_s << QStringList{u"ChLen"_s} << QStringList{u"abc012"_s, u"x12"_s, u"5"_s}
+        << QStringList{u"x12"_s, u"5"_s, u"abc012"_s};
+    QTest::newRow("middle, from 3 the 2nd run")
+        << u"OptMiddle"_s << QStringList{u"ChPostAndNo"_s, u"up:UpDown2"_s, u"up:UpDown2"_s, u"up:UpDown3"_s}
+        << QStringList{u"a1b9c3d4"_s, u"a9b2c1d8"_s} << QStringList{u"a9b2c1d8"_s, u"a1b9c3d4"_s};
     QTest::newRow("before token") << u"OptToken"_s << QStringList{u"token:_"_s}
                                   << QStringList{u"ab12x34_cd56"_s, u"a5_b1"_s}
                                   << QStringList{u"a5_b1"_s, u"ab12x34_cd56"_s};
@@ -188,7 +188,9 @@ void TestSortCommand::sortModes() {
     const int infoWidth = w->MSFlexGrid1->colWidth(ColInfo);
     services.answerMsgs({vb::Yes, vb::OK}); // the advice, then the warning of 排序
     services.onMsgBox = [](const FakeServices::MsgCall& call) {
-        return call.prompt.startsWith(u"文件名中包含的用于提取出来供排序的数值都是固定长度吗？"_s) ? int(vb::Yes) : 0;
+        return call.prompt.startsWith(u"文件名中包含的用于提取出来供排序的数值都是固定长度吗？"_s)
+                   ? int(vb::Yes)
+                   : 0;
     };
     services.answerDialog(sortWith(option, steps));
 
@@ -259,7 +261,8 @@ void TestSortCommand::tokenQuestion() {
 
     const QStringList prompts = services.msgPrompts();
     QCOMPARE(prompts.count(prompts[2]), 1);
-    QVERIFY(prompts[2].startsWith(u"你指定的标记字符不唯一，以后是取默认首次出现的标记字符之后的第一组数值"_s));
+    QVERIFY(
+        prompts[2].startsWith(u"你指定的标记字符不唯一，以后是取默认首次出现的标记字符之后的第一组数值"_s));
     // The question before the sort is the dialog's; the dialog hides itself for the sort, so the
     // token question is the window's.
     QCOMPARE(services.msgCalls[1].owner, u"FSortR"_s);
@@ -346,7 +349,8 @@ void TestSortCommand::dialogBoxes() {
     emit d.TToken->validate(&cancel);
     QVERIFY(cancel);
     QCOMPARE(d.TToken->text(), u"-"_s);
-    QCOMPARE(services.msgCalls.constLast().prompt, u"标记文字不能为空，请检查后重新指定，或者指定其他位置类型。"_s);
+    QCOMPARE(services.msgCalls.constLast().prompt,
+             u"标记文字不能为空，请检查后重新指定，或者指定其他位置类型。"_s);
 }
 
 QTEST_MAIN(TestSortCommand)

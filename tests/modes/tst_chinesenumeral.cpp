@@ -16,17 +16,43 @@ private slots:
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("digits");
         const char16_t* table[][2] = {
-            {u"三万二十一", u"30021"}, {u"一百零五", u"105"}, {u"一千零一", u"1001"}, {u"一万零一", u"10001"},
-            {u"一千二百三十四", u"1234"}, {u"壹佰贰拾叁", u"123"}, {u"九十九", u"99"}, {u"一百一十", u"110"},
-            {u"一千零一十", u"1010"}, {u"十", u"10"}, {u"十一", u"11"}, {u"二十", u"20"},
-            {u"二〇一三", u"2013"}, {u"二○一三", u"2013"}, {u"一二三", u"123"}, {u"五五", u"55"},
-            {u"三百五", u"350"}, {u"三千五", u"3500"}, {u"三万五", u"35000"}, {u"百", u"100"},
-            {u"万", u"10000"}, {u"十万", u"100000"}, {u"三百万", u"3000000"}, {u"一亿", u"100000000"},
-            {u"十亿", u"1000000000"}, {u"零五", u"05"}, {u"○五", u"05"}, {u"○○五", u"005"},
-            {u"零零", u"00"}, {u"〇", u"0"}, {u"", u""}, {u"万五", u"10005"}, {u"五a", u"50"},
+            {u"三万二十一", u"30021"},
+            {u"一百零五", u"105"},
+            {u"一千零一", u"1001"},
+            {u"一万零一", u"10001"},
+            {u"一千二百三十四", u"1234"},
+            {u"壹佰贰拾叁", u"123"},
+            {u"九十九", u"99"},
+            {u"一百一十", u"110"},
+            {u"一千零一十", u"1010"},
+            {u"十", u"10"},
+            {u"十一", u"11"},
+            {u"二十", u"20"},
+            {u"二〇一三", u"2013"},
+            {u"二○一三", u"2013"},
+            {u"一二三", u"123"},
+            {u"五五", u"55"},
+            {u"三百五", u"350"},
+            {u"三千五", u"3500"},
+            {u"三万五", u"35000"},
+            {u"百", u"100"},
+            {u"万", u"10000"},
+            {u"十万", u"100000"},
+            {u"三百万", u"3000000"},
+            {u"一亿", u"100000000"},
+            {u"十亿", u"1000000000"},
+            {u"零五", u"05"},
+            {u"○五", u"05"},
+            {u"○○五", u"005"},
+            {u"零零", u"00"},
+            {u"〇", u"0"},
+            {u"", u""},
+            {u"万五", u"10005"},
+            {u"五a", u"50"},
         };
         for (const auto& row : table)
-            QTest::newRow(QString::fromUtf16(row[0]).toUtf8().constData()) << QString::fromUtf16(row[0]) << QString::fromUtf16(row[1]);
+            QTest::newRow(QString::fromUtf16(row[0]).toUtf8().constData())
+                << QString::fromUtf16(row[0]) << QString::fromUtf16(row[1]);
     }
     // Both readings give the required results.
     void requiredResults() {
@@ -47,8 +73,8 @@ private slots:
         QTest::newRow("十五万") << u"十五万"_s << u"150000"_s << u"100000"_s;
         QTest::newRow("hundreds of 万") << u"一百二十万"_s << u"1200000"_s << u"100210000"_s;
         QTest::newRow("亿 with a 万 section") << u"一亿二千万"_s << u"120000000"_s << u"102010000"_s;
-        QTest::newRow("long digit run stays exact") << u"一二三四五六七八九〇一二三四五六七"_s
-                                                    << u"12345678901234567"_s << u"1.23456789012346E+16"_s;
+        QTest::newRow("long digit run stays exact")
+            << u"一二三四五六七八九〇一二三四五六七"_s << u"12345678901234567"_s << u"1.23456789012346E+16"_s;
         QTest::newRow("〇 first in a digit run") << u"〇五"_s << u"05"_s << u"5"_s;
     }
     void grammar() {
@@ -85,10 +111,12 @@ private slots:
         QTest::newRow("廿 after 百") << u"二百廿"_s << u"220"_s;
         QTest::newRow("leading 〇 before units") << u"〇十二"_s << u"012"_s;
         // Values past 2^53 come out exactly, in plain digits.
-        QTest::newRow("sixteen nines") << u"九千九百九十九万九千九百九十九亿九千九百九十九万九千九百九十九"_s
-                                       << u"9999999999999999"_s;
-        QTest::newRow("2^53 + 1") << u"九千零七万一千九百九十二亿五千四百七十四万零九百九十三"_s << u"9007199254740993"_s;
-        QTest::newRow("long digit run") << u"一二三四五六七八九〇一二三四五六七八九〇"_s << u"12345678901234567890"_s;
+        QTest::newRow("sixteen nines")
+            << u"九千九百九十九万九千九百九十九亿九千九百九十九万九千九百九十九"_s << u"9999999999999999"_s;
+        QTest::newRow("2^53 + 1") << u"九千零七万一千九百九十二亿五千四百七十四万零九百九十三"_s
+                                  << u"9007199254740993"_s;
+        QTest::newRow("long digit run")
+            << u"一二三四五六七八九〇一二三四五六七八九〇"_s << u"12345678901234567890"_s;
     }
     void moreGrammar() {
         QFETCH(QString, run);
@@ -145,11 +173,13 @@ private slots:
         QTest::newRow("digits after 万") << u"2万5000"_s << u"25000"_s << u"25000"_s;
         QTest::newRow("亿 and 万") << u"1亿2000万"_s << u"120000000"_s << u"120000000"_s;
         QTest::newRow("ASCII multiplier of 亿") << u"12000亿"_s << u"1200000000000"_s << u"1200000000000"_s;
-        QTest::newRow("digits between runs") << u"共3千元和5百元"_s << u"共3000元和5百元"_s << u"共3000元和500元"_s;
+        QTest::newRow("digits between runs")
+            << u"共3千元和5百元"_s << u"共3000元和5百元"_s << u"共3000元和500元"_s;
         QTest::newRow("decimal point before") << u"1.5万"_s << u"1.5万"_s << u"1.5万"_s;
         QTest::newRow("thousands separator before") << u"1,200万"_s << u"1,200万"_s << u"1,200万"_s;
         QTest::newRow("decimal point after") << u"3万5.2"_s << u"3万5.2"_s << u"3万5.2"_s;
-        QTest::newRow("a point that is no decimal point") << u"3万5.jpg"_s << u"35000.jpg"_s << u"35000.jpg"_s;
+        QTest::newRow("a point that is no decimal point")
+            << u"3万5.jpg"_s << u"35000.jpg"_s << u"35000.jpg"_s;
         QTest::newRow("full-width digits before") << u"１５万"_s << u"１５万"_s << u"１５万"_s;
         QTest::newRow("digit run without units as today") << u"1.5二"_s << u"1.52"_s << u"1.52"_s;
         QTest::newRow("plain digits are no run") << u"2023年三月"_s << u"2023年3月"_s << u"2023年3月"_s;
@@ -161,7 +191,8 @@ private slots:
     }
 
     void numeralChars() {
-        for (const QChar c : u"一二三四五六七八九○壹贰叁肆伍陆柒捌玖零百千万亿佰仟萬十拾〇两兩貳參叄陸億廿卅"_s)
+        for (const QChar c :
+             u"一二三四五六七八九○壹贰叁肆伍陆柒捌玖零百千万亿佰仟萬十拾〇两兩貳參叄陸億廿卅"_s)
             QVERIFY2(IsChineseNumeralChar(c), qPrintable(QString(c)));
         QVERIFY(!IsChineseNumeralChar(u'5'));
         QVERIFY(!IsChineseNumeralChar(u'个'));

@@ -25,19 +25,26 @@ private slots:
         QTest::addColumn<bool>("oneChar");
         QTest::addColumn<QString>("pinyin");
         QTest::newRow("empty") << QString() << false << u"-"_s << false << false << QString();
-        QTest::newRow("separator between, none after") << u"山水"_s << false << u"-"_s << false << false << u"shān-shuǐ"_s;
+        QTest::newRow("separator between, none after")
+            << u"山水"_s << false << u"-"_s << false << false << u"shān-shuǐ"_s;
         QTest::newRow("no reading: kept") << u"a山"_s << false << u"-"_s << false << false << u"a-shān"_s;
         QTest::newRow("no reading: dropped") << u"a山b"_s << true << u"-"_s << false << false << u"shān"_s;
-        QTest::newRow("surrogate pair is one character") << u"😀山"_s << false << u"-"_s << false << false << u"😀-shān"_s;
-        QTest::newRow("character outside the BMP read") << u"𠀀山"_s << true << u" "_s << false << false << u"hē shān"_s;
-        QTest::newRow("past 32,767 characters") << u"山"_s.repeated(40000) << false << u"-"_s << false << false
-                                                << u"shān-"_s.repeated(40000).chopped(1);
-        QTest::newRow("digits kept without separator") << u"file2山"_s << false << QString() << false << false << u"file2shān"_s;
+        QTest::newRow("surrogate pair is one character")
+            << u"😀山"_s << false << u"-"_s << false << false << u"😀-shān"_s;
+        QTest::newRow("character outside the BMP read")
+            << u"𠀀山"_s << true << u" "_s << false << false << u"hē shān"_s;
+        QTest::newRow("past 32,767 characters") << u"山"_s.repeated(40000) << false << u"-"_s << false
+                                                << false << u"shān-"_s.repeated(40000).chopped(1);
+        QTest::newRow("digits kept without separator")
+            << u"file2山"_s << false << QString() << false << false << u"file2shān"_s;
         QTest::newRow("initials") << u"中山茶"_s << false << QString() << true << false << u"zhshch"_s;
         QTest::newRow("one-letter initials") << u"中山茶"_s << false << QString() << true << true << u"zsc"_s;
-        QTest::newRow("one letter alone changes nothing") << u"中山茶"_s << false << u" "_s << false << true << u"zhōng shān chá"_s;
-        QTest::newRow("whole text read by words") << u"ab银行12"_s << true << QString() << false << false << u"yínháng"_s;
-        QTest::newRow("whole text without Chinese") << u"photo"_s << true << QString() << false << false << QString();
+        QTest::newRow("one letter alone changes nothing")
+            << u"中山茶"_s << false << u" "_s << false << true << u"zhōng shān chá"_s;
+        QTest::newRow("whole text read by words")
+            << u"ab银行12"_s << true << QString() << false << false << u"yínháng"_s;
+        QTest::newRow("whole text without Chinese")
+            << u"photo"_s << true << QString() << false << false << QString();
     }
     void getPinYin() {
         QFETCH(QString, text);
@@ -88,19 +95,27 @@ private slots:
         QTest::addColumn<bool>("keepTones");
         QTest::addColumn<bool>("initials");
         QTest::addColumn<QString>("pinyin");
-        QTest::newRow("digits of a name kept") << u"file2山"_s << false << QString() << false << false << u"file2shan"_s;
-        QTest::newRow("accented letters kept") << u"café山"_s << false << QString() << false << false << u"caféshan"_s;
-        QTest::newRow("tone digits in text kept") << u"a1水"_s << false << QString() << false << false << u"a1shui"_s;
+        QTest::newRow("digits of a name kept")
+            << u"file2山"_s << false << QString() << false << false << u"file2shan"_s;
+        QTest::newRow("accented letters kept")
+            << u"café山"_s << false << QString() << false << false << u"caféshan"_s;
+        QTest::newRow("tone digits in text kept")
+            << u"a1水"_s << false << QString() << false << false << u"a1shui"_s;
         QTest::newRow("tones kept") << u"山水"_s << false << u" "_s << true << false << u"shān shuǐ"_s;
         QTest::newRow("initial of a toned vowel") << u"安"_s << false << QString() << false << true << u"a"_s;
         QTest::newRow("m with acute stripped") << u"呣"_s << false << QString() << false << false << u"m"_s;
-        QTest::newRow("n with grave outside the BMP stripped") << u"\U00020BBE"_s << false << QString() << false << false << u"n"_s;
-        QTest::newRow("ideographic zero of a year") << u"二〇二三年"_s << false << QString() << false << false
-                                                    << u"erlingersannian"_s;
-        QTest::newRow("whole text stripped") << u"绿色银行"_s << true << QString() << false << false << u"lvseyinhang"_s;
-        QTest::newRow("whole text with tones") << u"银行"_s << true << QString() << true << false << u"yínháng"_s;
-        QTest::newRow("separator takes the per-character path") << u"银行"_s << true << u"-"_s << true << false << u"yín-xíng"_s;
-        QTest::newRow("only characters without reading") << u"photo"_s << true << u" "_s << false << false << QString();
+        QTest::newRow("n with grave outside the BMP stripped")
+            << u"\U00020BBE"_s << false << QString() << false << false << u"n"_s;
+        QTest::newRow("ideographic zero of a year")
+            << u"二〇二三年"_s << false << QString() << false << false << u"erlingersannian"_s;
+        QTest::newRow("whole text stripped")
+            << u"绿色银行"_s << true << QString() << false << false << u"lvseyinhang"_s;
+        QTest::newRow("whole text with tones")
+            << u"银行"_s << true << QString() << true << false << u"yínháng"_s;
+        QTest::newRow("separator takes the per-character path")
+            << u"银行"_s << true << u"-"_s << true << false << u"yín-xíng"_s;
+        QTest::newRow("only characters without reading")
+            << u"photo"_s << true << u" "_s << false << false << QString();
     }
     void convertToPinYin() {
         QFETCH(QString, text);
@@ -109,14 +124,18 @@ private slots:
         QFETCH(bool, keepTones);
         QFETCH(bool, initials);
         QFETCH(QString, pinyin);
-        const PinyinArgs args{.onlyPinyin = onlyPinyin, .separator = separator, .keepTones = keepTones,
-                              .initials = initials, .oneLetter = false};
+        const PinyinArgs args{.onlyPinyin = onlyPinyin,
+                              .separator = separator,
+                              .keepTones = keepTones,
+                              .initials = initials,
+                              .oneLetter = false};
         QCOMPARE(ConvertToPinYin(reader, text, args), pinyin);
     }
 
     void argsFor_data() {
         QTest::addColumn<PinyinTarget>("target");
-        QTest::addColumn<QList<int>>("boxes"); // ChOnlyPy, ChShowNotation, ChShowInitialOnly, ChShowOnlyOneChar
+        QTest::addColumn<QList<int>>(
+            "boxes"); // ChOnlyPy, ChShowNotation, ChShowInitialOnly, ChShowOnlyOneChar
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<bool>>("args"); // onlyPinyin, keepTones, initials, oneLetter
         QTest::addColumn<QString>("separator");
@@ -130,8 +149,9 @@ private slots:
                                         << QList<bool>{false, false, true, false} << u"——"_s;
         QTest::newRow("name, one-letter initials") << PinyinTarget::Name << QList<int>{0, 0, 0, 1} << u"|"_s
                                                    << QList<bool>{false, false, true, true} << u"|"_s;
-        QTest::newRow("text line ignores display boxes") << PinyinTarget::TextLine << QList<int>{0, 0, 1, 1}
-                                                         << u"空格"_s << QList<bool>{false, true, false, true} << u" "_s;
+        QTest::newRow("text line ignores display boxes")
+            << PinyinTarget::TextLine << QList<int>{0, 0, 1, 1} << u"空格"_s
+            << QList<bool>{false, true, false, true} << u" "_s;
         QTest::newRow("document") << PinyinTarget::Document << QList<int>{1, 0, 0, 0} << u"。"_s
                                   << QList<bool>{true, true, false, true} << u"。"_s;
     }

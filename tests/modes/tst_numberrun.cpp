@@ -39,8 +39,9 @@ void listFiles(FRename& w, const QString& root, const QStringList& names) {
     std::vector<FileEntry> rows;
     for (const QString& name : names) {
         const qsizetype slash = name.lastIndexOf(u'/');
-        rows.push_back(slash < 0 ? FolderListing::listedEntry(root, name)
-                                 : FolderListing::listedEntry(root + u'/' + name.left(slash), name.mid(slash + 1)));
+        rows.push_back(slash < 0
+                           ? FolderListing::listedEntry(root, name)
+                           : FolderListing::listedEntry(root + u'/' + name.left(slash), name.mid(slash + 1)));
     }
     while (rows.size() < 15)
         rows.emplace_back();
@@ -169,10 +170,10 @@ private:
 };
 
 void TestNumberRun::numberRun_data() {
-    QTest::addColumn<QStringList>("extra");  // files besides the four listed ones
+    QTest::addColumn<QStringList>("extra"); // files besides the four listed ones
     QTest::addColumn<QString>("separator"); // typed in the dialog; "<close>": the close box only
     QTest::addColumn<Setup>("setup");
-    QTest::addColumn<QStringList>("after");  // the folder afterwards (besides the extra files)
+    QTest::addColumn<QStringList>("after"); // the folder afterwards (besides the extra files)
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("renamed");
 
@@ -182,10 +183,12 @@ void TestNumberRun::numberRun_data() {
         << QStringList{u"Trip-1"_s, u"Trip-2"_s, u"Trip-3"_s, u"Trip-4"_s} << 4;
     QTest::newRow("base, restart per folder, width 3")
         << QStringList() << u"_"_s << also(baseName(u"Trip"_s, u"3"_s), restart())
-        << QStringList{u"A/Trip_001.jpg=a"_s, u"A/Trip_002.jpg=b"_s, u"B/Trip_001.jpg=c"_s, u"B/Trip_002.jpg=d"_s}
+        << QStringList{u"A/Trip_001.jpg=a"_s, u"A/Trip_002.jpg=b"_s, u"B/Trip_001.jpg=c"_s,
+                       u"B/Trip_002.jpg=d"_s}
         << QStringList{u"Trip_001"_s, u"Trip_002"_s, u"Trip_001"_s, u"Trip_002"_s} << 4;
     QTest::newRow("base, close box: no separator, down ignored")
-        << QStringList() << u"<close>"_s << also(baseName(u"T"_s), [](FRename& w) { w.ChckDown->setChecked(true); })
+        << QStringList() << u"<close>"_s
+        << also(baseName(u"T"_s), [](FRename& w) { w.ChckDown->setChecked(true); })
         << QStringList{u"A/T1.jpg=a"_s, u"A/T2.jpg=b"_s, u"B/T3.jpg=c"_s, u"B/T4.jpg=d"_s}
         << QStringList{u"T1"_s, u"T2"_s, u"T3"_s, u"T4"_s} << 4;
     QTest::newRow("kept, descending from the count")
@@ -193,20 +196,24 @@ void TestNumberRun::numberRun_data() {
         << QStringList{u"A/a_4.jpg=a"_s, u"A/b_3.jpg=b"_s, u"B/c_2.jpg=c"_s, u"B/d_1.jpg=d"_s}
         << QStringList{u"a_4"_s, u"b_3"_s, u"c_2"_s, u"d_1"_s} << 4;
     QTest::newRow("kept, prefix, serial first, restart, step 5")
-        << QStringList() << u"#"_s << also(also(keptName(u"P"_s, false, u"2"_s, true), restart()), series(u"3"_s, u"5"_s))
+        << QStringList() << u"#"_s
+        << also(also(keptName(u"P"_s, false, u"2"_s, true), restart()), series(u"3"_s, u"5"_s))
         << QStringList{u"A/P03#a.jpg=a"_s, u"A/P08#b.jpg=b"_s, u"B/P03#c.jpg=c"_s, u"B/P08#d.jpg=d"_s}
         << QStringList{u"P03#a"_s, u"P08#b"_s, u"P03#c"_s, u"P08#d"_s} << 4;
     // The clash keeps its number for the next row; the file that holds the name stays as it was.
-    QTest::newRow("clash mid-list")
-        << QStringList{u"A/Trip_2.jpg=mine"_s} << u"_"_s << baseName(u"Trip"_s)
-        << QStringList{u"A/Trip_1.jpg=a"_s, u"A/b.jpg=b"_s, u"B/Trip_2.jpg=c"_s, u"B/Trip_3.jpg=d"_s}
-        << QStringList{u"Trip_1"_s, u"b 失败(同名) red"_s, u"Trip_2"_s, u"Trip_3"_s} << 3;
+    QTest::newRow("clash mid-list") << QStringList{u"A/Trip_2.jpg=mine"_s} << u"_"_s << baseName(u"Trip"_s)
+                                    << QStringList{u"A/Trip_1.jpg=a"_s, u"A/b.jpg=b"_s, u"B/Trip_2.jpg=c"_s,
+                                                   u"B/Trip_3.jpg=d"_s}
+                                    << QStringList{u"Trip_1"_s, u"b 失败(同名) red"_s, u"Trip_2"_s,
+                                                   u"Trip_3"_s}
+                                    << 3;
     // A name the file system refuses (over 255 bytes) is a plain failure, and no number is spent.
-    QTest::newRow("name too long")
-        << QStringList() << u"_"_s
-        << baseName(u"x"_s.repeated(250))
-        << QStringList{u"A/a.jpg=a"_s, u"A/b.jpg=b"_s, u"B/c.jpg=c"_s, u"B/d.jpg=d"_s}
-        << QStringList{u"a 失败 red"_s, u"b 失败 red"_s, u"c 失败 red"_s, u"d 失败 red"_s} << 0;
+    QTest::newRow("name too long") << QStringList() << u"_"_s << baseName(u"x"_s.repeated(250))
+                                   << QStringList{u"A/a.jpg=a"_s, u"A/b.jpg=b"_s, u"B/c.jpg=c"_s,
+                                                  u"B/d.jpg=d"_s}
+                                   << QStringList{u"a 失败 red"_s, u"b 失败 red"_s, u"c 失败 red"_s,
+                                                  u"d 失败 red"_s}
+                                   << 0;
 }
 
 void TestNumberRun::numberRun() {
@@ -241,10 +248,12 @@ void TestNumberRun::lengthQuestion_data() {
     QTest::addColumn<QString>("secondLine");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("base, Yes skips") << false << int(vb::Yes) << u"出错了"_s << u"忽略选择“是”，继续重命名选择“否”。"_s
+    QTest::newRow("base, Yes skips") << false << int(vb::Yes) << u"出错了"_s
+                                     << u"忽略选择“是”，继续重命名选择“否”。"_s
                                      << QStringList{u"L"_s, u"T_1"_s, u"b 失败 red"_s};
-    QTest::newRow("base, No renames") << false << int(vb::No) << u"出错了"_s << u"忽略选择“是”，继续重命名选择“否”。"_s
-                                      << QStringList{u"T_1"_s, u"T_2"_s, u"b 失败 red"_s};
+    QTest::newRow("base, No renames")
+        << false << int(vb::No) << u"出错了"_s << u"忽略选择“是”，继续重命名选择“否”。"_s
+        << QStringList{u"T_1"_s, u"T_2"_s, u"b 失败 red"_s};
     QTest::newRow("kept, No renames, nothing cut")
         << true << int(vb::No) << u"出错了 "_s << u"忽略选择“是”，继续重命名选择“否”。"_s
         << QStringList{u"L_1"_s, u"a_2"_s, u"b 失败 red"_s};
@@ -422,41 +431,38 @@ void TestNumberRun::spinnerLimits_data() {
     QTest::addColumn<int>("beeps");
 
     const Setup none = [](FRename&) {};
-    QTest::newRow("start down at 0") << 10 << none << u"UpDownNoStart"_s << false << u"TSeries"_s << u"0"_s << 1;
+    QTest::newRow("start down at 0") << 10 << none << u"UpDownNoStart"_s << false << u"TSeries"_s << u"0"_s
+                                     << 1;
     QTest::newRow("start up at the ceiling")
-        << 10 << Setup([](FRename& w) { w.UpDownNoStart->setValue(2147483647 - 10); }) << u"UpDownNoStart"_s << true
-        << u"TSeries"_s << u"2147483637"_s << 1;
-    QTest::newRow("quick start down to the count, descending")
-        << 10
-        << Setup([](FRename& w) {
-               keptName(PrefixPlaceholder, true)(w);
-               w.UpDownNoStartLargeChange->setValue(510);
-           })
-        << u"UpDownNoStartLargeChange"_s << false << u"TSeries"_s << u"10"_s << 1;
-    QTest::newRow("width up from natural") << 150 << none << u"UpDownNoBits"_s << true << u"TNoBits"_s << u"3"_s << 0;
-    QTest::newRow("width down to natural")
-        << 150 << Setup([](FRename& w) { w.UpDownNoBits->clickUp(); }) << u"UpDownNoBits"_s << false << u"TNoBits"_s
-        << u"0"_s << 0;
-    QTest::newRow("width down at natural") << 150 << none << u"UpDownNoBits"_s << false << u"TNoBits"_s << u"0"_s << 1;
-    QTest::newRow("width up at 10")
-        << 1 << Setup([](FRename& w) {
-               w.TNoBits->setText(u"9"_s);
-               w.UpDownNoBits->setValue(9);
-           })
-        << u"UpDownNoBits"_s << true << u"TNoBits"_s << u"10"_s << 1;
+        << 10 << Setup([](FRename& w) { w.UpDownNoStart->setValue(2147483647 - 10); }) << u"UpDownNoStart"_s
+        << true << u"TSeries"_s << u"2147483637"_s << 1;
+    QTest::newRow("quick start down to the count, descending") << 10 << Setup([](FRename& w) {
+        keptName(PrefixPlaceholder, true)(w);
+        w.UpDownNoStartLargeChange->setValue(510);
+    }) << u"UpDownNoStartLargeChange"_s << false << u"TSeries"_s
+                                                               << u"10"_s << 1;
+    QTest::newRow("width up from natural")
+        << 150 << none << u"UpDownNoBits"_s << true << u"TNoBits"_s << u"3"_s << 0;
+    QTest::newRow("width down to natural") << 150 << Setup([](FRename& w) { w.UpDownNoBits->clickUp(); })
+                                           << u"UpDownNoBits"_s << false << u"TNoBits"_s << u"0"_s << 0;
+    QTest::newRow("width down at natural")
+        << 150 << none << u"UpDownNoBits"_s << false << u"TNoBits"_s << u"0"_s << 1;
+    QTest::newRow("width up at 10") << 1 << Setup([](FRename& w) {
+        w.TNoBits->setText(u"9"_s);
+        w.UpDownNoBits->setValue(9);
+    }) << u"UpDownNoBits"_s << true << u"TNoBits"_s
+                                    << u"10"_s << 1;
     // Start 25, descending over 10 files: the step maximum 2, reached at the second click.
-    QTest::newRow("step up to its maximum, descending")
-        << 10
-        << Setup([](FRename& w) {
-               keptName(PrefixPlaceholder, true)(w);
-               w.TSeries->setText(u"25"_s);
-               w.UpDownStep->clickUp();
-           })
-        << u"UpDownStep"_s << true << u"LStep"_s << u"2"_s << 1;
+    QTest::newRow("step up to its maximum, descending") << 10 << Setup([](FRename& w) {
+        keptName(PrefixPlaceholder, true)(w);
+        w.TSeries->setText(u"25"_s);
+        w.UpDownStep->clickUp();
+    }) << u"UpDownStep"_s << true << u"LStep"_s << u"2"_s
+                                                        << 1;
     QTest::newRow("step down at 1") << 10 << none << u"UpDownStep"_s << false << u"LStep"_s << u"1"_s << 1;
     QTest::newRow("quick step up past the fine range")
-        << 10 << Setup([](FRename& w) { w.UpDownStep->setMax(50); }) << u"UpDownLargeStep"_s << true << u"LStep"_s
-        << u"1"_s << 0;
+        << 10 << Setup([](FRename& w) { w.UpDownStep->setMax(50); }) << u"UpDownLargeStep"_s << true
+        << u"LStep"_s << u"1"_s << 0;
 }
 
 void TestNumberRun::spinnerLimits() {
@@ -500,18 +506,14 @@ void TestNumberRun::previews_data() {
         << also(keptName(PrefixPlaceholder, true), series(u"3"_s, u"2"_s)) << 4 << u"x00y_-3"_s;
     QTest::newRow("base, restart ignored")
         << also(also(baseName(u"T"_s), restart()), series(u"1"_s, u"2"_s)) << 5 << u"T_9"_s;
-    QTest::newRow("padding, second run")
-        << Setup([](FRename& w) {
-               w.ChNum->setChecked(true);
-               w.TNoBits->setText(u"4"_s);
-           })
-        << 2 << u"a7b0012c3"_s;
-    QTest::newRow("padding, zero run")
-        << Setup([](FRename& w) {
-               w.ChNum->setChecked(true);
-               w.LStep->setCaption(u"1"_s);
-           })
-        << 4 << u"x400y"_s;
+    QTest::newRow("padding, second run") << Setup([](FRename& w) {
+        w.ChNum->setChecked(true);
+        w.TNoBits->setText(u"4"_s);
+    }) << 2 << u"a7b0012c3"_s;
+    QTest::newRow("padding, zero run") << Setup([](FRename& w) {
+        w.ChNum->setChecked(true);
+        w.LStep->setCaption(u"1"_s);
+    }) << 4 << u"x400y"_s;
 }
 
 void TestNumberRun::previews() {
@@ -533,8 +535,9 @@ void TestNumberRun::previews() {
 // The padding run: a row whose padded name is taken fails without colour and nothing is counted.
 void TestNumberRun::paddingRun() {
     Tab5 f;
-    QVERIFY(f.open({u"a1.jpg=1"_s, u"b0.jpg=2"_s, u"c12.jpg=3"_s, u"d.jpg=4"_s, u"e5.jpg=5"_s, u"e005.jpg=6"_s},
-                   {u"a1.jpg"_s, u"b0.jpg"_s, u"c12.jpg"_s, u"d.jpg"_s, u"e5.jpg"_s}));
+    QVERIFY(
+        f.open({u"a1.jpg=1"_s, u"b0.jpg=2"_s, u"c12.jpg=3"_s, u"d.jpg=4"_s, u"e5.jpg=5"_s, u"e005.jpg=6"_s},
+               {u"a1.jpg"_s, u"b0.jpg"_s, u"c12.jpg"_s, u"d.jpg"_s, u"e5.jpg"_s}));
     f.w.ChNum->setChecked(true); // its message is answered OK
     f.w.LStep->setCaption(u"1"_s);
     f.services.clearRecords();
@@ -556,14 +559,15 @@ void TestNumberRun::textFiles_data() {
     QTest::addColumn<QString>("input"); // the input box's answer; "<cancel>": its Cancel
     QTest::addColumn<QStringList>("files");
 
-    QTest::newRow("names as contents") << u"0"_s << u"3"_s << int(vb::Yes) << QString()
-                                       << QStringList{u"T1.txt=T1\r\n"_s, u"T2.txt=T2\r\n"_s, u"T3.txt=T3\r\n"_s};
+    QTest::newRow("names as contents")
+        << u"0"_s << u"3"_s << int(vb::Yes) << QString()
+        << QStringList{u"T1.txt=T1\r\n"_s, u"T2.txt=T2\r\n"_s, u"T3.txt=T3\r\n"_s};
     QTest::newRow("width 3, fixed text") << u"3"_s << u"2"_s << int(vb::No) << u"固定"_s
                                          << QStringList{u"T001.txt=固定\r\n"_s, u"T002.txt=固定\r\n"_s};
     QTest::newRow("input box cancelled") << u"0"_s << u"2"_s << int(vb::No) << u"<cancel>"_s
                                          << QStringList{u"T1.txt=\r\n"_s, u"T2.txt=\r\n"_s};
-    QTest::newRow("empty files, count corrected") << u"0"_s << u"002"_s << int(vb::Cancel) << QString()
-                                                  << QStringList{u"T1.txt"_s, u"T2.txt"_s};
+    QTest::newRow("empty files, count corrected")
+        << u"0"_s << u"002"_s << int(vb::Cancel) << QString() << QStringList{u"T1.txt"_s, u"T2.txt"_s};
 }
 
 void TestNumberRun::textFiles() {
@@ -598,20 +602,23 @@ void TestNumberRun::textFiles() {
 // A second creation leaves every file of the first as it is and says how many names were taken.
 void TestNumberRun::textFilesSecondCreation() {
     Tab5 f;
-    QVERIFY(f.open({u"新建文本文件/新建文本文件2.txt=typed by the user"_s, u"新建文本文件/新建文本文件3.txt/"_s}, {}));
+    QVERIFY(f.open(
+        {u"新建文本文件/新建文本文件2.txt=typed by the user"_s, u"新建文本文件/新建文本文件3.txt/"_s}, {}));
     QVERIFY(QFile::link(u"/nowhere"_s, f.root() + u"/新建文本文件/新建文本文件4.txt"_s));
     f.w.ChTxt->setChecked(true);
     f.w.TxtNo->setText(u"5"_s);
     f.services.answerMsgs({vb::Yes, vb::Cancel});
     f.w.engine().CmdReName_Click();
-    QCOMPARE(f.services.msgCalls.last().prompt,
-             u"批量新建文本文件操作完毕！\r\n其中 3个文件名已被占用，原有文件保持不变，未新建。\r\n要打开结果文件夹吗？"_s);
+    QCOMPARE(
+        f.services.msgCalls.last().prompt,
+        u"批量新建文本文件操作完毕！\r\n其中 3个文件名已被占用，原有文件保持不变，未新建。\r\n要打开结果文件夹吗？"_s);
     QVERIFY(f.services.openedUrls.isEmpty());
     QCOMPARE(QFile::symLinkTarget(f.root() + u"/新建文本文件/新建文本文件4.txt"_s), u"/nowhere"_s);
     QCOMPARE(snapshot(f.root()),
              expected({u"新建文本文件/"_s, u"新建文本文件/新建文本文件1.txt=新建文本文件1\r\n"_s,
-                       u"新建文本文件/新建文本文件2.txt=typed by the user"_s, u"新建文本文件/新建文本文件3.txt/"_s,
-                       u"新建文本文件/新建文本文件4.txt=<unreadable>"_s, u"新建文本文件/新建文本文件5.txt=新建文本文件5\r\n"_s}));
+                       u"新建文本文件/新建文本文件2.txt=typed by the user"_s,
+                       u"新建文本文件/新建文本文件3.txt/"_s, u"新建文本文件/新建文本文件4.txt=<unreadable>"_s,
+                       u"新建文本文件/新建文本文件5.txt=新建文本文件5\r\n"_s}));
 }
 
 // In the renamed state the list and its undo stay; the working folder comes back afterwards.
@@ -663,7 +670,8 @@ void TestNumberRun::undoAfterNumberRun() {
     QCOMPARE(f.w.SuccessCount, 3);
     f.w.UndoAll->setChecked(true);
     f.w.engine().CmdUndo_Click();
-    QCOMPARE(snapshot(f.root(), testfixture::Folders::Excluded), expected(FourFiles + QStringList{u"A/Trip_2.jpg=mine"_s}));
+    QCOMPARE(snapshot(f.root(), testfixture::Folders::Excluded),
+             expected(FourFiles + QStringList{u"A/Trip_2.jpg=mine"_s}));
 }
 
 namespace {

@@ -39,19 +39,27 @@ void TstNumberSeries::numberName_data() {
     const auto kept = NumberNaming::KeptName;
     const auto last = SerialPlace::Last;
     const auto first = SerialPlace::First;
-    QTest::newRow("base, serial first") << base << first << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"007_Trip"_s;
-    QTest::newRow("base, serial last") << base << last << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"Trip_007"_s;
-    QTest::newRow("kept, serial first") << kept << first << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"Trip007_IMG01"_s;
-    QTest::newRow("kept, serial last") << kept << last << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"TripIMG01_007"_s;
-    QTest::newRow("kept, prefix placeholder") << kept << last << PrefixPlaceholder << 3 << u"_"_s << qint64(7)
-                                              << u"IMG01_007"_s;
-    QTest::newRow("kept, one blank is a prefix") << kept << last << u" "_s << 0 << u"_"_s << qint64(7) << u" IMG01_7"_s;
-    QTest::newRow("base placeholder is a base name") << base << last << BaseNamePlaceholder << 0 << u"_"_s
-                                                     << qint64(1) << BaseNamePlaceholder + u"_1"_s;
+    QTest::newRow("base, serial first")
+        << base << first << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"007_Trip"_s;
+    QTest::newRow("base, serial last")
+        << base << last << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"Trip_007"_s;
+    QTest::newRow("kept, serial first")
+        << kept << first << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"Trip007_IMG01"_s;
+    QTest::newRow("kept, serial last")
+        << kept << last << u"Trip"_s << 3 << u"_"_s << qint64(7) << u"TripIMG01_007"_s;
+    QTest::newRow("kept, prefix placeholder")
+        << kept << last << PrefixPlaceholder << 3 << u"_"_s << qint64(7) << u"IMG01_007"_s;
+    QTest::newRow("kept, one blank is a prefix")
+        << kept << last << u" "_s << 0 << u"_"_s << qint64(7) << u" IMG01_7"_s;
+    QTest::newRow("base placeholder is a base name")
+        << base << last << BaseNamePlaceholder << 0 << u"_"_s << qint64(1) << BaseNamePlaceholder + u"_1"_s;
     QTest::newRow("natural width") << base << last << u"T"_s << 0 << u"_"_s << qint64(1234) << u"T_1234"_s;
-    QTest::newRow("width exceeded, never cut") << base << last << u"T"_s << 2 << u"_"_s << qint64(1234) << u"T_1234"_s;
-    QTest::newRow("negative, natural") << kept << last << PrefixPlaceholder << 0 << u"_"_s << qint64(-3) << u"IMG01_-3"_s;
-    QTest::newRow("negative, sign before zeros") << base << last << u"T"_s << 3 << u"_"_s << qint64(-7) << u"T_-007"_s;
+    QTest::newRow("width exceeded, never cut")
+        << base << last << u"T"_s << 2 << u"_"_s << qint64(1234) << u"T_1234"_s;
+    QTest::newRow("negative, natural")
+        << kept << last << PrefixPlaceholder << 0 << u"_"_s << qint64(-3) << u"IMG01_-3"_s;
+    QTest::newRow("negative, sign before zeros")
+        << base << last << u"T"_s << 3 << u"_"_s << qint64(-7) << u"T_-007"_s;
     QTest::newRow("empty separator") << base << first << u"T"_s << 0 << QString() << qint64(5) << u"5T"_s;
     QTest::newRow("long separator") << kept << last << PrefixPlaceholder << 0 << u"-★-"_s << qint64(2)
                                     << u"IMG01-★-2"_s;
@@ -79,8 +87,8 @@ void TstNumberSeries::previewSerial_data() {
     QTest::newRow("row 1 is the start") << qint64(5) << qint64(3) << 1 << SeriesOrder::Ascending << qint64(5);
     QTest::newRow("row 5, step 2") << qint64(1) << qint64(2) << 5 << SeriesOrder::Ascending << qint64(9);
     QTest::newRow("descending row 4") << qint64(3) << qint64(2) << 4 << SeriesOrder::Descending << qint64(-3);
-    QTest::newRow("no 32-bit overflow") << SeriesCeiling << SeriesCeiling << 100000 << SeriesOrder::Ascending
-                                        << SeriesCeiling * 100000;
+    QTest::newRow("no 32-bit overflow")
+        << SeriesCeiling << SeriesCeiling << 100000 << SeriesOrder::Ascending << SeriesCeiling * 100000;
 }
 
 void TstNumberSeries::previewSerial() {
@@ -98,7 +106,8 @@ void TstNumberSeries::stepMaximum_data() {
     QTest::addColumn<SeriesOrder>("order");
     QTest::addColumn<qint64>("expected");
     QTest::newRow("no file") << qint64(1) << qint64(0) << SeriesOrder::Ascending << SeriesCeiling;
-    QTest::newRow("ascending") << qint64(1) << qint64(10) << SeriesOrder::Ascending << (SeriesCeiling - 1) / 10;
+    QTest::newRow("ascending") << qint64(1) << qint64(10) << SeriesOrder::Ascending
+                               << (SeriesCeiling - 1) / 10;
     QTest::newRow("descending") << qint64(25) << qint64(10) << SeriesOrder::Descending << qint64(2);
     QTest::newRow("100,000 files") << qint64(0) << qint64(100000) << SeriesOrder::Ascending << qint64(21474);
 }

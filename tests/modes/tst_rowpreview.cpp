@@ -2,9 +2,9 @@
 // panel, the placeholder where there is nothing to preview, the notice on the tabs and tools
 // without a preview, and during a run or in the renamed state only the correction box following
 // the selected row.
-#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "../engine/runfixture.h"
 #include "fakeservices.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include <QCheckBox>
 #include <QComboBox>

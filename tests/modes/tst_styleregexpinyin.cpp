@@ -31,12 +31,24 @@ Setup style(int index, std::vector<int> boxes = {}) {
 }
 
 using Option = QCheckBox* (*)(FRename&);
-QCheckBox* first(FRename& w) { return w.ChFirst[0]; }
-QCheckBox* last(FRename& w) { return w.ChFirst[1]; }
-QCheckBox* leading(FRename& w) { return w.ChRnd[0]; }
-QCheckBox* trailing(FRename& w) { return w.ChRnd[1]; }
-QCheckBox* matchCase(FRename& w) { return w.ChRexCase; }
-QCheckBox* script(FRename& w) { return w.ChRexFJ; }
+QCheckBox* first(FRename& w) {
+    return w.ChFirst[0];
+}
+QCheckBox* last(FRename& w) {
+    return w.ChFirst[1];
+}
+QCheckBox* leading(FRename& w) {
+    return w.ChRnd[0];
+}
+QCheckBox* trailing(FRename& w) {
+    return w.ChRnd[1];
+}
+QCheckBox* matchCase(FRename& w) {
+    return w.ChRexCase;
+}
+QCheckBox* script(FRename& w) {
+    return w.ChRexFJ;
+}
 
 Setup regex(const QString& pattern, const QString& replacement, Option option = nullptr) {
     return [=](FRename& w) {
@@ -90,15 +102,19 @@ void TestStyleRegexPinyin::styleNames_data() {
         << QStringList{u"My file 1.jpg=my file 1.jpg"_s, u"1abc.jpg=1abc.jpg"_s}
         << QStringList{u"My file 1"_s, u"1abc"_s} << 1;
     QTest::newRow("proper case") << QStringList{u"hELLO wORLD"_s} << style(1) << 'n'
-                                 << QStringList{u"Hello World.jpg=hELLO wORLD.jpg"_s} << QStringList{u"Hello World"_s} << 1;
-    QTest::newRow("swap ignores the boxes") << QStringList{u"My Ｆile 1"_s} << style(2, {1}) << 'n'
-                                            << QStringList{u"mY ＦILE 1.jpg=My Ｆile 1.jpg"_s} << QStringList{u"mY ＦILE 1"_s} << 1;
+                                 << QStringList{u"Hello World.jpg=hELLO wORLD.jpg"_s}
+                                 << QStringList{u"Hello World"_s} << 1;
+    QTest::newRow("swap ignores the boxes")
+        << QStringList{u"My Ｆile 1"_s} << style(2, {1}) << 'n'
+        << QStringList{u"mY ＦILE 1.jpg=My Ｆile 1.jpg"_s} << QStringList{u"mY ＦILE 1"_s} << 1;
     QTest::newRow("lower") << QStringList{u"AbC"_s} << style(3) << 'n' << QStringList{u"abc.jpg=AbC.jpg"_s}
                            << QStringList{u"abc"_s} << 1;
-    QTest::newRow("keep, narrowed and simplified") << QStringList{u"ＡＢ電影"_s} << style(5, {0}) << 'n'
-                                                   << QStringList{u"AB电影.jpg=ＡＢ電影.jpg"_s} << QStringList{u"AB电影"_s} << 1;
+    QTest::newRow("keep, narrowed and simplified")
+        << QStringList{u"ＡＢ電影"_s} << style(5, {0}) << 'n' << QStringList{u"AB电影.jpg=ＡＢ電影.jpg"_s}
+        << QStringList{u"AB电影"_s} << 1;
     QTest::newRow("numeral") << QStringList{u"第三章第五节"_s} << style(6) << 'n'
-                             << QStringList{u"第3章第五节.jpg=第三章第五节.jpg"_s} << QStringList{u"第3章第五节"_s} << 1;
+                             << QStringList{u"第3章第五节.jpg=第三章第五节.jpg"_s}
+                             << QStringList{u"第3章第五节"_s} << 1;
     QTest::newRow("clash without policy") << QStringList{u"ab"_s, u"AB"_s} << style(4) << 'n'
                                           << QStringList{u"ab.jpg=ab.jpg"_s, u"AB.jpg=AB.jpg"_s}
                                           << QStringList{u"ab 失败，因同名"_s, u"AB"_s} << 0;
@@ -130,7 +146,8 @@ void TestStyleRegexPinyin::styleNames() {
     QCOMPARE(t.files(), expected(after + QStringList{u"other.txt=other.txt"_s}));
     QCOMPARE(outcomes(t.w, int(names.size())), rows);
     QCOMPARE(t.w.SuccessCount, renamed);
-    QCOMPARE(t.services.msgCalls.last().prompt, u"处理完毕，需要马上刷新列表吗？\r\n未刷新前可人工修改当前行，Ctrl+Q确认修改。"_s);
+    QCOMPARE(t.services.msgCalls.last().prompt,
+             u"处理完毕，需要马上刷新列表吗？\r\n未刷新前可人工修改当前行，Ctrl+Q确认修改。"_s);
     QVERIFY(!t.w.IsBusy && t.w.OptFStyle[5]->isChecked());
 }
 
@@ -139,15 +156,22 @@ void TestStyleRegexPinyin::contents() {
     Tab t;
     QVERIFY(t.open(8, specs, {}));
     QVERIFY(makeFiles(t.root(), {}));
-    const QList<std::pair<QString, QByteArray>> raw{{u"bom8.txt"_s, "\xEF\xBB\xBF" "ab"},
-                                                     {u"le.txt"_s, QByteArray("\xFF\xFE" "a\0b\0", 6)},
-                                                     {u"be.txt"_s, QByteArray("\xFE\xFF\0a\0b", 6)},
-                                                     {u"gb.txt"_s, "\xD6\xD0" "a"},
-                                                     {u"real.txt"_s, "ab"}};
+    const QList<std::pair<QString, QByteArray>> raw{{u"bom8.txt"_s, "\xEF\xBB\xBF"
+                                                                    "ab"},
+                                                    {u"le.txt"_s, QByteArray("\xFF\xFE"
+                                                                             "a\0b\0",
+                                                                             6)},
+                                                    {u"be.txt"_s, QByteArray("\xFE\xFF\0a\0b", 6)},
+                                                    {u"gb.txt"_s, "\xD6\xD0"
+                                                                  "a"},
+                                                    {u"real.txt"_s, "ab"}};
     // Files whose bytes do not all decode are left byte for byte as they were.
-    const QList<std::pair<QString, QByteArray>> undecodable{{u"odd.txt"_s, QByteArray("\xFF\xFE" "a\0b", 5)},
-                                                            {u"lone.txt"_s, QByteArray("\xFE\xFF\xD8\x3D\0a", 6)},
-                                                            {u"bad.txt"_s, "a\xFFz"}};
+    const QList<std::pair<QString, QByteArray>> undecodable{
+        {u"odd.txt"_s, QByteArray("\xFF\xFE"
+                                  "a\0b",
+                                  5)},
+        {u"lone.txt"_s, QByteArray("\xFE\xFF\xD8\x3D\0a", 6)},
+        {u"bad.txt"_s, "a\xFFz"}};
     for (const auto& [name, bytes] : raw + undecodable) {
         QFile f(t.root() + u'/' + name);
         QVERIFY(f.open(QIODevice::NewOnly) && f.write(bytes) == bytes.size());
@@ -155,22 +179,23 @@ void TestStyleRegexPinyin::contents() {
     QVERIFY(QFile::link(t.root() + u"/real.txt"_s, t.root() + u"/link.txt"_s));
     t.w.OptFStyle[4]->setChecked(true);
     t.w.ChBJ[4]->setChecked(true); // lists only text files: the list is read again
-    const QStringList listed{u"cr.txt"_s, u"lf.txt"_s, u"crlf.txt"_s, u"bom8.txt"_s, u"le.txt"_s,
-                             u"be.txt"_s, u"gb.txt"_s, u"x.jpg"_s, u"link.txt"_s, u"odd.txt"_s,
-                             u"lone.txt"_s, u"bad.txt"_s};
+    const QStringList listed{u"cr.txt"_s,   u"lf.txt"_s,  u"crlf.txt"_s, u"bom8.txt"_s,
+                             u"le.txt"_s,   u"be.txt"_s,  u"gb.txt"_s,   u"x.jpg"_s,
+                             u"link.txt"_s, u"odd.txt"_s, u"lone.txt"_s, u"bad.txt"_s};
     fillList(t.w, t.root(), listed);
     t.services.answerMsg(vb::No);
     t.part().CmdRename2_Click();
-    Snapshot after = expected({u"cr.txt=A\rB"_s, u"lf.txt=A\nB\n"_s, u"crlf.txt=A\r\nB"_s, u"x.jpg=ab"_s,
-                               u"bom8.txt=AB"_s, u"le.txt=AB"_s, u"be.txt=AB"_s, u"gb.txt=中A"_s,
-                               u"real.txt=ab"_s, u"link.txt=ab"_s});
+    Snapshot after =
+        expected({u"cr.txt=A\rB"_s, u"lf.txt=A\nB\n"_s, u"crlf.txt=A\r\nB"_s, u"x.jpg=ab"_s, u"bom8.txt=AB"_s,
+                  u"le.txt=AB"_s, u"be.txt=AB"_s, u"gb.txt=中A"_s, u"real.txt=ab"_s, u"link.txt=ab"_s});
     for (const auto& [name, bytes] : undecodable)
         after.insert(name, bytes);
     QCOMPARE(t.files(), after);
     QVERIFY(QFileInfo(t.root() + u"/link.txt"_s).isSymLink());
     QCOMPARE(outcomes(t.w, 12).mid(7),
-             (QStringList{u"x 不是文本文件(.txt)，未转换"_s, u"link 无法写入，未转换"_s, u"odd 编码无法识别，未转换"_s,
-                          u"lone 编码无法识别，未转换"_s, u"bad 编码无法识别，未转换"_s}));
+             (QStringList{u"x 不是文本文件(.txt)，未转换"_s, u"link 无法写入，未转换"_s,
+                          u"odd 编码无法识别，未转换"_s, u"lone 编码无法识别，未转换"_s,
+                          u"bad 编码无法识别，未转换"_s}));
     // A failure is never covered by the conversion message.
     QVERIFY(!t.services.msgPrompts().contains(u"转换完毕！"_s));
     QVERIFY(!t.w.IsBusy && t.w.cursor().shape() != Qt::WaitCursor);
@@ -246,7 +271,8 @@ void TestStyleRegexPinyin::regexRun() {
     t.w.MSFlexGrid1->setTextMatrix(3, ColCurName, u"b/x"_s); // a "/" the replacement could make
     t.part().CmdRename2_Click();
     // The clash takes the suffix though ChSame is unticked; the "/" moves nothing.
-    QCOMPARE(t.files(), expected({u"a.jpg=a1.jpg"_s, u"a_同名0.jpg=a2.jpg"_s, u"b1.jpg=b1.jpg"_s, u"z.jpg=z.jpg"_s}));
+    QCOMPARE(t.files(),
+             expected({u"a.jpg=a1.jpg"_s, u"a_同名0.jpg=a2.jpg"_s, u"b1.jpg=b1.jpg"_s, u"z.jpg=z.jpg"_s}));
     QCOMPARE(outcomes(t.w, 3), (QStringList{u"a"_s, u"a_同名0"_s, u"b1 更名失败"_s}));
     QVERIFY(t.w.inRenamedState() && controlTag(t.w.CmdRex) == u"0"_s);
     t.w.UndoAll->setChecked(true);
@@ -300,10 +326,13 @@ void TestStyleRegexPinyin::modeBoxesAndTheList_data() {
     };
     QTest::newRow("regex ticked") << none << tick(&FRename::ChRex, true) << true;
     QTest::newRow("regex unticked") << tick(&FRename::ChRex, true) << tick(&FRename::ChRex, false) << true;
-    QTest::newRow("pinyin unticked") << tick(&FRename::ChHanToPY, true) << tick(&FRename::ChHanToPY, false) << true;
-    QTest::newRow("regex ticked in pinyin mode") << tick(&FRename::ChHanToPY, true) << tick(&FRename::ChRex, true) << true;
+    QTest::newRow("pinyin unticked") << tick(&FRename::ChHanToPY, true) << tick(&FRename::ChHanToPY, false)
+                                     << true;
+    QTest::newRow("regex ticked in pinyin mode")
+        << tick(&FRename::ChHanToPY, true) << tick(&FRename::ChRex, true) << true;
     QTest::newRow("pinyin ticked") << none << tick(&FRename::ChHanToPY, true) << false;
-    QTest::newRow("pinyin ticked in regex mode") << tick(&FRename::ChRex, true) << tick(&FRename::ChHanToPY, true) << false;
+    QTest::newRow("pinyin ticked in regex mode")
+        << tick(&FRename::ChRex, true) << tick(&FRename::ChHanToPY, true) << false;
 }
 
 void TestStyleRegexPinyin::modeBoxesAndTheList() {
@@ -334,16 +363,19 @@ void TestStyleRegexPinyin::viewLearnsOfEveryRow_data() {
         w.TReplaceNew2->setText(u"x"_s);
         w.CmdTPFPre->setText(u"全预览"_s);
         w.wordStyleRegexPinyin().CmdTPFPre_Click();
-    }) << QStringList{u"ax"_s, u"ax"_s, u"ax"_s} << unchanged;
+    }) << QStringList{u"ax"_s, u"ax"_s, u"ax"_s}
+                                      << unchanged;
     QTest::newRow("regex preview") << 8 << Setup([](FRename& w) {
         regex(u"b"_s, u"x"_s)(w);
         w.wordStyleRegexPinyin().CmdRex_Click();
-    }) << QStringList{u"ax1"_s, u"ax2"_s, u"ax3"_s} << unchanged;
+    }) << QStringList{u"ax1"_s, u"ax2"_s, u"ax3"_s}
+                                   << unchanged;
     QTest::newRow("style run") << 8 << Setup([](FRename& w) {
         style(4)(w);
         w.wordStyleRegexPinyin().CmdRename2_Click();
     }) << QStringList{u"AB1"_s, u"AB2"_s, u"AB3"_s}
-                               << QStringList{u"AB1.jpg=ab1.jpg"_s, u"AB2.jpg=ab2.jpg"_s, u"AB3.jpg=ab3.jpg"_s};
+                               << QStringList{u"AB1.jpg=ab1.jpg"_s, u"AB2.jpg=ab2.jpg"_s,
+                                              u"AB3.jpg=ab3.jpg"_s};
 }
 
 void TestStyleRegexPinyin::viewLearnsOfEveryRow() {
@@ -355,9 +387,10 @@ void TestStyleRegexPinyin::viewLearnsOfEveryRow() {
     Tab t;
     QVERIFY(t.open(tab, specsOf(names), names));
     t.services.answerMsgs({vb::Yes, vb::Yes});
-    if (tab == 8) t.services.onMsgBox = [](const FakeServices::MsgCall& call) {
-        return call.prompt.startsWith(u"处理完毕"_s) ? int(vb::No) : 0;
-    };
+    if (tab == 8)
+        t.services.onMsgBox = [](const FakeServices::MsgCall& call) {
+            return call.prompt.startsWith(u"处理完毕"_s) ? int(vb::No) : 0;
+        };
     FileListModel& list = t.w.MSFlexGrid1->list();
     QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
     run(t.w);

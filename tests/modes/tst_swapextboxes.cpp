@@ -56,7 +56,9 @@ struct Window {
         return {w.TEx1StartNo->text().toInt(), w.TEx1EndNo->text().toInt(), w.TEx2StartNo->text().toInt(),
                 w.TEx2EndNo->text().toInt()};
     }
-    QList<UpDown*> positionSpinners() const { return {w.UpDownBeginEx, w.UpDownEndEx, w.UpDownExBegin, w.UpDownExEnd}; }
+    QList<UpDown*> positionSpinners() const {
+        return {w.UpDownBeginEx, w.UpDownEndEx, w.UpDownExBegin, w.UpDownExEnd};
+    }
 };
 
 // Keys typed into a box: plain characters, '\b' Backspace, '\x7f' Delete, '\x16' Ctrl+V.
@@ -145,7 +147,7 @@ void TestSwapExtBoxes::positionSpinners_data() {
     QTest::addColumn<QList<int>>("ranges"); // s1, e1, s2, e2 afterwards
     QTest::addColumn<int>("beeps");
     QTest::addColumn<QString>("preview");
-    QTest::addColumn<QList<int>>("mins");    // of the four spinners afterwards; {} not checked
+    QTest::addColumn<QList<int>>("mins");     // of the four spinners afterwards; {} not checked
     QTest::addColumn<QList<int>>("maxAfter"); // likewise
 
     const QString twelve = u"abcdefghijkl"_s;
@@ -155,23 +157,23 @@ void TestSwapExtBoxes::positionSpinners_data() {
         << QList<int>{1, 2, 3, 3} << QList<int>{};
     QTest::newRow("steps up to 1, 5, 7, 9") << twelve << QList<int>{} << toNine << QList<int>{1, 5, 7, 9} << 0
                                             << u"ghifabcdejkl"_s << QList<int>{1, 1, 6, 7} << QList<int>{};
-    QTest::newRow("e1 down goes two steps") << twelve << QList<int>{} << toNine + u"e1-"_s
-                                            << QList<int>{1, 3, 7, 9} << 0 << u"ghidefabcjkl"_s
-                                            << QList<int>{} << QList<int>{};
+    QTest::newRow("e1 down goes two steps")
+        << twelve << QList<int>{} << toNine + u"e1-"_s << QList<int>{1, 3, 7, 9} << 0 << u"ghidefabcjkl"_s
+        << QList<int>{} << QList<int>{};
     QTest::newRow("e1 down to s1, then held with a beep")
         << twelve << QList<int>{} << toNine + u"e1- e1- e1-"_s << QList<int>{1, 1, 7, 9} << 1
         << u"ghibcdefajkl"_s << QList<int>{} << QList<int>{};
     QTest::newRow("e1 down at s1 beeps") << u"abcdef"_s << QList<int>{} << u"e1-"_s << QList<int>{1, 1, 2, 2}
                                          << 1 << u"bacdef"_s << QList<int>{} << QList<int>{};
-    QTest::newRow("e1 up pushes s2 and e2") << u"abcdef"_s << QList<int>{} << u"e1+"_s
-                                            << QList<int>{1, 2, 3, 3} << 0 << u"cabdef"_s << QList<int>{}
-                                            << QList<int>{};
+    QTest::newRow("e1 up pushes s2 and e2")
+        << u"abcdef"_s << QList<int>{} << u"e1+"_s << QList<int>{1, 2, 3, 3} << 0 << u"cabdef"_s
+        << QList<int>{} << QList<int>{};
     QTest::newRow("s2 down onto e1 refused; up still raises")
         << u"abcdef"_s << QList<int>{} << u"s2- s2+"_s << QList<int>{1, 1, 3, 3} << 1 << u"cbadef"_s
         << QList<int>{1, 1, 2, 3} << QList<int>{};
-    QTest::newRow("e2 down back to 2") << u"abcdef"_s << QList<int>{} << u"e2+ e2-"_s
-                                       << QList<int>{1, 1, 2, 2} << 1 << u"bacdef"_s << QList<int>{1, 1, 2, 2}
-                                       << QList<int>{};
+    QTest::newRow("e2 down back to 2")
+        << u"abcdef"_s << QList<int>{} << u"e2+ e2-"_s << QList<int>{1, 1, 2, 2} << 1 << u"bacdef"_s
+        << QList<int>{1, 1, 2, 2} << QList<int>{};
     QTest::newRow("s1 and e1 up beep from the name's end")
         << u"abc"_s << QList<int>{} << u"s1+ s1+ e1+"_s << QList<int>{3, 4, 5, 5} << 2 << u"abc"_s
         << QList<int>{} << QList<int>{};
@@ -246,7 +248,10 @@ void TestSwapExtBoxes::tokenKeys_data() {
 
     QTest::newRow("token: typed") << false << u"X:y"_s << u"X:y"_s << 0 << false;
     QTest::newRow("token: Ctrl+V locks") << false << u"ab\x16"_s << u"ab"_s << 1 << true;
-    QTest::newRow("token: the next key unlocks") << false << u"ab\x16" "c"_s << u"abc"_s << 1 << false;
+    QTest::newRow("token: the next key unlocks") << false
+                                                 << u"ab\x16"
+                                                    "c"_s
+                                                 << u"abc"_s << 1 << false;
     QTest::newRow("positions: typing refused") << true << u"x\b"_s << u"bcdef"_s << 2 << true;
     QTest::newRow("positions: Delete puts the default back") << true << u"\x7f"_s << u"_"_s << 1 << true;
 }
@@ -396,7 +401,10 @@ void TestSwapExtBoxes::extensionTyping_data() {
     QTest::newRow("ten characters at most; Backspace passes")
         << u"*.abcdefghij"_s << 12 << u"k\b"_s << u"*.abcdefghi"_s << 1;
     QTest::newRow("Backspace after the star types the dot") << u"*"_s << 1 << u"\b"_s << u"*."_s << 0;
-    QTest::newRow("Ctrl+V pastes nothing") << u"*.ab"_s << 4 << u"\x16" "c"_s << u"*.abc"_s << 1;
+    QTest::newRow("Ctrl+V pastes nothing") << u"*.ab"_s << 4
+                                           << u"\x16"
+                                              "c"_s
+                                           << u"*.abc"_s << 1;
 }
 
 void TestSwapExtBoxes::extensionTyping() {

@@ -180,8 +180,8 @@ void TstWildcardRule::filter_data() {
                                      << "a b.c";
     QTest::newRow("removed at both ends") << "\"a b\""
                                           << "a b";
-    QTest::newRow("wide characters sharing a removed one's low byte") << QStringLiteral("\u012F\u013C\uFF1F")
-                                                                      << QStringLiteral("\u012F\u013C\uFF1F");
+    QTest::newRow("wide characters sharing a removed one's low byte")
+        << QStringLiteral("\u012F\u013C\uFF1F") << QStringLiteral("\u012F\u013C\uFF1F");
 }
 
 void TstWildcardRule::filter() {

@@ -172,7 +172,8 @@ void TestWildcardTab::replaceValidation() {
     QCOMPARE(t.w.TReplaceNew2->text(), after);
     QCOMPARE(t.services.msgCalls.size(), refused ? 1 : 0);
     if (refused) {
-        QCOMPARE(t.services.msgCalls[0].prompt, u"替换为内容中含有非法的“\\n”样式的通配符表达式，请删除之。"_s);
+        QCOMPARE(t.services.msgCalls[0].prompt,
+                 u"替换为内容中含有非法的“\\n”样式的通配符表达式，请删除之。"_s);
         QCOMPARE(t.w.TReplaceNew2->selectedText(), u"\\1"_s);
     }
 }
@@ -222,7 +223,8 @@ void TestWildcardTab::preview() {
     QCOMPARE(t.w.TReplace2->text(), u"a?c(*)^13"_s);
     QCOMPARE(t.w.TReplaceNew2->text(), u"x\\1^13"_s);
     const int trialRows = std::min(files, 10);
-    QCOMPARE(t.w.MSFlexGrid1->textMatrix(trialRows, ColCurName), u"zx%1"_s.arg(trialRows, 2, 10, QChar(u'0')));
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(trialRows, ColCurName),
+             u"zx%1"_s.arg(trialRows, 2, 10, QChar(u'0')));
     if (files > 10) QCOMPARE(t.w.MSFlexGrid1->textMatrix(11, ColCurName), u"zabc11"_s);
     QCOMPARE(t.w.CmdTPFPre->text(), u"全预览"_s);
     QCOMPARE(t.w.CmdRename2->isEnabled(), enabledAfterTrial);
@@ -243,7 +245,8 @@ void TestWildcardTab::invalidExpressionAndEmptyResults() {
     t.w.TReplace2->setText(u"[b"_s);
     t.services.answerMsg(vb::Yes);
     t.part().CmdTPFPre_Click();
-    QCOMPARE(t.services.msgCalls.last().prompt, u"待替换内容框或替换为框中的通配符组合表达式不符合规范，请检查后重试！"_s);
+    QCOMPARE(t.services.msgCalls.last().prompt,
+             u"待替换内容框或替换为框中的通配符组合表达式不符合规范，请检查后重试！"_s);
     QCOMPARE(outcomes(t.w, 2), (QStringList{u"ab"_s, u"cd"_s}));
     QVERIFY(!t.w.IsBusy && t.w.SSTab1->isEnabled() && !t.w.CmdRename2->isEnabled());
 
@@ -292,16 +295,17 @@ void TestWildcardTab::rename_data() {
     QTest::addColumn<QStringList>("rows");
 
     // a1 and a2 both become "b", which is taken.
-    QTest::newRow("no policy, No")
-        << 'n' << int(vb::No) << QStringList{u"a1.jpg=a1.jpg"_s, u"a2.jpg=a2.jpg"_s, u"b.jpg=b.jpg"_s, u"c3.jpg=c3.jpg"_s}
-        << QStringList{u"a1 失败(同名或含非法字符)"_s, u"a2 失败(同名或含非法字符)"_s, u"b"_s};
+    QTest::newRow("no policy, No") << 'n' << int(vb::No)
+                                   << QStringList{u"a1.jpg=a1.jpg"_s, u"a2.jpg=a2.jpg"_s, u"b.jpg=b.jpg"_s,
+                                                  u"c3.jpg=c3.jpg"_s}
+                                   << QStringList{u"a1 失败(同名或含非法字符)"_s,
+                                                  u"a2 失败(同名或含非法字符)"_s, u"b"_s};
     QTest::newRow("suffix from 0, Yes")
         << 'g' << int(vb::Yes)
         << QStringList{u"b_同名0.jpg=a1.jpg"_s, u"b_同名1.jpg=a2.jpg"_s, u"b.jpg=b.jpg"_s, u"c3.jpg=c3.jpg"_s}
         << QStringList{u"b_同名0"_s, u"b_同名1"_s, u"b"_s};
-    QTest::newRow("overwrite, No")
-        << 'f' << int(vb::No) << QStringList{u"b.jpg=a2.jpg"_s, u"c3.jpg=c3.jpg"_s}
-        << QStringList{u"b"_s, u"b"_s, u"b"_s};
+    QTest::newRow("overwrite, No") << 'f' << int(vb::No) << QStringList{u"b.jpg=a2.jpg"_s, u"c3.jpg=c3.jpg"_s}
+                                   << QStringList{u"b"_s, u"b"_s, u"b"_s};
 }
 
 void TestWildcardTab::rename() {

@@ -143,7 +143,8 @@ private slots:
         const int file = int(FileOps::Entry::FileOrLink), folder = int(FileOps::Entry::Folder);
         const auto row = [](const char* name, const char* from, int kind, int error) {
             for (const bool batch : {false, true})
-                QTest::addRow("%s%s", name, batch ? ", in a batch" : "") << QString::fromUtf8(from) << kind << error << batch;
+                QTest::addRow("%s%s", name, batch ? ", in a batch" : "")
+                    << QString::fromUtf8(from) << kind << error << batch;
         };
         row("file as file", "a.txt", file, 0);
         row("link as file", "link.txt", file, 0);
@@ -167,7 +168,8 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
         QVERIFY(QFile::link(QStringLiteral("sub"), path(QStringLiteral("dirlink"))));
         const Snapshot before = snapshot();
-        QCOMPARE(FileOps::renameInFolder(dir_->path(), from, QStringLiteral("new"), FileOps::Entry(kind)), error);
+        QCOMPARE(FileOps::renameInFolder(dir_->path(), from, QStringLiteral("new"), FileOps::Entry(kind)),
+                 error);
         QCOMPARE(snapshot(), error == 0 ? moved(before, from, QStringLiteral("new")) : before);
     }
 
@@ -176,11 +178,16 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("error");
-        QTest::newRow("onto an empty folder") << "sub" << "empty" << 58;
-        QTest::newRow("onto a file") << "sub" << "a.txt" << 58;
-        QTest::newRow("onto a dangling link") << "sub" << "dangling" << 58;
-        QTest::newRow("missing folder") << "gone" << "new" << 53;
-        QTest::newRow("into a missing folder") << "sub" << "nofolder/new" << 52;
+        QTest::newRow("onto an empty folder") << "sub"
+                                              << "empty" << 58;
+        QTest::newRow("onto a file") << "sub"
+                                     << "a.txt" << 58;
+        QTest::newRow("onto a dangling link") << "sub"
+                                              << "dangling" << 58;
+        QTest::newRow("missing folder") << "gone"
+                                        << "new" << 53;
+        QTest::newRow("into a missing folder") << "sub"
+                                               << "nofolder/new" << 52;
     }
     void folderOntoTakenNames() {
         QFETCH(QString, from);

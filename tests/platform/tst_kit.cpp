@@ -216,8 +216,10 @@ void TestKit::pasteFromEveryPath_data() {
                                           << (path == PastePath::Menu ? 0 : 1);
         QTest::addRow("%s, name filter", name)
             << p << true << int(TextBox::FileNameChars) << 0 << u"x/y:z"_s << u"xyz"_s << 1;
-        QTest::addRow("%s, digits", name) << p << true << int(TextBox::Digits) << 0 << u"1a2"_s << u"12"_s << 1;
-        QTest::addRow("%s, limit", name) << p << true << int(TextBox::NoFilter) << 4 << u"abcdef"_s << u"abcd"_s << 0;
+        QTest::addRow("%s, digits", name)
+            << p << true << int(TextBox::Digits) << 0 << u"1a2"_s << u"12"_s << 1;
+        QTest::addRow("%s, limit", name)
+            << p << true << int(TextBox::NoFilter) << 4 << u"abcdef"_s << u"abcd"_s << 0;
     }
 }
 
@@ -513,12 +515,15 @@ void TestKit::boxesBelongToTheOpenDialog() {
             if (!box || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box))) return;
             timer->stop();
             timer->deleteLater();
-            seen = {box->parentWidget(), box->windowModality(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+            seen = {box->parentWidget(), box->windowModality(),
+                    box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
             box->reject();
         });
         timer->start();
-        if (input) services.inputBox(u"p"_s, u"t"_s, u"d"_s);
-        else services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
+        if (input)
+            services.inputBox(u"p"_s, u"t"_s, u"d"_s);
+        else
+            services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
         return seen;
     };
     Seen inDialog;

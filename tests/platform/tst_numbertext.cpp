@@ -61,7 +61,8 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::newRow("plain") << QStringLiteral("42") << 42;
         QTest::newRow("fraction cut") << QStringLiteral("-2.9") << -2;
-        QTest::newRow("past the top") << QStringLiteral("99999999999999999999") << std::numeric_limits<int>::max();
+        QTest::newRow("past the top")
+            << QStringLiteral("99999999999999999999") << std::numeric_limits<int>::max();
         QTest::newRow("past the bottom") << QStringLiteral("-1e300") << std::numeric_limits<int>::min();
         QTest::newRow("no number") << QStringLiteral("x") << 0;
     }

@@ -15,7 +15,8 @@ const QByteArray Header = "# comment\n---\nname: test\nversion: \"1\"\n...\n"_ba
 // The entries as "text=code" texts.
 QStringList entryTexts(const QList<RimeEntry>& entries) {
     QStringList out;
-    for (const RimeEntry& entry : entries) out << QString::fromUtf8(entry.text) + u'=' + QString::fromUtf8(entry.code);
+    for (const RimeEntry& entry : entries)
+        out << QString::fromUtf8(entry.text) + u'=' + QString::fromUtf8(entry.code);
     return out;
 }
 
@@ -24,7 +25,8 @@ QStringList wordTexts(const PhraseReadings& read, const QList<PhraseReading>& wo
     QStringList out;
     for (const PhraseReading& word : words) {
         QStringList readings;
-        for (const QStringList& reading : read.readingsOf(word)) readings << reading.join(u' ');
+        for (const QStringList& reading : read.readingsOf(word))
+            readings << reading.join(u' ');
         out << read.key(word).toString() + u'=' + readings.join(u'|');
     }
     return out;
@@ -41,19 +43,26 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("text, code and weight") << Header + "中國\tzhong1 guo2\t100\n山\tshan1\n"_ba
                                                << QStringList{u"中國=zhong1 guo2"_s, u"山=shan1"_s};
-        QTest::newRow("no header end: no entries") << "---\nname: test\n中國\tzhong1 guo2\n"_ba << QStringList();
-        QTest::newRow("header lines are not entries") << "---\na\tb\n...\n山\tshan1"_ba << QStringList{u"山=shan1"_s};
-        QTest::newRow("CR LF, trailing blanks, no final break") << QByteArray(Header).replace('\n', "\r\n") + "山\tshan1 \r\n水\tshui3"_ba
-                                                                << QStringList{u"山=shan1"_s, u"水=shui3"_s};
-        QTest::newRow("comments until no comment") << Header + "#山\tshan1\n# no comment\n#\tsharp\n"_ba
-                                                   << QStringList{u"#=sharp"_s};
-        QTest::newRow("columns reordered, unknown skipped") << "---\ncolumns:\n  - code\n  - stem\n  - text\n...\nshan1\tx\t山\n"_ba
-                                                           << QStringList{u"山=shan1"_s};
-        QTest::newRow("columns inline") << "---\ncolumns: [code, text]\n...\nshan1\t山\n"_ba << QStringList{u"山=shan1"_s};
-        QTest::newRow("columns without text: no entries") << "---\ncolumns:\n  - code\n...\nshan1\n"_ba << QStringList();
-        QTest::newRow("empty text or code, one field") << Header + "\tshan1\n山\t\n山\n水\tshui3\n"_ba
-                                                        << QStringList{u"水=shui3"_s};
-        QTest::newRow("invalid UTF-8 skipped") << Header + "\xE4\xB8\tzhong1\n山\tshan1\n"_ba << QStringList{u"山=shan1"_s};
+        QTest::newRow("no header end: no entries")
+            << "---\nname: test\n中國\tzhong1 guo2\n"_ba << QStringList();
+        QTest::newRow("header lines are not entries")
+            << "---\na\tb\n...\n山\tshan1"_ba << QStringList{u"山=shan1"_s};
+        QTest::newRow("CR LF, trailing blanks, no final break")
+            << QByteArray(Header).replace('\n', "\r\n") + "山\tshan1 \r\n水\tshui3"_ba
+            << QStringList{u"山=shan1"_s, u"水=shui3"_s};
+        QTest::newRow("comments until no comment")
+            << Header + "#山\tshan1\n# no comment\n#\tsharp\n"_ba << QStringList{u"#=sharp"_s};
+        QTest::newRow("columns reordered, unknown skipped")
+            << "---\ncolumns:\n  - code\n  - stem\n  - text\n...\nshan1\tx\t山\n"_ba
+            << QStringList{u"山=shan1"_s};
+        QTest::newRow("columns inline")
+            << "---\ncolumns: [code, text]\n...\nshan1\t山\n"_ba << QStringList{u"山=shan1"_s};
+        QTest::newRow("columns without text: no entries")
+            << "---\ncolumns:\n  - code\n...\nshan1\n"_ba << QStringList();
+        QTest::newRow("empty text or code, one field")
+            << Header + "\tshan1\n山\t\n山\n水\tshui3\n"_ba << QStringList{u"水=shui3"_s};
+        QTest::newRow("invalid UTF-8 skipped")
+            << Header + "\xE4\xB8\tzhong1\n山\tshan1\n"_ba << QStringList{u"山=shan1"_s};
         QTest::newRow("empty file") << QByteArray() << QStringList();
     }
     void readRimeDictionary() {
@@ -95,20 +104,23 @@ private slots:
     void phraseReadings_data() {
         QTest::addColumn<QByteArray>("entries");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("simplified key, tone marks") << "中國\tzhong1 guo2\n"_ba << QStringList{u"中国=zhōng guó"_s};
-        QTest::newRow("citation tones of 一 and 不") << "一個\tyi2 ge4\n不要\tbu2 yao4\n"_ba
-                                                  << QStringList{u"一个=yī gè"_s, u"不要=bù yào"_s};
-        QTest::newRow("mainland tones") << "星期\txing1 qi2\n危險\twei2 xian3\n"_ba
-                                        << QStringList{u"星期=xīng qī"_s, u"危险=wēi xiǎn"_s};
-        QTest::newRow("Taiwan's reading beside the mainland's") << "頭髮\ttou2 fa3\n綜合\tzong4 he2\n"_ba
-                                                                << QStringList{u"头发=tóu fà"_s, u"综合=zōng hé"_s};
+        QTest::newRow("simplified key, tone marks")
+            << "中國\tzhong1 guo2\n"_ba << QStringList{u"中国=zhōng guó"_s};
+        QTest::newRow("citation tones of 一 and 不")
+            << "一個\tyi2 ge4\n不要\tbu2 yao4\n"_ba << QStringList{u"一个=yī gè"_s, u"不要=bù yào"_s};
+        QTest::newRow("mainland tones")
+            << "星期\txing1 qi2\n危險\twei2 xian3\n"_ba << QStringList{u"星期=xīng qī"_s, u"危险=wēi xiǎn"_s};
+        QTest::newRow("Taiwan's reading beside the mainland's")
+            << "頭髮\ttou2 fa3\n綜合\tzong4 he2\n"_ba << QStringList{u"头发=tóu fà"_s, u"综合=zōng hé"_s};
         QTest::newRow("letters the mainland lacks") << "不和\tbu4 han4\n"_ba << QStringList{u"不和=bù hé"_s};
-        QTest::newRow("neutral tone and erhua kept") << "朋友\tpeng2 you5\n一點兒\tyi4 dian3 r5\n"_ba
-                                                     << QStringList{u"朋友=péng you"_s, u"一点儿=yī diǎn r"_s};
+        QTest::newRow("neutral tone and erhua kept")
+            << "朋友\tpeng2 you5\n一點兒\tyi4 dian3 r5\n"_ba
+            << QStringList{u"朋友=péng you"_s, u"一点儿=yī diǎn r"_s};
         QTest::newRow("readings gathered, repeats dropped")
-            << "朋友\tpeng2 you3\n朋友\tpeng2 you5\n朋友\tpeng2 you3\n"_ba << QStringList{u"朋友=péng yǒu|péng you"_s};
-        QTest::newRow("traditional variants share a key") << "乾淨\tgan1 jing4\n干淨\tgan1 jing4\n"_ba
-                                                          << QStringList{u"干净=gān jìng"_s};
+            << "朋友\tpeng2 you3\n朋友\tpeng2 you5\n朋友\tpeng2 you3\n"_ba
+            << QStringList{u"朋友=péng yǒu|péng you"_s};
+        QTest::newRow("traditional variants share a key")
+            << "乾淨\tgan1 jing4\n干淨\tgan1 jing4\n"_ba << QStringList{u"干净=gān jìng"_s};
         QTest::newRow("one character, wrong count, bad syllable skipped")
             << "山\tshan1\n中國\tzhong1\n中國\tzhong1 guo9\n"_ba << QStringList();
     }
@@ -126,7 +138,8 @@ private slots:
     void readingsCapped() {
         QByteArray entries;
         for (const char* letters : {"ma", "ba", "pa", "fa"})
-            for (const char* tone : {"1", "2", "3", "4", "5"}) entries += "xy\tshan1 "_ba + letters + tone + '\n';
+            for (const char* tone : {"1", "2", "3", "4", "5"})
+                entries += "xy\tshan1 "_ba + letters + tone + '\n';
         const PhraseReadings read = ReadPhraseReadings(Header + entries, EvaluationWords::Kept);
         QCOMPARE(read.words.size(), 1);
         const QList<QStringList> readings = read.readingsOf(read.words[0]);
@@ -139,9 +152,9 @@ private slots:
     // without a polyphonic character do not count.
     void evaluationWordsHeldOut() {
         const QList<std::pair<QString, QByteArray>> second{
-            {u"山"_s, "shan1"_ba}, {u"水"_s, "shui3"_ba}, {u"人"_s, "ren2"_ba}, {u"天"_s, "tian1"_ba},
-            {u"地"_s, "di4"_ba},   {u"中"_s, "zhong1"_ba}, {u"文"_s, "wen2"_ba}, {u"学"_s, "xue2"_ba},
-            {u"生"_s, "sheng1"_ba}, {u"大"_s, "da4"_ba},   {u"小"_s, "xiao3"_ba}, {u"日"_s, "ri4"_ba}};
+            {u"山"_s, "shan1"_ba},  {u"水"_s, "shui3"_ba},  {u"人"_s, "ren2"_ba},  {u"天"_s, "tian1"_ba},
+            {u"地"_s, "di4"_ba},    {u"中"_s, "zhong1"_ba}, {u"文"_s, "wen2"_ba},  {u"学"_s, "xue2"_ba},
+            {u"生"_s, "sheng1"_ba}, {u"大"_s, "da4"_ba},    {u"小"_s, "xiao3"_ba}, {u"日"_s, "ri4"_ba}};
         QByteArray entries = "行\txing2\n行\thang2\n山\tshan1\n"_ba;
         for (const auto& [character, code] : second)
             entries += (u"行"_s + character).toUtf8() + "\txing2 " + code + "\n山山\tshan1 shan1\n";
@@ -152,13 +165,16 @@ private slots:
         QVERIFY(kept.heldOut.isEmpty());
 
         const PhraseReadings held = ReadPhraseReadings(file, EvaluationWords::HeldOut);
-        QCOMPARE(wordTexts(held, held.heldOut), (QStringList{u"行山=xíng shān|háng shān"_s, u"行小=xíng xiǎo"_s}));
+        QCOMPARE(wordTexts(held, held.heldOut),
+                 (QStringList{u"行山=xíng shān|háng shān"_s, u"行小=xíng xiǎo"_s}));
         QCOMPARE(held.words.size(), 11);
-        for (const PhraseReading& word : held.words) QVERIFY(held.key(word) != u"行山" && held.key(word) != u"行小");
+        for (const PhraseReading& word : held.words)
+            QVERIFY(held.key(word) != u"行山" && held.key(word) != u"行小");
     }
 
     void loadMissingFile() {
-        QVERIFY(LoadPhraseReadings(u"/nonexistent/terra_pinyin.dict.yaml"_s, EvaluationWords::Kept).words.isEmpty());
+        QVERIFY(LoadPhraseReadings(u"/nonexistent/terra_pinyin.dict.yaml"_s, EvaluationWords::Kept)
+                    .words.isEmpty());
     }
 };
 

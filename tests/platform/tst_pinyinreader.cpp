@@ -51,8 +51,10 @@ private slots:
         QTest::newRow("no Chinese") << u"photo_01"_s << QStringList();
         QTest::newRow("empty") << QString() << QStringList();
         // The longest word, also when a shorter beginning of it is no word.
-        QTest::newRow("longest word: 如花似玉") << u"如花似玉"_s << QStringList{u"rú"_s, u"huā"_s, u"sì"_s, u"yù"_s};
-        QTest::newRow("longest word: 朝令夕改") << u"朝令夕改"_s << QStringList{u"zhāo"_s, u"lìng"_s, u"xī"_s, u"gǎi"_s};
+        QTest::newRow("longest word: 如花似玉")
+            << u"如花似玉"_s << QStringList{u"rú"_s, u"huā"_s, u"sì"_s, u"yù"_s};
+        QTest::newRow("longest word: 朝令夕改")
+            << u"朝令夕改"_s << QStringList{u"zhāo"_s, u"lìng"_s, u"xī"_s, u"gǎi"_s};
         // A word's tones from the tone dictionary, not the character's first reading.
         QTest::newRow("tones: 为人") << u"为人"_s << QStringList{u"wéi"_s, u"rén"_s};
         QTest::newRow("tones: 爱好") << u"爱好"_s << QStringList{u"ài"_s, u"hào"_s};
@@ -60,9 +62,10 @@ private slots:
         QTest::newRow("tones: 头发") << u"头发"_s << QStringList{u"tóu"_s, u"fà"_s};
         QTest::newRow("mainland tone: 星期") << u"星期"_s << QStringList{u"xīng"_s, u"qī"_s};
         QTest::newRow("mainland tone: 综合") << u"综合"_s << QStringList{u"zōng"_s, u"hé"_s};
-        QTest::newRow("citation tones: 一个不要") << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
-        QTest::newRow("ideographic zero in a year") << u"二〇二三年"_s
-                                                    << QStringList{u"èr"_s, u"líng"_s, u"èr"_s, u"sān"_s, u"nián"_s};
+        QTest::newRow("citation tones: 一个不要")
+            << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
+        QTest::newRow("ideographic zero in a year")
+            << u"二〇二三年"_s << QStringList{u"èr"_s, u"líng"_s, u"èr"_s, u"sān"_s, u"nián"_s};
         QTest::newRow("traditional text") << u"頭髮"_s << QStringList{u"tóu"_s, u"fà"_s};
     }
     void textReading() {
@@ -116,12 +119,15 @@ private slots:
         for (std::size_t id = 0; id < pinyinwords::letterCount(); ++id) {
             const QLatin1StringView letters = pinyinwords::letterText(std::uint16_t(id));
             QVERIFY(!letters.isEmpty() && letters.size() <= 8);
-            QVERIFY2(std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'z'; }), letters.data());
+            QVERIFY2(std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'a' && c <= 'z'; }),
+                     letters.data());
         }
         QStringView previous;
         for (std::size_t w = 0; w < table.count; ++w) {
-            const QStringView key(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w]));
-            QVERIFY2(previous.isNull() || std::lexicographical_compare(previous.begin(), previous.end(), key.begin(), key.end()),
+            const QStringView key(table.keys + table.starts[w],
+                                  qsizetype(table.starts[w + 1] - table.starts[w]));
+            QVERIFY2(previous.isNull() || std::lexicographical_compare(previous.begin(), previous.end(),
+                                                                       key.begin(), key.end()),
                      qPrintable(key.toString()));
             previous = key;
             const qsizetype characters = key.toString().toUcs4().size();
@@ -134,7 +140,9 @@ private slots:
         }
         const auto find = [&table](QStringView key) {
             for (std::size_t w = 0; w < table.count; ++w)
-                if (QStringView(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w])) == key) return w;
+                if (QStringView(table.keys + table.starts[w],
+                                qsizetype(table.starts[w + 1] - table.starts[w])) == key)
+                    return w;
             return table.count;
         };
         const std::size_t bank = find(u"银行");

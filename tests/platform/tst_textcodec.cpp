@@ -52,31 +52,41 @@ private slots:
         QTest::newRow("empty") << QByteArray() << true << QString();
         QTest::newRow("line ends kept, no last one")
             << QByteArray("a\r\nb\nc\rd") << true << QStringLiteral("a\r\nb\nc\rd");
-        QTest::newRow("blank lines and spaces kept") << QByteArray(" \n\n\r\n ") << true << QStringLiteral(" \n\n\r\n ");
+        QTest::newRow("blank lines and spaces kept")
+            << QByteArray(" \n\n\r\n ") << true << QStringLiteral(" \n\n\r\n ");
         QTest::newRow("UTF-8 signature dropped")
             << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\n") << true << QStringLiteral("中\n");
         QTest::newRow("UTF-8 signature alone") << QByteArray("\xEF\xBB\xBF") << true << QString();
         QTest::newRow("signature not at the start kept")
             << QByteArray("a\xEF\xBB\xBF") << true << QStringLiteral("a\uFEFF");
-        QTest::newRow("U+FFFD written in the file is text")
-            << QByteArray("\xEF\xBF\xBD" "a") << true << QStringLiteral("\uFFFDa");
-        QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE" "a\0\r\0\n\0-N", 10) << true
-                                  << QStringLiteral("a\r\n\u4E2D");
+        QTest::newRow("U+FFFD written in the file is text") << QByteArray("\xEF\xBF\xBD"
+                                                                          "a")
+                                                            << true << QStringLiteral("\uFFFDa");
+        QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE"
+                                                "a\0\r\0\n\0-N",
+                                                10)
+                                  << true << QStringLiteral("a\r\n\u4E2D");
         QTest::newRow("UTF-16BE, surrogate pair")
             << QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\0\r", 8) << true << QStringLiteral("😀\r");
         QTest::newRow("UTF-16 signature alone") << QByteArray("\xFF\xFE") << true << QString();
         QTest::newRow("UTF-16 second signature kept")
             << QByteArray("\xFE\xFF\xFE\xFF") << true << QStringLiteral("\uFEFF");
-        QTest::newRow("UTF-16LE odd length") << QByteArray("\xFF\xFE" "a\0b", 5) << false << QString();
+        QTest::newRow("UTF-16LE odd length") << QByteArray("\xFF\xFE"
+                                                           "a\0b",
+                                                           5)
+                                             << false << QString();
         QTest::newRow("UTF-16BE odd length") << QByteArray("\xFE\xFF\0", 3) << false << QString();
-        QTest::newRow("UTF-16 lone high surrogate last")
-            << QByteArray("\xFF\xFE" "a\0\x3D\xD8", 6) << false << QString();
+        QTest::newRow("UTF-16 lone high surrogate last") << QByteArray("\xFF\xFE"
+                                                                       "a\0\x3D\xD8",
+                                                                       6)
+                                                         << false << QString();
         QTest::newRow("UTF-16 high surrogate before a letter")
             << QByteArray("\xFE\xFF\xD8\x3D\0a", 6) << false << QString();
         QTest::newRow("UTF-16 lone low surrogate")
             << QByteArray("\xFE\xFF\xDE\x00\0a", 6) << false << QString();
         QTest::newRow("GB18030") << QByteArray("\xD6\xD0\xCE\xC4\r\n") << true << QStringLiteral("中文\r\n");
-        QTest::newRow("GB18030 four bytes") << QByteArray("\x81\x30\x81\x30") << true << QStringLiteral("\u0080");
+        QTest::newRow("GB18030 four bytes")
+            << QByteArray("\x81\x30\x81\x30") << true << QStringLiteral("\u0080");
         QTest::newRow("UTF-8 cut at the end reads as GB18030")
             << QByteArray("a\xE4\xB8") << true << QStringLiteral("a\u6D93");
         QTest::newRow("neither UTF-8 nor GB18030") << QByteArray("a\xFFz") << false << QString();

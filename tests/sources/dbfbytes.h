@@ -7,7 +7,8 @@
 
 class DbfBytes final {
 public:
-    explicit DbfBytes(int version = 0x03, int languageDriver = 0) : version_(version), driver_(languageDriver) {}
+    explicit DbfBytes(int version = 0x03, int languageDriver = 0)
+        : version_(version), driver_(languageDriver) {}
 
     // A field descriptor; flags is byte 18 (0x01 system, 0x02 nullable).
     DbfBytes& field(const QByteArray& name, char type, int length, int decimals = 0, int flags = 0) {

@@ -125,8 +125,8 @@ void TestDbfTable::fieldTextForms_data() {
                               << u"-922337203685477.5808"_s;
     QTest::newRow("T midnight") << 0x30 << 'T' << 8 << dateTimeBytes(2460341, 0) << u"2024-01-31"_s;
     QTest::newRow("T time") << 0x30 << 'T' << 8 << dateTimeBytes(2460341, 3723000) << u"2024-01-31 1:02:03"_s;
-    QTest::newRow("T rounds into next day") << 0x30 << 'T' << 8 << dateTimeBytes(2460341, 86399600)
-                                            << u"2024-02-01"_s;
+    QTest::newRow("T rounds into next day")
+        << 0x30 << 'T' << 8 << dateTimeBytes(2460341, 86399600) << u"2024-02-01"_s;
     QTest::newRow("T empty") << 0x30 << 'T' << 8 << dateTimeBytes(0, 0) << QString();
     QTest::newRow("T time out of range") << 0x30 << 'T' << 8 << dateTimeBytes(2460341, 90000000) << QString();
     QTest::newRow("M") << 0x83 << 'M' << 10 << "         1"_ba << QString();
@@ -201,7 +201,8 @@ void TestDbfTable::codePages() {
     QFETCH(QByteArray, stored);
     QFETCH(QString, text);
     DbfTable table;
-    QVERIFY(table.load(DbfBytes(0x03, driver).field(stored, 'C', int(stored.size())).record({stored}).bytes()));
+    QVERIFY(
+        table.load(DbfBytes(0x03, driver).field(stored, 'C', int(stored.size())).record({stored}).bytes()));
     QCOMPARE(table.languageDriver(), driver);
     QCOMPARE(table.fieldNames(), QStringList{text});
     QCOMPARE(table.value(0, 0), text);

@@ -1,15 +1,15 @@
 // The Access and dBase imports of the name-source tab over real widgets: the dialogs' start-box
 // rules and refusals, imports with the attach and direction boxes, and closing without import.
 // dBase tables are bytes the tests write; Access tables come from a reader the tests script, or
-// from the program's own reader process over databases the tests write and damaged copies of them. Every test compares the listed folder and the
-// source's folder with what they were: a source is only ever read.
+// from the program's own reader process over databases the tests write and damaged copies of them. Every test
+// compares the listed folder and the source's folder with what they were: a source is only ever read.
 
+#include "../engine/runfixture.h"
+#include "dbfbytes.h"
 #include "sources/finputdbf.h"
 #include "sources/finputmdb.h"
 #include "sources/mdbreaderclient.h"
 #include "sources/sourcespart.h"
-#include "../engine/runfixture.h"
-#include "dbfbytes.h"
 
 #include "fakeservices.h"
 #include "mdbfile.h"
@@ -160,7 +160,8 @@ bool TestDbImport::makeFolders(const QString& sourceName, const QByteArray& sour
     m_dir = std::make_unique<QTemporaryDir>();
     m_sourceDir = std::make_unique<QTemporaryDir>();
     m_source = m_sourceDir->filePath(sourceName);
-    if (!makeFiles(m_dir->path(), {u"a.jpg=A"_s, u"b.jpg=B"_s, u"c.jpg=C"_s}) || !writeFile(m_source, sourceBytes))
+    if (!makeFiles(m_dir->path(), {u"a.jpg=A"_s, u"b.jpg=B"_s, u"c.jpg=C"_s}) ||
+        !writeFile(m_source, sourceBytes))
         return false;
     m_before = snapshot(m_dir->path());
     m_sourceBefore = snapshot(m_sourceDir->path());
@@ -206,7 +207,7 @@ AccessScript accessTables(int records = 5) {
 
 void TestDbImport::imports_data() {
     QTest::addColumn<QString>("option");
-    QTest::addColumn<int>("records");      // Access: records in the table
+    QTest::addColumn<int>("records"); // Access: records in the table
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("attachBox");
     QTest::addColumn<bool>("direction");
@@ -220,26 +221,28 @@ void TestDbImport::imports_data() {
     // dBase values are trimmed after the nine characters go; empty values are written too.
     QTest::newRow("dbf, from 1") << u"OptDbf"_s << 5 << u"1"_s << QString() << false << u"import"_s
                                  << QStringList{u"張三"_s, u"乙"_s, QString()} << dbfDone << true;
-    QTest::newRow("dbf, from 3 before, simplified") << u"OptDbf"_s << 5 << u"3"_s << u"ChBegin"_s << true
-                                                    << u"import"_s << QStringList{u" a"_s, u"丁 b"_s, u"戊 c"_s}
-                                                    << dbfDone << true;
+    QTest::newRow("dbf, from 3 before, simplified")
+        << u"OptDbf"_s << 5 << u"3"_s << u"ChBegin"_s << true << u"import"_s
+        << QStringList{u" a"_s, u"丁 b"_s, u"戊 c"_s} << dbfDone << true;
     QTest::newRow("dbf, from 5 after") << u"OptDbf"_s << 5 << u"5"_s << u"ChEnd"_s << false << u"import"_s
                                        << QStringList{u"a 戊"_s, u"b"_s, u"c"_s} << dbfDone << true;
-    QTest::newRow("dbf, start past the end") << u"OptDbf"_s << 5 << u"6"_s << QString() << false << u"import"_s
-                                             << abc << QStringList{u"消息"_s} << false;
+    QTest::newRow("dbf, start past the end") << u"OptDbf"_s << 5 << u"6"_s << QString() << false
+                                             << u"import"_s << abc << QStringList{u"消息"_s} << false;
     QTest::newRow("dbf, closed") << u"OptDbf"_s << 5 << u"2"_s << u"ChEnd"_s << false << u"close"_s << abc
                                  << QStringList() << false;
     // Access values are never trimmed.
-    QTest::newRow("mdb, from 1, simplified") << u"OptAccess"_s << 5 << u"1"_s << QString() << true << u"import"_s
-                                             << QStringList{u" 张三 "_s, u"乙"_s, QString()} << mdbDone << true;
-    QTest::newRow("mdb, from 4 before") << u"OptAccess"_s << 5 << u"4"_s << u"ChBegin"_s << false << u"import"_s
-                                        << QStringList{u"丁 a"_s, u"戊 b"_s, u"c"_s} << mdbDone << true;
+    QTest::newRow("mdb, from 1, simplified")
+        << u"OptAccess"_s << 5 << u"1"_s << QString() << true << u"import"_s
+        << QStringList{u" 张三 "_s, u"乙"_s, QString()} << mdbDone << true;
+    QTest::newRow("mdb, from 4 before")
+        << u"OptAccess"_s << 5 << u"4"_s << u"ChBegin"_s << false << u"import"_s
+        << QStringList{u"丁 a"_s, u"戊 b"_s, u"c"_s} << mdbDone << true;
     QTest::newRow("mdb, one record") << u"OptAccess"_s << 1 << u"1"_s << u"ChEnd"_s << false << u"import"_s
                                      << QStringList{u"a  張三 "_s, u"b"_s, u"c"_s} << mdbDone << true;
-    QTest::newRow("mdb, start past the end") << u"OptAccess"_s << 5 << u"6"_s << QString() << false << u"import"_s
-                                             << abc << QStringList{u"提醒"_s} << false;
-    QTest::newRow("mdb, closed") << u"OptAccess"_s << 5 << u"1"_s << u"ChBegin"_s << false << u"close"_s << abc
-                                 << QStringList() << false;
+    QTest::newRow("mdb, start past the end") << u"OptAccess"_s << 5 << u"6"_s << QString() << false
+                                             << u"import"_s << abc << QStringList{u"提醒"_s} << false;
+    QTest::newRow("mdb, closed") << u"OptAccess"_s << 5 << u"1"_s << u"ChBegin"_s << false << u"close"_s
+                                 << abc << QStringList() << false;
 }
 
 void TestDbImport::imports() {
@@ -257,7 +260,9 @@ void TestDbImport::imports() {
     FakeServices services;
     FRename w(services);
     prepare(w, option, m_source);
-    w.sources().makeAccessReader = [records] { return std::make_unique<ScriptedAccessReader>(accessTables(records)); };
+    w.sources().makeAccessReader = [records] {
+        return std::make_unique<ScriptedAccessReader>(accessTables(records));
+    };
     services.clearRecords();
 
     Steps steps{1, start, attachBox, direction, action};
@@ -271,7 +276,9 @@ void TestDbImport::imports() {
     // Each box stands above the dialog while it is shown; the dialog hides itself for the walk, so
     // the completion message is the window's.
     for (const FakeServices::MsgCall& call : services.msgCalls)
-        QCOMPARE(call.owner, done && &call == &services.msgCalls.constLast() ? QString() : services.dialogCalls[0].objectName);
+        QCOMPARE(call.owner, done && &call == &services.msgCalls.constLast()
+                                 ? QString()
+                                 : services.dialogCalls[0].objectName);
     QCOMPARE(enabledFlag(w.CmdReName), done);
     QCOMPARE(enabledFlag(w.CmdRecover), done);
     QVERIFY(!w.sources().importFlags.AttachBefore && !w.sources().importFlags.AttachAfter);
@@ -299,7 +306,8 @@ void TestDbImport::startBoxRules() {
         owner.reset(d);
         d->CmdOK->click();
     } else {
-        auto* d = new FInputMdb(services, flags, grid, 3, m_source, std::make_unique<ScriptedAccessReader>(accessTables()));
+        auto* d = new FInputMdb(services, flags, grid, 3, m_source,
+                                std::make_unique<ScriptedAccessReader>(accessTables()));
         owner.reset(d);
         d->CmdCon->click();
     }
@@ -436,8 +444,9 @@ void TestDbImport::accessConnectFailures() {
     QVERIFY(!d.TLoginPWD->locked());
     QVERIFY(!d.CmdPut->isEnabled());
     QCOMPARE(titles(services), QStringList{u"提醒"_s});
-    QCOMPARE(services.msgCalls[0].prompt, u"数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
-                                          "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"_s);
+    QCOMPARE(services.msgCalls[0].prompt,
+             u"数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
+             "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"_s);
 
     d.TLoginPWD->setText(u"secret"_s);
     d.CmdCon->click();
@@ -462,8 +471,9 @@ void TestDbImport::accessReaderMissing() {
     for (int press = 1; press <= 2; ++press) {
         d.CmdCon->click();
         QCOMPARE(titles(services), QStringList(press, u"错误"_s));
-        QCOMPARE(services.msgCalls.last().prompt, u"无法启动Access数据库读取程序：\r\n"_s + missing
-                                                      + u"\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"_s);
+        QCOMPARE(services.msgCalls.last().prompt,
+                 u"无法启动Access数据库读取程序：\r\n"_s + missing +
+                     u"\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"_s);
         QCOMPARE(services.msgCalls.last().style, vb::OKOnly | vb::Critical);
         QVERIFY(!d.Connected);
         QVERIFY(!d.PasswordMode);
@@ -511,9 +521,10 @@ void TestDbImport::accessImportsADatabase_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("recordCount");
-    QTest::newRow("first table") << 0 << 0 << u"1"_s << QStringList{u"IMG_0001"_s, u"海边.png"_s, u"c"_s} << u"3条，"_s;
-    QTest::newRow("second table, from 3") << 1 << 1 << u"3"_s << QStringList{u"Wang Wu"_s, QString(), u"报告A-一"_s}
-                                          << u"6条，"_s;
+    QTest::newRow("first table") << 0 << 0 << u"1"_s << QStringList{u"IMG_0001"_s, u"海边.png"_s, u"c"_s}
+                                 << u"3条，"_s;
+    QTest::newRow("second table, from 3")
+        << 1 << 1 << u"3"_s << QStringList{u"Wang Wu"_s, QString(), u"报告A-一"_s} << u"6条，"_s;
     QTest::newRow("numbers") << 1 << 2 << u"4"_s << QStringList{u"1E+20"_s, u"-0.25"_s, u"0"_s} << u"6条，"_s;
 }
 

@@ -58,8 +58,8 @@ void TestExtractRule::pick_data() {
     QTest::newRow("back 2") << text << back << 2 << u"c"_s;
     QTest::newRow("back 3") << text << back << 3 << u"b"_s;
     QTest::newRow("back past the lines") << text << back << 7 << ExtractFailInvalid;
-    QTest::newRow("back, nothing usable above") << QStringList{u""_s, u""_s, u"x"_s} << back << 2
-                                                << ExtractFailNoUsable;
+    QTest::newRow("back, nothing usable above")
+        << QStringList{u""_s, u""_s, u"x"_s} << back << 2 << ExtractFailNoUsable;
     const QStringList four{u"1"_s, u""_s, u"3"_s, u""_s};
     QTest::newRow("four lines, back 1") << four << back << 1 << u"3"_s;
     QTest::newRow("four lines, back 2") << four << back << 2 << u"3"_s;
@@ -92,7 +92,8 @@ void TestExtractRule::cutting_data() {
     QTest::newRow("folder of 250") << 250 << u"a"_s << alone << ExtractFailInvalid;
     QTest::newRow("old name first") << 2 << u"x"_s << ExtractJoin::OldNameFirst << u"old x"_s;
     QTest::newRow("line first") << 2 << u"x"_s << ExtractJoin::LineFirst << u"x old"_s;
-    QTest::newRow("join cuts the line further") << 242 << u"abcdefg"_s << ExtractJoin::OldNameFirst << u"old abcde"_s;
+    QTest::newRow("join cuts the line further")
+        << 242 << u"abcdefg"_s << ExtractJoin::OldNameFirst << u"old abcde"_s;
     QTest::newRow("join, no room") << 247 << u"abc"_s << ExtractJoin::LineFirst << ExtractFailInvalid;
 }
 
@@ -102,7 +103,8 @@ void TestExtractRule::cutting() {
     QFETCH(ExtractJoin, join);
     QFETCH(QString, result);
     const QString folder(folderLength, u'f');
-    QCOMPARE(shown(ExtractNewName({line}, {ExtractChoice::FirstNonBlank, 1, join}, folder, u"old"_s)), result);
+    QCOMPARE(shown(ExtractNewName({line}, {ExtractChoice::FirstNonBlank, 1, join}, folder, u"old"_s)),
+             result);
 }
 
 void TestExtractRule::appendCaption() {

@@ -2,11 +2,11 @@
 // after one of its lines. Every test compares the whole folder (and the data folder) with what it
 // must be afterwards.
 
-#include "sources/sourcespart.h"
+#include "../engine/runfixture.h"
 #include "engine/enginepart.h"
 #include "sources/extractrule.h"
+#include "sources/sourcespart.h"
 #include "sources/textencoding.h"
-#include "../engine/runfixture.h"
 
 #include "fakeservices.h"
 #include "platform/fileops.h"
@@ -82,29 +82,32 @@ void TestExtractTab::extractRun_data() {
     QTest::addColumn<QStringList>("reasons");
 
     const QString invalid = ExtractFailInvalid;
-    QTest::newRow("first non-blank") << QStringList{u"a.txt=\n  \nTitle One\nx"_s, u"b.txt="_s, u"c.txt=c\n"_s,
-                                                    u"d.txt=::\n"_s}
+    QTest::newRow("first non-blank") << QStringList{u"a.txt=\n  \nTitle One\nx"_s, u"b.txt="_s,
+                                                    u"c.txt=c\n"_s, u"d.txt=::\n"_s}
                                      << 0 << u"3"_s << 0
                                      << QStringList{u"Title One.txt=\n  \nTitle One\nx"_s, u"b.txt="_s,
                                                     u"c.txt=c\n"_s, u"d.txt=::\n"_s}
                                      << QStringList{QString(), invalid, QString(), invalid};
     QTest::newRow("last non-blank") << QStringList{u"a.txt=x\r\nlast\r\n\r\n"_s, u"b.txt="_s, u"c.txt=\n"_s}
                                     << 1 << u"3"_s << 0
-                                    << QStringList{u"last.txt=x\r\nlast\r\n\r\n"_s, u"b.txt="_s, u"c.txt=\n"_s}
+                                    << QStringList{u"last.txt=x\r\nlast\r\n\r\n"_s, u"b.txt="_s,
+                                                   u"c.txt=\n"_s}
                                     << QStringList{QString(), invalid, ExtractFailEmpty};
-    QTest::newRow("second non-blank") << QStringList{u"a.txt=1\n\n2\n3"_s, u"b.txt=1\n"_s} << 2 << u"2"_s << 0
-                                      << QStringList{u"2.txt=1\n\n2\n3"_s, u"b.txt=1\n"_s}
-                                      << QStringList{QString(), invalid};
-    QTest::newRow("third from the bottom") << QStringList{u"a.txt=1\r\r3\r"_s, u"b.txt=\n\nx\n\n"_s} << 3 << u"3"_s
-                                           << 0 << QStringList{u"1.txt=1\r\r3\r"_s, u"b.txt=\n\nx\n\n"_s}
-                                           << QStringList{QString(), ExtractFailNoUsable};
+    QTest::newRow("second non-blank")
+        << QStringList{u"a.txt=1\n\n2\n3"_s, u"b.txt=1\n"_s} << 2 << u"2"_s << 0
+        << QStringList{u"2.txt=1\n\n2\n3"_s, u"b.txt=1\n"_s} << QStringList{QString(), invalid};
+    QTest::newRow("third from the bottom")
+        << QStringList{u"a.txt=1\r\r3\r"_s, u"b.txt=\n\nx\n\n"_s} << 3 << u"3"_s << 0
+        << QStringList{u"1.txt=1\r\r3\r"_s, u"b.txt=\n\nx\n\n"_s}
+        << QStringList{QString(), ExtractFailNoUsable};
     QTest::newRow("joined after the old name") << QStringList{u"a.txt=line"_s} << 0 << u"3"_s << 1
                                                << QStringList{u"a line.txt=line"_s} << QStringList{QString()};
-    QTest::newRow("joined before the old name") << QStringList{u"a.txt=line"_s} << 0 << u"3"_s << 3
-                                                << QStringList{u"line a.txt=line"_s} << QStringList{QString()};
-    QTest::newRow("existing target is kept") << QStringList{u"a.txt=b"_s, u"b.txt=zz"_s} << 0 << u"3"_s << 0
-                                             << QStringList{u"a.txt=b"_s, u"zz.txt=zz"_s}
-                                             << QStringList{ExtractFailRename, QString()};
+    QTest::newRow("joined before the old name")
+        << QStringList{u"a.txt=line"_s} << 0 << u"3"_s << 3 << QStringList{u"line a.txt=line"_s}
+        << QStringList{QString()};
+    QTest::newRow("existing target is kept")
+        << QStringList{u"a.txt=b"_s, u"b.txt=zz"_s} << 0 << u"3"_s << 0
+        << QStringList{u"a.txt=b"_s, u"zz.txt=zz"_s} << QStringList{ExtractFailRename, QString()};
 }
 
 void TestExtractTab::extractRun() {

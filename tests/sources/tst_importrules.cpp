@@ -37,10 +37,10 @@ void TestImportRules::placeImportedName_data() {
     QTest::newRow("attach before") << u" x "_s << AttachPlacement::Before << after << false << u"x old"_s;
     QTest::newRow("attach after") << u"x"_s << AttachPlacement::After << after << false << u"old x"_s;
     QTest::newRow("attach empty value") << u"::"_s << AttachPlacement::After << after << false << u"old "_s;
-    QTest::newRow("trim before removal keeps inner space") << u" a: "_s << alone << ValueTrim::BeforeRemoval << false
-                                                           << u"a"_s;
-    QTest::newRow("trim before removal, space left") << u"a :"_s << alone << ValueTrim::BeforeRemoval << false
-                                                     << u"a "_s;
+    QTest::newRow("trim before removal keeps inner space")
+        << u" a: "_s << alone << ValueTrim::BeforeRemoval << false << u"a"_s;
+    QTest::newRow("trim before removal, space left")
+        << u"a :"_s << alone << ValueTrim::BeforeRemoval << false << u"a "_s;
     QTest::newRow("no trim") << u" a "_s << alone << ValueTrim::None << false << u" a "_s;
     QTest::newRow("mapped after removal") << u"a:b"_s << alone << after << true << u"[ab]"_s;
 }
@@ -52,8 +52,8 @@ void TestImportRules::placeImportedName() {
     QFETCH(bool, mapped);
     QFETCH(QString, result);
     // A stand-in mapping shows what it was given and keeps the spaces it adds visible to the trim.
-    const ScriptMapping mapping = mapped ? ScriptMapping([](const QString& t) { return u'[' + t + u']'; })
-                                         : ScriptMapping();
+    const ScriptMapping mapping =
+        mapped ? ScriptMapping([](const QString& t) { return u'[' + t + u']'; }) : ScriptMapping();
     QCOMPARE(PlaceImportedName(u"old"_s, value, mapping, placement, trim), result);
 }
 

@@ -129,7 +129,8 @@ void TestMdbReaderClient::readerIsFound_data() {
     QTest::addColumn<QStringList>("readers"); // relative to the prefix; "-" at the end: not executable
     QTest::addColumn<QString>("found");
     const QString beside = u"bin/quillora-mdb-reader"_s;
-    const QString installed = QDir::cleanPath(u"bin/"_s + QStringLiteral(QUILLORA_LIBEXEC_FROM_BINDIR) + u"/quillora-mdb-reader"_s);
+    const QString installed =
+        QDir::cleanPath(u"bin/"_s + QStringLiteral(QUILLORA_LIBEXEC_FROM_BINDIR) + u"/quillora-mdb-reader"_s);
     QTest::newRow("build tree") << QStringList{beside} << beside;
     QTest::newRow("installed") << QStringList{installed} << installed;
     QTest::newRow("both") << QStringList{beside, installed} << beside;
@@ -145,7 +146,8 @@ void TestMdbReaderClient::readerIsFound() {
         if (!executable) reader.chop(1);
         QVERIFY(QDir(prefix.path()).mkpath(QFileInfo(reader).path()));
         QVERIFY(writeFile(prefix.filePath(reader), FakeReader));
-        if (executable) QVERIFY(QFile::setPermissions(prefix.filePath(reader), QFile::ReadOwner | QFile::ExeOwner));
+        if (executable)
+            QVERIFY(QFile::setPermissions(prefix.filePath(reader), QFile::ReadOwner | QFile::ExeOwner));
     }
     QCOMPARE(MdbReaderClient::readerProgram(prefix.filePath(u"bin"_s)), prefix.filePath(found));
 }
@@ -157,16 +159,20 @@ void TestMdbReaderClient::answers_data() {
     QTest::addColumn<bool>("staysOpen");
 
     const QStringList none;
-    QTest::newRow("two names") << "printf 'ok 2 2\\n2\\nab\\n6\\n中文\\n'"_ba << true << QStringList{u"ab"_s, u"中文"_s} << true;
-    QTest::newRow("name with line break") << "printf 'ok 1 1\\n3\\na\\nb\\n'"_ba << true << QStringList{u"a\nb"_s} << true;
+    QTest::newRow("two names") << "printf 'ok 2 2\\n2\\nab\\n6\\n中文\\n'"_ba << true
+                               << QStringList{u"ab"_s, u"中文"_s} << true;
+    QTest::newRow("name with line break")
+        << "printf 'ok 1 1\\n3\\na\\nb\\n'"_ba << true << QStringList{u"a\nb"_s} << true;
     QTest::newRow("none") << "printf 'ok 0 0\\n'"_ba << true << none << true;
     QTest::newRow("error answer") << "printf 'error\\n'"_ba << false << none << true;
     QTest::newRow("hangs") << "sleep 30"_ba << false << none << false;
-    QTest::newRow("half an answer, then hangs") << "printf 'ok 2 2\\n2\\nab\\n'; sleep 30"_ba << false << none << false;
+    QTest::newRow("half an answer, then hangs")
+        << "printf 'ok 2 2\\n2\\nab\\n'; sleep 30"_ba << false << none << false;
     QTest::newRow("crashes") << "kill -SEGV $$"_ba << false << none << false;
     QTest::newRow("exits") << "exit 0"_ba << false << none << false;
     QTest::newRow("cut off") << "printf 'ok 2 2\\n2\\nab\\n'; exit 0"_ba << false << none << false;
-    QTest::newRow("length past the limit") << "printf 'ok 1 1\\n99999999999\\nab\\n'"_ba << false << none << false;
+    QTest::newRow("length past the limit")
+        << "printf 'ok 1 1\\n99999999999\\nab\\n'"_ba << false << none << false;
     QTest::newRow("length not a number") << "printf 'ok 1 1\\n-2\\nab\\n'"_ba << false << none << false;
     QTest::newRow("item longer than said") << "printf 'ok 1 1\\n2\\nabc\\n'"_ba << false << none << false;
     QTest::newRow("bytes after the answer") << "printf 'ok 0 0\\nmore\\n'"_ba << false << none << false;
@@ -190,7 +196,8 @@ void TestMdbReaderClient::answers() {
 }
 
 void TestMdbReaderClient::rowsRequestAndCount() {
-    const QString file = scenario("printf 'ready\\n'", {"printf 'ok 1 1\\n1\\nf\\n'", "printf 'ok 2 25\\n1\\nx\\n0\\n\\n'"});
+    const QString file =
+        scenario("printf 'ready\\n'", {"printf 'ok 1 1\\n1\\nf\\n'", "printf 'ok 2 25\\n1\\nx\\n0\\n\\n'"});
     MdbReaderClient client(fake_);
     QVERIFY(client.open(file));
     QCOMPARE(client.fieldNames(1), QStringList{u"f"_s});
@@ -209,7 +216,8 @@ void TestMdbReaderClient::rowsRequestAndCount() {
 // gets nothing; the waiting request still gets its answer and the reader stays open.
 void TestMdbReaderClient::requestWhileWaiting() {
     MdbReaderClient client(fake_);
-    QVERIFY(client.open(scenario("printf 'ready\\n'", {"sleep 0.3; printf 'ok 1 1\\n1\\nt\\n'", "printf 'ok 0 0\\n'"})));
+    QVERIFY(client.open(
+        scenario("printf 'ready\\n'", {"sleep 0.3; printf 'ok 1 1\\n1\\nt\\n'", "printf 'ok 0 0\\n'"})));
     std::optional<QStringList> nested = QStringList{u"not asked"_s};
     QTimer::singleShot(0, [&] { nested = client.tableNames(); });
     QCOMPARE(client.tableNames(), QStringList{u"t"_s});
@@ -268,9 +276,9 @@ void TestMdbReaderClient::realReaderReadsADatabase_data() {
     QTest::newRow("text, every row") << 1 << 1 << 1LL << 100LL << names << people << 6LL;
     QTest::newRow("long") << 1 << 0 << 1LL << 100LL << names
                           << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s} << 6LL;
-    QTest::newRow("double, NULL reads empty") << 1 << 2 << 1LL << 100LL << names
-                                              << QStringList{u"90.5"_s, u"88"_s, QString(), u"1E+20"_s, u"-0.25"_s, u"0"_s}
-                                              << 6LL;
+    QTest::newRow("double, NULL reads empty")
+        << 1 << 2 << 1LL << 100LL << names
+        << QStringList{u"90.5"_s, u"88"_s, QString(), u"1E+20"_s, u"-0.25"_s, u"0"_s} << 6LL;
     QTest::newRow("from row 5") << 1 << 1 << 5LL << 100LL << names << people.mid(4) << 6LL;
     QTest::newRow("two from row 2") << 1 << 1 << 2LL << 2LL << names << people.mid(1, 2) << 6LL;
     QTest::newRow("the count only") << 1 << 0 << 1LL << 0LL << names << QStringList() << 6LL;
@@ -486,8 +494,8 @@ void TestMdbReaderClient::realReaderReadsStoredValues() {
     QCOMPARE(snapshot(dir.path()), before);
 }
 
-// The damaged files of tests/data/access/damaged (its README says how each was made): libmdb crashes or loops on some of
-// them, so the reader process ends (killed past the time limit); on others it refuses a request.
+// The damaged files of tests/data/access/damaged (its README says how each was made): libmdb crashes or loops
+// on some of them, so the reader process ends (killed past the time limit); on others it refuses a request.
 // The request that fails returns nothing, and the same client then reads a sound file.
 void TestMdbReaderClient::realReaderSurvivesDamagedDatabases_data() {
     QTest::addColumn<QString>("file");
@@ -515,9 +523,12 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
     client.setTimeLimit(1500);
     QVERIFY(client.open(damaged));
     QString failed;
-    if (!client.tableNames()) failed = u"tables"_s;
-    else if (!client.fieldNames(1)) failed = u"fields"_s;
-    else if (!client.rows(1, 1, 1, 10)) failed = u"rows"_s;
+    if (!client.tableNames())
+        failed = u"tables"_s;
+    else if (!client.fieldNames(1))
+        failed = u"fields"_s;
+    else if (!client.rows(1, 1, 1, 10))
+        failed = u"rows"_s;
     QCOMPARE(failed, failsAt);
     QCOMPARE(client.isOpen(), !readerEnds);
 
@@ -605,7 +616,8 @@ void TestMdbReaderClient::realReaderRunsUnderItsLimits() {
     QVERIFY(reader.waitForReadyRead());
     QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba);
     if (!MdbRequests::AddressSanitizer)
-        QCOMPARE(softLimit(reader.processId(), u"Max address space"_s), QString::number(ceilingMiB * 1024 * 1024));
+        QCOMPARE(softLimit(reader.processId(), u"Max address space"_s),
+                 QString::number(ceilingMiB * 1024 * 1024));
     QCOMPARE(softLimit(reader.processId(), u"Max core file size"_s), u"0"_s);
     const int cpuSeconds = softLimit(reader.processId(), u"Max cpu time"_s).toInt();
     QVERIFY2(cpuSeconds >= 20 && cpuSeconds <= 30, qPrintable(QString::number(cpuSeconds)));

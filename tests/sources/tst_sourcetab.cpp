@@ -3,11 +3,11 @@
 // test compares the whole folder (and the data folder) with what it must be: the name list is
 // never rewritten.
 
-#include "sources/sourcespart.h"
+#include "../engine/runfixture.h"
 #include "engine/enginepart.h"
 #include "sources/finputtxt.h"
+#include "sources/sourcespart.h"
 #include "sources/textencoding.h"
-#include "../engine/runfixture.h"
 
 #include "fakeservices.h"
 
@@ -62,8 +62,8 @@ QStringList currentNames(FRename& w, int n) {
 // Which of the tab's controls are enabled: CmdInPut, CmdRecover, CmdReName, OptTxt, ChFtoJ2, ChNew.
 QString enabledControls(FRename& w) {
     QString s;
-    for (QWidget* c : std::initializer_list<QWidget*>{w.CmdInPut, w.CmdRecover, w.CmdReName, w.OptTxt, w.ChFtoJ2,
-                                                      w.ChNew})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.CmdInPut, w.CmdRecover, w.CmdReName, w.OptTxt, w.ChFtoJ2, w.ChNew})
         s += enabledFlag(c) ? u'1' : u'0';
     return s;
 }
@@ -89,7 +89,8 @@ private:
     QTemporaryDir m_sandbox;
 };
 
-void TestSourceTab::prepare(FRename& w, FakeServices& services, const QString& folder, const QString& source) {
+void TestSourceTab::prepare(FRename& w, FakeServices& services, const QString& folder,
+                            const QString& source) {
     w.show();
     w.LDir->setCaption(folder);
     w.SSTab1->setCurrentIndex(9);
@@ -110,18 +111,21 @@ void TestSourceTab::textImport_data() {
     QTest::addColumn<QString>("enabled"); // enabledControls afterwards
 
     const QStringList unchanged{u"a"_s, u"b"_s, u"c"_s};
-    QTest::newRow("utf-8 lines, 否") << "\xEF\xBB\xBF 甲 \r\n\r\n< >\n  乙:\r丙\n丁\n"_ba << u"否"_s << QString() << false
-                                    << QStringList{u"甲"_s, QString(), u"乙"_s} << u"011001"_s;
+    QTest::newRow("utf-8 lines, 否") << "\xEF\xBB\xBF 甲 \r\n\r\n< >\n  乙:\r丙\n丁\n"_ba << u"否"_s
+                                     << QString() << false << QStringList{u"甲"_s, QString(), u"乙"_s}
+                                     << u"011001"_s;
     QTest::newRow("utf-16le, after") << utf16(u" x\r\ny"_s, false) << u"否"_s << u"ChEnd"_s << false
                                      << QStringList{u"a x"_s, u"b y"_s, u"c"_s} << u"011001"_s;
     QTest::newRow("utf-16be, before") << utf16(u"x\n\ty"_s, true) << u"closed"_s << u"ChBegin"_s << false
                                       << QStringList{u"x a"_s, u"\ty b"_s, u"c"_s} << u"011001"_s;
-    QTest::newRow("lf only, gbk") << "\xD5\xC5\xC8\xFD\n\xC0\xEE\xCB\xC4\n"_ba << u"否"_s << QString() << false
-                                  << QStringList{u"张三"_s, u"李四"_s, u"c"_s} << u"011001"_s;
+    QTest::newRow("lf only, gbk") << "\xD5\xC5\xC8\xFD\n\xC0\xEE\xCB\xC4\n"_ba << u"否"_s << QString()
+                                  << false << QStringList{u"张三"_s, u"李四"_s, u"c"_s} << u"011001"_s;
     QTest::newRow("direction ticked") << QStringLiteral("張三\n").toUtf8() << u"否"_s << QString() << true
                                       << QStringList{u"张三"_s, u"b"_s, u"c"_s} << u"011001"_s;
-    QTest::newRow("是 goes back") << "x\ny\nz\n"_ba << u"是"_s << u"ChEnd"_s << false << unchanged << u"100110"_s;
-    QTest::newRow("no usable line") << ":: \n  \n"_ba << u"否"_s << QString() << false << unchanged << u"100111"_s;
+    QTest::newRow("是 goes back") << "x\ny\nz\n"_ba << u"是"_s << u"ChEnd"_s << false << unchanged
+                                  << u"100110"_s;
+    QTest::newRow("no usable line") << ":: \n  \n"_ba << u"否"_s << QString() << false << unchanged
+                                    << u"100111"_s;
 }
 
 void TestSourceTab::textImport() {

@@ -1,8 +1,8 @@
 // Signature detection, the byte converters, the file converters over the file layer, the in-memory
 // reading that matches them, and line splitting.
 
-#include "sources/textencoding.h"
 #include "platform/textcodec.h"
+#include "sources/textencoding.h"
 #include "testfixture.h"
 
 #include <QDir>
@@ -79,7 +79,9 @@ void TestTextEncoding::kindOfBytes_data() {
     QTest::newRow("utf-16le") << QByteArray("\xFF\xFE") << 1;
     QTest::newRow("utf-16be") << QByteArray("\xFE\xFF") << 2;
     QTest::newRow("utf-8 two bytes") << QByteArray("\xEF\xBB") << 3;
-    QTest::newRow("utf-8 without BF") << QByteArray("\xEF\xBB" "a") << 3;
+    QTest::newRow("utf-8 without BF") << QByteArray("\xEF\xBB"
+                                                    "a")
+                                      << 3;
     QTest::newRow("utf-32le") << QByteArray("\xFF\xFE\x00\x00", 4) << 1;
     QTest::newRow("plain") << QByteArray("ab") << 0;
     QTest::newRow("reversed") << QByteArray("\xFE\xFE") << 0;
@@ -94,7 +96,8 @@ void TestTextEncoding::kindOfBytes() {
 void TestTextEncoding::kindOfFile() {
     QTemporaryDir dir;
     QVERIFY(writeFile(dir.filePath("be.txt"), utf16Be(u"名"_s)));
-    QVERIFY(writeFile(dir.filePath(".hidden.txt"), QByteArray("\xEF\xBB\xBF" "x")));
+    QVERIFY(writeFile(dir.filePath(".hidden.txt"), QByteArray("\xEF\xBB\xBF"
+                                                              "x")));
     QCOMPARE(GetTextEncoding(dir.filePath("be.txt")), EncodingUtf16Be);
     QCOMPARE(GetTextEncoding(dir.filePath(".hidden.txt")), EncodingUtf8); // reported, not converted
     QCOMPARE(GetTextEncoding(dir.filePath("missing.txt")), EncodingAnsi);
@@ -106,17 +109,26 @@ void TestTextEncoding::byteConverters_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QByteArray>("output");
     const QByteArray name = QStringLiteral("  名字\t一\r\n二　 \n").toUtf8();
-    QTest::newRow("utf-8") << 3 << QByteArray("\xEF\xBB\xBF") + name << QStringLiteral("名字\t一\r\n二　 \n").toUtf8();
+    QTest::newRow("utf-8") << 3 << QByteArray("\xEF\xBB\xBF") + name
+                           << QStringLiteral("名字\t一\r\n二　 \n").toUtf8();
     QTest::newRow("utf-8 trailing spaces") << 3 << QByteArray("\xEF\xBB\xBF a\nb  ") << QByteArray("a\nb");
     QTest::newRow("utf-8 signature only") << 3 << QByteArray("\xEF\xBB\xBF") << QByteArray();
     QTest::newRow("utf-8 spaces only") << 3 << QByteArray("\xEF\xBB\xBF   ") << QByteArray();
-    QTest::newRow("utf-8 without BF") << 3 << QByteArray("\xEF\xBB" "a") << Refused;
+    QTest::newRow("utf-8 without BF") << 3
+                                      << QByteArray("\xEF\xBB"
+                                                    "a")
+                                      << Refused;
     QTest::newRow("utf-8 two bytes") << 3 << QByteArray("\xEF\xBB") << Refused;
-    QTest::newRow("utf-8 invalid after BOM") << 3 << QByteArray("\xEF\xBB\xBF" "a\xC3") << Refused;
+    QTest::newRow("utf-8 invalid after BOM") << 3
+                                             << QByteArray("\xEF\xBB\xBF"
+                                                           "a\xC3")
+                                             << Refused;
     QTest::newRow("utf-8 no signature") << 3 << QByteArray("abc") << Refused;
-    QTest::newRow("utf-16le") << 1 << utf16Le(u"\uFEFF 甲\r乙 "_s).mid(2) << QStringLiteral("甲\r乙").toUtf8();
+    QTest::newRow("utf-16le") << 1 << utf16Le(u"\uFEFF 甲\r乙 "_s).mid(2)
+                              << QStringLiteral("甲\r乙").toUtf8();
     QTest::newRow("utf-16le pair") << 1 << utf16Le(u"😀x"_s) << QStringLiteral("😀x").toUtf8();
-    QTest::newRow("utf-16le nul kept") << 1 << utf16Le(QString(QChar(u'a')) + QChar(0) + u'b') << QByteArray("a\0b", 3);
+    QTest::newRow("utf-16le nul kept")
+        << 1 << utf16Le(QString(QChar(u'a')) + QChar(0) + u'b') << QByteArray("a\0b", 3);
     QTest::newRow("utf-16le signature only") << 1 << QByteArray("\xFF\xFE") << QByteArray();
     QTest::newRow("utf-16le odd") << 1 << utf16Le(u"ab"_s) + 'c' << Refused;
     QTest::newRow("utf-16le one byte") << 1 << QByteArray("\xFF") << Refused;
@@ -125,7 +137,10 @@ void TestTextEncoding::byteConverters_data() {
     QTest::newRow("utf-32le") << 1 << QByteArray("\xFF\xFE\x00\x00\x41\x00\x00\x00", 8) << Refused;
     QTest::newRow("swap") << 2 << utf16Be(u"ab"_s) << utf16Le(u"ab"_s);
     QTest::newRow("swap signature only") << 2 << QByteArray("\xFE\xFF") << QByteArray("\xFF\xFE");
-    QTest::newRow("swap odd") << 2 << QByteArray("\xFE\xFF" "a") << Refused;
+    QTest::newRow("swap odd") << 2
+                              << QByteArray("\xFE\xFF"
+                                            "a")
+                              << Refused;
     QTest::newRow("swap wrong signature") << 2 << utf16Le(u"ab"_s) << Refused;
 }
 
@@ -180,12 +195,27 @@ void TestTextEncoding::refusedFilesStayIdentical_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("throughLink");
     QTest::newRow("bom then invalid utf-8") << "a.txt" << QByteArray("\xEF\xBB\xBF\xFF") << false;
-    QTest::newRow("EF BB without BF") << "a.txt" << QByteArray("\xEF\xBB" "abc") << false;
-    QTest::newRow("odd utf-16le") << "a.txt" << QByteArray("\xFF\xFE" "a") << false;
-    QTest::newRow("odd utf-16be") << "a.txt" << QByteArray("\xFE\xFF" "a") << false;
+    QTest::newRow("EF BB without BF") << "a.txt"
+                                      << QByteArray("\xEF\xBB"
+                                                    "abc")
+                                      << false;
+    QTest::newRow("odd utf-16le") << "a.txt"
+                                  << QByteArray("\xFF\xFE"
+                                                "a")
+                                  << false;
+    QTest::newRow("odd utf-16be") << "a.txt"
+                                  << QByteArray("\xFE\xFF"
+                                                "a")
+                                  << false;
     QTest::newRow("utf-32le") << "a.txt" << QByteArray("\xFF\xFE\0\0a\0\0\0", 8) << false;
-    QTest::newRow("dot-file") << ".a.txt" << QByteArray("\xEF\xBB\xBF" "a") << false;
-    QTest::newRow("a link stays a link") << "a.txt" << QByteArray("\xEF\xBB\xBF" "a") << true;
+    QTest::newRow("dot-file") << ".a.txt"
+                              << QByteArray("\xEF\xBB\xBF"
+                                            "a")
+                              << false;
+    QTest::newRow("a link stays a link") << "a.txt"
+                                         << QByteArray("\xEF\xBB\xBF"
+                                                       "a")
+                                         << true;
 }
 
 void TestTextEncoding::refusedFilesStayIdentical() {
@@ -210,13 +240,16 @@ void TestTextEncoding::oversizedFileIsNotConverted() {
     const QString path = dir.filePath("big.txt");
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write("\xEF\xBB\xBF" " a"), 5);
+    QCOMPARE(f.write("\xEF\xBB\xBF"
+                     " a"),
+             5);
     QVERIFY(f.resize(MaxConvertedFileSize + 1)); // sparse: nothing is really written
     f.close();
     QVERIFY(!ConvertUtf8ToAnsi(path, path));
     QCOMPARE(QFileInfo(path).size(), MaxConvertedFileSize + 1);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.read(5), QByteArray("\xEF\xBB\xBF" " a"));
+    QCOMPARE(f.read(5), QByteArray("\xEF\xBB\xBF"
+                                   " a"));
 }
 
 void TestTextEncoding::bigEndianPassesThroughWorkFile_data() {
@@ -225,9 +258,16 @@ void TestTextEncoding::bigEndianPassesThroughWorkFile_data() {
     QTest::addColumn<bool>("staleWorkFile");
     QTest::newRow("converted") << utf16Be(u" 名\r\n字 "_s) << QStringLiteral("名\r\n字").toUtf8() << false;
     QTest::newRow("stale work file replaced") << utf16Be(u"x"_s) << QByteArray("x") << true;
-    QTest::newRow("odd length refused") << QByteArray("\xFE\xFF" "abc") << QByteArray("\xFE\xFF" "abc") << false;
-    QTest::newRow("refused, stale work file not used") << QByteArray("\xFE\xFF" "abc") << QByteArray("\xFE\xFF" "abc")
-                                                      << true;
+    QTest::newRow("odd length refused") << QByteArray("\xFE\xFF"
+                                                      "abc")
+                                        << QByteArray("\xFE\xFF"
+                                                      "abc")
+                                        << false;
+    QTest::newRow("refused, stale work file not used") << QByteArray("\xFE\xFF"
+                                                                     "abc")
+                                                       << QByteArray("\xFE\xFF"
+                                                                     "abc")
+                                                       << true;
 }
 
 void TestTextEncoding::bigEndianPassesThroughWorkFile() {
@@ -249,11 +289,14 @@ void TestTextEncoding::memoryDecodingMatchesInPlaceRoute_data() {
     QTest::newRow("plain utf-8") << QStringLiteral(" 甲 \n乙").toUtf8();
     QTest::newRow("gbk") << QByteArray("\xBC\xD7\r\n\xD2\xD2");
     QTest::newRow("utf-8 signature") << QByteArray("\xEF\xBB\xBF  甲 \r\n");
-    QTest::newRow("double signature") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a");
+    QTest::newRow("double signature") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                    "a");
     QTest::newRow("utf-16le") << utf16Le(u" 丙\r丁 "_s);
     QTest::newRow("utf-16be") << utf16Be(u"戊\n"_s);
-    QTest::newRow("refused utf-16le") << QByteArray("\xFF\xFE" "a");
-    QTest::newRow("EF BB only") << QByteArray("\xEF\xBB" "a");
+    QTest::newRow("refused utf-16le") << QByteArray("\xFF\xFE"
+                                                    "a");
+    QTest::newRow("EF BB only") << QByteArray("\xEF\xBB"
+                                              "a");
 }
 
 void TestTextEncoding::memoryDecodingMatchesInPlaceRoute() {

@@ -57,7 +57,9 @@ public:
     }
     void answerInput(const QString& text) { m_inputAnswers.push_back(text); }
     // A chosen filter entry of 0 leaves the dialog on the entry the request preselected.
-    void answerFiles(const QStringList& paths, int filterIndex = 0) { m_fileAnswers.push_back({paths, filterIndex}); }
+    void answerFiles(const QStringList& paths, int filterIndex = 0) {
+        m_fileAnswers.push_back({paths, filterIndex});
+    }
     void answerFolder(const QString& folder) { m_folderAnswers.push_back(folder); }
     void answerDialog(DialogAnswer answer) { m_dialogAnswers.push_back(std::move(answer)); }
     int pendingMsgAnswers() const { return int(m_msgAnswers.size()); }

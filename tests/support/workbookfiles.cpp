@@ -33,8 +33,10 @@ QByteArray zip(const Parts& parts, Encryption encryption) {
         std::memcpy(copy, contents.constData(), size_t(contents.size()));
         zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(contents.size()), 1);
         const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) zip_source_free(source);
-        else if (encryption == Encryption::Aes) zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, "x");
+        if (index < 0)
+            zip_source_free(source);
+        else if (encryption == Encryption::Aes)
+            zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, "x");
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);
@@ -53,41 +55,47 @@ Parts xlsxParts(const QStringList& names, const QList<QByteArray>& sheetData, co
     parts << qMakePair(u"[Content_Types].xml"_s,
                        QByteArray("<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/"
                                   "package/2006/content-types\"/>"));
-    parts << qMakePair(u"_rels/.rels"_s, "<?xml version=\"1.0\"?><Relationships xmlns=\"" + pkgRels +
-                                             "\"><Relationship Id=\"rId1\" Type=\"" + relNs +
-                                             "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+    parts << qMakePair(u"_rels/.rels"_s,
+                       "<?xml version=\"1.0\"?><Relationships xmlns=\"" + pkgRels +
+                           "\"><Relationship Id=\"rId1\" Type=\"" + relNs +
+                           "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
     QByteArray sheets, rels;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        sheets += "<sheet name=\"" + names[i].toHtmlEscaped().toUtf8() + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + relNs + "/worksheet\" Target=\"worksheets/sheet" + n +
-                ".xml\"/>";
+        sheets += "<sheet name=\"" + names[i].toHtmlEscaped().toUtf8() + "\" sheetId=\"" + n +
+                  "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + relNs +
+                "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
         parts << qMakePair(u"xl/worksheets/sheet%1.xml"_s.arg(i + 1),
-                           "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main + "\"><sheetData>" + sheetData.value(i) +
-                               "</sheetData></worksheet>");
+                           "<?xml version=\"1.0\"?><worksheet xmlns=\"" + main + "\"><sheetData>" +
+                               sheetData.value(i) + "</sheetData></worksheet>");
     }
     if (!sharedStrings.isEmpty()) {
-        rels += "<Relationship Id=\"rIdS\" Type=\"" + relNs + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
-        parts << qMakePair(u"xl/sharedStrings.xml"_s, "<?xml version=\"1.0\"?><sst xmlns=\"" + main + "\">" +
-                                                          sharedStrings + "</sst>");
+        rels +=
+            "<Relationship Id=\"rIdS\" Type=\"" + relNs + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+        parts << qMakePair(u"xl/sharedStrings.xml"_s,
+                           "<?xml version=\"1.0\"?><sst xmlns=\"" + main + "\">" + sharedStrings + "</sst>");
     }
     if (!styles.isEmpty()) {
         rels += "<Relationship Id=\"rIdT\" Type=\"" + relNs + "/styles\" Target=\"styles.xml\"/>";
-        parts << qMakePair(u"xl/styles.xml"_s,
-                           "<?xml version=\"1.0\"?><styleSheet xmlns=\"" + main + "\">" + styles + "</styleSheet>");
+        parts << qMakePair(u"xl/styles.xml"_s, "<?xml version=\"1.0\"?><styleSheet xmlns=\"" + main + "\">" +
+                                                   styles + "</styleSheet>");
     }
-    parts << qMakePair(u"xl/workbook.xml"_s, "<?xml version=\"1.0\"?><workbook xmlns=\"" + main + "\" xmlns:r=\"" +
-                                                 relNs + "\"><sheets>" + sheets + "</sheets></workbook>");
-    parts << qMakePair(u"xl/_rels/workbook.xml.rels"_s,
-                       "<?xml version=\"1.0\"?><Relationships xmlns=\"" + pkgRels + "\">" + rels + "</Relationships>");
+    parts << qMakePair(u"xl/workbook.xml"_s, "<?xml version=\"1.0\"?><workbook xmlns=\"" + main +
+                                                 "\" xmlns:r=\"" + relNs + "\"><sheets>" + sheets +
+                                                 "</sheets></workbook>");
+    parts << qMakePair(u"xl/_rels/workbook.xml.rels"_s, "<?xml version=\"1.0\"?><Relationships xmlns=\"" +
+                                                            pkgRels + "\">" + rels + "</Relationships>");
     return parts;
 }
 
 Parts withPart(Parts parts, const QString& name, const QByteArray& contents) {
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (parts[i].first != name) continue;
-        if (contents.isEmpty()) parts.removeAt(i);
-        else parts[i].second = contents;
+        if (contents.isEmpty())
+            parts.removeAt(i);
+        else
+            parts[i].second = contents;
         return parts;
     }
     if (!contents.isEmpty()) parts << qMakePair(name, contents);
@@ -109,8 +117,9 @@ QByteArray compoundFile(const QList<QPair<QString, QByteArray>>& streams) {
         g_object_unref(child);
     }
     gsf_output_close(GSF_OUTPUT(ole)); // closes the sink too
-    const QByteArray bytes(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
-                           qsizetype(gsf_output_size(sink)));
+    const QByteArray bytes(
+        reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
+        qsizetype(gsf_output_size(sink)));
     g_object_unref(ole);
     g_object_unref(sink);
     return bytes;
@@ -118,12 +127,14 @@ QByteArray compoundFile(const QList<QPair<QString, QByteArray>>& streams) {
 
 QByteArray compoundStream(const QByteArray& file, const QString& streamName) {
     gsf_init();
-    GsfInput* input = gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), FALSE);
+    GsfInput* input =
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), FALSE);
     GsfInfile* ole = gsf_infile_msole_new(input, nullptr);
     QByteArray bytes;
     if (GsfInput* stream = ole ? gsf_infile_child_by_name(ole, streamName.toUtf8().constData()) : nullptr) {
         bytes.resize(qsizetype(gsf_input_size(stream)));
-        if (!gsf_input_read(stream, size_t(bytes.size()), reinterpret_cast<guint8*>(bytes.data()))) bytes.clear();
+        if (!gsf_input_read(stream, size_t(bytes.size()), reinterpret_cast<guint8*>(bytes.data())))
+            bytes.clear();
         g_object_unref(stream);
     }
     if (ole) g_object_unref(ole);

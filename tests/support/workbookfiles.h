@@ -23,8 +23,8 @@ QByteArray zip(const Parts& parts, Encryption encryption = Encryption::None);
 // (the contents of its sheetData element); a shared strings part from sharedStrings (the contents
 // of its sst element) and a styles part from styles (the contents of its styleSheet element) when
 // they are not empty.
-Parts xlsxParts(const QStringList& names, const QList<QByteArray>& sheetData, const QByteArray& sharedStrings = {},
-                const QByteArray& styles = {});
+Parts xlsxParts(const QStringList& names, const QList<QByteArray>& sheetData,
+                const QByteArray& sharedStrings = {}, const QByteArray& styles = {});
 
 // parts with the part called name replaced by contents (added when missing); an empty contents
 // removes the part.

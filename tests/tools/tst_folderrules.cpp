@@ -1,9 +1,9 @@
 // The folder tools' rules: folder mode's outcome for one subfolder name on each tab (forms, leave
 // and fail conditions), the size box's key filter and normalisation, and measuring subfolders.
 
+#include "testfixture.h"
 #include "tools/folderrules.h"
 #include "tools/foldersize.h"
-#include "testfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +19,12 @@ namespace {
 // "rename:<name>", "leave" or "fail".
 QString describe(const FolderNameResult& r) {
     switch (r.outcome) {
-    case FolderOutcome::Rename: return u"rename:"_s + r.name;
-    case FolderOutcome::Leave: return u"leave"_s;
-    case FolderOutcome::Fail: return u"fail"_s;
+    case FolderOutcome::Rename:
+        return u"rename:"_s + r.name;
+    case FolderOutcome::Leave:
+        return u"leave"_s;
+    case FolderOutcome::Fail:
+        return u"fail"_s;
     }
     return {};
 }
@@ -42,7 +45,7 @@ private slots:
 };
 
 void TstFolderRules::folderName_data() {
-    QTest::addColumn<int>("tab");       // 0 add, 1 delete, 2 replace, 4 swap
+    QTest::addColumn<int>("tab"); // 0 add, 1 delete, 2 replace, 4 swap
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");  // TAdd, TDelete, TReplace or TExToken
     QTest::addColumn<QString>("text2"); // TReplaceNew
@@ -52,36 +55,63 @@ void TstFolderRules::folderName_data() {
     QTest::addColumn<bool>("caseSensitive");
     QTest::addColumn<QString>("outcome");
 
-    QTest::newRow("add at end") << 0 << u"ab"_s << u"X"_s << u""_s << true << 1 << NoEnd << false << u"rename:abX"_s;
-    QTest::newRow("add at 2") << 0 << u"ab"_s << u"X"_s << u""_s << false << 2 << NoEnd << false << u"rename:aXb"_s;
-    QTest::newRow("add past end") << 0 << u"ab"_s << u"X"_s << u""_s << false << 9 << NoEnd << false << u"rename:abX"_s;
+    QTest::newRow("add at end") << 0 << u"ab"_s << u"X"_s << u""_s << true << 1 << NoEnd << false
+                                << u"rename:abX"_s;
+    QTest::newRow("add at 2") << 0 << u"ab"_s << u"X"_s << u""_s << false << 2 << NoEnd << false
+                              << u"rename:aXb"_s;
+    QTest::newRow("add past end") << 0 << u"ab"_s << u"X"_s << u""_s << false << 9 << NoEnd << false
+                                  << u"rename:abX"_s;
 
-    QTest::newRow("delete all, any case") << 1 << u"aXbx"_s << u"x"_s << u""_s << true << 1 << NoEnd << false << u"rename:ab"_s;
-    QTest::newRow("delete all, exact case") << 1 << u"aXbx"_s << u"x"_s << u""_s << true << 1 << NoEnd << true << u"rename:aXb"_s;
-    QTest::newRow("delete the whole name as the text: left") << 1 << u"ab"_s << u"ab"_s << u""_s << true << 1 << NoEnd << false << u"leave"_s;
-    QTest::newRow("delete to empty otherwise: passed on") << 1 << u"abab"_s << u"ab"_s << u""_s << true << 1 << NoEnd << false << u"rename:"_s;
-    QTest::newRow("delete without effect: left") << 1 << u"abc"_s << u"q"_s << u""_s << true << 1 << NoEnd << false << u"leave"_s;
-    QTest::newRow("delete first from 3") << 1 << u"xaxbx"_s << u"x"_s << u""_s << false << 3 << NoEnd << false << u"rename:xabx"_s;
-    QTest::newRow("delete first, start past end") << 1 << u"ab"_s << u"b"_s << u""_s << false << 9 << NoEnd << false << u"leave"_s;
-    QTest::newRow("delete first, start 0 fails") << 1 << u"ab"_s << u"b"_s << u""_s << false << 0 << NoEnd << false << u"fail"_s;
-    QTest::newRow("delete range 2..3") << 1 << u"abcd"_s << u"z"_s << u""_s << false << 2 << 3 << false << u"rename:ad"_s;
-    QTest::newRow("delete range, start 0 fails") << 1 << u"abcd"_s << u"z"_s << u""_s << false << 0 << 3 << false << u"fail"_s;
-    QTest::newRow("delete range, whole name") << 1 << u"abcd"_s << u"z"_s << u""_s << false << 1 << 9 << false << u"rename:"_s;
+    QTest::newRow("delete all, any case")
+        << 1 << u"aXbx"_s << u"x"_s << u""_s << true << 1 << NoEnd << false << u"rename:ab"_s;
+    QTest::newRow("delete all, exact case")
+        << 1 << u"aXbx"_s << u"x"_s << u""_s << true << 1 << NoEnd << true << u"rename:aXb"_s;
+    QTest::newRow("delete the whole name as the text: left")
+        << 1 << u"ab"_s << u"ab"_s << u""_s << true << 1 << NoEnd << false << u"leave"_s;
+    QTest::newRow("delete to empty otherwise: passed on")
+        << 1 << u"abab"_s << u"ab"_s << u""_s << true << 1 << NoEnd << false << u"rename:"_s;
+    QTest::newRow("delete without effect: left")
+        << 1 << u"abc"_s << u"q"_s << u""_s << true << 1 << NoEnd << false << u"leave"_s;
+    QTest::newRow("delete first from 3")
+        << 1 << u"xaxbx"_s << u"x"_s << u""_s << false << 3 << NoEnd << false << u"rename:xabx"_s;
+    QTest::newRow("delete first, start past end")
+        << 1 << u"ab"_s << u"b"_s << u""_s << false << 9 << NoEnd << false << u"leave"_s;
+    QTest::newRow("delete first, start 0 fails")
+        << 1 << u"ab"_s << u"b"_s << u""_s << false << 0 << NoEnd << false << u"fail"_s;
+    QTest::newRow("delete range 2..3")
+        << 1 << u"abcd"_s << u"z"_s << u""_s << false << 2 << 3 << false << u"rename:ad"_s;
+    QTest::newRow("delete range, start 0 fails")
+        << 1 << u"abcd"_s << u"z"_s << u""_s << false << 0 << 3 << false << u"fail"_s;
+    QTest::newRow("delete range, whole name")
+        << 1 << u"abcd"_s << u"z"_s << u""_s << false << 1 << 9 << false << u"rename:"_s;
 
-    QTest::newRow("replace all") << 2 << u"aXbx"_s << u"x"_s << u"-"_s << true << 1 << NoEnd << false << u"rename:a-b-"_s;
-    QTest::newRow("replace without effect: renamed unchanged") << 2 << u"abc"_s << u"q"_s << u"-"_s << true << 1 << NoEnd << false << u"rename:abc"_s;
-    QTest::newRow("replace to empty: passed on") << 2 << u"ab"_s << u"ab"_s << u""_s << true << 1 << NoEnd << false << u"rename:"_s;
-    QTest::newRow("replace first from 2") << 2 << u"xax"_s << u"x"_s << u"-"_s << false << 2 << NoEnd << false << u"rename:xa-"_s;
-    QTest::newRow("replace first, start 0 fails") << 2 << u"xax"_s << u"x"_s << u"-"_s << false << 0 << NoEnd << false << u"fail"_s;
-    QTest::newRow("replace range") << 2 << u"abcd"_s << u"z"_s << u"-"_s << false << 2 << 3 << false << u"rename:a-d"_s;
+    QTest::newRow("replace all") << 2 << u"aXbx"_s << u"x"_s << u"-"_s << true << 1 << NoEnd << false
+                                 << u"rename:a-b-"_s;
+    QTest::newRow("replace without effect: renamed unchanged")
+        << 2 << u"abc"_s << u"q"_s << u"-"_s << true << 1 << NoEnd << false << u"rename:abc"_s;
+    QTest::newRow("replace to empty: passed on")
+        << 2 << u"ab"_s << u"ab"_s << u""_s << true << 1 << NoEnd << false << u"rename:"_s;
+    QTest::newRow("replace first from 2")
+        << 2 << u"xax"_s << u"x"_s << u"-"_s << false << 2 << NoEnd << false << u"rename:xa-"_s;
+    QTest::newRow("replace first, start 0 fails")
+        << 2 << u"xax"_s << u"x"_s << u"-"_s << false << 0 << NoEnd << false << u"fail"_s;
+    QTest::newRow("replace range") << 2 << u"abcd"_s << u"z"_s << u"-"_s << false << 2 << 3 << false
+                                   << u"rename:a-d"_s;
 
-    QTest::newRow("swap token kept") << 4 << u"abXcd"_s << u"X"_s << u""_s << true << 1 << 1 << false << u"rename:cdXab"_s;
-    QTest::newRow("swap token not found: left") << 4 << u"abXcd"_s << u"Q"_s << u""_s << true << 1 << 1 << false << u"leave"_s;
-    QTest::newRow("swap token guard: name of token + 2") << 4 << u"aXb"_s << u"X"_s << u""_s << true << 1 << 1 << false << u"leave"_s;
-    QTest::newRow("swap token guard passed: token + 3") << 4 << u"aXbc"_s << u"X"_s << u""_s << true << 1 << 1 << false << u"rename:bcXa"_s;
-    QTest::newRow("swap token searched from 1, exact case") << 4 << u"axbXc"_s << u"X"_s << u""_s << true << 1 << 1 << false << u"rename:cXaxb"_s;
-    QTest::newRow("swap ranges 1..1 and 3..3") << 4 << u"abcd"_s << u""_s << u""_s << false << 1 << 1 << false << u"rename:cbad"_s;
-    QTest::newRow("swap ranges that overlap fail") << 4 << u"abcd"_s << u""_s << u""_s << false << 1 << 3 << false << u"fail"_s;
+    QTest::newRow("swap token kept") << 4 << u"abXcd"_s << u"X"_s << u""_s << true << 1 << 1 << false
+                                     << u"rename:cdXab"_s;
+    QTest::newRow("swap token not found: left")
+        << 4 << u"abXcd"_s << u"Q"_s << u""_s << true << 1 << 1 << false << u"leave"_s;
+    QTest::newRow("swap token guard: name of token + 2")
+        << 4 << u"aXb"_s << u"X"_s << u""_s << true << 1 << 1 << false << u"leave"_s;
+    QTest::newRow("swap token guard passed: token + 3")
+        << 4 << u"aXbc"_s << u"X"_s << u""_s << true << 1 << 1 << false << u"rename:bcXa"_s;
+    QTest::newRow("swap token searched from 1, exact case")
+        << 4 << u"axbXc"_s << u"X"_s << u""_s << true << 1 << 1 << false << u"rename:cXaxb"_s;
+    QTest::newRow("swap ranges 1..1 and 3..3")
+        << 4 << u"abcd"_s << u""_s << u""_s << false << 1 << 1 << false << u"rename:cbad"_s;
+    QTest::newRow("swap ranges that overlap fail")
+        << 4 << u"abcd"_s << u""_s << u""_s << false << 1 << 3 << false << u"fail"_s;
 }
 
 void TstFolderRules::folderName() {
@@ -203,8 +233,8 @@ void TstFolderRules::measure() {
     QCOMPARE(sizer.check(u"missing"_s, limit), FolderSizeCheck::NotMeasured);
     if (::geteuid() != 0) QCOMPARE(sizer.check(u"locked"_s, limit), FolderSizeCheck::NotMeasured);
 
-    QVERIFY(QFile(root + u"/locked/inner"_s).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                             QFileDevice::ExeOwner));
+    QVERIFY(QFile(root + u"/locked/inner"_s)
+                .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(testfixture::snapshot(root), before);
 }
 

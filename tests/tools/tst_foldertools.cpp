@@ -4,10 +4,10 @@
 #include "app/frename.h"
 #include "app/programvalues.h"
 #include "engine/enginepart.h"
-#include "filelist/filelistpart.h"
-#include "tools/toolspart.h"
 #include "fakeservices.h"
+#include "filelist/filelistpart.h"
 #include "testfixture.h"
+#include "tools/toolspart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +26,10 @@ using testfixture::Snapshot;
 
 namespace {
 
-const QString FolderQuestion = u"本功能将作用于文件夹！请单击“浏览...”指定主目录，并设置好相关操作参数选项。\r\n"
-                               u"已设置完毕需立即执行请单击“确定”，返回重新设置或者取消请单击“取消”。\r\n"
-                               u"注意：操作处理文件夹时不提供撤销操作功能，请谨慎使用。"_s;
+const QString FolderQuestion =
+    u"本功能将作用于文件夹！请单击“浏览...”指定主目录，并设置好相关操作参数选项。\r\n"
+    u"已设置完毕需立即执行请单击“确定”，返回重新设置或者取消请单击“取消”。\r\n"
+    u"注意：操作处理文件夹时不提供撤销操作功能，请谨慎使用。"_s;
 const QString FolderDone = u"处理完毕！稍候请单击“刷新”按钮。\r\n确定后将打开目标文件夹。"_s;
 const QString SizeQuestion = u"请单击“浏览...”指定主目录，并指定待删除的文件夹大小，\r\n"
                              u"已设置完毕需立即执行请单击“确定”，返回重新设置或者取消请单击“取消”。"_s;
@@ -121,39 +122,36 @@ private:
 void TestFolderTools::folderMode_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("settings");
-    QTest::addColumn<QStringList>("before");   // specs of the working folder
-    QTest::addColumn<QStringList>("moves");    // folders renamed: "old>new"
-    QTest::addColumn<QStringList>("rows");     // the grid afterwards
+    QTest::addColumn<QStringList>("before"); // specs of the working folder
+    QTest::addColumn<QStringList>("moves");  // folders renamed: "old>new"
+    QTest::addColumn<QStringList>("rows");   // the grid afterwards
 
     // A taken name (an empty folder too) fails the row; both folders keep names and contents. A
     // file of the user's named Fld.txt is left alone; files are never renamed.
-    QTest::newRow("add at the end")
-        << 0 << QStringList{u"ChchAddEnd=1"_s, u"TAdd=X"_s}
-        << QStringList{u"a/f=1"_s, u"c/g=2"_s, u"cX/h=3"_s, u"d/"_s, u"dX/"_s, u"Fld.txt=mine"_s, u"e.txt=e"_s}
-        << QStringList{u"a>aX"_s, u"cX>cXX"_s, u"dX>dXX"_s}
-        << QStringList{u"a>aX>"_s, u"c>c>失败"_s, u"cX>cXX>"_s, u"d>d>失败"_s, u"dX>dXX>"_s};
+    QTest::newRow("add at the end") << 0 << QStringList{u"ChchAddEnd=1"_s, u"TAdd=X"_s}
+                                    << QStringList{u"a/f=1"_s, u"c/g=2"_s,        u"cX/h=3"_s, u"d/"_s,
+                                                   u"dX/"_s,   u"Fld.txt=mine"_s, u"e.txt=e"_s}
+                                    << QStringList{u"a>aX"_s, u"cX>cXX"_s, u"dX>dXX"_s}
+                                    << QStringList{u"a>aX>"_s, u"c>c>失败"_s, u"cX>cXX>"_s, u"d>d>失败"_s,
+                                                   u"dX>dXX>"_s};
     // The whole name as the delete text is left; any other empty result, and a name the layer
     // refuses, fails before the disk is touched; no effect leaves the row.
     QTest::newRow("delete every occurrence")
         << 1 << QStringList{u"ChchTDeleteAll=1"_s, u"TDelete=ab"_s}
-        << QStringList{u"ab/"_s, u"abab/x=1"_s, u"q/"_s, u"xAby/"_s}
-        << QStringList{u"xAby>xy"_s}
+        << QStringList{u"ab/"_s, u"abab/x=1"_s, u"q/"_s, u"xAby/"_s} << QStringList{u"xAby>xy"_s}
         << QStringList{u"ab>ab>"_s, u"abab>abab>失败"_s, u"q>q>"_s, u"xAby>xy>"_s};
     // An unchanged name is renamed onto itself: nothing happens and the row does not fail.
     QTest::newRow("replace: empty, '.', '/', taken, unchanged")
         << 2 << QStringList{u"ChckTReplaceAll=1"_s, u"TReplace=x"_s, u"TReplaceNew="_s}
-        << QStringList{u"a/"_s, u"ax/k=1"_s, u"b/"_s, u"x/"_s, u"xy/"_s}
-        << QStringList{u"xy>y"_s}
+        << QStringList{u"a/"_s, u"ax/k=1"_s, u"b/"_s, u"x/"_s, u"xy/"_s} << QStringList{u"xy>y"_s}
         << QStringList{u"a>a>"_s, u"ax>ax>失败"_s, u"b>b>"_s, u"x>x>失败"_s, u"xy>y>"_s};
     QTest::newRow("replace by a separator")
         << 2 << QStringList{u"ChckTReplaceAll=1"_s, u"TReplace=q"_s, u"TReplaceNew=/"_s}
-        << QStringList{u"q1/"_s, u"q/"_s} << QStringList{}
-        << QStringList{u"q>q>失败"_s, u"q1>q1>失败"_s};
+        << QStringList{u"q1/"_s, u"q/"_s} << QStringList{} << QStringList{u"q>q>失败"_s, u"q1>q1>失败"_s};
     // The token guard and a missing token leave the row; the token is searched from position 1.
     QTest::newRow("swap around a token")
         << 4 << QStringList{u"OptExchangeToken=1"_s, u"TExToken=_"_s, u"ChckTokenReserved=1"_s}
-        << QStringList{u"a_b/"_s, u"ab_cd/f=1"_s, u"abcd/"_s}
-        << QStringList{u"ab_cd>cd_ab"_s}
+        << QStringList{u"a_b/"_s, u"ab_cd/f=1"_s, u"abcd/"_s} << QStringList{u"ab_cd>cd_ab"_s}
         << QStringList{u"a_b>a_b>"_s, u"ab_cd>cd_ab>"_s, u"abcd>abcd>"_s};
 }
 
@@ -233,14 +231,17 @@ void TestFolderTools::folderModeRefusals_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("message"); // empty: Cancel at the question
     QTest::addColumn<QString>("focus");
-    QTest::newRow("Cancel") << 1 << QStringList{u"TDelete=a"_s} << int(vb::Cancel) << QString() << u"CmdBrowse"_s;
-    QTest::newRow("add text empty") << 0 << QStringList{u"TAdd="_s} << int(vb::OK) << u"待添加内容不能为空！"_s << u"TAdd"_s;
+    QTest::newRow("Cancel") << 1 << QStringList{u"TDelete=a"_s} << int(vb::Cancel) << QString()
+                            << u"CmdBrowse"_s;
+    QTest::newRow("add text empty") << 0 << QStringList{u"TAdd="_s} << int(vb::OK)
+                                    << u"待添加内容不能为空！"_s << u"TAdd"_s;
     QTest::newRow("delete text empty, range set")
         << 1 << QStringList{u"TDelete="_s, u"TDeleteStartNo=1"_s, u"TDeleteEndNo=2"_s} << int(vb::OK)
         << u"待删除内容不能为空！"_s << u"TDelete"_s;
-    QTest::newRow("replace text empty") << 2 << QStringList{u"TReplace="_s} << int(vb::OK) << u"待替换内容不能为空！"_s << u"TReplace"_s;
-    QTest::newRow("swap token empty") << 4 << QStringList{u"OptExchangeToken=1"_s, u"TExToken="_s} << int(vb::OK)
-                                      << u"指定对调标记不能为空！"_s << u"TExToken"_s;
+    QTest::newRow("replace text empty")
+        << 2 << QStringList{u"TReplace="_s} << int(vb::OK) << u"待替换内容不能为空！"_s << u"TReplace"_s;
+    QTest::newRow("swap token empty") << 4 << QStringList{u"OptExchangeToken=1"_s, u"TExToken="_s}
+                                      << int(vb::OK) << u"指定对调标记不能为空！"_s << u"TExToken"_s;
 }
 
 void TestFolderTools::folderModeRefusals() {
@@ -335,7 +336,8 @@ void TestFolderTools::sizeMarking() {
 void TestFolderTools::sizeMarkingCancelAndSwitch() {
     QTemporaryDir dir;
     QTemporaryDir elsewhere; // an empty folder outside the tree, reached through a link
-    QVERIFY(testfixture::makeSpecFiles(dir.path(), {u"loop/"_s, u"target/"_s, u"locked/inner/f=1"_s, u"a.mp3=1"_s}));
+    QVERIFY(testfixture::makeSpecFiles(dir.path(),
+                                       {u"loop/"_s, u"target/"_s, u"locked/inner/f=1"_s, u"a.mp3=1"_s}));
     QVERIFY(QFile::link(dir.path(), dir.path() + u"/loop/up"_s));
     QVERIFY(QFile::link(elsewhere.path(), dir.path() + u"/link"_s));
     const bool canLock = ::geteuid() != 0;
@@ -377,7 +379,8 @@ void TestFolderTools::sizeMarkingCancelAndSwitch() {
     services.answerMsg(vb::OK);
     w.ChDelFold->setChecked(true);
     const QString inner = dir.path() + (canLock ? u"/locked/inner"_s : u"/可删除_locked/inner"_s);
-    QVERIFY(QFile(inner).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile(inner).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner));
     // Only the loop's folder is marked (its link adds nothing); the link is neither measured nor
     // marked; the unreadable subtree stays unmarked.
     QStringList moves{u"loop>可删除_loop"_s, u"target>可删除_target"_s};
@@ -401,7 +404,8 @@ void TestFolderTools::sizeBox() {
 
     bool cancel = false;
     using Pair = std::pair<QString, QString>;
-    for (const auto& [typed, normalized] : {Pair{u"007"_s, u"7"_s}, Pair{u".5"_s, u"0.5"_s}, Pair{u"0.0"_s, u"1"_s}}) {
+    for (const auto& [typed, normalized] :
+         {Pair{u"007"_s, u"7"_s}, Pair{u".5"_s, u"0.5"_s}, Pair{u"0.0"_s, u"1"_s}}) {
         w.TSize->setText(typed);
         emit w.TSize->validate(&cancel);
         QCOMPARE(w.TSize->text(), normalized);
@@ -432,8 +436,8 @@ void TestFolderTools::gatherOutput() {
     QTemporaryDir dir;
     const QString root = dir.path();
     QVERIFY(testfixture::makeSpecFiles(root, {u"work/a.jpg=a"_s, u"work/sub/b.jpg=b"_s, u"work/c.txt=c"_s,
-                                              u"My WINDOWS copy/"_s, u"windows/"_s, u"a{b/"_s,
-                                              u"locked/"_s, u"out/"_s}));
+                                              u"My WINDOWS copy/"_s, u"windows/"_s, u"a{b/"_s, u"locked/"_s,
+                                              u"out/"_s}));
     const bool canLock = ::geteuid() != 0;
     QVERIFY(QFile(root + u"/locked"_s).setPermissions(QFileDevice::WriteOwner));
     if (!canLock && folders.contains(u"locked"_s)) prompts.removeLast(); // root lists any folder
@@ -464,8 +468,8 @@ void TestFolderTools::gatherOutput() {
     QCOMPARE(w.ChPlaceTop[1]->isChecked(), accepted);
     QCOMPARE(w.ChPlaceTop[1]->isEnabled(), !accepted);
     QVERIFY(!w.ChPlaceTop[2]->isChecked());
-    QVERIFY(QFile(root + u"/locked"_s).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner));
+    QVERIFY(QFile(root + u"/locked"_s)
+                .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     if (!accepted) {
         QCOMPARE(testfixture::snapshot(root), start);
         return;
@@ -490,11 +494,12 @@ void TestFolderTools::notices_data() {
     const QString shortNotice = u"本功能不开通，请使用《BoxwellV8.0》及以上版本。"_s;
     QTest::newRow("ChNumPhoto") << u"ChNumPhoto"_s << 3 << shortNotice << false;
     QTest::newRow("ChOutTime by keyboard") << u"ChOutTime"_s << 3 << shortNotice << true;
-    QTest::newRow("ChMult") << u"ChMult"_s << 9
-                            << u"当批量更名为其他国家的语言时，发生乱码现象，方启用【多国语言版】！否则，请勿启用！\r\n"
-                               u"因为Win7以下系统的安装非常费劲！(Win7及以上系统已自动安装)。\r\n"
-                               u"本功能不开通，请使用安装集成版《BoxwellV8.0》及以上版本"_s
-                            << false;
+    QTest::newRow("ChMult")
+        << u"ChMult"_s << 9
+        << u"当批量更名为其他国家的语言时，发生乱码现象，方启用【多国语言版】！否则，请勿启用！\r\n"
+           u"因为Win7以下系统的安装非常费劲！(Win7及以上系统已自动安装)。\r\n"
+           u"本功能不开通，请使用安装集成版《BoxwellV8.0》及以上版本"_s
+        << false;
 }
 
 void TestFolderTools::notices() {

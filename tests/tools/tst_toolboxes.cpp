@@ -1,8 +1,8 @@
 // The tool boxes of the add and delete tabs: the delete-by-type switch and its question, the
 // checksum box's MD5/Sha1 switch and the refusals in the renamed state.
 #include "app/frename.h"
-#include "engine/enginepart.h"
 #include "app/programvalues.h"
+#include "engine/enginepart.h"
 #include "fakeservices.h"
 #include "testfixture.h"
 
@@ -39,7 +39,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("empty list: nothing asked") << false << false << 0 << false << u"更名(&R)"_s << false << 0;
+        QTest::newRow("empty list: nothing asked")
+            << false << false << 0 << false << u"更名(&R)"_s << false << 0;
         QTest::newRow("Yes arms") << true << false << int(vb::Yes) << true << u"删除(&R)"_s << true << 0;
         QTest::newRow("No disarms") << true << false << int(vb::No) << false << u"更名(&R)"_s << true << 0;
         QTest::newRow("renamed state refuses") << true << true << 0 << false << u"更名(&R)"_s << false << 1;
@@ -72,8 +73,10 @@ private slots:
         QCOMPARE(w.CmdReName->text(), caption);
         QCOMPARE(services.beeps, beeps);
         if (asked) {
-            QCOMPARE(services.msgPrompts(),
-                     QStringList{u"您确定要从硬盘上删除列表中所有的*.mp3文件？\r\n注意：删除后无法恢复，请谨慎使用！"_s});
+            QCOMPARE(
+                services.msgPrompts(),
+                QStringList{
+                    u"您确定要从硬盘上删除列表中所有的*.mp3文件？\r\n注意：删除后无法恢复，请谨慎使用！"_s});
             QCOMPARE(services.msgCalls[0].title, u"警告"_s);
             QCOMPARE(services.msgCalls[0].style, vb::YesNo | vb::Exclamation | vb::DefaultButton2);
         } else {

@@ -3,8 +3,8 @@
 // question), giving files without an extension an extension (never onto an existing file), and
 // deleting the listed files of the filter's type (one literal path each, rows removed in one
 // block). Each test compares the whole folder trees with what they must be.
-#include "engine/enginepart.h"
 #include "../engine/undofixture.h"
+#include "engine/enginepart.h"
 
 #include "fakeservices.h"
 
@@ -189,7 +189,8 @@ void TestToolRuns::searchCopyFailure() {
                                              {u"small.jpg"_s, "old small"},
                                              {u"small_副本2.jpg"_s, contentsOf(u"small.jpg"_s)}}));
     QCOMPARE(snapshot(work.path()), workBefore);
-    const QString notCopied = u"有2个文件无法复制（源文件已不存在、文件过大或输出文件夹无法写入），已跳过！"_s;
+    const QString notCopied =
+        u"有2个文件无法复制（源文件已不存在、文件过大或输出文件夹无法写入），已跳过！"_s;
     QCOMPARE(services.msgPrompts(), (QStringList{notCopied, u"处理结束!要打开输出文件件吗？"_s}));
     QCOMPARE(services.msgCalls[0].style, vb::OKOnly | vb::Exclamation);
     QVERIFY(services.openedUrls.isEmpty()); // No, the default

@@ -2,12 +2,12 @@
 // consistent, writes a quick preview of the first listed file into the preview panel and then
 // refreshes the preview of the selected row.
 
-#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "engine/enginepart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 
 #include "filelist/fileentry.h"
-#include "platform/numbertext.h"
 #include "modes/add_delete_replace/addrule.h"
+#include "platform/numbertext.h"
 #include "platform/textcodec.h"
 
 #include <QCheckBox>

@@ -77,7 +77,8 @@ void startSpinnerUp(const AddDeleteReplacePart& w, TextBox* startBox, const UpDo
 // A click down on the end spinner of the delete or replace tab. From a one-character range (end =
 // start) it means "no end": a beep, the box "0" and the spinner back to 0. With no end already it
 // only beeps; otherwise the box takes the spinner's value. One more beep at the spinner's minimum.
-void endSpinnerDown(const AddDeleteReplacePart& w, const TextBox* startBox, TextBox* endBox, UpDown* endSpin) {
+void endSpinnerDown(const AddDeleteReplacePart& w, const TextBox* startBox, TextBox* endBox,
+                    UpDown* endSpin) {
     if (ReadLeadingNumber(startBox->text()) == ReadLeadingNumber(endBox->text())) {
         w.services().beep();
         endBox->setText(QStringLiteral("0"));

@@ -2,9 +2,9 @@
 // rule gives the selected row, shown in the preview panel. During a run and in the renamed state it
 // only keeps the manual-correction box on the selected row's current name.
 
-#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
+#include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "modes/number_series/numberseriespart.h"
 #include "modes/swap_ext_audio/swapextaudiopart.h"
 
@@ -61,8 +61,8 @@ void AddDeleteReplacePart::MSFlexGrid1_SelChange() {
                         FullPathOf(MSFlexGrid1->textMatrix(row, ColPath),
                                    MSFlexGrid1->list().onDisk(
                                        row, name + MSFlexGrid1->textMatrix(row, ColOrgExt).mid(1)));
-                    if (const auto added =
-                            ComputeAddName(name, oldPath, engine().AddSettingsFromControls(), engine().AddSourcesForRules()))
+                    if (const auto added = ComputeAddName(name, oldPath, engine().AddSettingsFromControls(),
+                                                          engine().AddSourcesForRules()))
                         preview = *added;
                 }
                 break;

@@ -97,7 +97,8 @@ void FNumbSplit::showPreview() {
     if (m_values.naming == NumberNaming::BaseName)
         preview = first ? n + s + m_values.newFileText : m_values.newFileText + s + n;
     else
-        preview = first ? m_previewPrefix + n + s + m_values.firstName : m_previewPrefix + m_values.firstName + s + n;
+        preview = first ? m_previewPrefix + n + s + m_values.firstName
+                        : m_previewPrefix + m_values.firstName + s + n;
     Label3->setCaption(preview);
 }
 
@@ -118,7 +119,8 @@ void FNumbSplit::TSpacer_GotFocus() {
 void FNumbSplit::TSpacer_Validate() {
     if (TSpacer->text().size() > 3) {
         const int answer = m_services.msgBox(
-            QStringLiteral("分隔符一般不超过3个字符，您确定需要超长分隔符？\r\n选择“否”将截掉只保留前3个字符。"),
+            QStringLiteral(
+                "分隔符一般不超过3个字符，您确定需要超长分隔符？\r\n选择“否”将截掉只保留前3个字符。"),
             vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::No) TSpacer->setText(TSpacer->text().left(3));
     }

@@ -2,15 +2,15 @@
 // renamed to its serial joined to a new base name or to its kept name; the zero-padding run of
 // the N-th number inside the names; and the two row previews of the tab that share their rules.
 
-#include "modes/number_series/numberseriespart.h"
 #include "engine/enginepart.h"
+#include "modes/number_series/numberseriespart.h"
 
 #include "engine/renamedecision.h"
+#include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
 #include "modes/number_series/fnumbsplit.h"
 #include "modes/number_series/numberseries.h"
 #include "platform/numbertext.h"
-#include "engine/rowbatch.h"
 
 #include <QCheckBox>
 
@@ -36,9 +36,9 @@ QString NumberSeriesPart::NumberSeriesPreview(int Row, const QString& Name) cons
     // Natural width only while the width box reads "0" exactly.
     const QString noBits = TNoBits->text();
     const int width = noBits == QStringLiteral("0") ? 0 : int(WholeValue(noBits));
-    const NumberNameSettings settings{baseName ? NumberNaming::BaseName : NumberNaming::KeptName,
-                                      TNewFile->text(), ticked(ChckBegin) ? SerialPlace::First : SerialPlace::Last,
-                                      width, QStringLiteral("_")};
+    const NumberNameSettings settings{
+        baseName ? NumberNaming::BaseName : NumberNaming::KeptName, TNewFile->text(),
+        ticked(ChckBegin) ? SerialPlace::First : SerialPlace::Last, width, QStringLiteral("_")};
     return ComputeNumberName(Name, settings, serial);
 }
 
@@ -58,8 +58,8 @@ void NumberSeriesPart::RenameByNumberSeries() {
     {
         // The run goes on however the dialog was closed.
         FNumbSplit dialog(services(),
-                          {baseName ? NumberNaming::BaseName : NumberNaming::KeptName, place, TNewFile->text(),
-                           TSeries->text(), MSFlexGrid1->textMatrix(1, ColOrgName)},
+                          {baseName ? NumberNaming::BaseName : NumberNaming::KeptName, place,
+                           TNewFile->text(), TSeries->text(), MSFlexGrid1->textMatrix(1, ColOrgName)},
                           &form());
         services().execDialog(dialog);
         if (const auto stored = dialog.storedSeparator()) FNSpacer = *stored;
@@ -81,7 +81,8 @@ void NumberSeriesPart::RenameByNumberSeries() {
         if (restartPerFolder && !previousFolder.isEmpty() && folder != previousFolder) serial = start;
         previousFolder = folder;
         if (!LengthQuestionSkips(row, serial)) {
-            const QString newName = ComputeNumberName(MSFlexGrid1->textMatrix(row, ColOrgName), settings, serial);
+            const QString newName =
+                ComputeNumberName(MSFlexGrid1->textMatrix(row, ColOrgName), settings, serial);
             // A failed row keeps its serial for the next one; only a renamed row spends it.
             if (engine().RenameRowOnDisk(row, newName, MSFlexGrid1->textMatrix(row, ColCurExt).mid(1),
                                          ConflictTrigger::NoPolicyByCause))
@@ -102,8 +103,7 @@ bool NumberSeriesPart::LengthQuestionSkips(int Row, qint64 Serial) const {
     const QString oldFileName =
         MSFlexGrid1->textMatrix(Row, ColOrgName) + MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
     qint64 total = MSFlexGrid1->textMatrix(Row, ColPath).size() + (baseName && width == 0 ? 2 : 1) +
-                   oldFileName.size() + FNSpacer.size() +
-                   (width == 0 ? NumberText(Serial, 0).size() : width);
+                   oldFileName.size() + FNSpacer.size() + (width == 0 ? NumberText(Serial, 0).size() : width);
     if (!baseName) total += NumberPrefix(TNewFile->text()).size();
     if (total <= 260) return false;
 

@@ -39,7 +39,7 @@ enum class SerialPlace { Last, First };
 
 struct NumberNameSettings {
     NumberNaming naming = NumberNaming::BaseName;
-    QString nameText;  // TNewFile: the base name, or the prefix
+    QString nameText; // TNewFile: the base name, or the prefix
     SerialPlace place = SerialPlace::Last;
     int width = 0;     // 0: natural width; else the least number of digits
     QString separator; // between the serial and the name; may be empty

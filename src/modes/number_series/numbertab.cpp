@@ -2,9 +2,9 @@
 // the naming variant, serial first, descending order, zero-padding, numbered text files, and the
 // start, step and width boxes.
 
-#include "modes/number_series/numberseriespart.h"
 #include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/number_series/numberseriespart.h"
 
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
@@ -274,14 +274,16 @@ void NumberSeriesPart::TNewFile_GotFocus() {
 
 void NumberSeriesPart::TNewFile_Validate(bool& Cancel) {
     const QString text = TNewFile->text();
-    const bool forbidden = std::any_of(text.begin(), text.end(), [](QChar c) { return TextBox::isForbiddenNameChar(c); });
+    const bool forbidden =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return TextBox::isForbiddenNameChar(c); });
     const bool emptyBase = text.isEmpty() && ticked(ChckNewFileName);
     if (!forbidden && !emptyBase) return;
     if (emptyBase) {
         services().msgBox(QStringLiteral("应指定新文件名的基准。"), vb::OKOnly | vb::Critical, ErrorTitle);
         TNewFile->setText(BaseNamePlaceholder);
     } else {
-        services().msgBox(QStringLiteral("含有禁用字符：/\\:*?\"<>|，请检查更正！"), vb::OKOnly | vb::Critical, ErrorTitle);
+        services().msgBox(QStringLiteral("含有禁用字符：/\\:*?\"<>|，请检查更正！"),
+                          vb::OKOnly | vb::Critical, ErrorTitle);
     }
     Cancel = true;
     TNewFile->selectAll();
@@ -292,7 +294,8 @@ bool NumberSeriesPart::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ChckNewFileName && event->type() == QEvent::FocusOut) {
         // The focus moving to another control of the window, not the window losing activation.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ChckNewFileName_Validate();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ChckNewFileName_Validate();
     }
     return false;
 }
@@ -447,8 +450,10 @@ void NumberSeriesPart::connectControls() {
 
     connect(UpDownNoStart, &UpDown::downClick, this, &NumberSeriesPart::UpDownNoStart_DownClick);
     connect(UpDownNoStart, &UpDown::upClick, this, &NumberSeriesPart::UpDownNoStart_UpClick);
-    connect(UpDownNoStartLargeChange, &UpDown::downClick, this, &NumberSeriesPart::UpDownNoStartLargeChange_DownClick);
-    connect(UpDownNoStartLargeChange, &UpDown::upClick, this, &NumberSeriesPart::UpDownNoStartLargeChange_UpClick);
+    connect(UpDownNoStartLargeChange, &UpDown::downClick, this,
+            &NumberSeriesPart::UpDownNoStartLargeChange_DownClick);
+    connect(UpDownNoStartLargeChange, &UpDown::upClick, this,
+            &NumberSeriesPart::UpDownNoStartLargeChange_UpClick);
     connect(UpDownNoBits, &UpDown::downClick, this, &NumberSeriesPart::UpDownNoBits_DownClick);
     connect(UpDownNoBits, &UpDown::upClick, this, &NumberSeriesPart::UpDownNoBits_UpClick);
     connect(UpDownStep, &UpDown::downClick, this, &NumberSeriesPart::UpDownStep_DownClick);

@@ -33,16 +33,16 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
         return;
     }
 
-    const int content = services().msgBox(QStringLiteral("是——将文件名作为新建txt文件的内容\r\n"
-                                                         "否——输入固定的内容作为新建txt的内容\r\n"
-                                                         "取消——新建空白txt文档"),
-                                          vb::YesNoCancel | vb::Information | vb::DefaultButton3,
-                                          QStringLiteral("消息"));
+    const int content =
+        services().msgBox(QStringLiteral("是——将文件名作为新建txt文件的内容\r\n"
+                                         "否——输入固定的内容作为新建txt的内容\r\n"
+                                         "取消——新建空白txt文档"),
+                          vb::YesNoCancel | vb::Information | vb::DefaultButton3, QStringLiteral("消息"));
     QByteArray fixedContents;
     if (content == vb::No)
-        fixedContents = TextCodec::encodeLines({services().inputBox(
-            QStringLiteral("请指定作为每一个新建txt文档固定内容的信息："), QStringLiteral("消息"),
-            QStringLiteral("每一份新建文本文件的内容"))});
+        fixedContents = TextCodec::encodeLines(
+            {services().inputBox(QStringLiteral("请指定作为每一个新建txt文档固定内容的信息："),
+                                 QStringLiteral("消息"), QStringLiteral("每一份新建文本文件的内容"))});
 
     // The count box as its own check leaves it, without the question.
     TxtNo->setText(CorrectedTextFileCount(TxtNo->text()));
@@ -65,8 +65,8 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
             stop(path);
             return;
         }
-        const QByteArray contents =
-            content == vb::Yes ? TextCodec::encodeLines({name}) : (content == vb::No ? fixedContents : QByteArray());
+        const QByteArray contents = content == vb::Yes ? TextCodec::encodeLines({name})
+                                                       : (content == vb::No ? fixedContents : QByteArray());
         const int error = FileOps::createNewFile(path, contents, &reason);
         if (error == FileOps::FileAlreadyExists) {
             ++taken;
@@ -83,8 +83,8 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
     if (taken > 0)
         closing += QStringLiteral("其中 %1个文件名已被占用，原有文件保持不变，未新建。\r\n").arg(taken);
     closing += QStringLiteral("要打开结果文件夹吗？");
-    if (services().msgBox(closing, vb::OKCancel | vb::Information | vb::DefaultButton1, QStringLiteral("消息")) ==
-        vb::OK)
+    if (services().msgBox(closing, vb::OKCancel | vb::Information | vb::DefaultButton1,
+                          QStringLiteral("消息")) == vb::OK)
         services().openUrl(QUrl::fromLocalFile(folder));
     ProgressBar1->setValue(0);
 
@@ -118,7 +118,8 @@ void NumberSeriesPart::RestoreAfterTextFiles(bool RenamedState) {
 void NumberSeriesPart::TxtNo_Validate() {
     TxtNo->setText(CorrectedTextFileCount(TxtNo->text()));
     if (ReadLeadingNumber(TxtNo->text()) > 500 &&
-        services().msgBox(QStringLiteral("需要产生这么多文本文档？"), vb::OKCancel | vb::Information | vb::DefaultButton2,
+        services().msgBox(QStringLiteral("需要产生这么多文本文档？"),
+                          vb::OKCancel | vb::Information | vb::DefaultButton2,
                           QStringLiteral("消息")) == vb::Cancel)
         TxtNo->setText(QStringLiteral("100"));
 }

@@ -1,8 +1,8 @@
 // The audio tab's two style boxes: the order of singer and title in the new names ("歌手—歌名 样式")
 // and which style question the run asks ("歌名—歌手 样式").
 
-#include "modes/swap_ext_audio/swapextaudiopart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"

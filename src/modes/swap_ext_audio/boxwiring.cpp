@@ -34,7 +34,8 @@ using KeyPress = std::function<void(int& keyAscii)>;
 // though the box's own filter would refuse it, is typed as it stands (over the selection). Any
 // other character goes on to the box's own typing rules (its filter and length).
 void routeKeys(TextBox* box, KeyDown keyDown, KeyPress keyPress) {
-    box->keyPressHook = [box, keyDown = std::move(keyDown), keyPress = std::move(keyPress)](QKeyEvent* event) {
+    box->keyPressHook = [box, keyDown = std::move(keyDown),
+                         keyPress = std::move(keyPress)](QKeyEvent* event) {
         if (keyDown) {
             int keyCode = event->key();
             keyDown(keyCode, shiftState(event->modifiers()));

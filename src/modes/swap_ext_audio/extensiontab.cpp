@@ -2,8 +2,8 @@
 // the length of its text, and its checks when the focus leaves it. The box holds "*." and the
 // extension, the form the filter box uses.
 
-#include "modes/swap_ext_audio/swapextaudiopart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "filelist/fileentry.h"
 #include "modes/swap_ext_audio/extensionrule.h"

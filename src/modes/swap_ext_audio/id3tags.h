@@ -72,4 +72,3 @@ QString CleanTagText(const QString& text);
 // half to even; a number outside 0..254, or one that rounds to 148..254 (no entry in the list),
 // gives the text trimmed of blanks.
 QString GetGenreName(const QString& text);
-

@@ -3,8 +3,8 @@
 // box, the rules that keep the two position ranges in order, and the samples of the first listed
 // file that each change writes into the preview panel.
 
-#include "modes/swap_ext_audio/swapextaudiopart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
@@ -167,8 +167,8 @@ void SwapExtAudioPart::TExToken_KeyPress(int& KeyAscii) {
 void SwapExtAudioPart::TExToken_Validate(bool& Cancel) {
     if (FileCount == 0 || !TExToken->text().isEmpty()) return;
     if (OptExchangeToken->isChecked()) {
-        services().msgBox(QStringLiteral("对调标记模式下必须指定对调标记，不能为空！"), vb::OKOnly | vb::Critical,
-                          QStringLiteral("警告"));
+        services().msgBox(QStringLiteral("对调标记模式下必须指定对调标记，不能为空！"),
+                          vb::OKOnly | vb::Critical, QStringLiteral("警告"));
         Cancel = true;
     }
     TExToken->setText(QStringLiteral("_"));

@@ -15,7 +15,7 @@ bool IsChineseNumeralChar(QChar c) {
 namespace {
 
 constexpr char16_t Ling = u'零';
-constexpr char16_t Circle = u'○';        // U+25CB
+constexpr char16_t Circle = u'○';           // U+25CB
 constexpr char16_t IdeographicZero = u'〇'; // U+3007
 
 // The value 0 to 9 of a digit character (零 ○ 〇 and the ASCII digits included), or -1.
@@ -32,12 +32,22 @@ int digitValue(QChar c) {
 // The power of ten of a unit character (十 1, 百 2, 千 3, 万 4, 亿 8), or 0.
 int unitPower(QChar c) {
     switch (c.unicode()) {
-    case u'十': case u'拾': return 1;
-    case u'百': case u'佰': return 2;
-    case u'千': case u'仟': return 3;
-    case u'万': case u'萬': return 4;
-    case u'亿': return 8;
-    default: return 0;
+    case u'十':
+    case u'拾':
+        return 1;
+    case u'百':
+    case u'佰':
+        return 2;
+    case u'千':
+    case u'仟':
+        return 3;
+    case u'万':
+    case u'萬':
+        return 4;
+    case u'亿':
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -74,13 +84,29 @@ QString plainForm(QStringView run) {
     plain.reserve(run.size() + 4);
     for (const QChar c : run) {
         switch (c.unicode()) {
-        case u'两': case u'兩': case u'貳': plain += u'二'; break;
-        case u'參': case u'叄': plain += u'三'; break;
-        case u'陸': plain += u'六'; break;
-        case u'億': plain += u'亿'; break;
-        case u'廿': plain += u"二十"; break;
-        case u'卅': plain += u"三十"; break;
-        default: plain += c;
+        case u'两':
+        case u'兩':
+        case u'貳':
+            plain += u'二';
+            break;
+        case u'參':
+        case u'叄':
+            plain += u'三';
+            break;
+        case u'陸':
+            plain += u'六';
+            break;
+        case u'億':
+            plain += u'亿';
+            break;
+        case u'廿':
+            plain += u"二十";
+            break;
+        case u'卅':
+            plain += u"三十";
+            break;
+        default:
+            plain += c;
         }
     }
     return plain;
@@ -140,8 +166,10 @@ std::optional<quint64> section(QStringView s, PartStart start) {
         const int u = unitPower(c);
         if (d >= 0) {
             if (pending) return std::nullopt; // two digits in a row
-            if (d == 0) zeroSinceUnit = true;
-            else pending = d;
+            if (d == 0)
+                zeroSinceUnit = true;
+            else
+                pending = d;
         } else if (u >= 1 && u <= 3 && u < lastPower) {
             if (!pending) {
                 const bool first = i == 0 && start == PartStart::Numeral;
@@ -175,7 +203,8 @@ std::optional<quint64> belowYi(QStringView s, PartStart start) {
     const QStringView high = s.left(k);
     const QStringView low = s.mid(k + 1);
     if (high.isEmpty() && start != PartStart::Numeral) return std::nullopt;
-    const std::optional<quint64> multiplier = high.isEmpty() ? std::optional<quint64>(1) : section(high, start);
+    const std::optional<quint64> multiplier =
+        high.isEmpty() ? std::optional<quint64>(1) : section(high, start);
     if (!multiplier || *multiplier == 0) return std::nullopt;
     const int shortDigit = high.isEmpty() ? -1 : singleDigit(low);
     const std::optional<quint64> rest =
@@ -191,7 +220,8 @@ std::optional<QString> number(QStringView s) {
     qsizetype yi = s.indexOf(u'亿');
     if (yi < 0) yi = s.size();
     const QStringView head = s.left(yi);
-    const std::optional<quint64> leading = head.isEmpty() ? std::optional<quint64>(1) : belowYi(head, PartStart::Numeral);
+    const std::optional<quint64> leading =
+        head.isEmpty() ? std::optional<quint64>(1) : belowYi(head, PartStart::Numeral);
     if (!leading || *leading == 0) return std::nullopt; // a multiplier of 0
     QString digits = QString::number(*leading);
     while (yi < s.size()) {
@@ -200,8 +230,8 @@ std::optional<QString> number(QStringView s) {
         const QStringView low = s.mid(yi + 1, next - yi - 1);
         const bool bareYi = yi == 0; // the first 亿 without a multiplier
         const int shortDigit = bareYi ? -1 : singleDigit(low);
-        const std::optional<quint64> rest =
-            shortDigit > 0 ? std::optional<quint64>(shortDigit * 10000000ULL) : belowYi(low, PartStart::AfterUnit);
+        const std::optional<quint64> rest = shortDigit > 0 ? std::optional<quint64>(shortDigit * 10000000ULL)
+                                                           : belowYi(low, PartStart::AfterUnit);
         if (!rest) return std::nullopt;
         digits += QString::number(*rest).rightJustified(8, u'0');
         yi = next;
@@ -237,9 +267,12 @@ bool multipleOfTen(double t) {
 
 void adjustExponent(int& e, int& p, double t) {
     const int d = decimalLength(t);
-    if (e == 1 && e < d) e = d;
-    else if (e > 1 && e < d) e += d;
-    else if (e != 0) p = e;
+    if (e == 1 && e < d)
+        e = d;
+    else if (e > 1 && e < d)
+        e += d;
+    else if (e != 0)
+        p = e;
 }
 
 double unitLimit(int length) {
@@ -263,8 +296,10 @@ QString ConvertChineseNumeralPositional(const QString& run) {
     for (qsizetype i = n - 1; i >= 0; --i) {
         const QChar c = s[i];
         const Numeral x = numeralOf(c);
-        if (c == Circle) circle = true;
-        else if (!x.inTable) circle = false;
+        if (c == Circle)
+            circle = true;
+        else if (!x.inTable)
+            circle = false;
         if (i == 0) {
             circle = false;
             if (!x.unit) { // the leftmost character, a digit
@@ -281,9 +316,12 @@ QString ConvertChineseNumeralPositional(const QString& run) {
             } else if (n == 1) {
                 t = power10(x.length - 1);
             } else if (x.length == 2) { // 十 拾
-                if (t <= 9) t = 10 + t;
-                else if (multipleOfTen(t)) t = power10(decimalLength(t) + x.length - 2);
-                else t = 10 * power10(e + 1);
+                if (t <= 9)
+                    t = 10 + t;
+                else if (multipleOfTen(t))
+                    t = power10(decimalLength(t) + x.length - 2);
+                else
+                    t = 10 * power10(e + 1);
             } else if (multipleOfTen(t)) {
                 t = power10(decimalLength(t) + x.length - 2);
             } else if (t <= unitLimit(x.length)) {
@@ -386,7 +424,8 @@ bool numberGoesOn(const QString& text, Span run) {
     if (run.to < text.size()) {
         const QChar after = text[run.to];
         if (after.isDigit()) return true;
-        if (separator(after) && isAsciiDigit(text[run.to - 1]) && run.to + 1 < text.size() && text[run.to + 1].isDigit())
+        if (separator(after) && isAsciiDigit(text[run.to - 1]) && run.to + 1 < text.size() &&
+            text[run.to + 1].isDigit())
             return true;
     }
     return false;

@@ -48,7 +48,7 @@ struct PinyinArgs {
     QString separator;       // empty: none (and, with onlyPinyin and no initials, one whole-text request)
     bool keepTones = false;
     bool initials = false;
-    bool oneLetter = false;  // with initials: z, c and s for zh, ch and sh
+    bool oneLetter = false; // with initials: z, c and s for zh, ch and sh
 };
 
 // The pinyin of text under args; tones are stripped (unless kept) from the read syllables only.

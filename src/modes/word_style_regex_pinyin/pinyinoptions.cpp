@@ -3,10 +3,9 @@
 using namespace Qt::StringLiterals;
 
 QStringList CmbSeparatorItems() {
-    return {u"无"_s,     u"'"_s,      u"空格"_s, u"|"_s,  u"\uFF02"_s, u"\u3003"_s,
-            u"#"_s,      u"$"_s,      u"%"_s,    u"*"_s,  u":"_s,      u"/"_s,
-            u"\\"_s,     u">"_s,      u"-"_s,    u"\u2014\u2014"_s,     u"\u2014"_s,
-            u"_"_s,      u"="_s,      u"."_s,    u","_s,  u"\uFF0C"_s, u"\u3002"_s};
+    return {u"无"_s,     u"'"_s, u"空格"_s, u"|"_s, u"\uFF02"_s, u"\u3003"_s, u"#"_s,     u"$"_s,
+            u"%"_s,      u"*"_s, u":"_s,    u"/"_s, u"\\"_s,     u">"_s,      u"-"_s,     u"\u2014\u2014"_s,
+            u"\u2014"_s, u"_"_s, u"="_s,    u"."_s, u","_s,      u"\uFF0C"_s, u"\u3002"_s};
 }
 
 QString PinyinSeparatorOf(const QString& item) {

@@ -4,10 +4,10 @@
 // over the source or into a "_转换" copy. Documents of a word processor are not converted: there is
 // no word processor, so their box stays disabled.
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "filelist/filelistpart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/pinyinoptions.h"
@@ -40,8 +40,8 @@ PinyinReader* WordStyleRegexPinyinPart::pinyinReader() {
         try {
             m_pinyinReader = std::make_unique<PinyinReader>();
         } catch (const std::exception&) {
-            services().msgBox(QStringLiteral("汉字拼音读音表无法载入，本功能暂不可用！"), vb::OKOnly | vb::Critical,
-                              QStringLiteral("消息"));
+            services().msgBox(QStringLiteral("汉字拼音读音表无法载入，本功能暂不可用！"),
+                              vb::OKOnly | vb::Critical, QStringLiteral("消息"));
         }
     }
     return m_pinyinReader.get();
@@ -110,7 +110,8 @@ void WordStyleRegexPinyinPart::ChHtoPYDoc_Click() {
 
 void WordStyleRegexPinyinPart::ChSeperator_Click() {
     CmbSeparator->setEnabled(ticked(ChSeperator));
-    if (ticked(ChSeperator)) CmbSeparator->setCurrentIndex(OptFilename->isChecked() ? NoSeparator : SpaceSeparator);
+    if (ticked(ChSeperator))
+        CmbSeparator->setCurrentIndex(OptFilename->isChecked() ? NoSeparator : SpaceSeparator);
 }
 
 void WordStyleRegexPinyinPart::ChShowNotation_Click() {
@@ -133,16 +134,18 @@ void WordStyleRegexPinyinPart::ChShowOnlyOneChar_Click() {
 
 void WordStyleRegexPinyinPart::ChOnlyPy_Click() {
     if (!OptDocument->isChecked() || !ticked(ChOnlyPy)) return;
-    const int answer = services().msgBox(
-        QStringLiteral("勾选此则转换后仅保留汉字的拼音，汉字及其他字符如：\r\n数字、字母、符号、标点等一律被删除掉！要继续吗？"),
-        vb::OKCancel | vb::Exclamation | vb::DefaultButton2, QStringLiteral("消息"));
+    const int answer =
+        services().msgBox(QStringLiteral("勾选此则转换后仅保留汉字的拼音，汉字及其他字符如：\r\n数字、字母、"
+                                         "符号、标点等一律被删除掉！要继续吗？"),
+                          vb::OKCancel | vb::Exclamation | vb::DefaultButton2, QStringLiteral("消息"));
     if (answer == vb::Cancel) setTicked(ChOnlyPy, false);
 }
 
 void WordStyleRegexPinyinPart::ChOverWr_Click() {
     if (!ticked(ChOverWr)) return;
-    const int answer = services().msgBox(QStringLiteral("覆盖原文件？(请做好备份)"),
-                                         vb::YesNo | vb::Critical | vb::DefaultButton2, QStringLiteral("消息"));
+    const int answer =
+        services().msgBox(QStringLiteral("覆盖原文件？(请做好备份)"),
+                          vb::YesNo | vb::Critical | vb::DefaultButton2, QStringLiteral("消息"));
     if (answer == vb::No) setTicked(ChOverWr, false);
 }
 
@@ -174,10 +177,12 @@ void WordStyleRegexPinyinPart::CmdHtoPYPre_Click() {
     }
     PinyinReader* reader = pinyinReader();
     if (!reader) return;
-    const PinyinArgs args = PinyinArgsFor(
-        PinyinTarget::Name, boxesOf(ChOnlyPy, ChShowNotation, ChShowInitialOnly, ChShowOnlyOneChar, CmbSeparator));
+    const PinyinArgs args =
+        PinyinArgsFor(PinyinTarget::Name,
+                      boxesOf(ChOnlyPy, ChShowNotation, ChShowInitialOnly, ChShowOnlyOneChar, CmbSeparator));
     for (int i = 1; i <= std::min(FileCount, 10); ++i)
-        MSFlexGrid1->setTextMatrix(i, ColCurName, pinyinName(*reader, MSFlexGrid1->textMatrix(i, ColOrgName), args));
+        MSFlexGrid1->setTextMatrix(i, ColCurName,
+                                   pinyinName(*reader, MSFlexGrid1->textMatrix(i, ColOrgName), args));
     MSFlexGrid1->setRow(1);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
     services().msgBox(QStringLiteral("汉字转拼音更名预览完毕！\r\n如果效果满意，稍后即可【更名】。"),
@@ -190,7 +195,8 @@ void WordStyleRegexPinyinPart::PinyinTextFileStep(int Row, const PinyinArgs& Arg
     const QString reason = ConvertTextFileRow(
         MSFlexGrid1->list().entry(Row), target,
         [&reader, &Args](const QString& text) {
-            return MapTextLines(text, [&reader, &Args](const QString& line) { return ConvertToPinYin(reader, line, Args); });
+            return MapTextLines(
+                text, [&reader, &Args](const QString& line) { return ConvertToPinYin(reader, line, Args); });
         },
         EmptyTextFile::Skip);
     if (!reason.isEmpty()) MSFlexGrid1->setTextMatrix(Row, ColInfo, reason);
@@ -200,7 +206,8 @@ void WordStyleRegexPinyinPart::CmdHtoPYDo_Click() {
     const FileOps::FolderBatch batch; // the run renames name after name in the same folders
     PinyinReader* reader = pinyinReader();
     if (reader) {
-        const PinyinBoxes boxes = boxesOf(ChOnlyPy, ChShowNotation, ChShowInitialOnly, ChShowOnlyOneChar, CmbSeparator);
+        const PinyinBoxes boxes =
+            boxesOf(ChOnlyPy, ChShowNotation, ChShowInitialOnly, ChShowOnlyOneChar, CmbSeparator);
         const bool names = OptFilename->isChecked();
         const PinyinArgs args = PinyinArgsFor(names ? PinyinTarget::Name : PinyinTarget::TextLine, boxes);
         // Documents are never chosen: their box stays disabled without a word processor.
@@ -215,7 +222,8 @@ void WordStyleRegexPinyinPart::CmdHtoPYDo_Click() {
                                                           MSFlexGrid1->list().onDisk(i, orgName + ext),
                                                           pinyin + ext, FileOps::Entry::FileOrLink);
                 MSFlexGrid1->setTextMatrix(i, ColCurName, error == FileOps::NoError ? pinyin : orgName);
-                if (error != FileOps::NoError) MSFlexGrid1->setTextMatrix(i, ColInfo, QStringLiteral("更名失败"));
+                if (error != FileOps::NoError)
+                    MSFlexGrid1->setTextMatrix(i, ColInfo, QStringLiteral("更名失败"));
             } else if (textFiles) {
                 PinyinTextFileStep(i, args);
             }

@@ -2,13 +2,13 @@
 // into ColCurName (one of five rules, or with the numeral style and no regex mode, the first Chinese
 // numeral to digits), the option boxes that exclude each other, and the wiring of those controls.
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "engine/enginepart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
+#include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
 #include "modes/word_style_regex_pinyin/regexrule.h"
-#include "engine/rowbatch.h"
 #include "platform/chinesescript.h"
 
 #include <QCheckBox>
@@ -53,9 +53,9 @@ void WordStyleRegexPinyinPart::CmdRex_Click() {
     IsBusy = true;
     form().setEnabled(false);
     int rows = FileCount;
-    if (numeral &&
-        services().msgBox(QStringLiteral("即将预览，是——预览列表中前面10个文件(推荐)，否——预览全部(耗时)"),
-                          vb::YesNo | vb::Information | vb::DefaultButton1, QStringLiteral("消息")) == vb::Yes)
+    if (numeral && services().msgBox(
+                       QStringLiteral("即将预览，是——预览列表中前面10个文件(推荐)，否——预览全部(耗时)"),
+                       vb::YesNo | vb::Information | vb::DefaultButton1, QStringLiteral("消息")) == vb::Yes)
         rows = std::min(rows, 10);
     const bool convertScript = !numeral && ticked(ChRexFJ);
     const ScriptDirection direction = ScriptDirectionOfCaption(ChRexFJ->text());
@@ -119,7 +119,8 @@ void WordStyleRegexPinyinPart::ChRexCase_Click() {
 
 void WordStyleRegexPinyinPart::ChRexFJ_Click() {
     if (ticked(ChRexFJ)) return;
-    ChRexFJ->setText(ChRexFJ->text() == QStringLiteral("简→繁") ? QStringLiteral("繁→简") : QStringLiteral("简→繁"));
+    ChRexFJ->setText(ChRexFJ->text() == QStringLiteral("简→繁") ? QStringLiteral("繁→简")
+                                                                : QStringLiteral("简→繁"));
 }
 
 // A key typed into a locked pattern box beeps (the locked box ignores it).

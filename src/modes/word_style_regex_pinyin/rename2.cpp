@@ -3,14 +3,14 @@
 // expressions, wildcards or plain script conversion) with their closings. Both loops rename through
 // the conflict decision of the engine with a clash counter of their own, 0 at every run.
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "engine/enginepart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
 #include "engine/renamedecision.h"
 #include "filelist/fileentry.h"
 #include "platform/chinesescript.h"
-#include "platform/settingsstore.h"
 #include "platform/fileops.h"
+#include "platform/settingsstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +32,8 @@ bool WordStyleRegexPinyinPart::RenameTabRow(int Row, const QString& NewName, boo
     const QString ext = MSFlexGrid1->textMatrix(Row, ColOrgExt).mid(1);
     ConflictPolicy policy = SuffixWithoutChSame ? ConflictPolicy::SameNameSuffix : ConflictPolicy::None;
     if (ticked(ChSame))
-        policy = controlTag(ChSame) == QLatin1String("f") ? ConflictPolicy::Overwrite : ConflictPolicy::SameNameSuffix;
+        policy = controlTag(ChSame) == QLatin1String("f") ? ConflictPolicy::Overwrite
+                                                          : ConflictPolicy::SameNameSuffix;
     const RowRenameOutcome outcome = renameUnderConflictPolicy(
         MSFlexGrid1->textMatrix(Row, ColPath), MSFlexGrid1->list().onDisk(Row, orgName + ext), NewName, ext,
         policy, ConflictTrigger::TargetExists, TabSameNameCounter);
@@ -55,8 +56,10 @@ void WordStyleRegexPinyinPart::CmdRename2_Click() {
         return;
     }
     if (tab == 7 && !ticked(ChJtoF) && !WildcardOK) {
-        services().msgBox(QStringLiteral("查找或替换内容中不包含任何Word通配符，本功能被禁用！\r\n请换用其他对应的单一功能！"),
-                          vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
+        services().msgBox(
+            QStringLiteral(
+                "查找或替换内容中不包含任何Word通配符，本功能被禁用！\r\n请换用其他对应的单一功能！"),
+            vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
         TReplace2->setText(TReplace2->text() + u'*');
         return;
     }
@@ -70,11 +73,12 @@ void WordStyleRegexPinyinPart::CmdRename2_Click() {
             (numeral && notPreviewed)) {
             services().beep();
             if (ticked(ChRex) || numeral) {
-                services().msgBox(QStringLiteral("请先预览后重试！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+                services().msgBox(QStringLiteral("请先预览后重试！"), vb::OKOnly | vb::Information,
+                                  QStringLiteral("消息"));
                 if (CmdRex->isEnabled()) CmdRex->setFocus();
             } else {
-                services().msgBox(QStringLiteral("请勾选任何一方框操作选项后重试！"), vb::OKOnly | vb::Information,
-                                  QStringLiteral("消息"));
+                services().msgBox(QStringLiteral("请勾选任何一方框操作选项后重试！"),
+                                  vb::OKOnly | vb::Information, QStringLiteral("消息"));
                 if (ChBJ[2]->isEnabled()) ChBJ[2]->setFocus();
             }
             return;
@@ -109,8 +113,8 @@ void WordStyleRegexPinyinPart::CmdRename2_Click() {
         return;
     }
     if (tab == 7 && !WordPreviewed && CmdTPFPre->text() != QStringLiteral("全预览")) {
-        services().msgBox(QStringLiteral("请先单击【预览】按钮预览正确后再执行本操作！"), vb::OKOnly | vb::Exclamation,
-                          QStringLiteral("提醒"));
+        services().msgBox(QStringLiteral("请先单击【预览】按钮预览正确后再执行本操作！"),
+                          vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
         SSTab1->setEnabled(true);
         form().unsetCursor();
         IsBusy = false;
@@ -196,11 +200,13 @@ void WordStyleRegexPinyinPart::WildcardRunClosing() {
         } else {
             const QString cause = ticked(ChJtoF) ? QStringLiteral("个，因同名或空文件名。")
                                                  : QStringLiteral("个，因同名或含非法字符或无效匹配。");
-            text = QStringLiteral("更名完毕！成功 %1个，失败 %2").arg(SuccessCount).arg(ProcCount - SuccessCount) +
+            text = QStringLiteral("更名完毕！成功 %1个，失败 %2")
+                       .arg(SuccessCount)
+                       .arg(ProcCount - SuccessCount) +
                    cause + QStringLiteral("\r\n") + tail;
         }
-        const int answer = services().msgBox(text, vb::YesNo | vb::Information | vb::DefaultButton2,
-                                             QStringLiteral("消息"));
+        const int answer =
+            services().msgBox(text, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) {
             // The list now stands for the files as renamed.
             const bool allRenamed = SuccessCount == ProcCount;

@@ -47,23 +47,29 @@ QString properCase(const QString& text) {
 
 QString swapAsciiCase(QString text) {
     for (QChar& c : text) {
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-        else if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+        else if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
     }
     return text;
 }
 
 QString convertWidth(QString text, WidthConversion width) {
-    constexpr char16_t Offset = 0xFEE0; // from U+0021–U+007E to U+FF01–U+FF5E
+    constexpr char16_t Offset = 0xFEE0;              // from U+0021–U+007E to U+FF01–U+FF5E
     if (width == WidthConversion::None) return text; // shared, not copied
     for (QChar& c : text) {
         const char16_t u = c.unicode();
         if (width == WidthConversion::ToHalf) {
-            if (u >= 0xFF01 && u <= 0xFF5E) c = QChar(char16_t(u - Offset));
-            else if (u == 0x3000) c = QChar(u' ');
+            if (u >= 0xFF01 && u <= 0xFF5E)
+                c = QChar(char16_t(u - Offset));
+            else if (u == 0x3000)
+                c = QChar(u' ');
         } else if (width == WidthConversion::ToFull) {
-            if (u >= 0x21 && u <= 0x7E) c = QChar(char16_t(u + Offset));
-            else if (u == u' ') c = QChar(char16_t(0x3000));
+            if (u >= 0x21 && u <= 0x7E)
+                c = QChar(char16_t(u + Offset));
+            else if (u == u' ')
+                c = QChar(char16_t(0x3000));
         }
     }
     return text;
@@ -87,13 +93,20 @@ QString trimmedSpaces(const QString& line) {
 
 QString ComputeStyleName(const QString& name, const StyleSettings& settings) {
     switch (settings.style) {
-    case LetterStyle::FirstUpper: return convertWidthAndScript(firstUpper(name), settings);
-    case LetterStyle::ProperCase: return convertWidthAndScript(properCase(name), settings);
-    case LetterStyle::SwapCase: return swapAsciiCase(name);
-    case LetterStyle::Lower: return convertWidthAndScript(lower(name), settings);
-    case LetterStyle::Upper: return convertWidthAndScript(upper(name), settings);
-    case LetterStyle::Keep: return convertWidthAndScript(name, settings);
-    case LetterStyle::Numeral: return ReplaceFirstChineseNumeral(name);
+    case LetterStyle::FirstUpper:
+        return convertWidthAndScript(firstUpper(name), settings);
+    case LetterStyle::ProperCase:
+        return convertWidthAndScript(properCase(name), settings);
+    case LetterStyle::SwapCase:
+        return swapAsciiCase(name);
+    case LetterStyle::Lower:
+        return convertWidthAndScript(lower(name), settings);
+    case LetterStyle::Upper:
+        return convertWidthAndScript(upper(name), settings);
+    case LetterStyle::Keep:
+        return convertWidthAndScript(name, settings);
+    case LetterStyle::Numeral:
+        return ReplaceFirstChineseNumeral(name);
     }
     return name;
 }
@@ -107,19 +120,31 @@ QString ConvertStyleText(const QString& text, const StyleSettings& settings) {
         qsizetype end = text.indexOf(u'\r', start);
         if (end < 0) end = text.size();
         const QString line = text.mid(start, end - start);
-        if (settings.style == LetterStyle::FirstUpper) working += firstUpper(trimmedSpaces(line));
-        else if (settings.style == LetterStyle::SwapCase) working += swapAsciiCase(line);
-        else working += line;
+        if (settings.style == LetterStyle::FirstUpper)
+            working += firstUpper(trimmedSpaces(line));
+        else if (settings.style == LetterStyle::SwapCase)
+            working += swapAsciiCase(line);
+        else
+            working += line;
         working += u'\r';
         start = end + 1;
         if (end < text.size() && start < text.size() && text[start] == u'\n') ++start;
     }
     switch (settings.style) {
-    case LetterStyle::Lower: working = lower(working); break;
-    case LetterStyle::Upper: working = upper(working); break;
-    case LetterStyle::ProperCase: working = properCase(working); break;
-    case LetterStyle::Numeral: working = ReplaceEveryChineseNumeral(working); break;
-    default: break;
+    case LetterStyle::Lower:
+        working = lower(working);
+        break;
+    case LetterStyle::Upper:
+        working = upper(working);
+        break;
+    case LetterStyle::ProperCase:
+        working = properCase(working);
+        break;
+    case LetterStyle::Numeral:
+        working = ReplaceEveryChineseNumeral(working);
+        break;
+    default:
+        break;
     }
     working = convertWidthAndScript(working, settings);
     // Written with CR LF after the working text, then read back line by line and written with
@@ -132,13 +157,27 @@ QString ConvertStyleLines(const QString& text, const StyleSettings& settings) {
     return MapTextLines(text, [&settings](const QString& line) {
         QString styled;
         switch (settings.style) {
-        case LetterStyle::FirstUpper: styled = firstUpper(trimmedSpaces(line)); break;
-        case LetterStyle::SwapCase: styled = swapAsciiCase(line); break;
-        case LetterStyle::Lower: styled = lower(line); break;
-        case LetterStyle::Upper: styled = upper(line); break;
-        case LetterStyle::ProperCase: styled = properCase(line); break;
-        case LetterStyle::Numeral: styled = ReplaceEveryChineseNumeral(line); break;
-        case LetterStyle::Keep: styled = line; break;
+        case LetterStyle::FirstUpper:
+            styled = firstUpper(trimmedSpaces(line));
+            break;
+        case LetterStyle::SwapCase:
+            styled = swapAsciiCase(line);
+            break;
+        case LetterStyle::Lower:
+            styled = lower(line);
+            break;
+        case LetterStyle::Upper:
+            styled = upper(line);
+            break;
+        case LetterStyle::ProperCase:
+            styled = properCase(line);
+            break;
+        case LetterStyle::Numeral:
+            styled = ReplaceEveryChineseNumeral(line);
+            break;
+        case LetterStyle::Keep:
+            styled = line;
+            break;
         }
         return convertWidthAndScript(styled, settings);
     });

@@ -29,8 +29,8 @@ enum class WidthConversion {
 // The style tab's choices as the rules see them, filled from the controls at every call.
 struct StyleSettings {
     LetterStyle style = LetterStyle::Keep;
-    WidthConversion width = WidthConversion::None;  // ChBJ(0) wins when both boxes are ticked
-    std::optional<ScriptDirection> script;          // ChBJ(2) "繁→简" wins over ChBJ(3) "简→繁"
+    WidthConversion width = WidthConversion::None; // ChBJ(0) wins when both boxes are ticked
+    std::optional<ScriptDirection> script;         // ChBJ(2) "繁→简" wins over ChBJ(3) "简→繁"
 };
 
 // The new name of a file named name (without extension). The letter style first; then, for every

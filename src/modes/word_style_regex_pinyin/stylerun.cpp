@@ -3,11 +3,11 @@
 // (the contents branch), each file renamed along with it when ChRen is ticked. Both end with the
 // refresh question or the conversion message and the same tail.
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "engine/enginepart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
-#include "filelist/fileentry.h"
 #include "engine/rowbatch.h"
+#include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/textfilerow.h"
 
 #include <QCheckBox>
@@ -51,7 +51,8 @@ void WordStyleRegexPinyinPart::CmdFStyle_Click() {
     form().setCursor(Qt::WaitCursor);
     const bool contents = ticked(ChBJ[4]);
     ShowHint(contents ? QStringLiteral("正在转换，请稍候......") : QStringLiteral("正在更名，请稍候......"));
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdReName, CmdRomoveSelectedFiles, CmdUp, CmdDown, CmdAddNewFiles})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CmdReName, CmdRomoveSelectedFiles, CmdUp, CmdDown, CmdAddNewFiles})
         w->setEnabled(false);
     const StyleSettings settings = StyleSettingsFromControls();
     if (contents)
@@ -85,10 +86,9 @@ void WordStyleRegexPinyinPart::StyleContentsBranch(const StyleSettings& Settings
     for (int i = 1; i <= ProcCount; ++i) {
         const QString orgName = MSFlexGrid1->textMatrix(i, ColOrgName);
         MSFlexGrid1->setTextMatrix(i, ColCurName, orgName);
-        const QString reason = ConvertTextFileRow(MSFlexGrid1->list().entry(i), TextFileTarget::Source,
-                                                  [&Settings](const QString& text) {
-                                                      return ConvertStyleLines(text, Settings);
-                                                  });
+        const QString reason = ConvertTextFileRow(
+            MSFlexGrid1->list().entry(i), TextFileTarget::Source,
+            [&Settings](const QString& text) { return ConvertStyleLines(text, Settings); });
         if (!reason.isEmpty()) {
             // A file that could not be converted is not renamed either.
             NoteRowFailure(i, reason);
@@ -122,7 +122,8 @@ void WordStyleRegexPinyinPart::StyleRunClosing() {
             SSTab1->setEnabled(true);
             ProgressBar1->setValue(0);
         } else {
-            for (QWidget* w : std::initializer_list<QWidget*>{CmdUndo, UndoAll, CmdRefresh, CmdSnap, CmdAddNewFiles, CmdDown})
+            for (QWidget* w : std::initializer_list<QWidget*>{CmdUndo, UndoAll, CmdRefresh, CmdSnap,
+                                                              CmdAddNewFiles, CmdDown})
                 w->setEnabled(true);
             RunBound = ProcCount;
         }

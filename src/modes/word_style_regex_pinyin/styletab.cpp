@@ -2,8 +2,8 @@
 // take the place of the style frame, regular expressions and pinyin. Exactly one of the frames
 // Frame8 (styles), Frame6 (regular expressions) and FrmHtoPy (pinyin) is shown.
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "filelist/filelistpart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
 #include "app/tabsetuphelpers.h"
 

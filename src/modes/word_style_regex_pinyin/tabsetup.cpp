@@ -1,8 +1,8 @@
 // The set-ups of the wildcard tab and the style and regex tab (7 and 8). They reset the tab's own
 // options and boxes (every write that changes a value runs that control's handler).
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "app/tabsetuphelpers.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -24,11 +24,12 @@ QString ConvertTextFileRow(const FileEntry& row, TextFileTarget target,
     if (!text) return QStringLiteral("编码无法识别，未转换");
     const QByteArray converted = convert(*text).toUtf8();
     if (target == TextFileTarget::Source) {
-        if (FileOps::rewriteFile(path, converted) != FileOps::NoError) return QStringLiteral("无法写入，未转换");
+        if (FileOps::rewriteFile(path, converted) != FileOps::NoError)
+            return QStringLiteral("无法写入，未转换");
         return QString();
     }
-    const int error =
-        FileOps::createNewFile(FullPathOf(row[ColPath], row[ColOrgName] + QStringLiteral("_转换"), ext), converted);
+    const int error = FileOps::createNewFile(
+        FullPathOf(row[ColPath], row[ColOrgName] + QStringLiteral("_转换"), ext), converted);
     if (error == FileOps::FileAlreadyExists) return QStringLiteral("转换后的文件已存在，未转换");
     if (error != FileOps::NoError) return QStringLiteral("无法写入，未转换");
     return QString();

@@ -3,12 +3,12 @@
 // conversion; with ChJtoF ticked only the script conversion. A confirmed full preview (or a
 // confirmed trial that covered every row) enables the tab's rename command.
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "engine/enginepart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
+#include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
 #include "filelist/filelistmodel.h"
-#include "engine/rowbatch.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "platform/chinesescript.h"
 #include "platform/filegrid.h"
@@ -27,13 +27,15 @@ QString previewQuestion(bool trial, bool emptyName) {
     const QString emptyNote = QStringLiteral("注意：预览结果中可能存在空文件名，请双击以删除空白文件名\r\n"
                                              "或请修改通配符组合表达式后再次试预览！\r\n");
     if (trial) {
-        return QStringLiteral("试预览完毕！如果新文件名符合预期，稍后请执行“全预览”。如果不符合预期，\r\n"
-                              "请检查查找框和替换为框中的通配符的设定及组合表达式是否正确，然后再试预览。\r\n\r\n") +
+        return QStringLiteral(
+                   "试预览完毕！如果新文件名符合预期，稍后请执行“全预览”。如果不符合预期，\r\n"
+                   "请检查查找框和替换为框中的通配符的设定及组合表达式是否正确，然后再试预览。\r\n\r\n") +
                (emptyName ? emptyNote + QStringLiteral("\r\n") : QString()) +
                QStringLiteral("试预览结果符合预期且正确吗");
     }
     if (emptyName)
-        return QStringLiteral("预览完毕！稍后可执行更名。\r\n") + emptyNote + QStringLiteral("\r\n全预览结果符合预期且正确吗");
+        return QStringLiteral("预览完毕！稍后可执行更名。\r\n") + emptyNote +
+               QStringLiteral("\r\n全预览结果符合预期且正确吗");
     return QStringLiteral("预览完毕！稍后可执行更名。\r\n\r\n全预览结果符合预期且全部正确？");
 }
 
@@ -46,10 +48,11 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
         return;
     }
     if (!scriptOnly &&
-        services().msgBox(QStringLiteral("注意：预览文件名时要花费时间！如果查找和替换文本框中无任何Word通配符，\r\n"
-                                         "请勿使用本“通配符更名”功能！\r\n"
-                                         "您确定已正确地设定了查找规则和替换规则并确定要预览？"),
-                          vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("提醒")) != vb::Yes)
+        services().msgBox(
+            QStringLiteral("注意：预览文件名时要花费时间！如果查找和替换文本框中无任何Word通配符，\r\n"
+                           "请勿使用本“通配符更名”功能！\r\n"
+                           "您确定已正确地设定了查找规则和替换规则并确定要预览？"),
+            vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("提醒")) != vb::Yes)
         return;
 
     CmdTPFPre->setEnabled(false);
@@ -79,8 +82,9 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
         WildcardWrittenBack = WildcardWriteBack{TReplace2->text(), TReplaceNew2->text(), pair};
         replace = WildcardReplace::compile(pair.find, pair.replace);
         if (!replace) {
-            services().msgBox(QStringLiteral("待替换内容框或替换为框中的通配符组合表达式不符合规范，请检查后重试！"),
-                              vb::OKOnly | vb::Critical, QStringLiteral("消息"));
+            services().msgBox(
+                QStringLiteral("待替换内容框或替换为框中的通配符组合表达式不符合规范，请检查后重试！"),
+                vb::OKOnly | vb::Critical, QStringLiteral("消息"));
         }
     }
     if (scriptOnly || replace) {

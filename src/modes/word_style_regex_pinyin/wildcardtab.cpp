@@ -2,18 +2,18 @@
 // expression turns the next preview back into a trial and decides whether the preview button can
 // be used; the three options exclude each other and each untick reverses the direction a box names.
 
-#include "modes/word_style_regex_pinyin/wildcardrule.h"
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
+#include "modes/word_style_regex_pinyin/wildcardrule.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <QCheckBox>
-#include <QPushButton>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QUrl>
 #include <utility>
@@ -120,10 +120,10 @@ void WordStyleRegexPinyinPart::ChJtoF_Click() {
 }
 
 void WordStyleRegexPinyinPart::CmdFind_Click(int Index) {
-    static const QStringList tokens{QStringLiteral("?"), QStringLiteral("[-]"), QStringLiteral("<"),
-                                    QStringLiteral(">"), QStringLiteral("()"), QStringLiteral("[!]"),
-                                    QStringLiteral("{,}"), QStringLiteral("@"), QStringLiteral("*"),
-                                    QStringLiteral("^s"), QStringLiteral("\\")};
+    static const QStringList tokens{QStringLiteral("?"),   QStringLiteral("[-]"), QStringLiteral("<"),
+                                    QStringLiteral(">"),   QStringLiteral("()"),  QStringLiteral("[!]"),
+                                    QStringLiteral("{,}"), QStringLiteral("@"),   QStringLiteral("*"),
+                                    QStringLiteral("^s"),  QStringLiteral("\\")};
     if (Index < 0 || Index >= tokens.size()) {
         TReplace2->setCursorPosition(TReplace2->cursorPosition());
         return;
@@ -162,8 +162,10 @@ void WordStyleRegexPinyinPart::TReplaceNew2_GotFocus() {
     QString bars = f;
     bars.replace(u'\\', u'|');
     const qsizetype open = f.count(u'('), close = f.count(u')');
-    const qsizetype escapedOpen = bars.count(QStringLiteral("|(")), escapedClose = bars.count(QStringLiteral("|)"));
-    CmdRepl[0]->setEnabled(!f.isEmpty() && open > 0 && close > 0 && open - escapedOpen == close - escapedClose);
+    const qsizetype escapedOpen = bars.count(QStringLiteral("|(")),
+                    escapedClose = bars.count(QStringLiteral("|)"));
+    CmdRepl[0]->setEnabled(!f.isEmpty() && open > 0 && close > 0 &&
+                           open - escapedOpen == close - escapedClose);
     CmdRepl[1]->setEnabled(!f.isEmpty());
 }
 
@@ -320,7 +322,8 @@ void WordStyleRegexPinyinPart::connectControls() {
             if (on) wordStyleRegexPinyin().OptFStyle_Click(i);
         });
     for (int i = 0; i < int(ChBJ.size()); ++i)
-        connect(ChBJ[size_t(i)], &QCheckBox::toggled, this, [this, i] { wordStyleRegexPinyin().ChBJ_Click(i); });
+        connect(ChBJ[size_t(i)], &QCheckBox::toggled, this,
+                [this, i] { wordStyleRegexPinyin().ChBJ_Click(i); });
     connect(ChHanToPY, &QCheckBox::toggled, this, &WordStyleRegexPinyinPart::ChHanToPY_Click);
     connect(ChRex, &QCheckBox::toggled, this, &WordStyleRegexPinyinPart::ChRex_Click);
     connect(TS, &QLineEdit::textChanged, this, &WordStyleRegexPinyinPart::TS_Change);
