@@ -2,13 +2,14 @@
 // fresh reader (so the one-time opening of the word list is counted), for the per-character path
 // and the whole-text path (on names with many repeated words and on random characters), and the
 // time of a 10-row preview on a fresh reader. Then the accuracy of whole-text readings on the
-// tone dictionary's evaluation words (platform/phrasereadings.h): the share of syllables with the
+// tone dictionary's evaluation words (pinyin/phrasereadings.h): the share of syllables with the
 // right letters, with the right tone mark as well, and of words wholly right.
 // Usage: quillora_pinyinbench [N] | --smoke N
 
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
-#include "platform/phrasereadings.h"
-#include "platform/pinyinreader.h"
+#include "pinyin/phrasereadings.h"
+#include "pinyin/pinyinreader.h"
+#include "pinyin/syllable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -93,7 +94,7 @@ Score scoreReadings(PinyinReader& reader, const PhraseReadings& dictionary) {
             if (got.size() != reading.size()) continue;
             qsizetype letters = 0, tones = 0;
             for (qsizetype k = 0; k < got.size(); ++k) {
-                letters += PinyinReader::toneless(got[k]) == PinyinReader::toneless(reading[k]);
+                letters += pinyin::toneless(got[k]) == pinyin::toneless(reading[k]);
                 tones += got[k] == reading[k];
             }
             if (std::pair(tones, letters) > std::pair(bestTones, bestLetters)) {
@@ -146,10 +147,9 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         PinyinReader reader;
-        const bool ready = reader.wordListReady();
-        std::printf("opening the word lists: %.1f ms, %.1f MiB more resident memory%s\n",
-                    double(timer.nsecsElapsed()) / 1e6, double(residentKiB() - before) / 1024.0,
-                    ready ? "" : " (not opened)");
+        reader.textReading(u"中文"); // the first whole text opens the word lists
+        std::printf("opening the word lists: %.1f ms, %.1f MiB more resident memory\n",
+                    double(timer.nsecsElapsed()) / 1e6, double(residentKiB() - before) / 1024.0);
     }
 
     const QStringList names = makeNames(big);

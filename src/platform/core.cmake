@@ -30,7 +30,6 @@ pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET GLOBAL opencc)
 target_link_libraries(quillora_core PRIVATE PkgConfig::OPENCC)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp TARGET_DIRECTORY quillora_core APPEND PROPERTY
   COMPILE_DEFINITIONS QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")
-include(${CMAKE_CURRENT_LIST_DIR}/pinyin.cmake)
 target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mediadetails.h
   ${CMAKE_CURRENT_LIST_DIR}/taglibmediadetails.cpp

@@ -3,9 +3,9 @@
 // words) and of the pinyin reader using them (longest words, the characters' counts made when
 // asked for). Input: the raw file contents.
 
-#include "platform/phrasereadings.h"
-#include "platform/pinyinreader.h"
-#include "platform/rimedictionary.h"
+#include "pinyin/phrasereadings.h"
+#include "pinyin/pinyinreader.h"
+#include "pinyin/rimedictionary.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -81,7 +81,10 @@ void checkReader(const QByteArray& file, const PhraseReadings& kept) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QList<RimeEntry> entries = ReadRimeDictionary(file);
+    QList<RimeEntry> entries;
+    RimeDictionary dictionary(file);
+    for (RimeEntry entry; dictionary.next(entry);)
+        entries << entry;
     if (!file.contains("...")) FUZZ_CHECK(entries.isEmpty());
     for (const RimeEntry& entry : entries) {
         FUZZ_CHECK(!entry.text.isEmpty() && !entry.code.isEmpty());

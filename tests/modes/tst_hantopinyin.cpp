@@ -2,7 +2,7 @@
 // touches passed-through text, and the frame's boxes as conversion arguments.
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
 #include "modes/word_style_regex_pinyin/pinyinoptions.h"
-#include "platform/pinyinreader.h"
+#include "pinyin/pinyinreader.h"
 #include "testfixture.h"
 
 #include <QtTest>

@@ -1,6 +1,7 @@
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
 
-#include "platform/pinyinreader.h"
+#include "pinyin/pinyinreader.h"
+#include "pinyin/syllable.h"
 
 #include <QStringList>
 
@@ -39,7 +40,7 @@ QString CHanToPinYin::initialOf(const QString& reading) const {
 QString CHanToPinYin::GetPinYin(const QString& HzStr, ToneMarks tones) const {
     if (HzStr.isEmpty()) return {};
     const auto finish = [tones](const QString& syllable) {
-        return tones == ToneMarks::Strip ? PinyinReader::toneless(syllable) : syllable;
+        return tones == ToneMarks::Strip ? pinyin::toneless(syllable) : syllable;
     };
     QStringList pieces;
     if (!UseSeperator && !InitialOnly && OnlyPy) {

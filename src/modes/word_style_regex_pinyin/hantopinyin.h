@@ -1,7 +1,7 @@
 #pragma once
 // Chinese text to Hanyu Pinyin with the pinyin mode's options: a separator after every syllable,
 // initials instead of whole syllables, characters without a reading dropped or kept, tone marks
-// kept or stripped. Readings come from a PinyinReader (platform/pinyinreader.h), which the caller
+// kept or stripped. Readings come from a PinyinReader (pinyin/pinyinreader.h), which the caller
 // holds for the program's lifetime so that its word list is opened once.
 
 #include <QString>

@@ -14,7 +14,7 @@
 #include "modes/word_style_regex_pinyin/textfilerow.h"
 #include "modes/word_style_regex_pinyin/textlines.h"
 #include "platform/fileops.h"
-#include "platform/pinyinreader.h"
+#include "pinyin/pinyinreader.h"
 
 #include <QCheckBox>
 #include <QComboBox>

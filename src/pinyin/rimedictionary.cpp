@@ -1,4 +1,4 @@
-#include "platform/rimedictionary.h"
+#include "pinyin/rimedictionary.h"
 
 #include "platform/textcodec.h"
 
@@ -145,12 +145,4 @@ bool RimeDictionary::next(RimeEntry& entry) {
     }
     open_ = false;
     return false;
-}
-
-QList<RimeEntry> ReadRimeDictionary(QByteArrayView file) {
-    QList<RimeEntry> entries;
-    RimeDictionary dictionary(file);
-    for (RimeEntry entry; dictionary.next(entry);)
-        entries.append(entry);
-    return entries;
 }

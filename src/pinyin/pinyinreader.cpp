@@ -1,9 +1,10 @@
-#include "platform/pinyinreader.h"
+#include "pinyin/pinyinreader.h"
 
+#include "pinyin/numbermap.h"
+#include "pinyin/pinyinwords.h"
+#include "pinyin/syllable.h"
+#include "pinyin/unihantable.h"
 #include "platform/chinesescript.h"
-#include "platform/numbermap.h"
-#include "platform/pinyinwords.h"
-#include "platform/unihantable.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -17,37 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The plain letter of a tone-marked one; QChar() for a combining tone mark (dropped); the
-// character itself otherwise. toneMark tells whether a tone was removed.
-QChar plainLetter(QChar c, bool& toneMark) {
-    static const QHash<char16_t, char16_t> Plain = [] {
-        QHash<char16_t, char16_t> map;
-        const auto add = [&map](QStringView marked, char16_t plain) {
-            for (QChar m : marked)
-                map.insert(m.unicode(), plain);
-        };
-        add(u"āáǎà", u'a');
-        add(u"ēéěè", u'e');
-        add(u"īíǐì", u'i');
-        add(u"ōóǒò", u'o');
-        add(u"ūúǔù", u'u');
-        add(u"ǖǘǚǜ", u'v');
-        add(u"\u1E3F", u'm'); // ḿ
-        add(u"ńňǹ", u'n');
-        add(u"\u1EBF\u1EC1", u'ê'); // ế ề
-        add(u"\u0300\u0301\u0304\u030C", 0);
-        return map;
-    }();
-    const auto it = Plain.constFind(c.unicode());
-    if (it != Plain.constEnd()) {
-        toneMark = true;
-        return QChar(*it);
-    }
-    if (c == u'ü') return QChar(u'v');
-    if (c == QChar(0x0261)) return QChar(u'g'); // script ɡ
-    return c;
-}
 
 // libpinyin's syllables write ü as v; shown with tone marks kept, it is ü again.
 QString withUmlaut(QString letters) {
@@ -341,7 +311,7 @@ const BaseLetters& baseLetters() {
             idOf(pinyinwords::letterText(std::uint16_t(id)));
         out.unihan.reserve(unihan::syllableCount());
         for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-            out.unihan.push_back(idOf(PinyinReader::toneless(unihan::syllable(std::uint16_t(id)))));
+            out.unihan.push_back(idOf(pinyin::toneless(unihan::syllable(std::uint16_t(id)))));
         return out;
     }();
     return base;
@@ -386,7 +356,7 @@ struct PinyinReader::WordList {
     QString unihanToned(char32_t c, quint16 letter, bool firstOfWord) const {
         for (const std::uint16_t id : unihan::readings(c)) {
             const QStringView reading = unihan::syllable(id);
-            if (firstOfWord && !PinyinReader::hasToneMark(reading)) continue;
+            if (firstOfWord && !pinyin::hasToneMark(reading)) continue;
             if (unihanLetters[id] == letter) return reading.toString();
         }
         return withUmlaut(letters[letter]);
@@ -414,7 +384,7 @@ void PinyinReader::WordList::build() {
     letterIds = baseLetters().ids;
     lettersOf.reserve(std::size_t(dictionary.syllables.size()));
     for (const QString& syllable : std::as_const(dictionary.syllables))
-        lettersOf.push_back(letterId(toneless(syllable)));
+        lettersOf.push_back(letterId(pinyin::toneless(syllable)));
 
     counts.build(dictionary, lettersOf, letterId(QStringLiteral("r")));
 }
@@ -430,24 +400,8 @@ QStringView PinyinReader::characterReading(char32_t c) {
     return ids.empty() ? QStringView() : unihan::syllable(ids.front());
 }
 
-QString PinyinReader::toneless(QStringView syllable) {
-    QString out;
-    out.reserve(syllable.size());
-    bool toneMark = false;
-    for (QChar c : syllable)
-        if (const QChar plain = plainLetter(c, toneMark); !plain.isNull()) out += plain;
-    return out;
-}
-
-bool PinyinReader::hasToneMark(QStringView syllable) {
-    bool toneMark = false;
-    for (QChar c : syllable)
-        plainLetter(c, toneMark);
-    return toneMark;
-}
-
-bool PinyinReader::wordListReady() {
-    if (words_) return true;
+PinyinReader::WordList& PinyinReader::words() {
+    if (words_) return *words_;
     auto words = std::make_unique<WordList>();
     words->dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
     words->build();
@@ -455,7 +409,7 @@ bool PinyinReader::wordListReady() {
 #ifdef __GLIBC__
     malloc_trim(0); // the file and the reading's scratch memory go back
 #endif
-    return true;
+    return *words_;
 }
 
 QStringList PinyinReader::textReading(QStringView text) {
@@ -465,8 +419,7 @@ QStringList PinyinReader::textReading(QStringView text) {
     const auto single = [&out](char32_t c) {
         if (const QStringView r = characterReading(c); !r.isEmpty()) out << r.toString();
     };
-    wordListReady();
-    WordList& words = *words_;
+    WordList& words = this->words();
     // The text in simplified characters, and where each character starts in it.
     QList<uint> keys(n);
     QString simplified;

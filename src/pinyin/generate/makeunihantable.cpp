@@ -10,12 +10,17 @@
 // numbers and of its run of mainland reading numbers, and the distinct syllables as UTF-16
 // literals.
 
+#include "pinyin/generate/literal.h"
+
 #include <bzlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +29,14 @@ namespace {
 constexpr const char* Fields[] = {"kMandarin", "kHanyuPinlu", "kTGHZ2013", "kXHC1983", "kHanyuPinyin"};
 constexpr int FieldCount = sizeof(Fields) / sizeof(Fields[0]);
 
-bool readAll(const char* path, std::string& out) {
+// The decompressed file; false, with the reason written, when it cannot be opened or its stream
+// does not end where bzip2 says it does (a truncated or damaged file).
+bool readAll(const char* program, const char* path, std::string& out) {
     FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    if (!f) {
+        std::fprintf(stderr, "%s: cannot open %s: %s\n", program, path, std::strerror(errno));
+        return false;
+    }
     int error = BZ_OK;
     BZFILE* bz = BZ2_bzReadOpen(&error, f, 0, 0, nullptr, 0);
     char buffer[1 << 16];
@@ -34,9 +44,18 @@ bool readAll(const char* path, std::string& out) {
         const int n = BZ2_bzRead(&error, bz, buffer, sizeof buffer);
         if (n > 0) out.append(buffer, std::size_t(n));
     }
+    const int end = error;
     BZ2_bzReadClose(&error, bz);
     std::fclose(f);
-    return !out.empty();
+    if (end != BZ_STREAM_END) {
+        std::fprintf(stderr, "%s: %s is not a complete bzip2 file (error %d)\n", program, path, end);
+        return false;
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "%s: %s is empty\n", program, path);
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::string> splitOn(const std::string& text, char sep) {
@@ -70,37 +89,6 @@ std::vector<std::pair<std::string, long>> readingsOf(const std::string& value) {
     return out;
 }
 
-// UTF-8 to a C++ UTF-16 literal body with \u escapes (BMP only; Unihan readings are all BMP).
-std::string utf16Literal(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        unsigned cp = c;
-        int extra = 0;
-        if (c >= 0xF0) {
-            cp = c & 0x07;
-            extra = 3;
-        } else if (c >= 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else if (c >= 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        }
-        for (int k = 1; k <= extra && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        i += std::size_t(extra) + 1;
-        if (cp < 0x80 && cp != '\\' && cp != '"')
-            out += char(cp);
-        else {
-            char esc[16];
-            std::snprintf(esc, sizeof esc, "\\u%04X", cp & 0xFFFF);
-            out += esc;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,10 +97,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string text;
-    if (!readAll(argv[1], text)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
+    if (!readAll(argv[0], argv[1], text)) return 1;
 
     // code point -> per field, its readings with counts
     std::map<unsigned, std::vector<std::vector<std::pair<std::string, long>>>> chars;
@@ -163,10 +148,29 @@ int main(int argc, char** argv) {
     starts.push_back(unsigned(ids.size()));
     mainlandStarts.push_back(unsigned(mainlandIds.size()));
 
+    // The reading numbers are stored in 16 bits; every syllable is written as a literal.
+    if (syllables.size() > 0xFFFF) {
+        std::fprintf(stderr, "%s: %zu different syllables do not fit the table's 16-bit numbers\n", argv[0],
+                     syllables.size());
+        return 1;
+    }
+    std::vector<std::string> literals;
+    for (const std::string& syllable : syllables) {
+        const std::optional<std::string> literal = literalOfUtf8(syllable);
+        if (!literal) {
+            std::fprintf(stderr, "%s: a reading in %s is not UTF-8\n", argv[0], argv[1]);
+            return 1;
+        }
+        literals.push_back(*literal);
+    }
+
     FILE* out = std::fopen(argv[2], "w");
-    if (!out) return 1;
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[2], std::strerror(errno));
+        return 1;
+    }
     std::fprintf(out, "// Generated at build time from the Unihan readings file; do not edit.\n"
-                      "#include \"platform/unihantable.h\"\n#include <algorithm>\n\nnamespace {\n");
+                      "#include \"pinyin/unihantable.h\"\n#include <algorithm>\n\nnamespace {\n");
     auto writeArray = [out](const char* type, const char* name, const std::vector<unsigned>& values) {
         std::fprintf(out, "const %s %s[] = {", type, name);
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -180,7 +184,7 @@ int main(int argc, char** argv) {
     writeArray("std::uint16_t", "MainlandIds", mainlandIds);
     std::fprintf(out, "const char16_t* const Syllables[] = {");
     for (std::size_t i = 0; i < syllables.size(); ++i)
-        std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", utf16Literal(syllables[i]).c_str());
+        std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", literals[i].c_str());
     std::fprintf(out,
                  "\n};\n} // namespace\n\n"
                  "namespace unihan {\n"
@@ -201,7 +205,11 @@ int main(int argc, char** argv) {
                  "}\n"
                  "std::size_t syllableCount() { return std::size(Syllables); }\n"
                  "} // namespace unihan\n");
-    std::fclose(out);
+    const bool written = !std::ferror(out);
+    if (std::fclose(out) != 0 || !written) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[2], std::strerror(errno));
+        return 1;
+    }
     std::printf("Unihan readings: %zu characters, %zu syllables\n", codePoints.size(), syllables.size());
     return 0;
 }

@@ -1,8 +1,9 @@
 // Readings of single characters from the compiled-in table, of whole texts by words (longest
 // words, tones from the tone dictionary, its fallbacks and its held-out words), the compiled-in
 // table of libpinyin's words, and the reader's own tone stripping.
-#include "platform/pinyinreader.h"
-#include "platform/pinyinwords.h"
+#include "pinyin/pinyinreader.h"
+#include "pinyin/pinyinwords.h"
+#include "pinyin/syllable.h"
 #include "testfixture.h"
 
 #include <QtTest>
@@ -71,7 +72,6 @@ private slots:
     void textReading() {
         QFETCH(QString, text);
         QFETCH(QStringList, syllables);
-        QVERIFY(reader.wordListReady());
         QCOMPARE(reader.textReading(text), syllables);
     }
 
@@ -89,7 +89,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, syllables);
         PinyinReader alone({.phraseDictionary = sandbox.filePath(u"missing.dict.yaml"_s)});
-        QVERIFY(alone.wordListReady());
         QCOMPARE(alone.textReading(text), syllables);
     }
 
@@ -169,8 +168,8 @@ private slots:
         QFETCH(QString, syllable);
         QFETCH(QString, letters);
         QFETCH(bool, toneMark);
-        QCOMPARE(PinyinReader::toneless(syllable), letters);
-        QCOMPARE(PinyinReader::hasToneMark(syllable), toneMark);
+        QCOMPARE(pinyin::toneless(syllable), letters);
+        QCOMPARE(pinyin::hasToneMark(syllable), toneMark);
     }
 
 private:

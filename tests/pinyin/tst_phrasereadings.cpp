@@ -1,8 +1,8 @@
 // The Rime dictionary reader (header, columns, comments, refused lines) and the phrase readings
 // made of its entries: tone marks, citation tones, mainland tones, simplified keys and the words
 // held out for the benchmark.
-#include "platform/phrasereadings.h"
-#include "platform/rimedictionary.h"
+#include "pinyin/phrasereadings.h"
+#include "pinyin/rimedictionary.h"
 
 #include <QtTest>
 
@@ -13,9 +13,11 @@ namespace {
 const QByteArray Header = "# comment\n---\nname: test\nversion: \"1\"\n...\n"_ba;
 
 // The entries as "text=code" texts.
-QStringList entryTexts(const QList<RimeEntry>& entries) {
+// The entries a dictionary file gives one after another, as "text=code" texts.
+QStringList entryTexts(QByteArrayView file) {
     QStringList out;
-    for (const RimeEntry& entry : entries)
+    RimeDictionary dictionary(file);
+    for (RimeEntry entry; dictionary.next(entry);)
         out << QString::fromUtf8(entry.text) + u'=' + QString::fromUtf8(entry.code);
     return out;
 }
@@ -68,7 +70,7 @@ private slots:
     void readRimeDictionary() {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, entries);
-        QCOMPARE(entryTexts(ReadRimeDictionary(file)), entries);
+        QCOMPARE(entryTexts(file), entries);
     }
 
     void markedSyllable_data() {

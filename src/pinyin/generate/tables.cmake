@@ -1,15 +1,21 @@
-# Pinyin readings: the Unihan readings table, generated at build time from the unicode-data
-# package, and libpinyin's word list, generated at build time from the installed libpinyin data
-# (found through pkg-config) through libpinyin itself, so that nothing is unpacked or opened at
-# start-up and the program does not link libpinyin.
+# Programs run at build time that make the pinyin engine's tables: the Unihan readings table from
+# the unicode-data package, and libpinyin's word list from the installed libpinyin data (found
+# through pkg-config) through libpinyin itself, so that nothing is unpacked or opened at start-up
+# and the program does not link libpinyin. Sets unihan_table and pinyin_words to the generated
+# sources.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBPINYIN REQUIRED IMPORTED_TARGET GLOBAL libpinyin)
 pkg_get_variable(LIBPINYIN_PKGDATADIR libpinyin pkgdatadir)
 find_package(BZip2 REQUIRED)
 find_file(QUILLORA_UNIHAN_READINGS Unihan_Readings.txt.bz2 PATHS /usr/share/unicode NO_DEFAULT_PATH REQUIRED)
 
-add_executable(quillora_makeunihantable ${CMAKE_CURRENT_LIST_DIR}/makeunihantable.cpp)
-target_link_libraries(quillora_makeunihantable PRIVATE BZip2::BZip2)
+add_executable(quillora_makeunihantable
+  ${CMAKE_CURRENT_LIST_DIR}/makeunihantable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/literal.h
+  ${CMAKE_CURRENT_LIST_DIR}/literal.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/textcodec.cpp)
+target_include_directories(quillora_makeunihantable PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(quillora_makeunihantable PRIVATE Qt6::Core BZip2::BZip2)
 set(unihan_table ${CMAKE_CURRENT_BINARY_DIR}/unihantable.cpp)
 add_custom_command(OUTPUT ${unihan_table}
   COMMAND quillora_makeunihantable ${QUILLORA_UNIHAN_READINGS} ${unihan_table}
@@ -25,8 +31,10 @@ add_dependencies(quillora_core quillora_unihantable)
 file(GLOB LIBPINYIN_DATA_FILES ${LIBPINYIN_PKGDATADIR}/data/*)
 add_executable(quillora_makepinyinwords
   ${CMAKE_CURRENT_LIST_DIR}/makepinyinwords.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/literal.h
+  ${CMAKE_CURRENT_LIST_DIR}/literal.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/chinesescript.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/textcodec.cpp)
 target_include_directories(quillora_makepinyinwords PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(quillora_makepinyinwords PRIVATE Qt6::Core PkgConfig::LIBPINYIN PkgConfig::OPENCC)
 target_compile_definitions(quillora_makepinyinwords PRIVATE QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")
@@ -41,29 +49,3 @@ add_custom_command(OUTPUT ${pinyin_words}
   COMMENT "Generating libpinyin's word table" VERBATIM)
 add_custom_target(quillora_pinyinwords DEPENDS ${pinyin_words})
 add_dependencies(quillora_core quillora_pinyinwords)
-
-target_sources(quillora_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/unihantable.h
-  ${unihan_table}
-  ${CMAKE_CURRENT_LIST_DIR}/numbermap.h
-  ${CMAKE_CURRENT_LIST_DIR}/pinyinwords.h
-  ${pinyin_words}
-  ${CMAKE_CURRENT_LIST_DIR}/pinyinreader.h
-  ${CMAKE_CURRENT_LIST_DIR}/pinyinreader.cpp
-)
-set_source_files_properties(${unihan_table} ${pinyin_words} TARGET_DIRECTORY quillora_core PROPERTIES GENERATED TRUE)
-
-# The tone-marked word list, read at run time: Rime's Terra Pinyin dictionary (rime-data-terra-pinyin).
-# Without it whole texts are still read, with tones from Unihan only.
-find_file(QUILLORA_PHRASE_DICTIONARY_FILE terra_pinyin.dict.yaml PATHS /usr/share/rime-data NO_DEFAULT_PATH)
-if(NOT QUILLORA_PHRASE_DICTIONARY_FILE)
-  set(QUILLORA_PHRASE_DICTIONARY_FILE /usr/share/rime-data/terra_pinyin.dict.yaml)
-endif()
-target_sources(quillora_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/rimedictionary.h
-  ${CMAKE_CURRENT_LIST_DIR}/rimedictionary.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.h
-  ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.cpp
-)
-set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/phrasereadings.cpp TARGET_DIRECTORY quillora_core APPEND PROPERTY
-  COMPILE_DEFINITIONS "QUILLORA_PHRASE_DICTIONARY=\"${QUILLORA_PHRASE_DICTIONARY_FILE}\"")

@@ -24,7 +24,7 @@
 // file. When it cannot be read, libpinyin's words are used alone, with tones from Unihan. Reading
 // single characters never reads it.
 
-#include "platform/phrasereadings.h"
+#include "pinyin/phrasereadings.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,19 +55,10 @@ public:
     // reading are left out. Reads the tone dictionary the first time.
     QStringList textReading(QStringView text);
 
-    // Reads the tone dictionary if that was not tried yet; true when whole texts are read by words
-    // (always: libpinyin's words are compiled in).
-    bool wordListReady();
-
-    // A syllable without its tone: the tone-marked vowels become plain, ü becomes v, ḿ m, ń ň ǹ n,
-    // ế ề ê, the script ɡ g, and combining tone marks are dropped; every other character stays.
-    static QString toneless(QStringView syllable);
-
-    // True when the syllable carries a tone mark (a neutral-tone reading carries none).
-    static bool hasToneMark(QStringView syllable);
-
 private:
     struct WordList;
+    // The word lists, made on first use: the tone dictionary is read then.
+    WordList& words();
     Sources sources_;
     std::unique_ptr<WordList> words_;
 };

@@ -25,7 +25,8 @@
 // allocation per entry or word: the keys lie back to back in one buffer, the readings in another,
 // and an open-addressing index of word numbers finds a word by its key.
 
-#include "platform/rimedictionary.h"
+#include "pinyin/rimedictionary.h"
+#include "pinyin/wordlength.h"
 
 #include <QList>
 #include <QString>
@@ -34,9 +35,6 @@
 
 #include <span>
 #include <vector>
-
-// The longest word kept, in characters.
-constexpr qsizetype MaxPhraseLength = 16;
 
 // One word: where its key (its simplified characters) and its readings lie in PhraseReadings.
 struct PhraseReading {

@@ -1,10 +1,10 @@
-#include "platform/phrasereadings.h"
+#include "pinyin/phrasereadings.h"
 
+#include "pinyin/numbermap.h"
+#include "pinyin/syllable.h"
+#include "pinyin/unihantable.h"
 #include "platform/chinesescript.h"
-#include "platform/numbermap.h"
-#include "platform/pinyinreader.h"
 #include "platform/textcodec.h"
-#include "platform/unihantable.h"
 
 #include <QFile>
 #include <QHash>
@@ -82,12 +82,12 @@ const UnihanSyllables& unihanSyllables() {
         UnihanSyllables out;
         for (std::size_t id = 0; id < unihan::syllableCount(); ++id) {
             const QStringView text = unihan::syllable(std::uint16_t(id));
-            const QString letters = PinyinReader::toneless(text);
+            const QString letters = pinyin::toneless(text);
             const auto found = out.letterIds.constFind(letters);
             out.letters.push_back(found != out.letterIds.constEnd()
                                       ? *found
                                       : *out.letterIds.insert(letters, int(out.letterIds.size())));
-            out.toned.push_back(PinyinReader::hasToneMark(text));
+            out.toned.push_back(pinyin::hasToneMark(text));
             out.byText.insert(text, quint16(id));
         }
         return out;
@@ -139,10 +139,10 @@ private:
         const auto same = markedByText_.constFind(text);
         if (same != markedByText_.constEnd()) return *same;
         if (marked_.size() >= std::size_t(MostMarked)) return -1;
-        const QString letters = PinyinReader::toneless(text);
+        const QString letters = pinyin::toneless(text);
         const auto unihan = unihan_.byText.constFind(text);
         marked_.push_back({text, letters, unihan == unihan_.byText.constEnd() ? -1 : int(*unihan),
-                           int(unihan_.letterIds.value(letters, -1)), PinyinReader::hasToneMark(text)});
+                           int(unihan_.letterIds.value(letters, -1)), pinyin::hasToneMark(text)});
         return *markedByText_.insert(text, int(marked_.size() - 1));
     }
 
@@ -221,7 +221,7 @@ qsizetype splitCode(QByteArrayView code, QByteArrayView (&out)[MaxPhraseLength])
     return count;
 }
 
-// The code points of valid UTF-8 (as ReadRimeDictionary gives its texts), up to MaxPhraseLength.
+// The code points of valid UTF-8 (as RimeDictionary gives its texts), up to MaxPhraseLength.
 QVarLengthArray<char32_t, MaxPhraseLength> codePoints(QByteArrayView utf8) {
     QVarLengthArray<char32_t, MaxPhraseLength> out;
     for (qsizetype i = 0; i < utf8.size() && out.size() < MaxPhraseLength;)

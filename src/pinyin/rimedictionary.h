@@ -10,7 +10,6 @@
 // skipped. Nothing is read past the bytes given, and the work is linear in their size.
 
 #include <QByteArrayView>
-#include <QList>
 
 // One entry; both fields point into the file's bytes, which must outlive them.
 struct RimeEntry {
@@ -35,6 +34,3 @@ private:
     bool comments_ = true;
     bool open_ = false;
 };
-
-// Every entry, in file order.
-QList<RimeEntry> ReadRimeDictionary(QByteArrayView file);

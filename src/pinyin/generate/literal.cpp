@@ -1,0 +1,52 @@
+#include "pinyin/generate/literal.h"
+
+#include "platform/textcodec.h"
+
+#include <cstdio>
+
+namespace {
+
+void appendCharacter(std::string& out, char32_t c) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+        out += char(c);
+    } else if (c < 0x80) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "\\%03o", unsigned(c));
+        out += buffer;
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string literalOf(std::u16string_view utf16) {
+    std::string out;
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        appendCharacter(out, c);
+    }
+    return out;
+}
+
+std::optional<std::string> literalOfUtf8(std::string_view utf8) {
+    const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+    if (!TextCodec::isValidUtf8(bytes)) return std::nullopt;
+    std::string out;
+    for (qsizetype i = 0; i < bytes.size();)
+        appendCharacter(out, TextCodec::nextUtf8CodePoint(bytes, i));
+    return out;
+}
