@@ -7,8 +7,6 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dbfmemo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessreader.h
   ${CMAKE_CURRENT_LIST_DIR}/datetext.h
-  ${CMAKE_CURRENT_LIST_DIR}/accessvalue.h
-  ${CMAKE_CURRENT_LIST_DIR}/accessvalue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.h
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workbook.h

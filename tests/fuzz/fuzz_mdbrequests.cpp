@@ -11,7 +11,7 @@
 // unreadable text and date, a column of an unknown type), seed-calculated (an Access 2010 table of
 // calculated columns) and seed-extended-date (an Access 2019 table of extended dates). The
 // finding-* files are real databases with damaged property blocks found by fuzzing elsewhere.
-#include "sources/mdbrequests.h"
+#include "sources/mdbreader/mdbrequests.h"
 
 #include <QList>
 

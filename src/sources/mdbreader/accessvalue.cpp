@@ -1,4 +1,4 @@
-#include "sources/accessvalue.h"
+#include "sources/mdbreader/accessvalue.h"
 
 #include "platform/numbertext.h"
 #include "platform/textcodec.h"

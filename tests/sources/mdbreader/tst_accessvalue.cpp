@@ -2,7 +2,7 @@
 // its compressed form and characters outside the BMP, Jet 3 code pages, the fixed-size types, the
 // wrapper of calculated columns and the heads of memos. Whatever the bytes cannot hold is refused.
 
-#include "sources/accessvalue.h"
+#include "sources/mdbreader/accessvalue.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -13,7 +13,7 @@
 // (20 seconds, past the client's own time limit), so that a reader whose client is gone never spins
 // on; no core file is written when a limit ends it. Under AddressSanitizer (QUILLORA_SANITIZE) the
 // address space is not capped: its shadow memory alone reserves terabytes of it.
-#include "sources/mdbrequests.h"
+#include "sources/mdbreader/mdbrequests.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "sources/mdbrequests.h"
+#include "sources/mdbreader/mdbrequests.h"
 
-#include "sources/accessvalue.h"
+#include "sources/mdbreader/accessvalue.h"
 
 #include <QList>
 #include <QString>
