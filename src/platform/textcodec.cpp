@@ -31,41 +31,6 @@ std::bitset<0x10000> buildDoubleByteTable() {
     return table;
 }
 
-// decodeCharset; clean, when given, is set to false when some bytes do not decode.
-QString decodeCharsetMarked(const char* charset, QByteArrayView bytes, bool* clean) {
-    QString result;
-    if (bytes.isEmpty()) return result;
-    iconv_t cd = iconv_open("UTF-8", charset);
-    if (cd == iconv_t(-1)) {
-        if (clean) *clean = false;
-        return QString::fromLatin1(bytes.data(), bytes.size());
-    }
-    result.reserve(bytes.size());
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
-    QByteArray buffer(4096, Qt::Uninitialized);
-    while (inLeft > 0) {
-        char* out = buffer.data();
-        size_t outLeft = size_t(buffer.size());
-        const size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-        const int err = r == size_t(-1) ? errno : 0;
-        result += QString::fromUtf8(buffer.constData(), buffer.size() - qsizetype(outLeft));
-        if (err != 0 && err != E2BIG && clean) *clean = false;
-        if (err == EILSEQ) {
-            result += QChar(QChar::ReplacementCharacter);
-            ++in;
-            --inLeft;
-        } else if (err == EINVAL) { // cut off at the end
-            result += QChar(QChar::ReplacementCharacter);
-            break;
-        } else if (err != 0 && err != E2BIG) {
-            break;
-        }
-    }
-    iconv_close(cd);
-    return result;
-}
-
 struct CodePageName {
     int codePage;
     const char* name;
@@ -181,12 +146,11 @@ bool isValidUtf8(QByteArrayView bytes) {
     return true;
 }
 
-QString decodeGb18030(QByteArrayView bytes) {
-    return decodeCharset("GB18030", bytes);
-}
-
-QString decodeCharset(const char* charset, QByteArrayView bytes) {
-    return decodeCharsetMarked(charset, bytes, nullptr);
+QString decodeGb18030(QByteArrayView bytes, bool* clean) {
+    // One decoder a thread: a NamedDecoder holds its state between the bytes it is given.
+    thread_local const NamedDecoder gb18030("GB18030");
+    if (clean) *clean = true;
+    return bytes.isEmpty() ? QString() : gb18030.decode(bytes, clean);
 }
 
 QString decode(QByteArrayView bytes) {
@@ -253,16 +217,20 @@ bool isDecodable(const QByteArray& encoding) {
 }
 
 NamedDecoder::NamedDecoder(const QByteArray& encoding)
-    : decoder_(encoding.constData()), windowsPage_(encoding.toLower().startsWith("windows-")) {}
+    : encoding_(encoding), decoder_(std::make_unique<QStringDecoder>(encoding.constData())),
+      windowsPage_(encoding.toLower().startsWith("windows-")) {}
 
 QString NamedDecoder::decode(QByteArrayView bytes, bool* clean) const {
-    decoder_.resetState();
-    QString text = decoder_(bytes);
+    decoder_->resetState();
+    QString text = (*decoder_)(bytes);
     // A multi-byte character cut off at the end would stay silently in the decoder's state; a space
     // after the text (never part of a character in these character sets) completes it as U+FFFD.
-    text += QString(decoder_(QByteArrayView(" ", 1)));
+    text += QString((*decoder_)(QByteArrayView(" ", 1)));
     if (text.endsWith(u' ')) text.chop(1);
-    bool decoded = !decoder_.hasError();
+    bool decoded = !decoder_->hasError();
+    // Qt's ICU decoders keep their error flag through resetState(): a decoder that met an error
+    // is made anew, so that the next text's flag is its own.
+    if (!decoded) decoder_ = std::make_unique<QStringDecoder>(encoding_.constData());
     for (QChar& c : text) {
         // For some byte sequences ICU writes SUB (U+001A) instead of U+FFFD; and its Windows code
         // pages give the bytes they leave out as C1 controls (0x81 of 1252 as U+0081), which Windows
@@ -294,7 +262,7 @@ std::optional<QString> TextCodec::decodeFileContents(QByteArrayView bytes) {
     if (!little && !big) {
         if (isValidUtf8(bytes)) return decode(bytes);
         bool clean = true;
-        QString text = decodeCharsetMarked("GB18030", bytes, &clean);
+        QString text = decodeGb18030(bytes, &clean);
         return clean ? std::optional<QString>(std::move(text)) : std::nullopt;
     }
     if (bytes.size() % 2 != 0) return std::nullopt;

@@ -35,12 +35,9 @@ inline char32_t nextUtf8CodePoint(QByteArrayView validUtf8, qsizetype& i) {
     return c;
 }
 
-// Decodes GB18030; a byte sequence that is not GB18030 gives U+FFFD.
-QString decodeGb18030(QByteArrayView bytes);
-
-// Decodes the bytes of a charset that glibc's iconv knows by that name ("BIG5", "CP1252"); a byte
-// sequence that is not in the charset gives U+FFFD; an unknown charset reads as Latin-1.
-QString decodeCharset(const char* charset, QByteArrayView bytes);
+// Decodes GB18030 through Qt's decoder of that name, as every named code page is decoded; a byte
+// sequence that is not GB18030 gives U+FFFD. clean, when given, tells whether every byte decoded.
+QString decodeGb18030(QByteArrayView bytes, bool* clean = nullptr);
 
 // The name of Qt's decoder (ICU-backed) for a Windows code-page number: "windows-1251", "cp866",
 // "GBK", "macintosh" ...; empty for a code page that has no decoder here (620 Mazovia, 895
@@ -59,13 +56,15 @@ public:
     explicit NamedDecoder(const QByteArray& encoding);
 
     // False when Qt knows no decoder of that name.
-    bool isValid() const { return decoder_.isValid(); }
+    bool isValid() const { return decoder_->isValid(); }
 
     // The text of bytes; clean, when given, tells whether every byte decoded.
     QString decode(QByteArrayView bytes, bool* clean = nullptr) const;
 
 private:
-    mutable QStringDecoder decoder_;
+    QByteArray encoding_;
+    // On the heap: Qt's ICU decoder keeps the address of its state, so the decoder never moves.
+    mutable std::unique_ptr<QStringDecoder> decoder_;
     bool windowsPage_ = false; // ICU fills the bytes a Windows code page leaves out with C1 controls
 };
 

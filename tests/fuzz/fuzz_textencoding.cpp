@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (contents && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"))
         FUZZ_CHECK(*contents == TextCodec::decode(bytes));
     (void)TextCodec::decodeGb18030(bytes);
-    (void)TextCodec::decodeCharset(charset, bytes);
+    if (const TextCodec::NamedDecoder named(charset); named.isValid()) (void)named.decode(bytes);
     if (const std::optional<QString> text = BytesToText(bytes, QString::fromLatin1(charset))) {
         if (valid && (data[0] & 7) == 0 && !bytes.startsWith("\xEF\xBB\xBF"))
             FUZZ_CHECK(*text == QString::fromUtf8(bytes));

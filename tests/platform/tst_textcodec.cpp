@@ -101,6 +101,20 @@ private slots:
         if (text) QTEST(*text, "text");
     }
 
+    // One decoder serves many texts: whether a text decoded cleanly is told by its own bytes, not by
+    // a text decoded before it.
+    void namedDecoderJudgesEachText() {
+        const TextCodec::NamedDecoder decoder("GBK");
+        QVERIFY(decoder.isValid());
+        const QList<QPair<QByteArray, bool>> texts = {
+            {"\xD6\xD0", true}, {"a\xD6", false}, {"\xCE\xC4", true}, {"ab\x81", false}, {"ok", true}};
+        for (const auto& [bytes, clean] : texts) {
+            bool decoded = !clean;
+            decoder.decode(bytes, &decoded);
+            QCOMPARE(decoded, clean);
+        }
+    }
+
     void encode_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
