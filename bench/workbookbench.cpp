@@ -4,7 +4,7 @@
 // is compared with the one written; a difference fails the run (exit code 1).
 // Usage: quillora_workbookbench [N] | --smoke N
 
-#include "sources/workbook.h"
+#include "sources/openworkbook.h"
 #include "workbookfiles.h"
 
 #include <QCoreApplication>

@@ -11,8 +11,12 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/workbook.h
   ${CMAKE_CURRENT_LIST_DIR}/workbook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/openworkbook.h
+  ${CMAKE_CURRENT_LIST_DIR}/openworkbook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xlsxreader.h
   ${CMAKE_CURRENT_LIST_DIR}/xlsxreader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/biffrecords.h
+  ${CMAKE_CURRENT_LIST_DIR}/biffrecords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/xlsreader.h
   ${CMAKE_CURRENT_LIST_DIR}/xlsreader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/textencoding.h

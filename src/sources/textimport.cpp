@@ -11,6 +11,7 @@
 #include "sources/finputtxt.h"
 #include "sources/finputxls.h"
 #include "sources/mdbreaderclient.h"
+#include "sources/openworkbook.h"
 #include "sources/textencoding.h"
 
 #include <QCheckBox>

@@ -2,19 +2,12 @@
 
 #include "platform/numbertext.h"
 #include "sources/datetext.h"
-#include "sources/xlsreader.h"
-#include "sources/xlsxreader.h"
 
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
 namespace {
-
-// A workbook larger than this is not read (it is held in memory while it is read).
-constexpr qint64 MaxWorkbookBytes = qint64(512) << 20;
 
 quint64 cellKey(int row, int column) {
     return (quint64(quint32(row)) << 32) | quint32(column);
@@ -57,24 +50,6 @@ void Workbook::setCell(int sheet, int row, int column, const QString& text) {
     cellCount_ += s.cells.size() - before;
     s.lastRow = std::max(s.lastRow, row);
     s.lastColumn = std::max(s.lastColumn, column);
-}
-
-std::optional<Workbook> OpenWorkbook(const QString& path) {
-    // Only a regular file: a pipe or a device could block the reading or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxWorkbookBytes)
-        return std::nullopt;
-    const QByteArray bytes = file.read(MaxWorkbookBytes + 1);
-    if (bytes.size() > MaxWorkbookBytes) return std::nullopt;
-    return ReadWorkbook(bytes, QFileInfo(path).completeBaseName());
-}
-
-std::optional<Workbook> ReadWorkbook(QByteArrayView bytes, const QString& fileBaseName) {
-    if (bytes.startsWith("PK")) return ReadXlsx(bytes);
-    if (bytes.startsWith("\xD0\xCF\x11\xE0")) return ReadXls(bytes);
-    if (IsBareBiffStream(bytes))
-        return ReadBareBiffStream(bytes, fileBaseName.isEmpty() ? QStringLiteral("Sheet1") : fileBaseName);
-    return std::nullopt;
 }
 
 namespace WorkbookCellText {

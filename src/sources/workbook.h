@@ -1,28 +1,16 @@
 #pragma once
 // A workbook read for its cell texts: the sheet names in workbook order and the text of every cell
-// by sheet, row and column. The format is told by the file's first bytes, never by its name:
-// "PK" is an Office Open XML workbook (.xlsx), D0 CF 11 E0 a compound file holding a BIFF8 or
-// BIFF5 workbook (.xls), the BOF record of BIFF2, BIFF3 or BIFF4 a worksheet file of those
-// versions (.xls), whose one sheet is named after the file. The file is opened read-only and never
-// written.
-//
-// Opening either gives the whole workbook or nothing: a file that cannot be read, is no workbook,
-// is encrypted (a compound file that holds an encrypted package, or a BIFF workbook with a
-// password record), is malformed, or is larger than the readers' caps, gives std::nullopt. The
-// readers check every offset and length against the bytes they hold, size nothing by a number the
-// file states without a cap, and refuse XML with a document type declaration.
+// by sheet, row and column, as the readers (openworkbook.h) fill it.
 //
 // Cell text (WorkbookCellText): text as stored; numbers with at most 15 significant digits and no
 // trailing zeros ("12", "0.1", "1E+20"); truth values "True" and "False"; error values in their
 // text form without surrounding spaces ("#N/A", "#DIV/0!"); numbers in a date or time style as
 // "yyyy-MM-dd", followed by " H:mm:ss" when the time of day is not 0; an empty cell as "".
 
-#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 class Workbook final {
@@ -58,13 +46,6 @@ private:
     std::vector<Sheet> sheets_;
     qsizetype cellCount_ = 0;
 };
-
-// The workbook in the file at path, read-only; std::nullopt when it cannot be read (see above).
-std::optional<Workbook> OpenWorkbook(const QString& path);
-
-// The workbook held in bytes, its format told by the first bytes; the sheet of a BIFF2 to BIFF4
-// worksheet file is named fileBaseName ("Sheet1" when it is empty).
-std::optional<Workbook> ReadWorkbook(QByteArrayView bytes, const QString& fileBaseName = {});
 
 // The cell text forms shared by both readers.
 namespace WorkbookCellText {

@@ -1,9 +1,14 @@
 #pragma once
 // The .xls workbook reader: a compound file's workbook stream (BIFF8 or BIFF5) taken out with
 // libgsf, or a bare BIFF2, BIFF3 or BIFF4 worksheet stream; the records are read here. See
-// workbook.h for what a workbook holds and when reading fails.
+// openworkbook.h for what a workbook holds and when reading fails.
 
 #include "sources/workbook.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
 
 // The workbook of a compound file.
 std::optional<Workbook> ReadXls(QByteArrayView bytes);

@@ -1,6 +1,6 @@
 // Workbooks read for their cell texts: the text forms, the layouts that writers produce, .xls
 // records, and hostile files, which read as nothing and are never changed by the reading.
-#include "sources/workbook.h"
+#include "sources/openworkbook.h"
 #include "testfixture.h"
 #include "workbookfiles.h"
 
