@@ -42,13 +42,6 @@ bool isAsciiDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
-// The digits of the positional reading, or its exponent form such as "1.5E+15".
-bool isPositionalText(const QString& text) {
-    for (const QChar c : text)
-        if (!isAsciiDigit(c) && c != u'.' && c != u'E' && c != u'+') return false;
-    return true;
-}
-
 // text without its numeral characters and ASCII digits: what no replacement may change.
 QString otherCharacters(const QString& text) {
     QString out;
@@ -189,11 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::none_of(run.begin(), run.end(), isUnitChar))
             FUZZ_CHECK(reading.size() == run.size() && isAsciiDigits(reading));
         if (surelyUnreadable(run)) FUZZ_CHECK(reading == run);
-        FUZZ_CHECK(isPositionalText(ConvertChineseNumeralPositional(run)));
     }
     const QString whole = ConvertChineseNumeral(text);
     FUZZ_CHECK(whole == text || isAsciiDigits(whole));
-    (void)ConvertChineseNumeralPositional(text);
     FUZZ_CHECK(ConvertChineseNumeral(QString()).isEmpty());
 
     // The replacements touch only numeral characters and digits: no ".", "E" or "+" comes out of a
@@ -206,8 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::none_of(text.begin(), text.end(), IsChineseNumeralChar))
         FUZZ_CHECK(first == text && every == text);
 
-    // A number written as a standard numeral reads back as itself, exactly; below 十万 positionally
-    // too.
+    // A number written as a standard numeral reads back as itself, exactly.
     if ((flags & 4) && bytes.size() >= 4) {
         quint64 raw = 0;
         for (qsizetype i = 0; i < std::min<qsizetype>(bytes.size(), 8); ++i)
@@ -219,8 +209,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 return top ? QString::number(part) : section(part, false);
             });
         }
-        if (n < 100000 && !(flags & 24))
-            FUZZ_CHECK(ConvertChineseNumeralPositional(numeral) == QString::number(n));
         if (flags & 8) numeral = variantNumeral(numeral);
         FUZZ_CHECK(ConvertChineseNumeral(numeral) == QString::number(n));
         FUZZ_CHECK(ReplaceEveryChineseNumeral(u'第' + numeral + u'集') == u'第' + QString::number(n) + u'集');

@@ -54,33 +54,29 @@ private slots:
             QTest::newRow(QString::fromUtf16(row[0]).toUtf8().constData())
                 << QString::fromUtf16(row[0]) << QString::fromUtf16(row[1]);
     }
-    // Both readings give the required results.
     void requiredResults() {
         QFETCH(QString, run);
         QFETCH(QString, digits);
         QCOMPARE(ConvertChineseNumeral(run), digits);
-        QCOMPARE(ConvertChineseNumeralPositional(run), digits);
     }
 
     void grammar_data() {
         QTest::addColumn<QString>("run");
         QTest::addColumn<QString>("digits");
-        QTest::addColumn<QString>("positional"); // what the positional reading gives
-        QTest::newRow("十 without a digit inside") << u"一百十"_s << u"110"_s << u"10"_s;
-        QTest::newRow("零 then 十 without a digit") << u"一千零十"_s << u"1010"_s << u"1000"_s;
-        QTest::newRow("tens of 万") << u"二十万"_s << u"200000"_s << u"20000"_s;
-        QTest::newRow("十二万") << u"十二万"_s << u"120000"_s << u"100000"_s;
-        QTest::newRow("十五万") << u"十五万"_s << u"150000"_s << u"100000"_s;
-        QTest::newRow("hundreds of 万") << u"一百二十万"_s << u"1200000"_s << u"100210000"_s;
-        QTest::newRow("亿 with a 万 section") << u"一亿二千万"_s << u"120000000"_s << u"102010000"_s;
+        QTest::newRow("十 without a digit inside") << u"一百十"_s << u"110"_s;
+        QTest::newRow("零 then 十 without a digit") << u"一千零十"_s << u"1010"_s;
+        QTest::newRow("tens of 万") << u"二十万"_s << u"200000"_s;
+        QTest::newRow("十二万") << u"十二万"_s << u"120000"_s;
+        QTest::newRow("十五万") << u"十五万"_s << u"150000"_s;
+        QTest::newRow("hundreds of 万") << u"一百二十万"_s << u"1200000"_s;
+        QTest::newRow("亿 with a 万 section") << u"一亿二千万"_s << u"120000000"_s;
         QTest::newRow("long digit run stays exact")
-            << u"一二三四五六七八九〇一二三四五六七"_s << u"12345678901234567"_s << u"1.23456789012346E+16"_s;
-        QTest::newRow("〇 first in a digit run") << u"〇五"_s << u"05"_s << u"5"_s;
+            << u"一二三四五六七八九〇一二三四五六七"_s << u"12345678901234567"_s;
+        QTest::newRow("〇 first in a digit run") << u"〇五"_s << u"05"_s;
     }
     void grammar() {
         QFETCH(QString, run);
         QTEST(ConvertChineseNumeral(run), "digits");
-        QTEST(ConvertChineseNumeralPositional(run), "positional");
     }
 
     void moreGrammar_data() {

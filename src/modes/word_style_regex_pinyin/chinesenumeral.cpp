@@ -1,8 +1,6 @@
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
-#include "platform/numbertext.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 const QString ChineseNumeralChars =
@@ -51,17 +49,8 @@ int unitPower(QChar c) {
     }
 }
 
-bool isLeadingZero(QChar c) {
-    return c == Ling || c == Circle;
-}
-
-double power10(double exponent) {
-    return std::pow(10.0, exponent);
-}
-
 // ---- The grammar -------------------------------------------------------------------------------
-// It reads a run in its plain form (plainForm), in the characters of the positional reading's table
-// and ASCII digits.
+// It reads a run in its plain form (plainForm): the 29 numeral characters, 〇 and ASCII digits.
 
 quint64 pow10u(int exponent) {
     quint64 p = 1;
@@ -238,129 +227,6 @@ std::optional<QString> number(QStringView s) {
     }
     return digits;
 }
-
-// ---- The positional reading --------------------------------------------------------------------
-
-struct Numeral {
-    bool inTable = false;
-    bool unit = false;
-    int length = 1;   // characters of the value written in decimal
-    double value = 0; // the value; 0 for characters outside the table other than "0" to "9"
-};
-
-Numeral numeralOf(QChar c) {
-    if (const int p = unitPower(c)) return {true, true, p + 1, power10(p)};
-    const int d = digitValue(c);
-    const bool ascii = c >= u'0' && c <= u'9';
-    return {d >= 0 && !ascii, false, 1, d >= 0 ? double(d) : 0.0};
-}
-
-int decimalLength(double t) {
-    return int(NumberToKeyText(t).size());
-}
-
-// "T divided by 10 is a whole number"; from 2^31 on the test counts as passed.
-bool multipleOfTen(double t) {
-    if (t >= 2147483648.0) return true;
-    return std::floor(t / 10) == t / 10;
-}
-
-void adjustExponent(int& e, int& p, double t) {
-    const int d = decimalLength(t);
-    if (e == 1 && e < d)
-        e = d;
-    else if (e > 1 && e < d)
-        e += d;
-    else if (e != 0)
-        p = e;
-}
-
-double unitLimit(int length) {
-    return length == 9 ? 99999999.0 : power10(length - 1) - 1;
-}
-
-} // namespace
-
-QString ConvertChineseNumeralPositional(const QString& run) {
-    QString zeros;
-    qsizetype start = 0;
-    while (start < run.size() && isLeadingZero(run[start])) {
-        zeros += u'0';
-        ++start;
-    }
-    const QStringView s = QStringView(run).mid(start);
-    const qsizetype n = s.size();
-    double t = 0;
-    int e = 0, p = 0, m = 0;
-    bool unitSeen = false, circle = false;
-    for (qsizetype i = n - 1; i >= 0; --i) {
-        const QChar c = s[i];
-        const Numeral x = numeralOf(c);
-        if (c == Circle)
-            circle = true;
-        else if (!x.inTable)
-            circle = false;
-        if (i == 0) {
-            circle = false;
-            if (!x.unit) { // the leftmost character, a digit
-                if (e < 1 && n != 1) e = 1;
-                if (n != 3 || !unitSeen) {
-                    if (!unitSeen) e = p;
-                    t += x.value * power10(e);
-                    if (t == 0) return zeros + QString(n, u'0');
-                } else if (t > 0 && multipleOfTen(t)) {
-                    t = x.value * power10(e - 1);
-                } else {
-                    t = x.value * power10(e) + t * power10(e - 1);
-                }
-            } else if (n == 1) {
-                t = power10(x.length - 1);
-            } else if (x.length == 2) { // 十 拾
-                if (t <= 9)
-                    t = 10 + t;
-                else if (multipleOfTen(t))
-                    t = power10(decimalLength(t) + x.length - 2);
-                else
-                    t = 10 * power10(e + 1);
-            } else if (multipleOfTen(t)) {
-                t = power10(decimalLength(t) + x.length - 2);
-            } else if (t <= unitLimit(x.length)) {
-                t = x.value + t;
-            } else {
-                t = x.value * power10(e + 1);
-            }
-            break;
-        }
-        const Numeral left = numeralOf(s[i - 1]);
-        if (s[i - 1] == Ling || s[i - 1] == Circle || !left.inTable) circle = false;
-        if (!left.unit) {
-            e = x.length - 1;
-            adjustExponent(e, p, t);
-            if (x.unit) {
-                unitSeen = true;
-            } else {
-                t += x.value * power10(p);
-                ++p;
-            }
-        } else {
-            if (circle) {
-                t += x.value;
-                circle = false;
-            } else if (e > 5) {
-                t += x.value * power10(e - 2 - m);
-                ++m;
-            } else {
-                t += x.value * power10(e);
-            }
-            e = x.length - 1;
-            adjustExponent(e, p, t);
-            circle = false;
-        }
-    }
-    return t > 0 ? zeros + NumberToKeyText(t) : zeros;
-}
-
-namespace {
 
 bool holdsUnit(QStringView plain) {
     return std::any_of(plain.begin(), plain.end(), [](QChar c) { return unitPower(c) != 0; });

@@ -29,13 +29,6 @@ bool IsChineseNumeralChar(QChar c);
 // unit elsewhere, other characters) come back unchanged. An empty run gives an empty text.
 QString ConvertChineseNumeral(const QString& run);
 
-// The positional reading, right to left with a few rules, on the 29 characters and 〇: right for
-// every standard numeral below 十万, plain digit sequences of up to 15 digits, the spoken short forms
-// and the whole-unit forms; larger or irregular numerals may come out with other values (二十万
-// gives 20000, 一百十 gives 10), and 10^15 or more in exponent form (1E+15). The names and texts use
-// ConvertChineseNumeral, which reads the standard numerals to the same values.
-QString ConvertChineseNumeralPositional(const QString& run);
-
 // A numeral run of a text: a numeral character with the ASCII digits just before it and every
 // numeral character and ASCII digit after it. A run with units whose number goes on outside it
 // (1.5万, 1,200万, １５万: a decimal point or separator between digits, or digits of another script,
