@@ -1,5 +1,5 @@
-#include "sources/mdbreaderclient.h"
 #include "sources/mdbreader/mdbrequests.h"
+#include "sources/mdbreaderclient.h"
 
 #include "mdbfile.h"
 #include "testfixture.h"

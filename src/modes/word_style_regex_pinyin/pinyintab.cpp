@@ -13,8 +13,8 @@
 #include "modes/word_style_regex_pinyin/pinyinoptions.h"
 #include "modes/word_style_regex_pinyin/textfilerow.h"
 #include "modes/word_style_regex_pinyin/textlines.h"
-#include "platform/fileops.h"
 #include "pinyin/pinyinreader.h"
+#include "platform/fileops.h"
 
 #include <QCheckBox>
 #include <QComboBox>
