@@ -61,8 +61,6 @@ QString Strings::decode8Bit(QByteArrayView bytes) const {
     switch (codePage) {
     case 0:
         return TextCodec::decode(bytes);
-    case 936:
-        return TextCodec::decodeGb18030(bytes);
     case 1200:
     case 65001:
         return QString::fromUtf8(bytes);

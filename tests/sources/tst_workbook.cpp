@@ -431,6 +431,13 @@ private slots:
                                            record(0x0204, cellHead(0, 0) + le16(4) + "\xD5\xC5\xC8\xFD") +
                                                record(0x027E, cellHead(0, 1) + le32(42u << 2 | 2))))
             << Expected{u"名单|1|1|张三"_s, u"名单|1|2|42"_s};
+        // Code page 936 is read through the one mapping dBase and Access text of that code page
+        // use, where 0x80 is the euro sign (GB18030 has no such byte).
+        QTest::newRow("BIFF5 in code page 936: the euro sign")
+            << compoundFile(u"Book"_s, handmadeStream(0x0500, record(0x0042, le16(936)), gbkName,
+                                                      record(0x0204, cellHead(0, 0) + le16(4) +
+                                                                         QByteArray("\x80") + "100")))
+            << Expected{u"名单|1|1|€100"_s};
         // Mac Greek, which has no iconv name: read through the same decoders as dBase tables.
         QTest::newRow("BIFF5 in Mac Greek")
             << compoundFile(u"Book"_s,
