@@ -252,7 +252,19 @@ void TestFRename::panelClicks() {
     QCOMPARE(services.openedUrls, QList<QUrl>{QUrl(programValues().SiteUrl)});
     QVERIFY(services.openedUrls[0].isLocalFile());
     QVERIFY(QFileInfo::exists(services.openedUrls[0].toLocalFile()));
+    QVERIFY(services.msgCalls.isEmpty());
     QVERIFY(!bar->panelEnabled(6) && !bar->panelEnabled(7) && !ticked(w.ChPlaceTop[0]));
+
+    // Nothing opens the page: the user is told so, with the page's path.
+    services.openUrlResult = false;
+    emit bar->panelClick(1);
+    QCOMPARE(services.openedUrls.size(), 2);
+    QCOMPARE(services.msgPrompts(), QStringList{u"无法打开帮助页面：本机没有可打开网页的浏览器或程序。\r\n"
+                                                u"请用浏览器打开帮助页面：\r\n"_s +
+                                                services.openedUrls[0].toLocalFile()});
+    QCOMPARE(services.msgCalls[0].title, u"提醒"_s);
+    QCOMPARE(services.msgCalls[0].style, int(vb::OKOnly | vb::Exclamation));
+    services.openUrlResult = true;
 
     // Page mode toggles with each double-click on panel 6.
     emit bar->panelDblClick(6);
