@@ -56,6 +56,7 @@ private slots:
     void regionHints_data();
     void regionHints();
     void panelClicks();
+    void helpPageTellsWhatCanBeUndone();
     void keepOnTop();
     void programIconSizes();
 
@@ -236,6 +237,24 @@ void TestFRename::regionHints() {
         w.StatusBar2_MouseMove(0, 0, x, y);
     QCOMPARE(w.StatusBar2->panelText(1), hint);
     QCOMPARE(w.StatusBar2Text->text(), hint);
+}
+
+// The help page says which runs can be undone and which cannot, pinyin and content conversions among
+// the latter, rather than that every rename can be undone.
+void TestFRename::helpPageTellsWhatCanBeUndone() {
+    FakeServices services;
+    FRename w(services);
+    QFile page(QUrl(programValues().SiteUrl).toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype undo = text.indexOf(u"<h2>撤销</h2>"_s);
+    QVERIFY(undo > 0);
+    const QString section = text.mid(undo, text.indexOf(u"<h2>"_s, undo + 1) - undo);
+    const qsizetype cannot = section.indexOf(u"以下操作不能撤销"_s);
+    QVERIFY(cannot > 0);
+    for (const QString& run : {u"汉字转拼音"_s, u"文本文件内容的样式转换"_s, u"修改无扩展名的文件"_s})
+        QVERIFY2(section.indexOf(run, cannot) > cannot, qPrintable(run));
+    QVERIFY(section.contains(u"同名智能更名"_s));
 }
 
 void TestFRename::panelClicks() {
