@@ -42,8 +42,10 @@ quillora_gzipped(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog_gz)
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillora)
 
 list(JOIN QUILLORA_RUNTIME_DATA_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# Qt's own dialogs in Chinese, and a font for the Chinese interface.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
+# Qt's own dialogs in Chinese, a font for the Chinese interface, and xdg-open, through which the
+# help page and the folders and files the program shows are opened on the desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_GENERATOR DEB)

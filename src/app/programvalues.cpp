@@ -2,6 +2,7 @@
 
 #include "app/systemhelpers.h"
 #include "platform/envfolders.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,4 +54,13 @@ ProgramValues settleProgramValues(const StartupEnvironment& env) {
     }
     v.SiteUrl = QUrl::fromLocalFile(helpPagePath(env.programFolder, env.sourceDataFolder)).toString();
     return v;
+}
+
+void OpenHelpPage(Services& services) {
+    const QUrl url(programValues().SiteUrl);
+    if (services.openUrl(url)) return;
+    services.msgBox(QStringLiteral("无法打开帮助页面：本机没有可打开网页的浏览器或程序。\r\n"
+                                   "请用浏览器打开帮助页面：\r\n") +
+                        (url.isLocalFile() ? url.toLocalFile() : url.toString()),
+                    vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
 }

@@ -6,7 +6,6 @@
 #include "app/programvalues.h"
 
 #include <QCheckBox>
-#include <QUrl>
 
 void FRename::ShowHint(const QString& text) {
     StatusBar2->setPanelText(1, text);
@@ -26,7 +25,7 @@ void FRename::StatusBar1_MouseMove(int /*Button*/, int /*Shift*/, double X, doub
 }
 
 void FRename::StatusBar1_PanelClick(int Panel) {
-    if (Panel == 1) services().openUrl(QUrl(programValues().SiteUrl));
+    if (Panel == 1) OpenHelpPage(services());
 }
 
 void FRename::StatusBar1_PanelDblClick(int Panel) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,31 @@ quint32 le32(const char* p) {
 
 quint64 le64(const char* p) {
     return quint64(le32(p)) | quint64(le32(p + 4)) << 32;
+}
+
+quint64 be(const char* p, int size) {
+    quint64 n = 0;
+    for (int i = 0; i < size; ++i)
+        n = n << 8 | quint8(p[i]);
+    return n;
+}
+
+// dBase 7's I and +: four bytes big-endian with the sign bit flipped, so that the bytes sort as the
+// numbers do; "" for a blank field (zero bytes).
+QString level7IntegerText(const char* p) {
+    const quint32 stored = quint32(be(p, 4));
+    return stored == 0 ? QString() : QString::number(qint32(stored ^ 0x80000000u));
+}
+
+// dBase 7's O (and the stored form of @): an IEEE double big-endian, with the sign bit flipped for a
+// positive number and every bit flipped for a negative one, so that the bytes sort as the numbers do.
+// A blank field (all zero bytes) reads as NaN.
+double level7Double(const char* p) {
+    const quint64 stored = be(p, 8);
+    const quint64 raw = (stored >> 63) ? stored ^ (quint64(1) << 63) : ~stored;
+    double number;
+    std::memcpy(&number, &raw, sizeof number);
+    return number;
 }
 
 bool isVisualFoxPro(int version) {
@@ -88,10 +114,8 @@ QString storedDateText(QByteArrayView bytes) {
     return dateText(QDate(parts[0], parts[1], parts[2]));
 }
 
-// T: a Julian day number and the milliseconds since midnight, rounded to whole seconds.
-QString dateTimeText(const char* p) {
-    const qint32 day = qint32(le32(p));
-    const qint32 milliseconds = qint32(le32(p + 4));
+// A Julian day number and the milliseconds since midnight, rounded to whole seconds.
+QString dateTimeText(qint64 day, qint64 milliseconds) {
     if (day <= 0 || milliseconds < 0 || milliseconds >= MillisecondsPerDay) return {};
     QDate date = QDate::fromJulianDay(day);
     int seconds = (milliseconds + 500) / 1000;
@@ -101,6 +125,46 @@ QString dateTimeText(const char* p) {
     }
     QString text = dateText(date);
     return text.isEmpty() ? text : text + TimeOfDayText(seconds);
+}
+
+// T: the Julian day number and the milliseconds since midnight, 4 bytes each, little-endian.
+QString foxProDateTimeText(const char* p) {
+    return dateTimeText(qint32(le32(p)), qint32(le32(p + 4)));
+}
+
+// @: the milliseconds since the start of the Julian day 0, a dBase 7 double.
+QString level7TimestampText(const char* p) {
+    const double milliseconds = level7Double(p);
+    // Past the year 9999 (Julian day 5373484) nothing is a date; this also keeps NaN out.
+    if (!(milliseconds >= 0 && milliseconds < 6.0e6 * MillisecondsPerDay)) return {};
+    const double day = std::floor(milliseconds / MillisecondsPerDay);
+    return dateTimeText(qint64(day), qint64(milliseconds - day * MillisecondsPerDay));
+}
+
+// Whether a field of this type holds a text, a number, a date or a logical value that the reader
+// gives: general (G), picture (P), blob (W), varbinary (Q), dBase's binary memo (B outside Visual
+// FoxPro) and unknown types hold none and are left out of the field list.
+bool isReadType(char type, int version) {
+    switch (type) {
+    case 'C':
+    case 'V':
+    case 'M':
+    case 'N':
+    case 'F':
+    case 'D':
+    case 'L':
+    case 'I':
+    case '+':
+    case 'O':
+    case 'Y':
+    case 'T':
+    case '@':
+        return true;
+    case 'B':
+        return isVisualFoxPro(version);
+    default:
+        return false;
+    }
 }
 
 // Y: a 64-bit count of ten-thousandths, written exactly, trailing zeros of the fraction dropped.
@@ -147,13 +211,21 @@ std::optional<quint64> memoBlock(QByteArrayView stored) {
     return block;
 }
 
-// The whole of a small file beside the table; nothing when it is not there or not a regular file, an
-// empty array when it cannot be read.
-std::optional<QByteArray> readCompanion(const QString& path, qint64 most = -1) {
+// A file beside the table, its first `most` bytes at most; nothing when it is not there or not a
+// regular file, an empty array when it cannot be read. A file larger than `most` sets tooLarge.
+std::optional<QByteArray> readCompanion(const QString& path, qint64 most, bool* tooLarge = nullptr) {
     if (!DiskName::isRegularFile(path)) return std::nullopt;
     QFile file;
     if (!DiskName::openForReading(file, path)) return QByteArray();
-    QByteArray bytes = most < 0 ? file.readAll() : file.read(most);
+    if (tooLarge && file.size() > most) {
+        *tooLarge = true;
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(most);
+    if (tooLarge && !file.atEnd()) { // it grew while it was read
+        *tooLarge = true;
+        return std::nullopt;
+    }
     return file.error() == QFileDevice::NoError ? bytes : QByteArray();
 }
 
@@ -171,11 +243,46 @@ std::optional<Companion> findCompanion(const QString& base, const QStringList& e
 
 } // namespace
 
-bool DbfTable::open(const QString& path) {
+std::optional<QByteArray> DbfTable::readTableFile(const QString& path, OpenError& error) {
+    // Only a regular file: a pipe or a device could block the reading or never end.
     QFile file;
-    if (!DiskName::openForReading(file, path) || !parse(file.readAll()) ||
-        file.error() != QFileDevice::NoError) {
+    if (!DiskName::openForReading(file, path)) {
+        error = OpenError::Unreadable;
+        return std::nullopt;
+    }
+    if (file.size() > MaxFileBytes) {
+        error = OpenError::TooLarge;
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = OpenError::Unreadable;
+        return std::nullopt;
+    }
+    if (bytes.size() > MaxFileBytes) { // it grew while it was read
+        error = OpenError::TooLarge;
+        return std::nullopt;
+    }
+    error = OpenError::None;
+    return bytes;
+}
+
+DbfTable::OpenError DbfTable::checkSource(const QString& path) {
+    OpenError error = OpenError::None;
+    std::optional<QByteArray> bytes = readTableFile(path, error);
+    if (!bytes) return error;
+    DbfTable table;
+    if (!table.parse(*std::move(bytes))) return OpenError::NotATable;
+    return table.recordCount() > 0 ? OpenError::None : OpenError::NoRecord;
+}
+
+bool DbfTable::open(const QString& path) {
+    OpenError error = OpenError::None;
+    std::optional<QByteArray> bytes = readTableFile(path, error);
+    if (bytes && !parse(*std::move(bytes))) error = OpenError::NotATable;
+    if (error != OpenError::None) {
         *this = DbfTable();
+        openError_ = error;
         return false;
     }
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -192,7 +299,8 @@ bool DbfTable::open(const QString& path) {
         const QStringList order =
             keepsFoxProMemo(version_) ? QStringList{u"fpt"_s, u"dbt"_s} : QStringList{u"dbt"_s, u"fpt"_s};
         if (const std::optional<Companion> memo = findCompanion(base, order)) {
-            companions.memo = readCompanion(memo->path).value_or(QByteArray());
+            companions.memo = readCompanion(memo->path, MaxFileBytes, &companions.memoTooLarge);
+            if (!companions.memo && !companions.memoTooLarge) companions.memo = QByteArray();
             companions.foxProMemo = memo->extension == u"fpt";
             memoFileName_ = memo->path.mid(slash + 1);
         } else {
@@ -206,6 +314,7 @@ bool DbfTable::open(const QString& path) {
 bool DbfTable::load(QByteArray bytes, const Companions& companions) {
     if (!parse(std::move(bytes))) {
         *this = DbfTable();
+        openError_ = OpenError::NotATable;
         return false;
     }
     attach(companions);
@@ -231,8 +340,8 @@ bool DbfTable::parse(QByteArray bytes) {
     languageDriver_ = quint8(header[29]);
     recordLength_ = recordLength;
     // dBase 7 (0x04, and 0x8C with a memo) keeps 48-byte descriptors after a 68-byte header; that
-    // reading is taken when it ends in the terminator and its fields fill the record exactly, else the
-    // 32-byte reading of every other version.
+    // reading is taken when its fields fill the record exactly, else the 32-byte reading of every
+    // other version.
     level7_ = (version == 0x04 || version == 0x8C) && headerLength > Level7HeaderSize &&
               readDescriptors(headerLength, recordLength, true);
     if (!level7_ && !readDescriptors(headerLength, recordLength, false)) return false;
@@ -253,6 +362,10 @@ void DbfTable::attach(const Companions& companions) {
         companions.codePage ? std::optional<QByteArrayView>(*companions.codePage) : std::nullopt));
     if (!hasMemoField()) {
         memoState_ = MemoState::None;
+        return;
+    }
+    if (companions.memoTooLarge) {
+        memoState_ = MemoState::TooLarge;
         return;
     }
     if (!companions.memo) {
@@ -298,9 +411,15 @@ bool DbfTable::readDescriptors(int headerLength, int recordLength, bool level7) 
     std::vector<int> flags;
     int plainSum = 0;
     int wideSum = 0;
-    int at = descriptorStart;
-    for (; at < headerLength && bytes_[at] != DescriptorEnd; at += descriptorSize) {
-        if (at + descriptorSize > headerLength) return false;
+    // The descriptors end at the terminator; a header whose writer left it out ends where no whole
+    // descriptor fits before the header length, or at a descriptor without a name (zero bytes).
+    bool terminated = false;
+    for (int at = descriptorStart; at < headerLength; at += descriptorSize) {
+        if (bytes_[at] == DescriptorEnd) {
+            terminated = true;
+            break;
+        }
+        if (at + descriptorSize > headerLength || bytes_[at] == '\0') break;
         const char* d = bytes_.constData() + at;
         Field field;
         const qsizetype nameLength = qsizetype(strnlen(d, size_t(nameSize)));
@@ -313,7 +432,11 @@ bool DbfTable::readDescriptors(int headerLength, int recordLength, bool level7) 
         flags.push_back(foxPro ? quint8(d[18]) : 0);
         fields_.push_back(field);
     }
-    if (level7 && (at >= headerLength || plainSum + 1 != recordLength)) return false;
+    if (level7 && plainSum + 1 != recordLength) return false;
+    // Without the terminator, only fields that fill the record say that the descriptors were read
+    // whole.
+    if (!terminated && (fields_.empty() || (plainSum + 1 != recordLength && wideSum + 1 != recordLength)))
+        return false;
     // Clipper and FoxPro keep the high byte of a long character field in its decimals byte; that
     // reading is taken only when it, and not the plain one, fills the record.
     const bool wideText = plainSum + 1 != recordLength && wideSum + 1 == recordLength;
@@ -332,7 +455,7 @@ bool DbfTable::readDescriptors(int headerLength, int recordLength, bool level7) 
         }
         if (field.type == 'V' || field.type == 'Q') field.lengthBit = bit++;
         if (flags[i] & 0x02) field.nullBit = bit++;
-        if (!system) visible_.push_back(int(i));
+        if (!system && isReadType(field.type, version_)) visible_.push_back(int(i));
     }
     return true;
 }
@@ -391,12 +514,15 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
         return field.length >= 1 ? logicalText(p[0]) : QString();
     case 'I':
         if (field.length != 4) return {};
-        if (level7_) { // big-endian with the sign bit flipped, so that the bytes sort as numbers
-            const quint32 stored = quint32(quint8(p[0])) << 24 | quint32(quint8(p[1])) << 16 |
-                                   quint32(quint8(p[2])) << 8 | quint8(p[3]);
-            return QString::number(qint32(stored ^ 0x80000000u));
-        }
-        return QString::number(qint32(le32(p)));
+        return level7_ ? level7IntegerText(p) : QString::number(qint32(le32(p)));
+    case '+':
+        return field.length == 4 ? level7IntegerText(p) : QString();
+    case 'O':
+        if (field.length != 8) return {};
+        if (const double number = level7Double(p); !std::isnan(number)) return NumberToKeyText(number);
+        return {};
+    case '@':
+        return field.length == 8 ? level7TimestampText(p) : QString();
     case 'B':
         if (!isVisualFoxPro(version_) || field.length != 8) return {};
         {
@@ -408,7 +534,7 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
     case 'Y':
         return field.length == 8 ? currencyText(p) : QString();
     case 'T':
-        return field.length == 8 ? dateTimeText(p) : QString();
+        return field.length == 8 ? foxProDateTimeText(p) : QString();
     default:
         return {};
     }

@@ -9,24 +9,33 @@
 //   the header length);
 // - the field descriptors up to the 0x0D terminator, never past the header length: 32 bytes each, or
 //   for dBase 7 tables (version 0x04, and 0x8C with a memo) 48 bytes from offset 68, when that reading
-//   ends in the terminator and fits the record. System fields (flag 0x01, such as Visual FoxPro's
-//   _NullFlags) are hidden but used for the null and varchar-length bits;
+//   fits the record exactly. A header without its terminator (some writers leave 0x00 there) ends
+//   where the header length leaves no room for another descriptor, or at a descriptor without a name.
+//   System fields (flag 0x01, such as Visual FoxPro's _NullFlags) are hidden but used for the null and
+//   varchar-length bits;
 // - the records: deleted ones ('*') are skipped and not counted; a header that claims more records
 //   than the file holds is cut to the whole records present, so nothing is sized by the claim alone.
 //
 // Field text forms (value()): C and V as stored (trailing NUL padding dropped, a varchar cut to its
 // stored length); M the memo's text from the memo file (see dbfmemo.h; the field holds the block
 // number as 4 binary bytes in Visual FoxPro, else as ASCII digits); N and F as numbers written by
-// NumberToKeyText (15 significant digits, "1E+20"); I a whole number; B (Visual FoxPro) a double,
-// otherwise a binary memo; Y currency with at most four decimals, exact; L "True"/"False"; D
-// "yyyy-MM-dd"; T "yyyy-MM-dd" plus " H:mm:ss" when the time is not midnight. General, picture, blob
-// and every other type read "", as do nulls and blank or unreadable values. Text (values, memos and
-// field names) is decoded in the character set that the code-page mark or the .cpg file names (see
-// dbfcodepage.h).
+// NumberToKeyText (15 significant digits, "1E+20"); I a whole number (little-endian; in dBase 7
+// big-endian with the sign bit flipped), + (dBase 7 autoincrement) as dBase 7's I; B (Visual FoxPro)
+// and O (dBase 7: big-endian, the sign bit flipped for a positive number and every bit for a negative
+// one, so that the bytes sort as the numbers do) doubles; Y currency with at most four decimals,
+// exact; L "True"/"False"; D "yyyy-MM-dd"; T (a Julian day and milliseconds) and @ (dBase 7: a double
+// of milliseconds since the Julian day 0, stored as O is) "yyyy-MM-dd" plus " H:mm:ss" when the time
+// is not midnight. Nulls and blank or unreadable values read "". Fields that hold no text, number,
+// date or logical value (general, picture, blob, varbinary, dBase's binary memo B, and any type not
+// named here) are left out of the field list. Text (values, memos and field names) is decoded in the
+// character set that the code-page mark or the .cpg file names (see dbfcodepage.h).
 //
 // The memo file is the table's name with ".fpt" or ".dbt" (either case): Visual FoxPro and FoxPro 2
 // tables look for .fpt first, the others for .dbt. It is read only when the table has a memo field.
 // A memo that cannot be read reads "", and memoState() tells it once for the whole table.
+//
+// The table file and the memo file are each held in memory whole: neither is read when it is larger
+// than MaxFileBytes (the table is refused, the memo file's memos read "").
 //
 // Every offset and length is checked: any bytes open or fail, never crash.
 
@@ -44,15 +53,29 @@ class DbfTable final {
 public:
     // Whether the memo fields could be read.
     enum class MemoState {
-        None,    // the table has no memo field
-        Read,    // every memo was read
-        Missing, // no memo file lies beside the table: every memo reads ""
-        Damaged, // the memo file's header or some memos cannot be read: those memos read ""
+        None,     // the table has no memo field
+        Read,     // every memo was read
+        Missing,  // no memo file lies beside the table: every memo reads ""
+        Damaged,  // the memo file's header or some memos cannot be read: those memos read ""
+        TooLarge, // the memo file is larger than MaxFileBytes: every memo reads ""
     };
+
+    // Why a table file was not opened.
+    enum class OpenError {
+        None,
+        Unreadable, // missing, not a regular file, or a read failed
+        TooLarge,   // larger than MaxFileBytes
+        NotATable,  // its bytes are no table
+        NoRecord,   // a table without a record that is not deleted (only checkSource() tells it)
+    };
+
+    // The largest table file, and the largest memo file, that is read (each is held in memory whole).
+    static constexpr qint64 MaxFileBytes = qint64(512) << 20;
 
     // The files beside a table.
     struct Companions {
         std::optional<QByteArray> memo;     // the memo file's bytes, when there is one
+        bool memoTooLarge = false;          // there is one, larger than MaxFileBytes, not read
         bool foxProMemo = false;            // the memo file is an .fpt (else a .dbt)
         std::optional<QByteArray> codePage; // the .cpg file's contents, when there is one
     };
@@ -60,8 +83,12 @@ public:
     DbfTable() = default;
 
     // Reads the file and its companions read-only. False (and an empty table) when the table cannot
-    // be read or is no table.
+    // be read or is no table; openError() tells why.
     bool open(const QString& path);
+    OpenError openError() const { return openError_; }
+    // Whether the file can be a name source: None for a table that holds a record that is not
+    // deleted, else the reason it cannot. Reads the table file alone, read-only.
+    static OpenError checkSource(const QString& path);
     // The same from bytes already in memory.
     bool load(QByteArray bytes, const Companions& companions);
     bool load(QByteArray bytes);
@@ -95,10 +122,11 @@ private:
     };
 
     bool parse(QByteArray bytes);
+    // The whole table file, within MaxFileBytes; nothing when it cannot be read (the reason in error).
+    static std::optional<QByteArray> readTableFile(const QString& path, OpenError& error);
     void attach(const Companions& companions);
     bool hasMemoField() const;
-    // The 32-byte descriptors, or the 48-byte ones of dBase 7, which must end in the terminator and
-    // fill the record exactly.
+    // The 32-byte descriptors, or the 48-byte ones of dBase 7, which must fill the record exactly.
     bool readDescriptors(int headerLength, int recordLength, bool level7);
     QString decode(QByteArrayView bytes) const;
     bool flagBit(const char* record, int bit) const;
@@ -118,5 +146,6 @@ private:
     DbfTextDecoder text_;
     DbfMemoFile memo_;
     MemoState memoState_ = MemoState::None;
+    OpenError openError_ = OpenError::None;
     QString memoFileName_;
 };

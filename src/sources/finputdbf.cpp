@@ -71,8 +71,11 @@ void FInputDBF::CmdOK_Click() {
     ConnectTried = true;
     TxtStartNo->setText(QStringLiteral("1"));
     if (!table_.open(LDBFSource->caption())) {
-        services_.msgBox(QStringLiteral("无法打开数据表：文件不存在、不可读取或不是dBase/FoxPro数据表。"),
-                         vb::OKOnly | vb::Information, QStringLiteral("警告"));
+        services_.msgBox(
+            table_.openError() == DbfTable::OpenError::TooLarge
+                ? TooLargeNotice()
+                : QStringLiteral("无法打开数据表：文件不存在、不可读取或不是dBase/FoxPro数据表。"),
+            vb::OKOnly | vb::Information, QStringLiteral("警告"));
         return;
     }
     opened_ = true;
@@ -111,11 +114,19 @@ void FInputDBF::ShowMemoNotice() {
         text = QStringLiteral(
             "数据表的备注文件“%1”已损坏或无法读取，备注字段中读不出的内容将按空值显示和导入。");
         break;
+    case DbfTable::MemoState::TooLarge:
+        text = QStringLiteral("数据表的备注文件“%1”超过") + QString::number(DbfTable::MaxFileBytes >> 20) +
+               QStringLiteral(" MiB，不予读取，备注字段的内容将按空值显示和导入。");
+        break;
     case DbfTable::MemoState::None:
     case DbfTable::MemoState::Read:
         return;
     }
     services_.msgBox(text.arg(table_.memoFileName()), vb::OKOnly | vb::Exclamation, QStringLiteral("警告"));
+}
+
+QString FInputDBF::TooLargeNotice() {
+    return QStringLiteral("数据表文件超过%1 MiB，无法读取。").arg(DbfTable::MaxFileBytes >> 20);
 }
 
 void FInputDBF::Combo1_Click() {

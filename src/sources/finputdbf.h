@@ -25,6 +25,9 @@ public:
 
     bool ConnectTried = false;
 
+    // The notice of a table file larger than the reader reads.
+    static QString TooLargeNotice();
+
     void CmdOK_Click();
     void CmdPut_Click();
     void Combo1_Click();

@@ -83,7 +83,7 @@ bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fi
     case SourceType::Access:
         return length < (filterEntry == 2 ? 356352 : 188420);
     case SourceType::DBase:
-        return double(length) < std::floor(50.0143 * double(fileCount) + 0.8143) + 328;
+        return false; // a table is refused by what it holds (DbfTable::checkSource), never by its size
     }
     return false;
 }

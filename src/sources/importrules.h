@@ -45,7 +45,8 @@ QString DirectionCaptionAfterClick(bool ticked, const QString& caption);
 // The kind of a name source.
 enum class SourceType { Text, Excel, Access, DBase };
 // True when a chosen source file of length bytes is plainly too small for fileCount listed files,
-// by the bound of its type and of the filter entry (1-based) the dialog was left on.
+// by the bound of its type and of the filter entry (1-based) the dialog was left on. A dBase table
+// is never refused by its size: what it holds decides (DbfTable::checkSource).
 bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount);
 // The xlsx bound for fileCount listed files (the polynomial, evaluated term by term, plus 8015).
 double XlsxSizeBound(qint64 fileCount);

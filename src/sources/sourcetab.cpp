@@ -4,6 +4,8 @@
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
+#include "sources/dbftable.h"
+#include "sources/finputdbf.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -87,7 +89,18 @@ void SourcesPart::CmdAssign_Click() {
     if (!chosen.isEmpty()) {
         // A file that has vanished, or whose length cannot be read, is refused like a small one.
         const QFileInfo info(chosen.first());
-        if (!info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount)) {
+        bool refused = !info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount);
+        // A dBase table is refused by what it holds, at any size: no table, or no record.
+        if (!refused && type == SourceType::DBase) {
+            const DbfTable::OpenError error = DbfTable::checkSource(chosen.first());
+            if (error == DbfTable::OpenError::TooLarge) {
+                services().msgBox(FInputDBF::TooLargeNotice(), vb::OKOnly | vb::Exclamation,
+                                  QStringLiteral("提 醒"));
+                return;
+            }
+            refused = error != DbfTable::OpenError::None;
+        }
+        if (refused) {
             services().msgBox(QStringLiteral("指定的源文件为空或者数据量过少与列表中的不匹配，\r\n"
                                              "请重新检查指定或者编辑源文件后再行指定。"),
                               vb::OKOnly | vb::Exclamation, QStringLiteral("提 醒"));

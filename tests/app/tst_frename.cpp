@@ -56,6 +56,7 @@ private slots:
     void regionHints_data();
     void regionHints();
     void panelClicks();
+    void helpPageTellsWhatCanBeUndone();
     void keepOnTop();
     void programIconSizes();
 
@@ -238,6 +239,24 @@ void TestFRename::regionHints() {
     QCOMPARE(w.StatusBar2Text->text(), hint);
 }
 
+// The help page says which runs can be undone and which cannot, pinyin and content conversions among
+// the latter, rather than that every rename can be undone.
+void TestFRename::helpPageTellsWhatCanBeUndone() {
+    FakeServices services;
+    FRename w(services);
+    QFile page(QUrl(programValues().SiteUrl).toLocalFile());
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    const qsizetype undo = text.indexOf(u"<h2>撤销</h2>"_s);
+    QVERIFY(undo > 0);
+    const QString section = text.mid(undo, text.indexOf(u"<h2>"_s, undo + 1) - undo);
+    const qsizetype cannot = section.indexOf(u"以下操作不能撤销"_s);
+    QVERIFY(cannot > 0);
+    for (const QString& run : {u"汉字转拼音"_s, u"文本文件内容的样式转换"_s, u"修改无扩展名的文件"_s})
+        QVERIFY2(section.indexOf(run, cannot) > cannot, qPrintable(run));
+    QVERIFY(section.contains(u"同名智能更名"_s));
+}
+
 void TestFRename::panelClicks() {
     FakeServices services;
     FRename w(services);
@@ -252,7 +271,19 @@ void TestFRename::panelClicks() {
     QCOMPARE(services.openedUrls, QList<QUrl>{QUrl(programValues().SiteUrl)});
     QVERIFY(services.openedUrls[0].isLocalFile());
     QVERIFY(QFileInfo::exists(services.openedUrls[0].toLocalFile()));
+    QVERIFY(services.msgCalls.isEmpty());
     QVERIFY(!bar->panelEnabled(6) && !bar->panelEnabled(7) && !ticked(w.ChPlaceTop[0]));
+
+    // Nothing opens the page: the user is told so, with the page's path.
+    services.openUrlResult = false;
+    emit bar->panelClick(1);
+    QCOMPARE(services.openedUrls.size(), 2);
+    QCOMPARE(services.msgPrompts(), QStringList{u"无法打开帮助页面：本机没有可打开网页的浏览器或程序。\r\n"
+                                                u"请用浏览器打开帮助页面：\r\n"_s +
+                                                services.openedUrls[0].toLocalFile()});
+    QCOMPARE(services.msgCalls[0].title, u"提醒"_s);
+    QCOMPARE(services.msgCalls[0].style, int(vb::OKOnly | vb::Exclamation));
+    services.openUrlResult = true;
 
     // Page mode toggles with each double-click on panel 6.
     emit bar->panelDblClick(6);

@@ -588,6 +588,13 @@ void TestHoverHints::fileGrid_data() {
     QTest::newRow("drag past the right edge")
         << 0 << false << false << "drag out" << DefaultHint << removeTip;
     QTest::newRow("audio tab, drag out") << 3 << true << true << "drag out" << DefaultHint << swapTip;
+    // A point exactly on the right or bottom edge still counts as inside the grid.
+    QTest::newRow("drag onto the right edge") << 0 << false << false << "right edge" << hint << removeTip;
+    QTest::newRow("drag onto the bottom edge") << 0 << false << true << "bottom edge" << hint << undoTip;
+    QTest::newRow("drag past the bottom edge")
+        << 0 << false << false << "past the bottom" << DefaultHint << removeTip;
+    QTest::newRow("audio tab, drag onto the bottom edge")
+        << 3 << true << true << "bottom edge" << swapHint << swapTip;
     // The grid does not keep the pointer: leaving it without a button keeps its hint.
     QTest::newRow("left without a button") << 0 << false << false << "leave" << hint << removeTip;
 }
@@ -622,6 +629,12 @@ void TestHoverHints::fileGrid() {
     sendMove(grid, at);
     if (gesture == u"drag out")
         sendMove(grid, QPoint(grid->width() + 1, cells.y()), Qt::LeftButton);
+    else if (gesture == u"right edge")
+        sendMove(grid, QPoint(grid->width(), cells.y()), Qt::LeftButton);
+    else if (gesture == u"bottom edge")
+        sendMove(grid, QPoint(cells.x(), grid->height()), Qt::LeftButton);
+    else if (gesture == u"past the bottom")
+        sendMove(grid, QPoint(cells.x(), grid->height() + 1), Qt::LeftButton);
     else if (gesture == u"leave")
         sendLeave(grid, at);
 

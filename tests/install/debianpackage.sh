@@ -39,6 +39,12 @@ for p in $datapackages libqt6widgets6 libmdb3; do
     *) fail "Depends lacks $p" ;;
   esac
 done
+# The help page and the folders the program shows open through xdg-open.
+recommends=", $(dpkg-deb -f "$deb" Recommends),"
+case "$recommends" in
+  *", xdg-utils,"* | *", xdg-utils "*) ;;
+  *) fail "Recommends lacks xdg-utils" ;;
+esac
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

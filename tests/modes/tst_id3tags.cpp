@@ -266,6 +266,17 @@ private slots:
             << QStringList{u"T"_s, u"Conductor"_s, QString(), QString()};
         QTest::newRow("2.4 extended header, the artist last")
             << v2Tag("\0\0\0\6\1\0"_ba + v24Frames, 0, 4, 0x40) << v23Fields;
+        // The flag set over a tag without an extended header: the would-be size is the first frame's ID.
+        QTest::newRow("2.4 extended-header flag, no extended header")
+            << v2Tag(v24Frames, 0, 4, 0x40) + audio << v23Fields;
+        QTest::newRow("2.3 extended-header flag, no extended header")
+            << v2Tag(v23Frames, 10, 3, 0x40) + audio << v23Fields;
+        QTest::newRow("2.3 tag of 2.2 IDs padded with a NUL")
+            << v2Tag(frame("TT2\0"_ba, text(0, u"Song"_s)) + frame("TP1\0"_ba, text(1, u"澜音"_s)) +
+                         frame("TAL\0"_ba, text(0, u"专辑"_s)) + frame("TRK\0"_ba, text(0, u"5/9"_s)),
+                     20, 3) +
+                   audio
+            << QStringList{u"Song"_s, u"澜音"_s, u"专辑"_s, u"5"_s};
         QTest::newRow("2.4 extended header with CRC and restrictions")
             << v2Tag(syncSafe(14) + "\1\x30\5\1\2\3\4\5\1\x40"_ba + v24Frames, 0, 4, 0x40) << v23Fields;
         QTest::newRow("2.4 sync-safe sizes above 127")

@@ -365,7 +365,7 @@ void TestWildcardTab::scriptOnlyPastTrial() {
 }
 
 // The two help buttons open the help file beside the program; when it is missing or nothing
-// opens it, the help page instead.
+// opens it, the help page instead; when nothing opens that, a notice gives its path.
 void TestWildcardTab::helpButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("helpFile");
@@ -375,6 +375,7 @@ void TestWildcardTab::helpButtons_data() {
         QTest::addRow("%s, no help file", qPrintable(button)) << button << false << true;
         QTest::addRow("%s, help file opened", qPrintable(button)) << button << true << true;
         QTest::addRow("%s, help file not opened", qPrintable(button)) << button << true << false;
+        QTest::addRow("%s, no help file, page not opened", qPrintable(button)) << button << false << false;
     }
 }
 
@@ -401,7 +402,13 @@ void TestWildcardTab::helpButtons() {
     if (helpFile) urls << QUrl::fromLocalFile(path);
     if (!helpFile || !opens) urls << QUrl(programValues().SiteUrl);
     QCOMPARE(t.services.openedUrls, urls);
-    QVERIFY(t.services.msgCalls.isEmpty());
+    // When nothing opens the help page either, the user is told so, with the page's path.
+    QCOMPARE(t.services.msgCalls.size(), opens ? 0 : 1);
+    if (!opens) {
+        const QString prompt = t.services.msgCalls[0].prompt;
+        QVERIFY2(prompt.startsWith(u"无法打开帮助页面"_s), qPrintable(prompt));
+        QVERIFY2(prompt.endsWith(u"\n"_s + QUrl(programValues().SiteUrl).toLocalFile()), qPrintable(prompt));
+    }
 }
 
 QTEST_MAIN(TestWildcardTab)

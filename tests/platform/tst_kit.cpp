@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -481,18 +483,22 @@ void TestKit::messageBoxes() {
 }
 
 void TestKit::boxesBelongToTheOpenDialog_data() {
-    QTest::addColumn<bool>("input");
+    QTest::addColumn<QString>("box"); // "message", "input", "files" (the file picker), "folder"
     QTest::addColumn<bool>("hidden"); // the dialog hides itself while it works
-    QTest::newRow("message box") << false << false;
-    QTest::newRow("input box") << true << false;
-    QTest::newRow("message box of a hidden dialog") << false << true;
+    QTest::newRow("message box") << u"message"_s << false;
+    QTest::newRow("input box") << u"input"_s << false;
+    QTest::newRow("message box of a hidden dialog") << u"message"_s << true;
+    QTest::newRow("file picker") << u"files"_s << false;
+    QTest::newRow("folder picker") << u"folder"_s << false;
+    QTest::newRow("file picker of a hidden dialog") << u"files"_s << true;
 }
 
-// A box asked while one of the program's dialogs is shown belongs to that dialog: its child window,
-// modal to it and kept on top like it, so that no window manager stacks it beneath the dialog. Once
-// the dialog is closed, or while it hides itself, the main window owns the boxes.
+// A box, or a file or folder picker, asked while one of the program's dialogs is shown belongs to
+// that dialog: its child window, modal to it and kept on top like it, so that no window manager
+// stacks it beneath the dialog. Once the dialog is closed, or while it hides itself, the main window
+// owns the boxes.
 void TestKit::boxesBelongToTheOpenDialog() {
-    QFETCH(bool, input);
+    QFETCH(QString, box);
     QFETCH(bool, hidden);
     QWidget window;
     window.show();
@@ -511,19 +517,29 @@ void TestKit::boxesBelongToTheOpenDialog() {
         auto* timer = new QTimer;
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, [&seen, timer] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box))) return;
+            auto* asked = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!asked || !(qobject_cast<QMessageBox*>(asked) || qobject_cast<QInputDialog*>(asked) ||
+                            qobject_cast<QFileDialog*>(asked)))
+                return;
             timer->stop();
             timer->deleteLater();
-            seen = {box->parentWidget(), box->windowModality(),
-                    box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
-            box->reject();
+            seen = {asked->parentWidget(), asked->windowModality(),
+                    asked->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+            asked->reject();
         });
         timer->start();
-        if (input)
+        if (box == u"input") {
             services.inputBox(u"p"_s, u"t"_s, u"d"_s);
-        else
+        } else if (box == u"files") {
+            FileDialogRequest request;
+            request.title = u"t"_s;
+            request.filter = u"文本文件(*.txt)|*.txt"_s;
+            services.openFileNames(request);
+        } else if (box == u"folder") {
+            services.chooseFolder(u"t"_s, QDir::tempPath());
+        } else {
             services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
+        }
         return seen;
     };
     Seen inDialog;

@@ -5,6 +5,7 @@
 #include "dbfbytes.h"
 #include "testfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,11 @@ QByteArray doubleBytes(double value) {
     quint64 raw;
     std::memcpy(&raw, &value, sizeof raw);
     return DbfBytes::le(raw, 8);
+}
+
+// Big-endian bytes written out in hex, as a dBase 7 table holds its binary numbers.
+QByteArray hexBytes(const char* hex) {
+    return QByteArray::fromHex(hex);
 }
 
 QByteArray dateTimeBytes(quint32 julianDay, quint32 milliseconds) {
@@ -73,6 +79,15 @@ class TestDbfTable : public QObject {
 private slots:
     void fieldTextForms_data();
     void fieldTextForms();
+    void level7Fields_data();
+    void level7Fields();
+    void unreadTypesAreLeftOut_data();
+    void unreadTypesAreLeftOut();
+    void headerWithoutTerminator_data();
+    void headerWithoutTerminator();
+    void checkSource_data();
+    void checkSource();
+    void filesPastTheCeiling();
     void codePages_data();
     void codePages();
     void everyPublishedMarkHasADecoder();
@@ -145,6 +160,188 @@ void TestDbfTable::fieldTextForms() {
     QVERIFY(table.load(DbfBytes(version).field("F", type, length).record({stored}).bytes()));
     QCOMPARE(table.recordCount(), 1);
     QCOMPARE(table.value(0, 0), text);
+}
+
+void TestDbfTable::level7Fields_data() {
+    QTest::addColumn<char>("type");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+
+    // Integers and doubles are stored big-endian and changed so that the bytes sort as the numbers
+    // do: an integer's sign bit flipped; a positive double's sign bit flipped, a negative double's
+    // every bit. Zero bytes are a blank field.
+    QTest::newRow("I 1") << 'I' << 4 << hexBytes("80000001") << u"1"_s;
+    QTest::newRow("I -2") << 'I' << 4 << hexBytes("7ffffffe") << u"-2"_s;
+    QTest::newRow("I blank") << 'I' << 4 << hexBytes("00000000") << QString();
+    QTest::newRow("+ 1") << '+' << 4 << hexBytes("80000001") << u"1"_s;
+    QTest::newRow("+ 300") << '+' << 4 << hexBytes("8000012c") << u"300"_s;
+    QTest::newRow("+ blank") << '+' << 4 << hexBytes("00000000") << QString();
+    QTest::newRow("O 1") << 'O' << 8 << hexBytes("bff0000000000000") << u"1"_s;
+    QTest::newRow("O 2.5") << 'O' << 8 << hexBytes("c004000000000000") << u"2.5"_s;
+    QTest::newRow("O 1234.5678") << 'O' << 8 << hexBytes("c0934a456d5cfaad") << u"1234.5678"_s;
+    QTest::newRow("O 0") << 'O' << 8 << hexBytes("8000000000000000") << u"0"_s;
+    QTest::newRow("O -1") << 'O' << 8 << hexBytes("400fffffffffffff") << u"-1"_s;
+    QTest::newRow("O -0.125") << 'O' << 8 << hexBytes("403fffffffffffff") << u"-0.125"_s;
+    QTest::newRow("O blank") << 'O' << 8 << hexBytes("0000000000000000") << QString();
+    QTest::newRow("O of 4 bytes") << 'O' << 4 << hexBytes("bff00000") << QString();
+    // @: milliseconds since the Julian day 0 as an O double; 2024-01-31 is the Julian day 2460341.
+    QTest::newRow("@ midnight") << '@' << 8 << hexBytes("c2e82ab3b6e18000") << u"2024-01-31"_s;
+    QTest::newRow("@ time") << '@' << 8 << hexBytes("c2e82ab3bdfb5f00") << u"2024-01-31 1:02:03"_s;
+    QTest::newRow("@ blank") << '@' << 8 << hexBytes("0000000000000000") << QString();
+    QTest::newRow("@ negative") << '@' << 8 << hexBytes("400fffffffffffff") << QString();
+    QTest::newRow("@ past the year 9999") << '@' << 8 << hexBytes("c7efffffffffffff") << QString();
+}
+
+// The binary fields of dBase 7 tables (level 7: 48-byte descriptors) beside a character field.
+void TestDbfTable::level7Fields() {
+    QFETCH(char, type);
+    QFETCH(int, length);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    for (const int version : {0x04, 0x8C}) {
+        DbfBytes bytes(version);
+        bytes.level7().field("VALUE", type, length).field("NAME", 'C', 3).record({stored, "abc"});
+        DbfTable table;
+        QVERIFY(table.load(bytes.bytes()));
+        QCOMPARE(table.fieldNames(), (QStringList{u"VALUE"_s, u"NAME"_s}));
+        QCOMPARE(table.value(0, 0), text);
+        QCOMPARE(table.value(0, 1), u"abc"_s);
+    }
+}
+
+void TestDbfTable::unreadTypesAreLeftOut_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("level7");
+    QTest::addColumn<char>("type");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("Visual FoxPro general") << 0x30 << false << 'G' << 4 << false;
+    QTest::newRow("Visual FoxPro blob") << 0x30 << false << 'W' << 4 << false;
+    QTest::newRow("Visual FoxPro varbinary") << 0x30 << false << 'Q' << 6 << false;
+    QTest::newRow("Visual FoxPro double") << 0x30 << false << 'B' << 8 << true;
+    QTest::newRow("FoxPro 2 picture") << 0xF5 << false << 'P' << 10 << false;
+    QTest::newRow("FoxPro 2 general") << 0xF5 << false << 'G' << 10 << false;
+    QTest::newRow("dBase 5 binary memo") << 0x8B << false << 'B' << 10 << false;
+    QTest::newRow("dBase 5 OLE") << 0x8B << false << 'G' << 10 << false;
+    QTest::newRow("dBase 7 binary memo") << 0x8C << true << 'B' << 10 << false;
+    QTest::newRow("dBase 7 OLE") << 0x8C << true << 'G' << 10 << false;
+    QTest::newRow("dBase 7 timestamp") << 0x04 << true << '@' << 8 << true;
+    QTest::newRow("unknown type") << 0x03 << false << 'Z' << 3 << false;
+}
+
+// A field that holds no text, number, date or logical value is not offered: it would read empty in
+// every record. The fields around it read as they are.
+void TestDbfTable::unreadTypesAreLeftOut() {
+    QFETCH(int, version);
+    QFETCH(bool, level7);
+    QFETCH(char, type);
+    QFETCH(int, length);
+    QFETCH(bool, offered);
+    DbfBytes bytes(version);
+    if (level7) bytes.level7();
+    bytes.field("A", 'C', 2).field("X", type, length).field("Z", 'C', 2).record({"ab", "", "yz"});
+    DbfTable table;
+    QVERIFY(table.load(bytes.bytes()));
+    const QStringList names = offered ? QStringList{u"A"_s, u"X"_s, u"Z"_s} : QStringList{u"A"_s, u"Z"_s};
+    QCOMPARE(table.fieldNames(), names);
+    QCOMPARE(table.fieldCount(), int(names.size()));
+    QCOMPARE(table.value(0, 0), u"ab"_s);
+    QCOMPARE(table.value(0, table.fieldCount() - 1), u"yz"_s);
+}
+
+void TestDbfTable::headerWithoutTerminator_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+
+    const QByteArray good = DbfBytes().field("NAME", 'C', 4).field("N", 'N', 3).record({"ab", "7"}).bytes();
+    const qsizetype end = 32 + 2 * 32; // where the terminator belongs
+    QVERIFY(good[end] == '\x0D');
+    auto patched = [&](qsizetype at, const QByteArray& with) {
+        return QByteArray(good).replace(at, with.size(), with);
+    };
+    QTest::newRow("terminated") << good << true;
+    QTest::newRow("0x00 where the terminator belongs") << patched(end, "\0"_ba) << true;
+    QTest::newRow("a space where the terminator belongs") << patched(end, " "_ba) << true;
+    // A writer that left the terminator out and a zero gap (a back-link) after the descriptors.
+    QByteArray gap =
+        DbfBytes(0x30).field("NAME", 'C', 4).field("N", 'N', 3).gap(263).record({"ab", "7"}).bytes();
+    gap[end] = '\0';
+    QTest::newRow("no terminator, zero gap") << gap << true;
+    // Without the terminator only fields that fill the record are taken as the whole list.
+    QByteArray shortFields = patched(end, "\0"_ba);
+    shortFields[10] = char(9); // record length 9, fields 7
+    QTest::newRow("no terminator, fields short of the record") << shortFields << false;
+}
+
+// The header length decides how many descriptors there are when the terminator is missing.
+void TestDbfTable::headerWithoutTerminator() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    DbfTable table;
+    QCOMPARE(table.load(bytes), opens);
+    if (!opens) return;
+    QCOMPARE(table.fieldNames(), (QStringList{u"NAME"_s, u"N"_s}));
+    QCOMPARE(table.recordCount(), 1);
+    QCOMPARE(table.value(0, 0), u"ab  "_s);
+    QCOMPARE(table.value(0, 1), u"7"_s);
+}
+
+void TestDbfTable::checkSource_data() {
+    using E = DbfTable::OpenError;
+    QTest::addColumn<QByteArray>("bytes"); // "-": no file; "/": a folder
+    QTest::addColumn<int>("error");
+    QTest::newRow("one short record") << DbfBytes().field("N", 'C', 1).record({"a"}).bytes() << int(E::None);
+    QTest::newRow("one record left of three")
+        << DbfBytes().field("N", 'C', 1).record({"a"}, true).record({"b"}).record({"c"}, true).bytes()
+        << int(E::None);
+    QTest::newRow("no record") << DbfBytes().field("N", 'C', 1).bytes() << int(E::NoRecord);
+    QTest::newRow("every record deleted")
+        << DbfBytes().field("N", 'C', 1).record({"a"}, true).record({"b"}, true).bytes() << int(E::NoRecord);
+    QTest::newRow("bytes of one letter") << QByteArray(100000, 'x') << int(E::NotATable);
+    QTest::newRow("empty file") << QByteArray() << int(E::NotATable);
+    QTest::newRow("no file") << "-"_ba << int(E::Unreadable);
+    QTest::newRow("a folder") << "/"_ba << int(E::Unreadable);
+}
+
+// Whether a file can be a name source is told by what it holds, at any size.
+void TestDbfTable::checkSource() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.dbf"_s);
+    if (bytes == "/")
+        QVERIFY(QDir(dir.path()).mkdir(u"t.dbf"_s));
+    else if (bytes != "-")
+        QVERIFY(makeRawFile(dir.path(), "t.dbf", bytes));
+    const Snapshot before = snapshot(dir.path());
+    QCOMPARE(int(DbfTable::checkSource(path)), error);
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// A table file or a memo file past the ceiling is not read: the table is refused with its reason,
+// the memos read empty. The files are sparse: nothing of them is written or read.
+void TestDbfTable::filesPastTheCeiling() {
+    const MemoTable files = memoTable(0x30, DbfMemoBytes::Kind::FoxPro, {"\xBC\xD7"_ba});
+    QTemporaryDir dir;
+    QVERIFY(makeRawFile(dir.path(), "t.dbf", files.table));
+    QVERIFY(makeRawFile(dir.path(), "t.fpt", files.memo));
+    DbfTable table;
+    QVERIFY(table.open(dir.filePath(u"t.dbf"_s)));
+    QCOMPARE(table.memoState(), DbfTable::MemoState::Read);
+    QCOMPARE(table.value(0, 1), u"甲"_s);
+
+    QVERIFY(QFile::resize(dir.filePath(u"t.fpt"_s), DbfTable::MaxFileBytes + 1));
+    QVERIFY(table.open(dir.filePath(u"t.dbf"_s)));
+    QCOMPARE(table.memoState(), DbfTable::MemoState::TooLarge);
+    QCOMPARE(table.value(0, 1), QString());
+    QCOMPARE(table.value(0, 2), u"n1      "_s);
+
+    QVERIFY(QFile::resize(dir.filePath(u"t.dbf"_s), DbfTable::MaxFileBytes + 1));
+    QVERIFY(!table.open(dir.filePath(u"t.dbf"_s)));
+    QCOMPARE(table.openError(), DbfTable::OpenError::TooLarge);
+    QCOMPARE(table.recordCount(), 0);
+    QCOMPARE(DbfTable::checkSource(dir.filePath(u"t.dbf"_s)), DbfTable::OpenError::TooLarge);
 }
 
 void TestDbfTable::codePages_data() {
@@ -492,7 +689,9 @@ void TestDbfTable::hostileInput_data() {
     QTest::newRow("header length too small") << patched(8, "\x05\x00"_ba) << false << 0;
     QTest::newRow("record length 0") << patched(10, "\x00\x00"_ba) << false << 0;
     QTest::newRow("field past the record") << patched(32 + 16, "\x09"_ba) << false << 0;
-    QTest::newRow("no terminator: descriptor cut by header length") << patched(64, "A"_ba) << false << 0;
+    // The header length, not a terminator, ends the descriptors: the fields fill the record.
+    QTest::newRow("no terminator: the header length ends the descriptors")
+        << patched(64, "A"_ba) << true << 2;
     QTest::newRow("huge claimed count") << patched(4, "\xFF\xFF\xFF\xFF"_ba) << true << 2;
     QTest::newRow("records cut off") << good.first(good.size() - 3) << true << 1;
     QTest::newRow("no records") << good.first(65) << true << 0;

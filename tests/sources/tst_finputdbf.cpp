@@ -1,6 +1,7 @@
 // The dBase import dialog over tables with memo fields, written with their memo files as FoxPro and
-// dBase write them: memo texts are previewed and imported; a missing or damaged memo file is told once
-// when the table is connected, and its memos import as empty values. The table's folder is only read.
+// dBase write them: memo texts are previewed and imported; a missing, damaged or oversized memo file
+// is told once when the table is connected, and its memos import as empty values. A table file past
+// the ceiling is refused with its own notice. The table's folder is only read.
 
 #include "sources/finputdbf.h"
 
@@ -11,6 +12,8 @@
 #include "testfixture.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,27 +29,32 @@ private slots:
     void initTestCase() { QVERIFY(testfixture::sandboxHome(m_sandbox)); }
     void memoImports_data();
     void memoImports();
+    void tableTooLarge();
 
 private:
     QTemporaryDir m_sandbox;
 };
 
 void TestFInputDbf::memoImports_data() {
-    QTest::addColumn<QString>("memoName"); // empty: no memo file
-    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("memoName");  // empty: no memo file
+    QTest::addColumn<QString>("memoFile");  // "whole", "cut" (the last memo cut in half), "oversize"
     QTest::addColumn<QString>("notice");    // empty: none
     QTest::addColumn<QStringList>("memos"); // the memo field's values, imported into rows 1 to 3
-    QTest::newRow("memo file") << u"名单.FPT"_s << false << QString()
+    QTest::newRow("memo file") << u"名单.FPT"_s << u"whole"_s << QString()
                                << QStringList{u"张三"_s, QString(), u"王五"_s};
-    QTest::newRow("no memo file") << QString() << false << u"找不到数据表的备注文件“名单.fpt”"_s
+    QTest::newRow("no memo file") << QString() << u"whole"_s << u"找不到数据表的备注文件“名单.fpt”"_s
                                   << QStringList{QString(), QString(), QString()};
-    QTest::newRow("damaged memo file") << u"名单.fpt"_s << true << u"数据表的备注文件“名单.fpt”已损坏"_s
+    QTest::newRow("damaged memo file") << u"名单.fpt"_s << u"cut"_s << u"数据表的备注文件“名单.fpt”已损坏"_s
                                        << QStringList{u"张三"_s, QString(), QString()};
+    // A sparse file: nothing of it is written or read.
+    QTest::newRow("memo file past the ceiling")
+        << u"名单.fpt"_s << u"oversize"_s << u"数据表的备注文件“名单.fpt”超过512 MiB，不予读取"_s
+        << QStringList{QString(), QString(), QString()};
 }
 
 void TestFInputDbf::memoImports() {
     QFETCH(QString, memoName);
-    QFETCH(bool, damaged);
+    QFETCH(QString, memoFile);
     QFETCH(QString, notice);
     QFETCH(QStringList, memos);
     // A Visual FoxPro table in GBK: the memo field holds a name, or nothing in the second record.
@@ -55,7 +63,7 @@ void TestFInputDbf::memoImports() {
     const qsizetype third = memo.bytes().size();
     const quint32 last = memo.add("\xCD\xF5\xCE\xE5"_ba); // 王五
     QByteArray memoBytes = memo.bytes();
-    if (damaged) memoBytes.truncate(third + 8 + 2); // the last memo cut in half
+    if (memoFile == u"cut") memoBytes.truncate(third + 8 + 2);
     DbfBytes table(0x30, 0x7A);
     table.field("NAME", 'M', 4).field("ALT", 'C', 4);
     table.record({DbfBytes::le(first, 4), "n1"})
@@ -66,7 +74,8 @@ void TestFInputDbf::memoImports() {
     const QString path = dir.filePath(u"名单.dbf"_s);
     QVERIFY(makeRawFile(dir.path(), "名单.dbf", table.bytes()));
     if (!memoName.isEmpty()) QVERIFY(makeRawFile(dir.path(), memoName.toUtf8(), memoBytes));
-    const Snapshot before = snapshot(dir.path());
+    if (memoFile == u"oversize") QVERIFY(QFile::resize(dir.filePath(memoName), DbfTable::MaxFileBytes + 1));
+    const Snapshot before = memoFile == u"oversize" ? Snapshot() : snapshot(dir.path());
 
     FakeServices services;
     ImportFlags flags;
@@ -98,7 +107,27 @@ void TestFInputDbf::memoImports() {
     for (int r = 1; r <= 3; ++r)
         imported << grid.textMatrix(r, ColCurName);
     QCOMPARE(imported, memos);
-    QCOMPARE(snapshot(dir.path()), before);
+    if (memoFile != u"oversize") QCOMPARE(snapshot(dir.path()), before);
+}
+
+// A table file past the ceiling is not read: the notice says so, and nothing can be imported.
+void TestFInputDbf::tableTooLarge() {
+    QTemporaryDir dir;
+    QVERIFY(makeRawFile(dir.path(), "t.dbf", DbfBytes().field("NAME", 'C', 4).record({"a"}).bytes()));
+    QVERIFY(QFile::resize(dir.filePath(u"t.dbf"_s), DbfTable::MaxFileBytes + 1));
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(2);
+    grid.setTextMatrix(1, ColCurName, u"f1"_s);
+    FInputDBF d(services, flags, grid, 1, dir.filePath(u"t.dbf"_s));
+    d.CmdOK->click();
+    QCOMPARE(services.msgPrompts(), QStringList{u"数据表文件超过512 MiB，无法读取。"_s});
+    QCOMPARE(services.msgCalls[0].title, u"警告"_s);
+    QCOMPARE(d.Combo1->count(), 0);
+    QVERIFY(!d.CmdPut->isEnabled());
+    QCOMPARE(grid.textMatrix(1, ColCurName), u"f1"_s);
+    QCOMPARE(QFileInfo(dir.filePath(u"t.dbf"_s)).size(), DbfTable::MaxFileBytes + 1);
 }
 
 QTEST_MAIN(TestFInputDbf)

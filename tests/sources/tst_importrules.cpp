@@ -102,9 +102,9 @@ void TestImportRules::sourceTooSmall_data() {
     QTest::newRow("mdb at") << SourceType::Access << 1 << qint64(188420) << qint64(100000) << false;
     QTest::newRow("accdb below") << SourceType::Access << 2 << qint64(356351) << qint64(1) << true;
     QTest::newRow("accdb at") << SourceType::Access << 2 << qint64(356352) << qint64(1) << false;
-    // Int(50.0143 * 10 + 0.8143) + 328 = 828
-    QTest::newRow("dbf below") << SourceType::DBase << 1 << qint64(827) << qint64(10) << true;
-    QTest::newRow("dbf at") << SourceType::DBase << 1 << qint64(828) << qint64(10) << false;
+    // A table is refused by what it holds, never by its size.
+    QTest::newRow("dbf, short for its files") << SourceType::DBase << 1 << qint64(38) << qint64(10) << false;
+    QTest::newRow("dbf, empty") << SourceType::DBase << 1 << qint64(0) << qint64(100000) << false;
 }
 
 void TestImportRules::sourceTooSmall() {

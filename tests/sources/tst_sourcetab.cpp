@@ -9,9 +9,13 @@
 #include "sources/sourcespart.h"
 #include "sources/textencoding.h"
 
+#include "dbfbytes.h"
 #include "fakeservices.h"
+#include "sources/dbftable.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -79,6 +83,8 @@ private slots:
     void restoreReimportAndRename();
     void assign_data();
     void assign();
+    void assignDbf_data();
+    void assignDbf();
     void importRefusals_data();
     void importRefusals();
     void directionCaptionCycle();
@@ -204,7 +210,7 @@ void TestSourceTab::assign_data() {
     QTest::newRow("xlsx bound of 3 files") << u"OptXls"_s << 8086 << 2 << true;
     QTest::newRow("xls entry, any size for 3 files") << u"OptXls"_s << 1 << 1 << true;
     QTest::newRow("accdb, one short") << u"OptAccess"_s << 356351 << 2 << false;
-    QTest::newRow("dbf") << u"OptDbf"_s << 478 << 1 << true; // Int(50.0143 * 3 + 0.8143) + 328
+    QTest::newRow("dbf, no table at any size") << u"OptDbf"_s << 100000 << 1 << false;
     QTest::newRow("vanished file") << u"OptTxt"_s << -1 << 1 << false;
 }
 
@@ -238,6 +244,53 @@ void TestSourceTab::assign() {
     QCOMPARE(services.msgCalls.size(), accepted ? 0 : 1);
     if (!accepted) QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
     QCOMPARE(snapshot(dir.path()), before);
+}
+
+void TestSourceTab::assignDbf_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("notice"); // empty: accepted
+    const QString small =
+        u"指定的源文件为空或者数据量过少与列表中的不匹配，\r\n请重新检查指定或者编辑源文件后再行指定。"_s;
+    const DbfBytes fields = DbfBytes().field("N", 'C', 1);
+    QByteArray unterminated = DbfBytes(0x03).field("NAME", 'C', 4).record({"ab"}).bytes();
+    unterminated[64] = '\0';
+    // Fewer records than listed files are left to the import's own count.
+    QTest::newRow("one short record, three files") << DbfBytes(fields).record({"a"}).bytes() << QString();
+    QTest::newRow("no terminator") << unterminated << QString();
+    QTest::newRow("no record") << fields.bytes() << small;
+    QTest::newRow("every record deleted") << DbfBytes(fields).record({"a"}, true).bytes() << small;
+    QTest::newRow("no table") << QByteArray(100000, 'x') << small;
+    QTest::newRow("past the ceiling") << QByteArray("oversize") << u"数据表文件超过512 MiB，无法读取。"_s;
+}
+
+// A dBase table is chosen by what it holds: a table with a record is accepted at any size.
+void TestSourceTab::assignDbf() {
+    QFETCH(QByteArray, table);
+    QFETCH(QString, notice);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
+    const QString source = dir.filePath(u"source.dbf"_s);
+    if (table == "oversize") {
+        QVERIFY(writeFile(source, DbfBytes().field("N", 'C', 1).record({"a"}).bytes()));
+        QVERIFY(QFile::resize(source, DbfTable::MaxFileBytes + 1));
+    } else {
+        QVERIFY(writeFile(source, table));
+    }
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.SSTab1->setCurrentIndex(9);
+    fillList(w, dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    w.OptDbf->setChecked(true);
+    w.CmdAssign->setEnabled(true);
+    services.answerFiles({source});
+    w.CmdAssign->click();
+
+    QCOMPARE(w.LFSource->caption(), notice.isEmpty() ? source : u"未指定，切记须指定文件名来源"_s);
+    QCOMPARE(enabledFlag(w.CmdInPut), notice.isEmpty());
+    QCOMPARE(services.msgPrompts(), notice.isEmpty() ? QStringList() : QStringList{notice});
+    if (!notice.isEmpty()) QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
+    QCOMPARE(QFileInfo(source).size(), table == "oversize" ? DbfTable::MaxFileBytes + 1 : table.size());
 }
 
 void TestSourceTab::importRefusals_data() {

@@ -237,8 +237,11 @@ std::optional<TagBody> readTagBody(QIODevice& device, qint64 offset) {
         const qint64 length = body.version == 3 ? 4 + qint64(bigEndian(sizeBytes))
                               : safe            ? qint64(*safe)
                                                 : -1;
-        if (length < 6 || length > body.bytes.size()) return std::nullopt;
-        body.firstFrame = length;
+        const bool plausible = length >= 6 && length <= body.bytes.size();
+        // Some taggers set the flag over a tag that holds no extended header: the would-be size is
+        // the first frame's ID, and the frames start right after the tag header.
+        if (!plausible && !isFrameId(sizeBytes)) return std::nullopt;
+        body.firstFrame = plausible ? length : 0;
     }
     return body;
 }
@@ -357,7 +360,12 @@ Id3v2Tag ReadId3v2Tag(QIODevice& device) {
     qsizetype pos = body->firstFrame;
     // A frame holds at least one byte after its header.
     while (bytes.size() - pos > headerLength) {
-        const QString frameId = TrimBlanks(TextCodec::decodeTagText(bytes.sliced(pos, idLength)));
+        QByteArrayView idBytes = bytes.sliced(pos, idLength);
+        // A version 2.2 ID padded with a NUL ("TP1\0"), as a widespread player writes it into
+        // version 2.3 tags, keeps its version 2.2 meaning.
+        if (idLength == 4 && idBytes.back() == '\0' && isFrameId(idBytes.first(3)))
+            idBytes = idBytes.first(3);
+        const QString frameId = TrimBlanks(TextCodec::decodeTagText(idBytes));
         if (CleanTagText(frameId).isEmpty()) break; // padding
         const QByteArrayView sizeBytes = bytes.sliced(pos + idLength, body->version == 2 ? 3 : 4);
         const qint64 dataSize =

@@ -27,9 +27,11 @@ struct Id3v1Tag {
 
 // The ID3v2 tag, walked frame by frame as the published layouts of versions 2.2, 2.3 and 2.4 have
 // it: at the file's start, or appended after the audio with a footer (at the end, or before an
-// ID3v1 tag); extended headers skipped; unsynchronisation undone for the whole tag (2.2, 2.3) or per
+// ID3v1 tag); extended headers skipped (a tag whose flag announces one where its first frame stands
+// is read as without one); unsynchronisation undone for the whole tag (2.2, 2.3) or per
 // frame (2.4); sync-safe frame sizes in 2.4, and plain ones where a writer wrote them so (told by
-// the frame that follows); version 2.2 frames filling the fields of their later IDs. A frame's text
+// the frame that follows); version 2.2 frames filling the fields of their later IDs, also where a
+// later tag holds them padded with a NUL ("TP1\0"). A frame's text
 // is its data decoded by its text-encoding byte (0 legacy text, 1 UTF-16 with byte-order mark, 2
 // UTF-16BE, 3 UTF-8), the encoding byte and the end of every value standing as NULs, which
 // CleanTagText turns into blanks: several values read joined by blanks. Compressed and encrypted

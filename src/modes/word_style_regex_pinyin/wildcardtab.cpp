@@ -263,7 +263,7 @@ void WordStyleRegexPinyinPart::CmdTPFHelp_Click() {
     // The help file beside the program; when nothing opens it, the help page itself.
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/帮助.chm");
     if (QFileInfo::exists(path) && services().openUrl(QUrl::fromLocalFile(path))) return;
-    services().openUrl(QUrl(programValues().SiteUrl));
+    OpenHelpPage(services());
 }
 
 void WordStyleRegexPinyinPart::CmdHelpRex_Click() {
