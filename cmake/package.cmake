@@ -1,6 +1,8 @@
-# The manual page, and the Debian package: `cmake --build build --target package` makes
-# quillora_<version>_<arch>.deb from the install rules (CPack's DEB generator). Its Depends are what
-# dpkg-shlibdeps finds for the two executables, plus the data the program reads at run time.
+# The manual page, the Debian package and the source tarball. `cmake --build build --target package`
+# makes quillora_<version>_<arch>.deb from the install rules (CPack's DEB generator). Its Depends are
+# what dpkg-shlibdeps finds for the two executables, plus the data the program reads at run time.
+# `cmake --build build --target package_source` makes quillora-<version>.tar.xz from the source tree
+# (CPack's source generator), in every configuration.
 
 # quillora_gzipped(<file> <variable>): the file compressed in the build folder, as Debian wants
 # documents (gzip -9n: no name or time stamp, so that each build makes the same bytes); its path
@@ -26,14 +28,38 @@ set(QUILLORA_RUNTIME_DATA_PACKAGES
   rime-data-terra-pinyin # Rime's tone-marked word list, read at run time for the tones of words
 )
 
+set(CPACK_PACKAGE_NAME quillora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch file renamer with a Simplified Chinese interface")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/data/debian/description)
+set(CPACK_PACKAGE_CONTACT "Quillora developers <quillora@users.noreply.github.com>")
+
+# The source tarball holds the source tree as it is, less what git ignores (.gitignore: the build
+# trees, the tools' cache, compile_commands.json), git's own data and editors' leftovers. The
+# expressions are matched against whole paths, so the folders at the top are anchored there.
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" source_root "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME quillora-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES
+  "^${source_root}/build[^/]*/"
+  "^${source_root}/\\.cache/"
+  "^${source_root}/\\.git(/|$)"
+  "/compile_commands\\.json$"
+  "~$" "/\\.#" "\\.sw[op]$" "/__pycache__/")
+
 # Builds with the tests carry the file layer's fault seam, fuzz and sanitizer builds their
-# instrumentation: none of them is packaged.
+# instrumentation: none of them is packaged. CPack's configuration of the Debian package is written
+# under another name there, so that CMake makes no `package` target of its own beside this one (a
+# file left by a packaging configure of the same folder is removed); the source tarball is made.
 if(QUILLORA_TESTS OR QUILLORA_FUZZ OR QUILLORA_SANITIZE)
   add_custom_target(package
     COMMAND ${CMAKE_COMMAND} -E echo
             "The package is built without the tests: configure with -DQUILLORA_TESTS=OFF, as scripts/run does."
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
+  set(CPACK_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackConfig-unpackaged.cmake)
+  file(REMOVE ${PROJECT_BINARY_DIR}/CPackConfig.cmake)
+  include(CPack)
   return()
 endif()
 
@@ -48,16 +74,12 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+# The DEB generator installs under /usr by default; CPACK_PACKAGING_INSTALL_PREFIX is left unset, as
+# CPack would apply it to the source tarball as well.
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quillora)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch file renamer with a Simplified Chinese interface")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/data/debian/description)
-set(CPACK_PACKAGE_CONTACT "Quillora developers <quillora@users.noreply.github.com>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

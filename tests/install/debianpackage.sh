@@ -3,7 +3,8 @@
 # test seam), built with `--target package`, unpacked into a scratch root. Every file is there,
 # every library of both executables is found, the desktop entry and the AppStream metadata
 # validate, the unpacked program's code finds the unpacked reader and reads a test database with
-# it, and lintian reports no error (its warnings are shown).
+# it, lintian reports no error (its warnings are shown), and the source tarball of the same
+# configure holds the source tree at its top.
 # Arguments: cmake, generator, source folder, package build folder, reader probe, test database,
 # the desktop id, the icon sizes (one argument, separated by spaces), the data packages of Depends
 # (likewise).
@@ -13,7 +14,7 @@ cmake=$1 generator=$2 source=$3 build=$4 probe=$5 database=$6 appid=$7 sizes=$8 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$build"
-rm -f "$build"/quillora_*.deb
+rm -f "$build"/quillora_*.deb "$build"/quillora-*.tar.xz
 "$cmake" -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORA_TESTS=OFF \
   -DQUILLORA_WERROR=ON > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; fail "configure"; }
 "$cmake" --build "$build" --parallel 3 --target package > "$build/package.log" 2>&1 \
@@ -78,6 +79,11 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$appid.metainfo.xml" ||
 "$probe" "$root/usr/bin" "$database" > "$root/probe.out" || fail "the unpacked reader did not list the tables"
 printf '%s\n' "$root/usr/libexec/quillora/quillora-mdb-reader" Photos 名单 > "$root/probe.expected"
 cmp -s "$root/probe.out" "$root/probe.expected" || { diff "$root/probe.expected" "$root/probe.out" >&2; fail "unexpected reader or tables"; }
+
+# The source tarball of the same configure holds the source tree at its top.
+"$cmake" --build "$build" --target package_source > "$build/package_source.log" 2>&1 \
+  || { cat "$build/package_source.log"; fail "building the source tarball"; }
+tar -tJf "$build"/quillora-*.tar.xz | grep -qx 'quillora-[^/]*/CMakeLists.txt' || fail "the source tarball has no CMakeLists.txt at its top"
 
 # lintian: no error; its warnings are shown.
 lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
