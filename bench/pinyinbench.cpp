@@ -1,14 +1,17 @@
 // Pinyin of many names: the time to convert 10,000 and N names (default 100,000), each with a
-// fresh reader (so the one-time opening of the word list is counted), for the per-character path
-// and the whole-text path (on names with many repeated words and on random characters), and the
-// time of a 10-row preview on a fresh reader. Then the accuracy of whole-text readings on the
-// tone dictionary's evaluation words (pinyin/phrasereadings.h): the share of syllables with the
-// right letters, with the right tone mark as well, and of words wholly right.
+// fresh reader (so the one-time opening of the word list is counted), with the separator "空格"
+// and on the whole-text path (on names with many repeated words and on random characters), and
+// the time of a 10-row preview on a fresh reader. Then the accuracy of both paths on the tone
+// dictionary's evaluation words (pinyin/phrasereadings.h), held out of the reader's dictionary:
+// the share of syllables with the right letters, with the right tone mark as well, and of words
+// wholly right, over all of them, over those libpinyin's word table holds and over those in
+// neither list; and the score of libpinyin's own letters on the words it holds.
 // Usage: quillora_pinyinbench [N] | --smoke N
 
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
 #include "pinyin/phrasereadings.h"
 #include "pinyin/pinyinreader.h"
+#include "pinyin/pinyinwords.h"
 #include "pinyin/syllable.h"
 
 #include <QCoreApplication>
@@ -17,7 +20,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -74,44 +80,6 @@ double timeNames(const QStringList& names, qsizetype count, const PinyinArgs& ar
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// How many syllables of the evaluation words the reader gets right. A word may have several
-// readings in the dictionary; it is scored against the one it matches best. A reading of another
-// length than the word's scores nothing.
-struct Score {
-    qsizetype words = 0;
-    qsizetype syllables = 0;
-    qsizetype letters = 0;
-    qsizetype tones = 0;
-    qsizetype wholeWords = 0;
-};
-
-Score scoreReadings(PinyinReader& reader, const PhraseReadings& dictionary) {
-    Score score;
-    for (const PhraseReading& word : dictionary.heldOut) {
-        const QStringList got = reader.textReading(dictionary.key(word));
-        qsizetype bestLetters = 0, bestTones = 0;
-        for (const QStringList& reading : dictionary.readingsOf(word)) {
-            if (got.size() != reading.size()) continue;
-            qsizetype letters = 0, tones = 0;
-            for (qsizetype k = 0; k < got.size(); ++k) {
-                letters += pinyin::toneless(got[k]) == pinyin::toneless(reading[k]);
-                tones += got[k] == reading[k];
-            }
-            if (std::pair(tones, letters) > std::pair(bestTones, bestLetters)) {
-                bestTones = tones;
-                bestLetters = letters;
-            }
-        }
-        const qsizetype length = word.length;
-        ++score.words;
-        score.syllables += length;
-        score.letters += bestLetters;
-        score.tones += bestTones;
-        score.wholeWords += bestTones == length;
-    }
-    return score;
-}
-
 // The resident memory of this process in KiB (VmRSS), 0 where /proc cannot tell.
 qint64 residentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -123,6 +91,100 @@ qint64 residentKiB() {
 
 double percent(qsizetype part, qsizetype whole) {
     return whole ? 100.0 * double(part) / double(whole) : 0.0;
+}
+
+// How many syllables of the evaluation words a reading gets right. A word may have several
+// readings in the dictionary; it is scored against the one it matches best. A reading of another
+// length than the word's scores nothing.
+struct Score {
+    qsizetype words = 0;
+    qsizetype syllables = 0;
+    qsizetype letters = 0;
+    qsizetype tones = 0;
+    qsizetype wholeWords = 0;
+
+    void add(const QStringList& got, const QList<QStringList>& readings) {
+        qsizetype bestLetters = 0, bestTones = 0;
+        for (const QStringList& reading : readings) {
+            if (got.size() != reading.size()) continue;
+            qsizetype letters = 0, tones = 0;
+            for (qsizetype k = 0; k < got.size(); ++k) {
+                letters += pinyin::toneless(got[k]) == pinyin::toneless(reading[k]);
+                tones += got[k] == reading[k];
+            }
+            if (std::pair(tones, letters) > std::pair(bestTones, bestLetters)) {
+                bestTones = tones;
+                bestLetters = letters;
+            }
+        }
+        const qsizetype length = readings.value(0).size();
+        ++words;
+        syllables += length;
+        letters += bestLetters;
+        this->tones += bestTones;
+        wholeWords += bestTones == length;
+    }
+};
+
+// The letters libpinyin's word table gives key, one text per character; none when the table does
+// not hold the word.
+std::optional<QStringList> tableLetters(QStringView key) {
+    const pinyinwords::Table& table = pinyinwords::table();
+    const auto keyOf = [&table](std::size_t w) {
+        return QStringView(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w]));
+    };
+    std::size_t lo = 0;
+    for (std::size_t count = table.count; count > 0;) {
+        const std::size_t half = count / 2;
+        const QStringView middle = keyOf(lo + half);
+        if (std::lexicographical_compare(middle.begin(), middle.end(), key.begin(), key.end())) {
+            lo += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    if (lo == table.count || keyOf(lo) != key) return std::nullopt;
+    QStringList letters;
+    for (qsizetype u = 0; u < key.size(); ++u)
+        if (!key[u].isLowSurrogate())
+            letters << QString(pinyinwords::letterText(table.letters[table.starts[lo] + std::size_t(u)]));
+    return letters;
+}
+
+// The scores of one way of reading over all evaluation words, over those in libpinyin's table and
+// over those in neither list.
+struct Scores {
+    Score all, inTable, inNeither;
+};
+
+Scores scoreReadings(const PhraseReadings& dictionary, const std::function<QStringList(QStringView)>& read,
+                     Score* tableOwn = nullptr) {
+    Scores scores;
+    for (const PhraseReading& word : dictionary.heldOut) {
+        const QStringView key = dictionary.key(word);
+        const QList<QStringList> readings = dictionary.readingsOf(word);
+        const QStringList got = read(key);
+        scores.all.add(got, readings);
+        const std::optional<QStringList> letters = tableLetters(key);
+        (letters ? scores.inTable : scores.inNeither).add(got, readings);
+        if (letters && tableOwn) tableOwn->add(*letters, readings); // only its letters count
+    }
+    return scores;
+}
+
+// The width that pads a UTF-8 label to `columns` columns where a Chinese character takes two.
+int padded(const char* label, int columns) {
+    int wide = 0;
+    for (const char* c = label; *c; ++c)
+        wide += (static_cast<unsigned char>(*c) & 0xF0) == 0xE0; // a three-byte character
+    return columns + wide;
+}
+
+void printScore(const char* label, const Score& score) {
+    std::printf("  %-*s %6lld %9lld %8.2f %% %7.2f %% %7.2f %%\n", padded(label, 40), label,
+                qlonglong(score.words), qlonglong(score.syllables), percent(score.letters, score.syllables),
+                percent(score.tones, score.syllables), percent(score.wholeWords, score.words));
 }
 
 } // namespace
@@ -154,25 +216,35 @@ int main(int argc, char** argv) {
 
     const QStringList names = makeNames(big);
     const QStringList varied = makeVariedNames(big);
+    // As names are converted by default: tone marks stripped.
+    const PinyinArgs separated{.onlyPinyin = false, .separator = u" "_s};
+    const PinyinArgs whole{.onlyPinyin = true, .separator = QString()};
     const Case cases[] = {
-        {"per character (separator \" \")", &names, {.onlyPinyin = false, .separator = u" "_s}},
-        {"whole text (only pinyin)", &names, {.onlyPinyin = true, .separator = QString()}},
-        {"whole text, random characters", &varied, {.onlyPinyin = true, .separator = QString()}},
+        {"separator \"空格\"", &names, separated},
+        {"whole text (only pinyin)", &names, whole},
+        {"separator, random characters", &varied, separated},
+        {"whole text, random characters", &varied, whole},
     };
-    std::printf("%-32s %12s %12s %8s %14s\n", "case", QByteArray::number(small).constData(),
-                QByteArray::number(big).constData(), "ratio", "10-row preview");
-    for (const Case& c : cases) {
+    std::printf("%-*s %12s %12s %8s %14s\n", padded("case", 32), "case",
+                QByteArray::number(small).constData(), QByteArray::number(big).constData(), "ratio",
+                "10-row preview");
+    double bigTimes[std::size(cases)] = {};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         qsizetype letters = 0;
         const double preview = timeNames(*c.names, 10, c.args, letters);
         const double tSmall = timeNames(*c.names, small, c.args, letters);
         const double tBig = timeNames(*c.names, big, c.args, letters);
-        std::printf("%-32s %11.3fs %11.3fs %7.2fx %12.2fms\n", c.label, tSmall, tBig, tBig / tSmall,
-                    preview * 1e3);
+        bigTimes[i] = tBig;
+        std::printf("%-*s %11.3fs %11.3fs %7.2fx %12.2fms\n", padded(c.label, 32), c.label, tSmall, tBig,
+                    tBig / tSmall, preview * 1e3);
         if (letters == 0) {
             std::printf("FAILED no pinyin produced\n");
             return 1;
         }
     }
+    std::printf("separator path over whole-text path at %d names: %.2fx (names), %.2fx (random characters)\n",
+                big, bigTimes[0] / bigTimes[1], bigTimes[2] / bigTimes[3]);
 
     const PhraseReadings evaluation = LoadPhraseReadings(DefaultPhraseDictionary(), EvaluationWords::HeldOut);
     if (evaluation.heldOut.isEmpty()) {
@@ -181,12 +253,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     PinyinReader reader({.evaluation = EvaluationWords::HeldOut});
-    const Score score = scoreReadings(reader, evaluation);
-    std::printf("accuracy on %lld evaluation words (%lld syllables) held out of the tone dictionary:\n"
-                "  letters %.2f %%, tones %.2f %%, whole words %.2f %%\n",
-                qlonglong(score.words), qlonglong(score.syllables), percent(score.letters, score.syllables),
-                percent(score.tones, score.syllables), percent(score.wholeWords, score.words));
-    if (score.letters == 0) {
+    Score tableOwn;
+    const Scores wholeScores = scoreReadings(
+        evaluation, [&reader](QStringView key) { return reader.textReading(key); }, &tableOwn);
+    const PinyinArgs separatedWithTones{.onlyPinyin = false, .separator = u" "_s, .keepTones = true};
+    const Scores separatedScores = scoreReadings(evaluation, [&reader, &separatedWithTones](QStringView key) {
+        return ConvertToPinYin(reader, key.toString(), separatedWithTones).split(u' ', Qt::SkipEmptyParts);
+    });
+    std::printf("accuracy on the evaluation words held out of the tone dictionary:\n"
+                "  %-40s %6s %9s %10s %9s %9s\n",
+                "path, words", "words", "syllables", "letters", "tones", "whole");
+    printScore("whole text, all", wholeScores.all);
+    printScore("whole text, in libpinyin's table", wholeScores.inTable);
+    printScore("whole text, in neither list", wholeScores.inNeither);
+    printScore("separator \"空格\", all", separatedScores.all);
+    printScore("separator \"空格\", in libpinyin's table", separatedScores.inTable);
+    printScore("separator \"空格\", in neither list", separatedScores.inNeither);
+    std::printf("  libpinyin's own letters on the words of its table: %.2f %%\n",
+                percent(tableOwn.letters, tableOwn.syllables));
+    if (wholeScores.all.letters == 0 || separatedScores.all.letters == 0) {
         std::printf("FAILED no evaluation word read\n");
         return 1;
     }

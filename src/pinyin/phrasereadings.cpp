@@ -168,6 +168,8 @@ private:
         const Marked& marked = marked_[std::size_t(at)];
         if (simplified == U'一' && marked.letters == u"yi") return outputOfText(u"yī");
         if (simplified == U'不' && marked.letters == u"bu") return outputOfText(u"bù");
+        // The erhua r is written as the syllable of its character, er without tone.
+        if (marked.letters == u"r") return outputOfText(u"er");
         // The mainland readings of the character and of its simplified form, the character's own first.
         QVarLengthArray<quint16, 16> readings;
         for (const char32_t c : {original, simplified}) {
@@ -175,8 +177,7 @@ private:
                 if (!readings.contains(id)) readings.append(id);
             if (original == simplified) break;
         }
-        if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))) ||
-            marked.letters == u"r")
+        if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))))
             return outputOfMarked(at);
         const auto sameLetters = [&](quint16 id) {
             return marked.unihanLetters >= 0 && unihan_.letters[id] == marked.unihanLetters;

@@ -10,8 +10,8 @@
 //   综 zòng, 和 hàn), its syllable is not among the mainland readings of the character or of its
 //   simplified form (unihan::mainlandReadings: today's mainland references): it becomes the first
 //   of those with the same letters (a toned one first), else the first of them. A neutral tone on
-//   letters they hold stays, and so does the erhua r; a character they do not list keeps the
-//   dictionary's syllable.
+//   letters they hold stays; a character they do not list keeps the dictionary's syllable;
+// - the erhua r is written as its character's own syllable, er without tone (一点儿 yī diǎn er).
 // Words are keyed by their characters mapped to simplified script one by one (SimplifiedCharacter),
 // so that a simplified text finds the dictionary's traditional words; a word's readings keep the
 // file's order, without repeats, the first MaxReadings of them.

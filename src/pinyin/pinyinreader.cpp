@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
         quint32 count;
     };
 
-    void build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf, quint16 erhua);
+    void build(const PhraseReadings& dictionary, int erhua);
 
     // The syllables counted on c, in ascending order. Each answer holds until the next question.
     std::span<const Counted> syllables(char32_t c) {
@@ -99,8 +100,7 @@ private:
     void make(Group& group);
 
     const PhraseReadings* dictionary_ = nullptr;
-    const std::vector<quint16>* lettersOf_ = nullptr;
-    quint16 erhua_ = 0;
+    int erhua_ = -1;            // the erhua syllable er, or -1
     NumberMap<quint32> groups_; // each character's group
     std::vector<Group> groupList_;
     std::vector<quint32> places_; // by group, where its character stands: word << 4 | position
@@ -120,10 +120,8 @@ QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& d
     return characters;
 }
 
-void CharacterCounts::build(const PhraseReadings& dictionary, const std::vector<quint16>& lettersOf,
-                            quint16 erhua) {
+void CharacterCounts::build(const PhraseReadings& dictionary, int erhua) {
     dictionary_ = &dictionary;
-    lettersOf_ = &lettersOf;
     erhua_ = erhua;
     // Each character's group and how often it stands in the words, then where.
     for (const PhraseReading& word : dictionary.words) {
@@ -170,8 +168,8 @@ void CharacterCounts::make(Group& group) {
         const PhraseReading& word = dictionary_->words[places_[p] >> 4];
         const qsizetype k = places_[p] & 0xF;
         const std::span<const quint16> ids = dictionary_->reading(word, 0);
-        // The erhua r belongs to the words that write it, never to 儿 standing alone.
-        if ((*lettersOf_)[ids[std::size_t(k)]] != erhua_) singles.append(ids[std::size_t(k)]);
+        // The erhua er belongs to the words that write it, never to 儿 standing alone.
+        if (ids[std::size_t(k)] != erhua_) singles.append(ids[std::size_t(k)]);
         if (k + 1 < word.length) {
             const auto characters = keyCharacters(*dictionary_, word);
             pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
@@ -326,6 +324,7 @@ struct PinyinReader::WordList {
     std::vector<quint16> lettersOf; // letter id of each of the dictionary's syllables
     const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
     CharacterCounts counts; // syllables by character and by pair of characters
+    int erhua = -1;         // the syllable id of the erhua er, or -1
 
     quint16 letterId(const QString& text) {
         const auto it = letterIds.constFind(text);
@@ -335,14 +334,22 @@ struct PinyinReader::WordList {
     }
 
     // The most likely syllable of character at in the simplified text, among those with the given
-    // letters (-1: any letters); -1 when the tone dictionary has none.
-    int likelySyllable(const QList<uint>& text, qsizetype at, int letter) {
-        const auto fits = [&](quint16 syllable) { return letter < 0 || lettersOf[syllable] == letter; };
+    // letters (-1: any letters); -1 when the tone dictionary has none. The erhua er fits only a
+    // character that ends its word, after a character that the dictionary's words never follow
+    // with 儿 read otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér).
+    int likelySyllable(std::span<const uint> text, qsizetype at, int letter, bool wordEnd) {
+        bool erhuaFits = wordEnd;
+        if (at > 0)
+            for (const auto& pair : counts.pairs(text[at - 1], text[at]))
+                erhuaFits = erhuaFits && quint16(pair.item) == erhua;
+        const auto fits = [&](quint16 syllable) {
+            return (letter < 0 || lettersOf[syllable] == letter) && (erhuaFits || syllable != erhua);
+        };
         Tally tally;
         if (at > 0)
             for (const auto& pair : counts.pairs(text[at - 1], text[at]))
                 if (fits(quint16(pair.item))) tally.add(quint16(pair.item), pair.count);
-        if (at + 1 < text.size())
+        if (at + 1 < qsizetype(text.size()))
             for (const auto& pair : counts.pairs(text[at], text[at + 1]))
                 if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), pair.count);
         if (const int best = tally.best(); best >= 0) return best;
@@ -377,6 +384,10 @@ struct PinyinReader::WordList {
     }
 
     void build();
+    void readRun(std::span<const uint> run, std::span<QString> out);
+    bool isWord(std::span<const uint> keys);
+    void applyGrammar(std::span<const uint> keys, std::span<const qsizetype> wordStarts,
+                      std::span<QString> out);
 };
 
 void PinyinReader::WordList::build() {
@@ -386,7 +397,8 @@ void PinyinReader::WordList::build() {
     for (const QString& syllable : std::as_const(dictionary.syllables))
         lettersOf.push_back(letterId(pinyin::toneless(syllable)));
 
-    counts.build(dictionary, lettersOf, letterId(QStringLiteral("r")));
+    erhua = int(dictionary.syllables.indexOf(QStringLiteral("er")));
+    counts.build(dictionary, erhua);
 }
 
 PinyinReader::PinyinReader() = default;
@@ -412,26 +424,76 @@ PinyinReader::WordList& PinyinReader::words() {
     return *words_;
 }
 
-QStringList PinyinReader::textReading(QStringView text) {
-    QStringList out;
+QStringList PinyinReader::readingsInContext(QStringView text) {
     const QList<uint> cps = text.toUcs4();
-    const qsizetype n = cps.size();
-    const auto single = [&out](char32_t c) {
-        if (const QStringView r = characterReading(c); !r.isEmpty()) out << r.toString();
-    };
-    WordList& words = this->words();
-    // The text in simplified characters, and where each character starts in it.
-    QList<uint> keys(n);
+    QStringList out(cps.size());
+    for (qsizetype i = 0; i < cps.size();) {
+        if (characterReading(cps[i]).isEmpty()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < cps.size() && !characterReading(cps[end]).isEmpty())
+            ++end;
+        words().readRun(std::span<const uint>(cps.constData() + i, std::size_t(end - i)),
+                        std::span<QString>(out.data() + i, std::size_t(end - i)));
+        i = end;
+    }
+    return out;
+}
+
+QStringList PinyinReader::textReading(QStringView text) {
+    QStringList out = readingsInContext(text);
+    out.removeIf([](const QString& reading) { return reading.isEmpty(); });
+    return out;
+}
+
+namespace {} // namespace
+
+// Whether the characters (in simplified script) are a word of either list.
+bool PinyinReader::WordList::isWord(std::span<const uint> keys) {
+    QString text;
+    std::vector<qsizetype> starts{0};
+    for (const uint c : keys) {
+        text += QChar::fromUcs4(c);
+        starts.push_back(text.size());
+    }
+    return dictionary.find(text) || longestTableWord(text, starts).length == qsizetype(keys.size());
+}
+
+// Readings that grammar gives and no word list does, over the readings of a run whose characters
+// (in simplified script) were read in words starting at wordStarts.
+void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<const qsizetype> wordStarts,
+                                          std::span<QString> out) {
+    const qsizetype n = qsizetype(keys.size());
+    for (qsizetype k = 2; k < n; ++k) {
+        // 地 in no word of its own after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地) or after an
+        // adjective that has one (高兴地: 高高兴兴) is the particle that makes them adverbs: de.
+        const std::size_t at = std::size_t(k);
+        const bool alone = wordStarts[at] == k && (k + 1 == n || wordStarts[at + 1] == k + 1);
+        if (keys[at] != U'地' || !alone) continue;
+        const bool reduplication = keys[at - 1] == keys[at - 2];
+        const bool reduplicable =
+            !reduplication && wordStarts[at - 1] == k - 2 &&
+            isWord(std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});
+        if (reduplication || reduplicable) out[at] = QStringLiteral("de");
+    }
+}
+
+void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QString> out) {
+    const qsizetype n = qsizetype(run.size());
+    // The run in simplified characters, and where each character starts in it.
+    std::vector<uint> keys(std::size_t(n), 0);
     QString simplified;
-    simplified.reserve(text.size());
-    out.reserve(n);
+    simplified.reserve(n * 2);
     for (qsizetype i = 0; i < n; ++i) {
-        keys[i] = SimplifiedCharacter(cps[i]);
-        simplified += QChar::fromUcs4(keys[i]);
+        keys[std::size_t(i)] = SimplifiedCharacter(run[std::size_t(i)]);
+        simplified += QChar::fromUcs4(keys[std::size_t(i)]);
     }
     std::vector<qsizetype> starts(std::size_t(n) + 1, 0);
     for (qsizetype i = 0; i < n; ++i)
-        starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[i] > 0xFFFF ? 2 : 1);
+        starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[std::size_t(i)] > 0xFFFF ? 2 : 1);
+    std::vector<qsizetype> wordStarts(std::size_t(n), 0); // where the word of each character begins
 
     qsizetype i = 0;
     while (i < n) {
@@ -439,23 +501,19 @@ QStringList PinyinReader::textReading(QStringView text) {
         const std::span<const qsizetype> from = std::span<const qsizetype>(starts).subspan(std::size_t(i));
         const QStringView rest = QStringView(simplified).sliced(starts[std::size_t(i)]);
         const PhraseReading* found = nullptr;
-        const qsizetype inDictionary = words.longestDictionaryWord(
-            std::span<const uint>(keys).subspan(std::size_t(i)), rest, from, found);
+        const qsizetype inDictionary =
+            longestDictionaryWord(std::span<const uint>(keys).subspan(std::size_t(i)), rest, from, found);
         const TableWord inTable =
             i + 1 < n
                 ? longestTableWord(rest, from.first(std::min<std::size_t>(from.size(), MaxPhraseLength + 1)))
                 : TableWord();
-        const qsizetype length = std::max(inDictionary, inTable.length);
-        if (length == 0) {
-            // A character without a reading of its own (a letter, a sign) stays without one, even
-            // where the tone dictionary spells it in some word (牛Ｂ).
-            if (characterReading(cps[i]).isEmpty()) {
-                // nothing to read
-            } else if (const int syllable = words.likelySyllable(keys, i, -1); syllable >= 0) {
-                out << words.dictionary.syllables[syllable];
-            } else {
-                single(cps[i]);
-            }
+        const qsizetype length = std::max<qsizetype>({inDictionary, inTable.length, 1});
+        for (qsizetype k = 0; k < length; ++k)
+            wordStarts[std::size_t(i + k)] = i;
+        if (length == 1) {
+            const int syllable = likelySyllable(keys, i, -1, true);
+            out[std::size_t(i)] = syllable >= 0 ? dictionary.syllables[syllable]
+                                                : characterReading(run[std::size_t(i)]).toString();
             ++i;
             continue;
         }
@@ -470,22 +528,23 @@ QStringList PinyinReader::textReading(QStringView text) {
         }
         std::span<const quint16> reading;
         for (qsizetype r = 0; found && r < qsizetype(found->readingCount) && reading.empty(); ++r) {
-            const std::span<const quint16> candidate = words.dictionary.reading(*found, r);
-            if (letters.isEmpty() ||
-                std::equal(candidate.begin(), candidate.end(), letters.begin(),
-                           [&](quint16 s, quint16 l) { return words.lettersOf[s] == l; }))
+            const std::span<const quint16> candidate = dictionary.reading(*found, r);
+            if (letters.isEmpty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
+                                                [&](quint16 s, quint16 l) { return lettersOf[s] == l; }))
                 reading = candidate;
         }
         for (qsizetype k = 0; k < length; ++k) {
+            QString& syllable = out[std::size_t(i + k)];
             if (!reading.empty()) {
-                out << words.dictionary.syllables[reading[std::size_t(k)]];
-            } else if (const int syllable = words.likelySyllable(keys, i + k, letters[k]); syllable >= 0) {
-                out << words.dictionary.syllables[syllable];
+                syllable = dictionary.syllables[reading[std::size_t(k)]];
+            } else if (const int likely = likelySyllable(keys, i + k, letters[k], k + 1 == length);
+                       likely >= 0) {
+                syllable = dictionary.syllables[likely];
             } else {
-                out << words.unihanToned(cps[i + k], letters[k], k == 0);
+                syllable = unihanToned(run[std::size_t(i + k)], letters[k], k == 0);
             }
         }
         i += length;
     }
-    return out;
+    applyGrammar(keys, wordStarts, out);
 }

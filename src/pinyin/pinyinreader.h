@@ -5,11 +5,14 @@
 // kMandarin reading. 〇 and ○, the zero of written numbers, which Unihan gives no reading, read
 // líng as 零 does.
 //
-// A whole text is read word by word, so that a character with several readings takes the one its
-// word needs (银行 yínháng, not yínxíng). The words are libpinyin's word list (compiled in at build
-// time, pinyinwords.h) and the words of a tone-marked pinyin dictionary (phrasereadings.h), both
-// keyed by simplified characters: from the left, the longest word of either list that starts at a
-// character (every length is tried, up to the longest word), else the character alone.
+// A text is read in context: each run of characters that have a reading (Han characters) is read
+// word by word, so that a character with several readings takes the one its word needs (银行
+// yínháng, not yínxíng); any other character (a digit, a letter, a blank, a sign) ends the run and
+// has no reading (银行2024年报 reads 银行 and 年报 as words). The words are libpinyin's word list
+// (compiled in at build time, pinyinwords.h) and the words of a tone-marked pinyin dictionary
+// (phrasereadings.h), both keyed by simplified characters: from the left, the longest word of
+// either list that starts at a character (every length is tried, up to the longest word), else
+// the character alone.
 // - A word of the tone dictionary takes its first reading with the letters of libpinyin's first
 //   pronunciation of the word, or its first reading when libpinyin lacks the word.
 // - Any other word takes libpinyin's letters; each syllable's tone is the one the tone
@@ -19,8 +22,11 @@
 // - A character in no word is read the same way without the letters given: the reading the tone
 //   dictionary's words give it most often next to the same neighbour, else in any word, else its
 //   kMandarin reading.
+// - Grammar gives what no word list does: 地 in no word, after a reduplication or another word
+//   (慢慢地, 高兴地), is the particle de. The erhua 儿 that ends a word (一点儿) reads er, without
+//   tone, as the tone dictionary's words give it (phrasereadings.h).
 //
-// The tone dictionary is read once, lazily, on the first whole-text reading, from its installed
+// The tone dictionary is read once, lazily, on the first reading of a Han character, from its installed
 // file. When it cannot be read, libpinyin's words are used alone, with tones from Unihan. Reading
 // single characters never reads it.
 
@@ -51,8 +57,13 @@ public:
     // (letters, digits, punctuation, characters the table does not hold).
     static QStringView characterReading(char32_t c);
 
-    // The syllables of a whole text, read by words as described above; characters without a
-    // reading are left out. Reads the tone dictionary the first time.
+    // The reading of every character of a text in context, as described above: one entry per code
+    // point (a surrogate pair is one, an unpaired surrogate one), aligned with them; empty for a
+    // character without a reading. Reads the tone dictionary the first time the text holds a
+    // character with a reading.
+    QStringList readingsInContext(QStringView text);
+
+    // The syllables of a whole text: readingsInContext without the characters that have none.
     QStringList textReading(QStringView text);
 
 private:

@@ -54,7 +54,8 @@ void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, Q
 }
 
 // The reader over the dictionary as a file: each word read alone gives a syllable for each of its
-// characters at most, none empty, and so do all of them read as one text.
+// characters at most, none empty, and so do all of them read as one text, whose readings in
+// context stand beside its characters.
 void checkReader(const QByteArray& file, const PhraseReadings& kept) {
     static QTemporaryFile dictionary; // one file for the run, rewritten for each input
     if (!dictionary.isOpen() && !dictionary.open()) return;
@@ -75,6 +76,12 @@ void checkReader(const QByteArray& file, const PhraseReadings& kept) {
     FUZZ_CHECK(syllables.size() <= all.toUcs4().size());
     for (const QString& syllable : syllables)
         FUZZ_CHECK(!syllable.isEmpty());
+    // In context: one reading per character, there exactly where the character has one alone.
+    const QList<uint> characters = all.toUcs4();
+    const QStringList readings = reader.readingsInContext(all);
+    FUZZ_CHECK(readings.size() == characters.size());
+    for (qsizetype i = 0; i < readings.size() && i < characters.size(); ++i)
+        FUZZ_CHECK(readings[i].isEmpty() == PinyinReader::characterReading(characters[i]).isEmpty());
 }
 
 } // namespace

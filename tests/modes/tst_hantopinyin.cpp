@@ -1,5 +1,6 @@
-// Pinyin of names and texts: the conversion options, the tone tables, tone stripping that never
-// touches passed-through text, and the frame's boxes as conversion arguments.
+// Pinyin of names and texts: the conversion options over readings in context, the tone tables,
+// tone stripping that never touches passed-through text, and the frame's boxes as conversion
+// arguments.
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
 #include "modes/word_style_regex_pinyin/pinyinoptions.h"
 #include "pinyin/pinyinreader.h"
@@ -88,34 +89,83 @@ private slots:
         QCOMPARE(AdjustPhoneticNotation(text, pn), adjusted);
     }
 
+    // Every form reads each character in its word, with or without a separator, as initials,
+    // with characters without a reading kept or dropped, with or without tones.
     void convertToPinYin_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("onlyPinyin");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<bool>("keepTones");
         QTest::addColumn<bool>("initials");
+        QTest::addColumn<bool>("oneLetter");
         QTest::addColumn<QString>("pinyin");
         QTest::newRow("digits of a name kept")
-            << u"file2山"_s << false << QString() << false << false << u"file2shan"_s;
+            << u"file2山"_s << false << QString() << false << false << false << u"file2shan"_s;
         QTest::newRow("accented letters kept")
-            << u"café山"_s << false << QString() << false << false << u"caféshan"_s;
+            << u"café山"_s << false << QString() << false << false << false << u"caféshan"_s;
         QTest::newRow("tone digits in text kept")
-            << u"a1水"_s << false << QString() << false << false << u"a1shui"_s;
-        QTest::newRow("tones kept") << u"山水"_s << false << u" "_s << true << false << u"shān shuǐ"_s;
-        QTest::newRow("initial of a toned vowel") << u"安"_s << false << QString() << false << true << u"a"_s;
-        QTest::newRow("m with acute stripped") << u"呣"_s << false << QString() << false << false << u"m"_s;
+            << u"a1水"_s << false << QString() << false << false << false << u"a1shui"_s;
+        QTest::newRow("tones kept") << u"山水"_s << false << u" "_s << true << false << false
+                                    << u"shān shuǐ"_s;
+        QTest::newRow("initial of a toned vowel")
+            << u"安"_s << false << QString() << false << true << false << u"a"_s;
+        QTest::newRow("m with acute stripped")
+            << u"呣"_s << false << QString() << false << false << false << u"m"_s;
         QTest::newRow("n with grave outside the BMP stripped")
-            << u"\U00020BBE"_s << false << QString() << false << false << u"n"_s;
+            << u"\U00020BBE"_s << false << QString() << false << false << false << u"n"_s;
         QTest::newRow("ideographic zero of a year")
-            << u"二〇二三年"_s << false << QString() << false << false << u"erlingersannian"_s;
+            << u"二〇二三年"_s << false << QString() << false << false << false << u"erlingersannian"_s;
         QTest::newRow("whole text stripped")
-            << u"绿色银行"_s << true << QString() << false << false << u"lvseyinhang"_s;
+            << u"绿色银行"_s << true << QString() << false << false << false << u"lvseyinhang"_s;
         QTest::newRow("whole text with tones")
-            << u"银行"_s << true << QString() << true << false << u"yínháng"_s;
-        QTest::newRow("separator takes the per-character path")
-            << u"银行"_s << true << u"-"_s << true << false << u"yín-xíng"_s;
+            << u"银行"_s << true << QString() << true << false << false << u"yínháng"_s;
         QTest::newRow("only characters without reading")
-            << u"photo"_s << true << u" "_s << false << false << QString();
+            << u"photo"_s << true << u" "_s << false << false << false << QString();
+        // Polyphonic characters in their words, on every path.
+        QTest::newRow("银行, as names are by default")
+            << u"银行"_s << false << QString() << false << false << false << u"yinhang"_s;
+        QTest::newRow("银行, separator")
+            << u"银行"_s << false << u" "_s << true << false << false << u"yín háng"_s;
+        QTest::newRow("银行, separator, only pinyin")
+            << u"银行"_s << true << u"-"_s << true << false << false << u"yín-háng"_s;
+        QTest::newRow("重庆, as names are by default")
+            << u"重庆"_s << false << QString() << false << false << false << u"chongqing"_s;
+        QTest::newRow("重庆, separator")
+            << u"重庆"_s << false << u"-"_s << true << false << false << u"chóng-qìng"_s;
+        QTest::newRow("长大") << u"长大"_s << false << u" "_s << false << false << false << u"zhang da"_s;
+        QTest::newRow("长度") << u"长度"_s << false << u" "_s << false << false << false << u"chang du"_s;
+        QTest::newRow("音乐") << u"音乐"_s << false << QString() << true << false << false << u"yīnyuè"_s;
+        QTest::newRow("快乐") << u"快乐"_s << false << u"-"_s << true << false << false << u"kuài-lè"_s;
+        QTest::newRow("行长, initials")
+            << u"行长"_s << false << QString() << false << true << false << u"hzh"_s;
+        QTest::newRow("行长, one-letter initials")
+            << u"行长"_s << false << u"-"_s << false << true << true << u"h-z"_s;
+        QTest::newRow("还款") << u"还款"_s << true << u" "_s << true << false << false << u"huán kuǎn"_s;
+        QTest::newRow("会计, initials")
+            << u"会计"_s << false << QString() << false << true << false << u"kj"_s;
+        QTest::newRow("会计, only pinyin")
+            << u"会计"_s << true << u"-"_s << true << false << false << u"kuài-jì"_s;
+        QTest::newRow("朝阳") << u"朝阳"_s << true << u" "_s << true << false << false << u"cháo yáng"_s;
+        QTest::newRow("重新, initials")
+            << u"重新"_s << false << QString() << false << true << false << u"chx"_s;
+        QTest::newRow("重新, one-letter initials")
+            << u"重新"_s << false << u" "_s << false << true << true << u"c x"_s;
+        QTest::newRow("一行人") << u"一行人"_s << false << u" "_s << true << false << false
+                                << u"yī xíng rén"_s;
+        // A character without a reading ends a run of words and is kept or dropped.
+        QTest::newRow("mixed name, as names are by default")
+            << u"银行2024年报.pdf"_s << false << QString() << false << false << false
+            << u"yinhang2024nianbao.pdf"_s;
+        QTest::newRow("mixed name, separator") << u"银行2024年报.pdf"_s << false << u"-"_s << false << false
+                                               << false << u"yin-hang-2-0-2-4-nian-bao-.-p-d-f"_s;
+        QTest::newRow("mixed name, only pinyin")
+            << u"银行2024年报.pdf"_s << true << u" "_s << true << false << false << u"yín háng nián bào"_s;
+        QTest::newRow("letters first, separator") << u"IMG_重庆.jpg"_s << false << u"-"_s << true << false
+                                                  << false << u"I-M-G-_-chóng-qìng-.-j-p-g"_s;
+        QTest::newRow("letters first, initials")
+            << u"IMG_重庆.jpg"_s << false << QString() << false << true << false << u"IMG_chq.jpg"_s;
+        QTest::newRow("letters first, one-letter initials, only pinyin")
+            << u"IMG_重庆.jpg"_s << true << u" "_s << false << true << true << u"c q"_s;
     }
     void convertToPinYin() {
         QFETCH(QString, text);
@@ -123,12 +173,13 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(bool, keepTones);
         QFETCH(bool, initials);
+        QFETCH(bool, oneLetter);
         QFETCH(QString, pinyin);
         const PinyinArgs args{.onlyPinyin = onlyPinyin,
                               .separator = separator,
                               .keepTones = keepTones,
                               .initials = initials,
-                              .oneLetter = false};
+                              .oneLetter = oneLetter};
         QCOMPARE(ConvertToPinYin(reader, text, args), pinyin);
     }
 

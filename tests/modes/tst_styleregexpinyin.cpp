@@ -283,14 +283,15 @@ void TestStyleRegexPinyin::regexRun() {
 void TestStyleRegexPinyin::pinyinPreview() {
     QStringList names;
     for (int i = 1; i <= 12; ++i)
-        names << u"中文%1.jpg"_s.arg(i);
+        names << u"重庆%1.jpg"_s.arg(i);
     Tab t;
     QVERIFY(t.open(8, specsOf(names), {}));
     t.w.ChHanToPY->setChecked(true); // empties the list: it is read again
     fillList(t.w, t.root(), names);
     t.part().CmdHtoPYPre_Click();
-    QCOMPARE(t.w.MSFlexGrid1->textMatrix(10, ColCurName), u"zhongwen10"_s);
-    QCOMPARE(t.w.MSFlexGrid1->textMatrix(11, ColCurName), u"中文11"_s);
+    // The tab's default boxes: the name read in context, tones stripped.
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(10, ColCurName), u"chongqing10"_s);
+    QCOMPARE(t.w.MSFlexGrid1->textMatrix(11, ColCurName), u"重庆11"_s);
     QCOMPARE(t.files(), expected(specsOf(names)));
 }
 
@@ -408,14 +409,14 @@ void TestStyleRegexPinyin::viewLearnsOfEveryRow() {
 
 void TestStyleRegexPinyin::pinyinTextFiles() {
     Tab t;
-    QVERIFY(t.open(8, {u"a.txt=中\r\n文"_s, u"b.txt=中"_s, u"b_转换.txt=old"_s, u"e.txt"_s}, {}));
+    QVERIFY(t.open(8, {u"a.txt=中\r\n银行"_s, u"b.txt=中"_s, u"b_转换.txt=old"_s, u"e.txt"_s}, {}));
     t.w.ChHanToPY->setChecked(true);
     t.w.OptDocument->setChecked(true);
     QVERIFY(!t.w.ChHtoPYDoc->isEnabled());
     fillList(t.w, t.root(), {u"a.txt"_s, u"b.txt"_s, u"e.txt"_s});
     t.part().CmdRename2_Click();
     // To a copy: the source stays, an existing copy is never overwritten, an empty file is skipped.
-    QCOMPARE(t.files(), expected({u"a.txt=中\r\n文"_s, u"a_转换.txt=zhōng\r\nwén"_s, u"b.txt=中"_s,
+    QCOMPARE(t.files(), expected({u"a.txt=中\r\n银行"_s, u"a_转换.txt=zhōng\r\nyín háng"_s, u"b.txt=中"_s,
                                   u"b_转换.txt=old"_s, u"e.txt"_s}));
     QCOMPARE(t.w.MSFlexGrid1->textMatrix(2, ColInfo), u"转换后的文件已存在，未转换"_s);
 
@@ -423,7 +424,7 @@ void TestStyleRegexPinyin::pinyinTextFiles() {
     t.w.ChOverWr->setChecked(true);
     fillList(t.w, t.root(), {u"b.txt"_s});
     t.part().CmdRename2_Click();
-    QCOMPARE(t.files(), expected({u"a.txt=中\r\n文"_s, u"a_转换.txt=zhōng\r\nwén"_s, u"b.txt=zhōng"_s,
+    QCOMPARE(t.files(), expected({u"a.txt=中\r\n银行"_s, u"a_转换.txt=zhōng\r\nyín háng"_s, u"b.txt=zhōng"_s,
                                   u"b_转换.txt=old"_s, u"e.txt"_s}));
 }
 

@@ -115,9 +115,9 @@ private slots:
         QTest::newRow("Taiwan's reading beside the mainland's")
             << "頭髮\ttou2 fa3\n綜合\tzong4 he2\n"_ba << QStringList{u"头发=tóu fà"_s, u"综合=zōng hé"_s};
         QTest::newRow("letters the mainland lacks") << "不和\tbu4 han4\n"_ba << QStringList{u"不和=bù hé"_s};
-        QTest::newRow("neutral tone and erhua kept")
+        QTest::newRow("neutral tone kept, erhua as er")
             << "朋友\tpeng2 you5\n一點兒\tyi4 dian3 r5\n"_ba
-            << QStringList{u"朋友=péng you"_s, u"一点儿=yī diǎn r"_s};
+            << QStringList{u"朋友=péng you"_s, u"一点儿=yī diǎn er"_s};
         QTest::newRow("readings gathered, repeats dropped")
             << "朋友\tpeng2 you3\n朋友\tpeng2 you5\n朋友\tpeng2 you3\n"_ba
             << QStringList{u"朋友=péng yǒu|péng you"_s};

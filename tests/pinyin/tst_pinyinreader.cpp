@@ -1,5 +1,5 @@
-// Readings of single characters from the compiled-in table, of whole texts by words (longest
-// words, tones from the tone dictionary, its fallbacks and its held-out words), the compiled-in
+// Readings of single characters from the compiled-in table, of texts in context (longest words,
+// tones from the tone dictionary, grammar, its fallbacks and its held-out words), the compiled-in
 // table of libpinyin's words, and the reader's own tone stripping.
 #include "pinyin/pinyinreader.h"
 #include "pinyin/pinyinwords.h"
@@ -56,6 +56,9 @@ private slots:
             << u"如花似玉"_s << QStringList{u"rú"_s, u"huā"_s, u"sì"_s, u"yù"_s};
         QTest::newRow("longest word: 朝令夕改")
             << u"朝令夕改"_s << QStringList{u"zhāo"_s, u"lìng"_s, u"xī"_s, u"gǎi"_s};
+        // A shorter word where the longest word beginning alike (着地还钱) does not fit the text.
+        QTest::newRow("longest word that fits: 飞机着地后")
+            << u"飞机着地后"_s << QStringList{u"fēi"_s, u"jī"_s, u"zháo"_s, u"dì"_s, u"hòu"_s};
         // A word's tones from the tone dictionary, not the character's first reading.
         QTest::newRow("tones: 为人") << u"为人"_s << QStringList{u"wéi"_s, u"rén"_s};
         QTest::newRow("tones: 爱好") << u"爱好"_s << QStringList{u"ài"_s, u"hào"_s};
@@ -68,11 +71,31 @@ private slots:
         QTest::newRow("ideographic zero in a year")
             << u"二〇二三年"_s << QStringList{u"èr"_s, u"líng"_s, u"èr"_s, u"sān"_s, u"nián"_s};
         QTest::newRow("traditional text") << u"頭髮"_s << QStringList{u"tóu"_s, u"fà"_s};
+        // Grammar: 地 after a reduplication or an adjective that has one is de, else dì; the erhua
+        // 儿 ending a word is er without tone, other 儿 ér.
+        QTest::newRow("地 after a reduplication") << u"慢慢地"_s << QStringList{u"màn"_s, u"man"_s, u"de"_s};
+        QTest::newRow("地 after an adjective") << u"高兴地"_s << QStringList{u"gāo"_s, u"xìng"_s, u"de"_s};
+        QTest::newRow("地 of a place") << u"拍摄地"_s << QStringList{u"pāi"_s, u"shè"_s, u"dì"_s};
+        QTest::newRow("地 in a word") << u"高兴地图"_s << QStringList{u"gāo"_s, u"xìng"_s, u"dì"_s, u"tú"_s};
+        QTest::newRow("erhua") << u"一点儿"_s << QStringList{u"yī"_s, u"diǎn"_s, u"er"_s};
+        QTest::newRow("erhua of a word the tone dictionary lacks")
+            << u"去哪儿"_s << QStringList{u"qù"_s, u"nǎ"_s, u"er"_s};
+        QTest::newRow("儿 that is no erhua") << u"女儿"_s << QStringList{u"nǚ"_s, u"ér"_s};
+        // A character without a reading ends the run: its neighbours are read as words of their own.
+        QTest::newRow("runs") << u"银行2024年报"_s << QStringList{u"yín"_s, u"háng"_s, u"nián"_s, u"bào"_s};
     }
     void textReading() {
         QFETCH(QString, text);
         QFETCH(QStringList, syllables);
         QCOMPARE(reader.textReading(text), syllables);
+    }
+
+    // One reading per code point, aligned with the text: empty for a character without one.
+    void readingsInContext() {
+        QCOMPARE(reader.readingsInContext(u"IMG_银行😀𠀀.jpg"_s),
+                 (QStringList{{}, {}, {}, {}, u"yín"_s, u"háng"_s, {}, u"hē"_s, {}, {}, {}, {}}));
+        QCOMPARE(reader.readingsInContext(u"\xD800行"_s), (QStringList{{}, u"xíng"_s}));
+        QCOMPARE(reader.readingsInContext(QString()), QStringList());
     }
 
     // Without the tone dictionary whole texts are still read by libpinyin's words, with each

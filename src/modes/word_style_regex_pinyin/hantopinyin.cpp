@@ -39,21 +39,21 @@ QString CHanToPinYin::initialOf(const QString& reading) const {
 
 QString CHanToPinYin::GetPinYin(const QString& HzStr, ToneMarks tones) const {
     if (HzStr.isEmpty()) return {};
-    const auto finish = [tones](const QString& syllable) {
-        return tones == ToneMarks::Strip ? pinyin::toneless(syllable) : syllable;
-    };
+    const QStringList readings = reader_.readingsInContext(HzStr);
     QStringList pieces;
-    if (!UseSeperator && !InitialOnly && OnlyPy) {
-        for (const QString& syllable : reader_.textReading(HzStr))
-            pieces << finish(syllable);
-        return pieces.join(QString());
-    }
-    for (const uint c : HzStr.toUcs4()) {
-        const QString reading = PinyinReader::characterReading(c).toString();
-        if (!reading.isEmpty())
-            pieces << finish(InitialOnly ? initialOf(reading) : reading);
-        else if (!OnlyPy)
-            pieces << QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    pieces.reserve(readings.size());
+    qsizetype at = 0;
+    for (const QString& reading : readings) {
+        // The character's own units: a surrogate pair is one character.
+        const qsizetype size =
+            HzStr[at].isHighSurrogate() && at + 1 < HzStr.size() && HzStr[at + 1].isLowSurrogate() ? 2 : 1;
+        if (!reading.isEmpty()) {
+            const QString syllable = InitialOnly ? initialOf(reading) : reading;
+            pieces << (tones == ToneMarks::Strip ? pinyin::toneless(syllable) : syllable);
+        } else if (!OnlyPy) {
+            pieces << HzStr.sliced(at, size);
+        }
+        at += size;
     }
     // Each piece followed by the separator, the last separator cut.
     return pieces.join(Seperator);

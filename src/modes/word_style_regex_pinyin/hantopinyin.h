@@ -10,23 +10,22 @@ class PinyinReader;
 
 enum class ToneMarks { Keep, Strip };
 
-// One conversion's options. The whole text is read in one request (by words) only when no
-// separator is used, initials are off and characters without a reading are dropped; every other
-// combination reads character by character (by code point: a character outside the Basic
-// Multilingual Plane is one character).
+// One conversion's options. Every form is made from the readings of the text's characters in
+// context (PinyinReader::readingsInContext: Han characters read with their words), character by
+// character (by code point: a character outside the Basic Multilingual Plane is one character).
 class CHanToPinYin final {
 public:
     explicit CHanToPinYin(PinyinReader& reader) : reader_(reader) {}
 
     bool OnlyPy = false;       // drop characters that have no reading
-    QString Seperator;         // appended after every character on the per-character path
-    bool UseSeperator = false; // read character by character
+    QString Seperator;         // appended after every character
+    bool UseSeperator = false; // set with Seperator; the readings are the same without it
     bool InitialOnly = false;  // only the initial of each syllable
     bool OnlyOneChar = false;  // initials are one letter: zh, ch and sh become z, c and s
 
-    // The pinyin of HzStr: each character's reading (or its initial) followed by Seperator, a
-    // character without a reading itself (kept only when OnlyPy is false), the trailing separator
-    // cut. Strip removes the tones of the syllables read, and only of those: text passed
+    // The pinyin of HzStr: each character's reading in context (or its initial) followed by
+    // Seperator, a character without a reading itself (kept only when OnlyPy is false), the
+    // trailing separator cut. Strip removes the tones of the syllables read, and only of those: text passed
     // through (digits, Latin or accented letters) never changes. Empty for an empty text.
     QString GetPinYin(const QString& HzStr, ToneMarks tones = ToneMarks::Keep) const;
 
@@ -45,7 +44,7 @@ QString AdjustPhoneticNotation(const QString& Hz, int pn);
 // What ConvertToPinYin is asked for.
 struct PinyinArgs {
     bool onlyPinyin = false; // drop characters without a reading
-    QString separator;       // empty: none (and, with onlyPinyin and no initials, one whole-text request)
+    QString separator;       // empty: none
     bool keepTones = false;
     bool initials = false;
     bool oneLetter = false; // with initials: z, c and s for zh, ch and sh
