@@ -130,12 +130,7 @@ bool ComboBoxEvents::onKeyPress(QKeyEvent* event) {
             typeCode(code);
     } else {
         // Several characters at once: each one goes through the rule in turn.
-        for (const QChar c : text) {
-            int code = c.unicode();
-            keyPress(code);
-            if (!self) return true;
-            typeCode(code);
-        }
+        if (!typeEach(text)) return true;
     }
     if (self) endTyping();
     return true;
@@ -144,19 +139,12 @@ bool ComboBoxEvents::onKeyPress(QKeyEvent* event) {
 bool ComboBoxEvents::onInputMethod(QInputMethodEvent* event) {
     const QString commit = event->commitString();
     if (commit.isEmpty() || !keyPress) return false;
-    QPointer<ComboBoxEvents> self(this);
     m_typing = true;
     // The composition is updated first, then the committed characters are typed one by one.
     QInputMethodEvent composition(event->preeditString(), event->attributes());
     composition.setCommitString(QString(), event->replacementStart(), event->replacementLength());
     deliverNow(m_box, &composition);
-    for (const QChar c : commit) {
-        int code = c.unicode();
-        keyPress(code);
-        if (!self) return true;
-        typeCode(code);
-    }
-    if (self) endTyping();
+    if (typeEach(commit)) endTyping();
     return true;
 }
 
@@ -179,6 +167,18 @@ void ComboBoxEvents::endTyping() {
         m_validating = false;
         lostFocus();
     }
+}
+
+bool ComboBoxEvents::typeEach(const QString& text) {
+    QPointer<ComboBoxEvents> self(this);
+    for (const QChar c : text) {
+        int code = c.unicode();
+        keyPress(code);
+        if (!self) return false;
+        typeCode(code);
+        if (!self) return false;
+    }
+    return true;
 }
 
 void ComboBoxEvents::typeCode(int code) {

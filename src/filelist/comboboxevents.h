@@ -45,6 +45,9 @@ private:
     bool onInputMethod(QInputMethodEvent* event);
     // Types the character code (8: Backspace) into the box as a key would; 0 types nothing.
     void typeCode(int code);
+    // Each character of text in turn through keyPress, then typed as its code came back. False when
+    // a handler destroyed this object meanwhile: then nothing of it may be touched.
+    bool typeEach(const QString& text);
     // The key is done: gives back a focus that a handler took meanwhile.
     void endTyping();
     void onFocusOut();

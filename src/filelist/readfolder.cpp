@@ -5,6 +5,7 @@
 #include "app/frename.h"
 #include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "tools/toolspart.h"
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
@@ -81,14 +82,7 @@ void FileListPart::ReadByToolWalk() {
     form().setEnabled(true);
 
     if (noExtensionTool) {
-        if (FileCount != 0) {
-            CmdReName->setEnabled(true);
-            setTicked(ChPlaceTop[2], false);
-            TNewExt->setEnabled(true);
-            TNewExt->setLocked(false);
-        } else {
-            TNewExt->setEnabled(false);
-        }
+        tools().ExtensionlessScanDone();
     } else if (FileCount != 0) {
         CmdReName->setEnabled(true);
         CmdReadFiles->setEnabled(false);

@@ -10,6 +10,8 @@
 
 class FSortR;
 
+enum class MoveDirection { Up, Down };
+
 class ListEditPart final : public PartBase {
 public:
     explicit ListEditPart(FRename& window);
@@ -70,6 +72,9 @@ private:
     void OrderSelection();
     // The move buttons after a move, by the new selection.
     void SetMoveButtons();
+    // The selected block (or, on tab 9 with ChNew ticked, its new names) moves one row up or down;
+    // a move past the ends of the file rows, or of the names in the renamed state, beeps.
+    void MoveSelection(MoveDirection Direction);
 
     QTimer HoldTimer;
     bool HoldPressed = false;   // the left button is held on the remove button

@@ -35,77 +35,63 @@ void ListEditPart::SetMoveButtons() {
 }
 
 void ListEditPart::CmdUp_Click() {
-    if (IsBusy) {
-        services().beep();
-        return;
-    }
-    OrderSelection();
-    FileGrid* grid = MSFlexGrid1;
-    FileListModel& list = grid->list();
-    const int row = grid->row();
-    const int rowSel = std::min(grid->rowSel(), FileCount);
-    const int span = rowSel - row;
-    const bool namesOnly = SSTab1->currentIndex() == 9 && ticked(ChNew);
-    // The ends refuse; in the renamed state the names must keep naming the renamed files.
-    if (row <= 1 || row > FileCount || (namesOnly && inRenamedState())) {
-        services().beep();
-        return;
-    }
-    if (namesOnly) {
-        const QString kept = grid->textMatrix(row - 1, ColCurName);
-        for (int i = row - 1; i < rowSel; ++i)
-            grid->setTextMatrix(i, ColCurName, grid->textMatrix(i + 1, ColCurName));
-        grid->setTextMatrix(rowSel, ColCurName, kept);
-    } else {
-        const FileEntry carried = carriedRow(list.entry(row - 1));
-        for (int i = row - 1; i < rowSel; ++i)
-            list.setEntry(i, list.entry(i + 1));
-        list.setEntry(rowSel, carried);
-    }
-    grid->setRow(row - 1);
-    grid->setRowSel(row - 1 + span);
-    grid->setColSel(grid->cols() - 1);
-    SetMoveButtons();
-    if (grid->row() == grid->topRow()) grid->setTopRow(std::max(grid->topRow() - 15, 1));
+    MoveSelection(MoveDirection::Up);
 }
 
 void ListEditPart::CmdDown_Click() {
+    MoveSelection(MoveDirection::Down);
+}
+
+void ListEditPart::MoveSelection(MoveDirection Direction) {
     if (IsBusy) {
         services().beep();
         return;
     }
     OrderSelection();
+    const bool up = Direction == MoveDirection::Up;
     FileGrid* grid = MSFlexGrid1;
     FileListModel& list = grid->list();
     const int row = grid->row();
-    const int rowSel = grid->rowSel();
-    const int span = rowSel - row;
-    if (rowSel + 1 >= grid->rows()) {
+    int rowSel = grid->rowSel();
+    if (up) {
+        rowSel = std::min(rowSel, FileCount);
+    } else if (rowSel + 1 >= grid->rows()) {
         CmdDown->setEnabled(false);
         return;
     }
+    const int span = rowSel - row;
     const bool namesOnly = SSTab1->currentIndex() == 9 && ticked(ChNew);
-    if (rowSel >= FileCount || row < 1 || (namesOnly && inRenamedState())) {
+    // The ends refuse; in the renamed state the names must keep naming the renamed files.
+    const bool atEnd = up ? (row <= 1 || row > FileCount) : (rowSel >= FileCount || row < 1);
+    if (atEnd || (namesOnly && inRenamedState())) {
         services().beep();
         return;
     }
+    // The neighbour row on the block's leading side goes to its other side; every row between
+    // moves one step in the direction of the move.
+    const int step = up ? -1 : 1;
+    const int neighbour = up ? row - 1 : rowSel + 1;
+    const int landing = up ? rowSel : row;
     if (namesOnly) {
-        const QString kept = grid->textMatrix(rowSel + 1, ColCurName);
-        for (int i = rowSel + 1; i > row; --i)
-            grid->setTextMatrix(i, ColCurName, grid->textMatrix(i - 1, ColCurName));
-        grid->setTextMatrix(row, ColCurName, kept);
+        const QString kept = grid->textMatrix(neighbour, ColCurName);
+        for (int i = neighbour; i != landing; i -= step)
+            grid->setTextMatrix(i, ColCurName, grid->textMatrix(i - step, ColCurName));
+        grid->setTextMatrix(landing, ColCurName, kept);
     } else {
-        const FileEntry carried = carriedRow(list.entry(rowSel + 1));
-        for (int i = rowSel + 1; i > row; --i)
-            list.setEntry(i, list.entry(i - 1));
-        list.setEntry(row, carried);
+        const FileEntry carried = carriedRow(list.entry(neighbour));
+        for (int i = neighbour; i != landing; i -= step)
+            list.setEntry(i, list.entry(i - step));
+        list.setEntry(landing, carried);
     }
-    grid->setRow(row + 1);
-    grid->setRowSel(row + 1 + span);
+    grid->setRow(row + step);
+    grid->setRowSel(row + step + span);
     grid->setColSel(grid->cols() - 1);
     SetMoveButtons();
+    // The grid scrolls by pages of 15 rows when the block reaches its top or crosses a page.
     const int newRow = grid->row();
-    if ((newRow - 1) % 15 == 0 && newRow > 1) {
+    if (up) {
+        if (newRow == grid->topRow()) grid->setTopRow(std::max(grid->topRow() - 15, 1));
+    } else if ((newRow - 1) % 15 == 0 && newRow > 1) {
         if (FileCount - newRow > 15)
             grid->setTopRow(newRow);
         else

@@ -25,6 +25,17 @@ void deselect(QComboBox* box) {
 
 } // namespace
 
+void ToolsPart::ExtensionlessScanDone() {
+    if (FileCount != 0) {
+        CmdReName->setEnabled(true);
+        setTicked(ChPlaceTop[2], false);
+        TNewExt->setEnabled(true);
+        TNewExt->setLocked(false);
+    } else {
+        TNewExt->setEnabled(false);
+    }
+}
+
 bool ToolsPart::ChooseGatherOutput() {
     // The default result folder, kept in the label's Tag.
     const QString defaultFolder = programValues().DataFolder + QStringLiteral("/搜索结果输出");
@@ -164,15 +175,7 @@ void ToolsPart::ChPlaceTop_Click(int Index) {
             WalkMode = 1;
             fileList().ScanFolderFiles(LDir->caption());
             form().setEnabled(true);
-
-            if (FileCount != 0) {
-                CmdReName->setEnabled(true);
-                setTicked(ChPlaceTop[2], false);
-                TNewExt->setEnabled(true);
-                TNewExt->setLocked(false);
-            } else {
-                TNewExt->setEnabled(false);
-            }
+            ExtensionlessScanDone();
         } else {
             CmdFileExt->setEnabled(true);
             if (MSFlexGrid1->textMatrix(1, ColOrgExt).isEmpty() && FileCount < 1)

@@ -16,6 +16,10 @@ public:
 
     // The tool options of the extension tab (taboptions.cpp).
     void ChPlaceTop_Click(int Index);
+    // After the folder scan of the no-extension tool (ChPlaceTop(2)): with files found, the rename
+    // button is enabled, the tool box is unticked and TNewExt is open for the new extension; with
+    // none, TNewExt is disabled.
+    void ExtensionlessScanDone();
     // Tool boxes of the add and delete tabs (toolboxes.cpp).
     void ChFold_Click(int Index);
     void ChDelAllFiles_Click();

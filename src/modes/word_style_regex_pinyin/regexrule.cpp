@@ -1,5 +1,7 @@
 #include "modes/word_style_regex_pinyin/regexrule.h"
 
+#include "platform/outsidename.h"
+
 namespace {
 
 bool isNumberRule(RegexRule rule) {
@@ -12,17 +14,6 @@ VbRegExpSettings engineSettings(const RegexRuleSettings& s) {
     e.Global = s.rule != RegexRule::LeadingNumber && s.rule != RegexRule::FirstMatch;
     e.IgnoreCase = !s.caseSensitive;
     return e;
-}
-
-// Leading and trailing spaces removed (tabs and other blanks stay).
-QStringView trimSpaces(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return QStringView(text).mid(from, to - from);
 }
 
 bool isAsciiDigit(QChar c) {
@@ -43,14 +34,14 @@ std::optional<QString> RegexNameRule::newName(const QString& name) const {
     if (!regex_.isValid()) return std::nullopt;
     switch (rule_) {
     case RegexRule::LeadingNumber: {
-        const QStringView trimmed = trimSpaces(name);
+        const QString trimmed = TrimBlanks(name);
         if (trimmed.isEmpty() || !isAsciiDigit(trimmed.front())) return std::nullopt;
         const QList<VbMatch> matches = regex_.Execute(name);
         if (matches.isEmpty() || matches.front().FirstIndex != 0) return std::nullopt;
         return nonEmpty(name.mid(matches.front().Length));
     }
     case RegexRule::TrailingNumber: {
-        const QStringView trimmed = trimSpaces(name);
+        const QString trimmed = TrimBlanks(name);
         if (trimmed.isEmpty() || !isAsciiDigit(trimmed.back())) return std::nullopt;
         const QList<VbMatch> matches = regex_.Execute(name);
         if (matches.isEmpty()) return std::nullopt;
