@@ -4,6 +4,7 @@
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
+#include "sources/mdbreaderclient.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -63,6 +64,11 @@ void SourcesPart::OptDbf_Click() {
     ChFtoJ2->setEnabled(false);
 }
 
+std::unique_ptr<AccessReader> SourcesPart::NewAccessReader() {
+    if (makeAccessReader) return makeAccessReader();
+    return std::make_unique<MdbReaderClient>();
+}
+
 SourceType SourcesPart::SelectedSourceType() const {
     if (OptXls->isChecked()) return SourceType::Excel;
     if (OptAccess->isChecked()) return SourceType::Access;
@@ -85,9 +91,11 @@ void SourcesPart::CmdAssign_Click() {
     request.chosenFilterIndex = &chosenFilter;
     const QStringList chosen = services().openFileNames(request);
     if (!chosen.isEmpty()) {
-        // A file that has vanished, or whose length cannot be read, is refused like a small one.
+        // A file that has vanished, or whose length cannot be read, is refused like a small one; an
+        // Access file is asked of the reader instead of measured.
         const QFileInfo info(chosen.first());
-        if (!info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount)) {
+        if (!info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount) ||
+            (type == SourceType::Access && IsAccessSourceEmpty(*NewAccessReader(), chosen.first()))) {
             services().msgBox(QStringLiteral("指定的源文件为空或者数据量过少与列表中的不匹配，\r\n"
                                              "请重新检查指定或者编辑源文件后再行指定。"),
                               vb::OKOnly | vb::Exclamation, QStringLiteral("提 醒"));

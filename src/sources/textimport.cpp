@@ -10,7 +10,6 @@
 #include "sources/finputmdb.h"
 #include "sources/finputtxt.h"
 #include "sources/finputxls.h"
-#include "sources/mdbreaderclient.h"
 #include "sources/textencoding.h"
 
 #include <QCheckBox>
@@ -72,8 +71,7 @@ void SourcesPart::CmdInPut_Click() {
 void SourcesPart::ShowImportDialog(SourceType type) {
     if (type == SourceType::Access) {
         FInputMdb dialog(services(), importFlags, *MSFlexGrid1, FileCount, LFSource->caption(),
-                         makeAccessReader ? makeAccessReader() : std::make_unique<MdbReaderClient>(),
-                         &form());
+                         NewAccessReader(), &form());
         services().execDialog(dialog);
         return;
     }

@@ -10,6 +10,7 @@
 #include "sources/textencoding.h"
 
 #include "fakeservices.h"
+#include "mdbfile.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -79,6 +80,8 @@ private slots:
     void restoreReimportAndRename();
     void assign_data();
     void assign();
+    void assignAccess_data();
+    void assignAccess();
     void importRefusals_data();
     void importRefusals();
     void directionCaptionCycle();
@@ -237,6 +240,68 @@ void TestSourceTab::assign() {
     QCOMPARE(enabledFlag(w.ChFtoJ2), accepted ? option == u"OptTxt"_s : directionBefore);
     QCOMPARE(services.msgCalls.size(), accepted ? 0 : 1);
     if (!accepted) QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// An Access file is refused when the program's reader cannot read it or finds no record in any of
+// its user tables, whatever its size and the filter entry; a small database with records is taken,
+// and so is one the reader cannot read whose header says it has a password (the import dialog asks
+// for it).
+void TestSourceTab::assignAccess_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("size"); // grown to this size with zero pages; 0: as written
+    QTest::addColumn<int>("filterEntry");
+    QTest::addColumn<bool>("accepted");
+    using mdbfile::Format;
+    const QByteArray names = mdbfile::database(mdbfile::sampleTables());
+    QTest::newRow("mdb of 28 KiB with records") << names << qint64(0) << 1 << true;
+    QTest::newRow("the same, accdb entry") << names << qint64(0) << 2 << true;
+    QTest::newRow("Access 97 with records")
+        << mdbfile::database(mdbfile::sampleTables(), Format::Jet3, 936) << qint64(0) << 1 << true;
+    QTest::newRow("one letter, past both bounds") << QByteArray(400000, 'x') << qint64(0) << 2 << false;
+    QTest::newRow("one letter, small") << QByteArray(100, 'x') << qint64(0) << 1 << false;
+    QTest::newRow("empty file") << QByteArray() << qint64(0) << 1 << false;
+    const QList<mdbfile::Column> name{{u"Name"_s, mdbfile::Kind::Text}};
+    QTest::newRow("tables without records, past both bounds")
+        << mdbfile::database({{u"A"_s, name, {}, {}}, {u"B"_s, name, {}, {}}}, Format::Access2010)
+        << qint64(400000) << 2 << false;
+    QTest::newRow("encrypted with a password")
+        << mdbfile::database(mdbfile::sampleTables(), Format::Access2010, 1252, {44000.5, QString(), 0x1234})
+        << qint64(0) << 2 << true;
+}
+
+void TestSourceTab::assignAccess() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(int, filterEntry);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
+    const QString source = dir.filePath(u"源.accdb"_s);
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    if (size > 0) QVERIFY(file.resize(size));
+    file.close();
+    const Snapshot before = snapshot(dir.path());
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.SSTab1->setCurrentIndex(9);
+    fillList(w, dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    w.findChild<QRadioButton*>(u"OptAccess"_s)->setChecked(true);
+    w.CmdAssign->setEnabled(true);
+    services.answerFiles({source}, filterEntry);
+    w.CmdAssign->click();
+
+    QCOMPARE(w.LFSource->caption(), accepted ? source : u"未指定，切记须指定文件名来源"_s);
+    QCOMPARE(enabledFlag(w.CmdInPut), accepted);
+    QCOMPARE(services.msgCalls.size(), accepted ? 0 : 1);
+    if (!accepted) {
+        QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
+        QCOMPARE(services.msgCalls[0].prompt, u"指定的源文件为空或者数据量过少与列表中的不匹配，\r\n"
+                                              "请重新检查指定或者编辑源文件后再行指定。"_s);
+    }
     QCOMPARE(snapshot(dir.path()), before);
 }
 
