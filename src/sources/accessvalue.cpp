@@ -323,19 +323,11 @@ std::optional<QString> calculatedText(int resultType, QByteArrayView result) {
             magnitude = (magnitude << 64) | qFromLittleEndian<quint64>(p + at);
         return decimalText(p[3] == 0x80, magnitude, scale);
     }
-    case Byte:
-    case Int:
-    case Long:
-    case Money:
-    case Float:
-    case Double:
-    case DateTime:
-    case Guid:
-    case BigInt:
+    case ExtendedDateTime: // no such result has been seen
+        return std::nullopt;
+    default: // the fixed-size types; fixedSize is -1 for the others
         if (result.size() != fixedSize(resultType)) return std::nullopt;
         return fixedText(resultType, result);
-    default:
-        return std::nullopt;
     }
 }
 

@@ -43,6 +43,18 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A database file alone in a folder, and the folder as it was written: the reader only reads it.
+struct DatabaseFile {
+    explicit DatabaseFile(const QByteArray& bytes, const QString& name = u"值.mdb"_s)
+        : path(dir.filePath(name)), written(writeFile(path, bytes)), before(snapshot(dir.path())) {}
+    bool unchanged() const { return snapshot(dir.path()) == before; }
+
+    QTemporaryDir dir;
+    QString path;
+    bool written;
+    Snapshot before;
+};
+
 } // namespace
 
 class TestMdbReaderClient : public QObject {
@@ -282,14 +294,12 @@ void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase_data() {
 
 void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase() {
     QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"源.mdb"_s);
-    QVERIFY(writeFile(path, bytes));
-    const Snapshot before = snapshot(dir.path());
+    const DatabaseFile file(bytes, u"源.mdb"_s);
+    QVERIFY(file.written);
     MdbReaderClient client;
     // libmdb opens some of these; the table list then fails.
-    QVERIFY(!client.open(path) || !client.tableNames());
-    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(!client.open(file.path) || !client.tableNames());
+    QVERIFY(file.unchanged());
 }
 
 namespace {
@@ -338,13 +348,11 @@ void TestMdbReaderClient::realReaderReadsADatabase() {
     QFETCH(QStringList, fields);
     QFETCH(QStringList, values);
     QFETCH(qint64, count);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"源 数据.mdb"_s);
-    QVERIFY(writeFile(path, mdbfile::database(mdbfile::sampleTables())));
-    const Snapshot before = snapshot(dir.path());
+    const DatabaseFile file(mdbfile::database(mdbfile::sampleTables()), u"源 数据.mdb"_s);
+    QVERIFY(file.written);
 
     MdbReaderClient client;
-    QVERIFY(client.open(path));
+    QVERIFY(client.open(file.path));
     QCOMPARE(client.tableNames(), SampleTableNames);
     QCOMPARE(client.fieldNames(table), fields);
     const ReadResult<MdbReaderClient::Rows> rows = client.rows(table, field, start, most);
@@ -356,7 +364,7 @@ void TestMdbReaderClient::realReaderReadsADatabase() {
     QVERIFY(client.isOpen());              // and the reader goes on
     QCOMPARE(client.tableNames(), SampleTableNames);
     client.close();
-    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(file.unchanged());
 }
 
 namespace {
@@ -562,13 +570,11 @@ void TestMdbReaderClient::realReaderReadsStoredValues() {
     QFETCH(int, field);
     QFETCH(QStringList, values);
     QFETCH(QList<qsizetype>, unreadable);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"值.mdb"_s);
-    QVERIFY(writeFile(path, database));
-    const Snapshot before = snapshot(dir.path());
+    const DatabaseFile file(database);
+    QVERIFY(file.written);
 
     MdbReaderClient client;
-    QVERIFY(client.open(path));
+    QVERIFY(client.open(file.path));
     QCOMPARE(client.tableNames(), QStringList{table});
     QCOMPARE(client.fieldNames(0), fields);
     const ReadResult<MdbReaderClient::Rows> rows = client.rows(0, field, 1, 100);
@@ -577,7 +583,7 @@ void TestMdbReaderClient::realReaderReadsStoredValues() {
     QCOMPARE(rows->unreadable, unreadable);
     QCOMPARE(rows->count, values.size());
     client.close();
-    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(file.unchanged());
 }
 
 // "filled": how many user tables hold a record, one record of each fetched.
@@ -596,16 +602,14 @@ void TestMdbReaderClient::realReaderCountsFilledTables_data() {
 void TestMdbReaderClient::realReaderCountsFilledTables() {
     QFETCH(QByteArray, database);
     QFETCH(qint64, filled);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"表.mdb"_s);
-    QVERIFY(writeFile(path, database));
-    const Snapshot before = snapshot(dir.path());
+    const DatabaseFile file(database);
+    QVERIFY(file.written);
     MdbReaderClient client;
-    QVERIFY(client.open(path));
+    QVERIFY(client.open(file.path));
     QCOMPARE(client.filledTables(), filled);
     QVERIFY(client.isOpen());
     client.close();
-    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(file.unchanged());
 }
 
 // The damaged files of tests/data/access/damaged (its README says how each was made): libmdb crashes or loops
@@ -742,11 +746,10 @@ void TestMdbReaderClient::realReaderRunsUnderItsLimits() {
 
 // When its processor-time limit stops it (SIGXCPU), the reader exits with the status that says so.
 void TestMdbReaderClient::realReaderSaysItsLimitEndedIt() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"limits.mdb"_s);
-    QVERIFY(writeFile(path, mdbfile::database(mdbfile::sampleTables())));
+    const DatabaseFile file(mdbfile::database(mdbfile::sampleTables()));
+    QVERIFY(file.written);
     QProcess reader;
-    reader.start(MdbReaderClient::readerProgram(), {path});
+    reader.start(MdbReaderClient::readerProgram(), {file.path});
     QVERIFY(reader.waitForReadyRead());
     QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba);
     QCOMPARE(::kill(pid_t(reader.processId()), SIGXCPU), 0);
