@@ -6,6 +6,8 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dbfmemo.h
   ${CMAKE_CURRENT_LIST_DIR}/dbfmemo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessreader.h
+  ${CMAKE_CURRENT_LIST_DIR}/accessheader.h
+  ${CMAKE_CURRENT_LIST_DIR}/accessheader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datetext.h
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.h
   ${CMAKE_CURRENT_LIST_DIR}/mdbreaderclient.cpp

@@ -2,6 +2,7 @@
 
 #include "platform/kit.h"
 #include "platform/services.h"
+#include "sources/accessheader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,7 +109,7 @@ FInputMdb::FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int
     connect(CmdCon, &QPushButton::clicked, this, [this] { CmdCon_Click(); });
     connect(CmdPut, &QPushButton::clicked, this, [this] { CmdPut_Click(); });
     connect(Combo1, &QComboBox::activated, this, [this] {
-        if (!Combo1_Click()) ConnectFailed();
+        if (!Combo1_Click()) ConnectFailed(Failure::Unreadable);
     });
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
     CmdCon->setFocus();
@@ -122,7 +123,7 @@ void FInputMdb::CmdCon_Click() {
     const std::optional<QStringList> tables =
         reader_->open(LMdbSource->caption()) ? reader_->tableNames() : std::nullopt;
     if (!tables || tables->isEmpty()) {
-        ConnectFailed();
+        ConnectFailed(tables ? Failure::NoTables : Failure::Unreadable);
         return;
     }
     TLoginPWD->setLocked(true);
@@ -130,7 +131,7 @@ void FInputMdb::CmdCon_Click() {
     Combo1->addItems(*tables);
     Combo1->setCurrentIndex(0);
     if (!Combo1_Click()) {
-        ConnectFailed();
+        ConnectFailed(Failure::Unreadable);
         return;
     }
     if (RecordCount > 0) Combo1->setFocus();
@@ -138,7 +139,7 @@ void FInputMdb::CmdCon_Click() {
     CmdCon->setEnabled(false);
 }
 
-void FInputMdb::ConnectFailed() {
+void FInputMdb::ConnectFailed(Failure failure) {
     reader_->close();
     Connected = false;
     CmdCon->setEnabled(true);
@@ -161,6 +162,19 @@ void FInputMdb::ConnectFailed() {
                          vb::OKOnly | vb::Critical, QStringLiteral("错误"));
         return;
     }
+    if (failure == Failure::NoTables) {
+        services_.msgBox(QStringLiteral("数据库中没有可供导入的数据表。"), vb::OKOnly | vb::Information,
+                         QStringLiteral("提醒"));
+        return;
+    }
+    // The password is asked for only when the file's header says the database has one: a damaged
+    // file, or one that is no Access database, is told as such.
+    if (!AccessHeader::fileHasPassword(LMdbSource->caption())) {
+        services_.msgBox(QStringLiteral("数据库连接未成功！该文件已损坏，或者不是Access数据库。\r\n"
+                                        "请重新检查指定的数据源文件。"),
+                         vb::OKOnly | vb::Information, QStringLiteral("提醒"));
+        return;
+    }
     services_.msgBox(QStringLiteral("数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
                                     "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"),
                      vb::OKOnly | vb::Information, QStringLiteral("提醒"));
@@ -180,7 +194,7 @@ bool FInputMdb::Combo1_Click() {
     std::optional<QStringList> fields = reader_->fieldNames(table_);
     if (!fields || fields->isEmpty()) return false;
     if (fields->size() > MostFields) fields->resize(MostFields);
-    const std::optional<AccessReader::Rows> counted = reader_->rows(table_, 0, 1, 0);
+    const ReadResult<AccessReader::Rows> counted = reader_->rows(table_, 0, 1, 0);
     if (!counted) return false;
     RecordCount = counted->count;
     Combo2->clear();
@@ -236,24 +250,54 @@ std::optional<QString> FInputMdb::ImportValue(qint64 record) {
     if (walkBlockStart_ < 0 || record < walkBlockStart_ ||
         record >= walkBlockStart_ + walkBlock_.values.size()) {
         const QScopedValueRollback busy(readerBusy_, true);
-        const std::optional<AccessReader::Rows> rows =
+        const ReadResult<AccessReader::Rows> rows =
             reader_->rows(table_, Combo2->currentIndex(), record + 1, WalkBlock);
         walkBlockStart_ = -1;
-        if (!rows || rows->values.isEmpty()) return ValueUnreadable(record);
+        if (!rows) return WalkStops(record, rows.failure());
+        if (rows->values.isEmpty()) return WalkStops(record, WalkStop::RecordGone);
         walkBlock_ = *rows;
         walkBlockStart_ = record;
     }
     const qsizetype at = record - walkBlockStart_;
     if (std::binary_search(walkBlock_.unreadable.cbegin(), walkBlock_.unreadable.cend(), at))
-        return ValueUnreadable(record);
+        return WalkStops(record, WalkStop::ValueUnreadable);
     return walkBlock_.values[at];
 }
 
-// A value that cannot be read never becomes a name: the walk stops before its record, and says so.
-std::optional<QString> FInputMdb::ValueUnreadable(qint64 record) {
-    services_.msgBox(QStringLiteral("源中第%1条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。")
-                         .arg(record + 1),
-                     vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
+// A value that cannot be read never becomes a name: the walk stops before its record, and says why.
+std::optional<QString> FInputMdb::WalkStops(qint64 record, std::variant<WalkStop, ReadFailure> reason) {
+    QString text;
+    if (const ReadFailure* failure = std::get_if<ReadFailure>(&reason)) {
+        switch (*failure) {
+        case ReadFailure::Refused:
+            text = QStringLiteral("源中第%1条记录所在的数据表无法读取（数据库可能已损坏），导入在此停止。");
+            break;
+        case ReadFailure::Ended:
+            text = QStringLiteral("读取源中第%1条记录时，Access数据库读取程序意外退出（数据库可能已损坏），"
+                                  "导入在此停止。");
+            break;
+        case ReadFailure::OverLimit:
+            text = QStringLiteral("读取源中第%1条记录时，Access数据库读取程序超出了内存或处理器时间的上限"
+                                  "而被终止（数据库可能已损坏），导入在此停止。");
+            break;
+        case ReadFailure::TimedOut:
+            text = QStringLiteral("读取源中第%1条记录时，Access数据库读取程序长时间没有应答而被终止，"
+                                  "导入在此停止。");
+            break;
+        case ReadFailure::Garbled:
+            text = QStringLiteral("读取源中第%1条记录时，Access数据库读取程序的应答无法识别而被终止，"
+                                  "导入在此停止。");
+            break;
+        case ReadFailure::NotOpen:
+            text = QStringLiteral("读取源中第%1条记录时，Access数据库读取程序已不在运行，导入在此停止。");
+            break;
+        }
+    } else if (std::get<WalkStop>(reason) == WalkStop::RecordGone) {
+        text = QStringLiteral("源中第%1条记录已不存在（数据库可能在导入期间被改动），导入在此停止。");
+    } else {
+        text = QStringLiteral("源中第%1条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。");
+    }
+    services_.msgBox(text.arg(record + 1), vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
     return std::nullopt;
 }
 
@@ -281,7 +325,7 @@ void FInputMdb::FetchPreviewBlock(QPair<int, qint64> key, int table) {
     }
     const QScopedValueRollback busy(readerBusy_, true);
     const qint64 first = key.second * PreviewBlock;
-    const std::optional<AccessReader::Rows> rows = reader_->rows(table_, key.first, first + 1, PreviewBlock);
+    const ReadResult<AccessReader::Rows> rows = reader_->rows(table_, key.first, first + 1, PreviewBlock);
     if (table != table_ || !previewBlocks_.contains(key) || !rows) return;
     previewBlocks_[key] = rows->values;
     preview_->valuesChanged(first, first + rows->values.size() - 1, key.first);

@@ -3,9 +3,10 @@
 // by an AccessReader (in the program, a reader process per opened file): CmdCon lists the user
 // tables and shows the first; each table choice lists its fields and its record count; the
 // preview asks for records as they come into view; CmdPut writes the chosen field of the records
-// from the start number into the list, and stops with a notice at a value the reader cannot read.
-// A file that cannot be read gives the notice and unlocks the password box; pressing CmdCon again
-// retries.
+// from the start number into the list, and stops with a notice at a value the reader cannot read,
+// saying why (the value, its table, or the reader that stopped). A file that cannot be read gives a
+// notice: the password notice, unlocking the password box, when its header says it has a password,
+// else that it is damaged or no Access database; pressing CmdCon again retries.
 
 #include "sources/accessreader.h"
 #include "sources/tableimportdialog.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 
 #include <memory>
+#include <variant>
 
 class QComboBox;
 
@@ -54,11 +56,15 @@ protected:
 private:
     bool ShowsRemaining() const override;
     std::optional<QString> ImportValue(qint64 record) override;
-    // The notice of a failed attempt; the dialog goes back to before the connection, asking for
-    // the password (a reader that could not be started is told instead, and no password asked).
-    void ConnectFailed();
-    // The notice that the walk stops at a record whose value cannot be read.
-    std::optional<QString> ValueUnreadable(qint64 record);
+    enum class Failure { Unreadable, NoTables };
+    // The notice of a failed attempt; the dialog goes back to before the connection. The password is
+    // asked for when the file's header says it has one; a reader that could not be started, a file
+    // that is damaged or no Access database, or one without user tables is told as such.
+    void ConnectFailed(Failure failure);
+    // Why the walk stops other than a failed request.
+    enum class WalkStop { ValueUnreadable, RecordGone };
+    // The notice that the walk stops at a record, by the reason.
+    std::optional<QString> WalkStops(qint64 record, std::variant<WalkStop, ReadFailure> reason);
     // The value of a record of a field for the preview ("" when it cannot be read).
     QString PreviewValue(qint64 record, int field);
     void FetchPreviewBlock(QPair<int, qint64> key, int table);

@@ -2,6 +2,8 @@
 
 #include "platform/chinesescript.h"
 #include "platform/fileops.h"
+#include "sources/accessheader.h"
+#include "sources/accessreader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,9 +83,19 @@ bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fi
         if (filterEntry == 2) return double(length) < XlsxSizeBound(fileCount);
         return length < 14330 && fileCount > 9;
     case SourceType::Access:
-        return length < (filterEntry == 2 ? 356352 : 188420);
+        return false;
     case SourceType::DBase:
         return false; // a table is refused by what it holds (DbfTable::checkSource), never by its size
     }
     return false;
+}
+
+bool IsAccessSourceEmpty(AccessReader& reader, const QString& path) {
+    const bool opened = reader.open(path);
+    const bool unstartable = !opened && !reader.unstartableReader().isEmpty();
+    const std::optional<qint64> filled = opened ? reader.filledTables() : std::nullopt;
+    reader.close();
+    if (unstartable) return false;
+    if (!filled) return !AccessHeader::fileHasPassword(path);
+    return *filled == 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The rules of importing new names on the name-source tab: the import flags the import dialogs
-// share, how one source value is placed into a row's current name, the size check of a chosen
-// source file, and the caption rule of the direction boxes.
+// share, how one source value is placed into a row's current name, the checks of a chosen source
+// file, and the caption rule of the direction boxes.
 
 #include <QString>
 #include <functional>
+
+class AccessReader;
 
 // The flags the import dialogs set and the import command reads (never the rename run).
 struct ImportFlags {
@@ -46,7 +48,13 @@ QString DirectionCaptionAfterClick(bool ticked, const QString& caption);
 enum class SourceType { Text, Excel, Access, DBase };
 // True when a chosen source file of length bytes is plainly too small for fileCount listed files,
 // by the bound of its type and of the filter entry (1-based) the dialog was left on. A dBase table
-// is never refused by its size: what it holds decides (DbfTable::checkSource).
+// is never refused by its size: what it holds decides (DbfTable::checkSource). An Access file has
+// no bound of size either: IsAccessSourceEmpty asks the reader.
 bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount);
+// True when a chosen Access file is refused as empty, whatever its size: the reader cannot open it
+// or list its tables, or none of its user tables holds a record. A file the reader cannot read is
+// still accepted when its header says it has a database password, and so is any file when the
+// reader cannot be started: the import dialog then says which.
+bool IsAccessSourceEmpty(AccessReader& reader, const QString& path);
 // The xlsx bound for fileCount listed files (the polynomial, evaluated term by term, plus 8015).
 double XlsxSizeBound(qint64 fileCount);

@@ -64,7 +64,7 @@ bool MdbReaderClient::open(const QString& path) {
     process_.start(program_, {path});
     if (!process_.waitForStarted(timeLimit_)) {
         unstartable_ = true;
-        fail();
+        fail(ReadFailure::NotOpen);
         return false;
     }
     if (waitFor([this] { return parseReady(); })) return true;
@@ -94,7 +94,8 @@ void MdbReaderClient::close() {
     at_ = 0;
 }
 
-void MdbReaderClient::fail() {
+void MdbReaderClient::fail(ReadFailure reason) {
+    failure_ = reason;
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(-1);
@@ -104,34 +105,47 @@ void MdbReaderClient::fail() {
 }
 
 std::optional<QStringList> MdbReaderClient::tableNames() {
-    const std::optional<Answer> answer = request("tables");
+    const ReadResult<Answer> answer = request("tables");
     if (!answer || !answer->unreadable.isEmpty()) return std::nullopt;
     return decoded(answer->items);
+}
+
+std::optional<qint64> MdbReaderClient::filledTables() {
+    const ReadResult<Answer> answer = request("filled");
+    if (!answer || !answer->items.isEmpty()) return std::nullopt;
+    return answer->count;
 }
 
 std::optional<QStringList> MdbReaderClient::fieldNames(int table) {
-    const std::optional<Answer> answer = request("fields " + QByteArray::number(table));
+    const ReadResult<Answer> answer = request("fields " + QByteArray::number(table));
     if (!answer || !answer->unreadable.isEmpty()) return std::nullopt;
     return decoded(answer->items);
 }
 
-std::optional<MdbReaderClient::Rows> MdbReaderClient::rows(int table, int field, qint64 start, qint64 most) {
-    const std::optional<Answer> answer =
+ReadResult<MdbReaderClient::Rows> MdbReaderClient::rows(int table, int field, qint64 start, qint64 most) {
+    const ReadResult<Answer> answer =
         request("rows " + QByteArray::number(table) + ' ' + QByteArray::number(field) + ' ' +
                 QByteArray::number(start) + ' ' + QByteArray::number(most));
-    if (!answer) return std::nullopt;
+    if (!answer) return answer.failure();
     return Rows{decoded(answer->items), answer->count, answer->unreadable};
 }
 
-std::optional<MdbReaderClient::Answer> MdbReaderClient::request(const QByteArray& line) {
-    if (!isOpen() || waiting_) return std::nullopt;
+ReadResult<MdbReaderClient::Answer> MdbReaderClient::request(const QByteArray& line) {
+    if (!isOpen() || waiting_) return ReadFailure::NotOpen;
     const QScopedValueRollback waiting(waiting_, true);
     answer_ = Answer();
     itemsLeft_ = -1;
     refused_ = false;
     process_.write(line + '\n');
-    if (!waitFor([this] { return parseAnswer(); }) || refused_) return std::nullopt;
+    if (!waitFor([this] { return parseAnswer(); })) return failure_;
+    if (refused_) return ReadFailure::Refused;
     return std::move(answer_);
+}
+
+ReadFailure MdbReaderClient::endReason() const {
+    if (process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == OverLimitStatus)
+        return ReadFailure::OverLimit;
+    return ReadFailure::Ended;
 }
 
 // Waits until the buffered output parses as a whole answer, the time limit passes, the process
@@ -151,7 +165,10 @@ bool MdbReaderClient::waitFor(const std::function<Parse()>& parse) {
             if (state == Parse::NeedMore && process_.state() == QProcess::NotRunning &&
                 process_.bytesAvailable() > 0)
                 continue;
-            fail();
+            // An answer followed by more bytes breaks the format as much as a malformed one.
+            fail(state != Parse::NeedMore                   ? ReadFailure::Garbled
+                 : process_.state() == QProcess::NotRunning ? endReason()
+                                                            : ReadFailure::TimedOut);
             return false;
         }
         process_.waitForReadyRead(

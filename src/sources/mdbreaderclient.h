@@ -5,6 +5,8 @@
 // crash, a kill, an exit, a non-zero exit status or an answer that breaks the format is a failure,
 // never data: the call returns nothing and the client is closed (open() again to retry). An "error"
 // answer (a table or field that cannot be read) returns nothing too but keeps the reader open.
+// rows() says which of these it was (ReadFailure); the reader exits with OverLimitStatus when its
+// own ceiling of memory or processor time ends it.
 // While it waits, the client lets paint events and timers through (never user input) every 50 ms;
 // a request made from there, while another waits for its answer, returns nothing and changes
 // nothing.
@@ -12,6 +14,7 @@
 // The framed format. The reader starts with the file's path as its one argument, answers "ready\n"
 // once the file is open (or exits with status 1), then reads requests, one line each:
 //   "tables"                              the user tables, sorted by name ignoring case
+//   "filled"                              no items; the count of the user tables holding a record
 //   "fields <table>"                      the field names of table number <table> (from 0), at most 101
 //   "rows <table> <field> <start> <most>" the values of a field from row <start> (from 1), at most
 //                                         <most> of them; the count is every row of the table
@@ -44,8 +47,12 @@ public:
     void close() override;
 
     std::optional<QStringList> tableNames() override;
+    std::optional<qint64> filledTables() override;
     std::optional<QStringList> fieldNames(int table) override;
-    std::optional<Rows> rows(int table, int field, qint64 start, qint64 most) override;
+    ReadResult<Rows> rows(int table, int field, qint64 start, qint64 most) override;
+
+    // The reader's exit status when its own ceiling of memory or processor time ended it.
+    static constexpr int OverLimitStatus = 3;
 
     void setTimeLimit(int milliseconds) { timeLimit_ = milliseconds; }
 
@@ -64,12 +71,15 @@ private:
     };
     enum class Parse { NeedMore, Done, Malformed };
 
-    std::optional<Answer> request(const QByteArray& line);
+    ReadResult<Answer> request(const QByteArray& line);
+    // Waits for a whole answer; on failure the reader is ended and failure_ says why.
     bool waitFor(const std::function<Parse()>& parse);
     Parse parseReady();
     Parse parseAnswer();
     bool readLine(QByteArray* line, qsizetype most);
-    void fail();
+    // Why the reader process ended by itself.
+    ReadFailure endReason() const;
+    void fail(ReadFailure reason);
 
     QString program_;
     QProcess process_;
@@ -77,9 +87,10 @@ private:
     QByteArray buffer_;
     qsizetype at_ = 0; // parse position in buffer_
     Answer answer_;
-    qint64 itemsLeft_ = -1; // -1: the header line is still to come
-    bool refused_ = false;  // the answer was "error"
-    bool waiting_ = false;  // a request waits for its answer
+    qint64 itemsLeft_ = -1;                      // -1: the header line is still to come
+    bool refused_ = false;                       // the answer was "error"
+    bool waiting_ = false;                       // a request waits for its answer
+    ReadFailure failure_ = ReadFailure::NotOpen; // why the last wait failed
     // The last open() could not start the reader at all.
     bool unstartable_ = false;
 };

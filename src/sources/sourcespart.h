@@ -38,6 +38,8 @@ public:
     ImportFlags importFlags;
     // Makes the reader of an Access source; unset, the reader process beside the program.
     std::function<std::unique_ptr<AccessReader>()> makeAccessReader;
+    // A reader of an Access source, made as above.
+    std::unique_ptr<AccessReader> NewAccessReader();
 
     // Extract tab (extracttab.cpp).
     // The extract run of the rename command on tab 10: renames each listed text file after one of

@@ -6,6 +6,7 @@
 #include "filelist/fileentry.h"
 #include "sources/dbftable.h"
 #include "sources/finputdbf.h"
+#include "sources/mdbreaderclient.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -65,6 +66,11 @@ void SourcesPart::OptDbf_Click() {
     ChFtoJ2->setEnabled(false);
 }
 
+std::unique_ptr<AccessReader> SourcesPart::NewAccessReader() {
+    if (makeAccessReader) return makeAccessReader();
+    return std::make_unique<MdbReaderClient>();
+}
+
 SourceType SourcesPart::SelectedSourceType() const {
     if (OptXls->isChecked()) return SourceType::Excel;
     if (OptAccess->isChecked()) return SourceType::Access;
@@ -87,9 +93,12 @@ void SourcesPart::CmdAssign_Click() {
     request.chosenFilterIndex = &chosenFilter;
     const QStringList chosen = services().openFileNames(request);
     if (!chosen.isEmpty()) {
-        // A file that has vanished, or whose length cannot be read, is refused like a small one.
+        // A file that has vanished, or whose length cannot be read, is refused like a small one; an
+        // Access file is asked of the reader instead of measured.
         const QFileInfo info(chosen.first());
-        bool refused = !info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount);
+        bool refused =
+            !info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount) ||
+            (type == SourceType::Access && IsAccessSourceEmpty(*NewAccessReader(), chosen.first()));
         // A dBase table is refused by what it holds, at any size: no table, or no record.
         if (!refused && type == SourceType::DBase) {
             const DbfTable::OpenError error = DbfTable::checkSource(chosen.first());

@@ -73,8 +73,7 @@ void SourcesPart::CmdInPut_Click() {
 void SourcesPart::ShowImportDialog(SourceType type) {
     if (type == SourceType::Access) {
         FInputMdb dialog(services(), importFlags, *MSFlexGrid1, FileCount, LFSource->caption(),
-                         makeAccessReader ? makeAccessReader() : std::make_unique<MdbReaderClient>(),
-                         &form());
+                         NewAccessReader(), &form());
         services().execDialog(dialog);
         return;
     }

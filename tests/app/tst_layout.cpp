@@ -40,7 +40,7 @@ public:
     std::optional<QStringList> fieldNames(int) override {
         return QStringList{u"CompanyName"_s, u"联系人职务"_s};
     }
-    std::optional<Rows> rows(int, int, qint64 start, qint64 most) override {
+    ReadResult<Rows> rows(int, int, qint64 start, qint64 most) override {
         Rows rows{{}, 3, {}};
         for (qint64 r = start; r < start + most && r <= 3; ++r)
             rows.values << u"Alfreds Futterkiste"_s;

@@ -50,7 +50,8 @@ QStringList titles(const FakeServices& services) {
     return out;
 }
 
-// An Access file as the tests script it: its tables, and how many opens fail first.
+// An Access file as the tests script it: its tables, how many opens fail first, and the record
+// from which the reader fails with a reason.
 struct AccessScript {
     struct Table {
         QString name;
@@ -59,6 +60,9 @@ struct AccessScript {
     };
     QList<Table> tables;
     int failingOpens = 0;
+    qint64 failsFrom = 0; // a record number from 1; 0: never
+    ReadFailure failure = ReadFailure::Ended;
+    qint64 uncounted = 0; // records counted that are not there
 };
 
 class ScriptedAccessReader final : public AccessReader {
@@ -77,10 +81,12 @@ public:
         if (!open_ || table < 0 || table >= script_.tables.size()) return std::nullopt;
         return script_.tables[table].fields.mid(0, 101);
     }
-    std::optional<Rows> rows(int table, int field, qint64 start, qint64 most) override {
-        if (!open_ || table < 0 || table >= script_.tables.size()) return std::nullopt;
+    ReadResult<Rows> rows(int table, int field, qint64 start, qint64 most) override {
+        if (!open_) return ReadFailure::NotOpen;
+        if (table < 0 || table >= script_.tables.size()) return ReadFailure::Refused;
+        if (script_.failsFrom > 0 && start + most > script_.failsFrom) return script_.failure;
         const AccessScript::Table& t = script_.tables[table];
-        Rows rows{{}, t.records.size(), {}};
+        Rows rows{{}, t.records.size() + script_.uncounted, {}};
         for (qint64 r = start - 1; r >= 0 && r < t.records.size() && rows.values.size() < most; ++r)
             rows.values << t.records[r].value(field);
         return rows;
@@ -143,6 +149,8 @@ private slots:
     void accessDamagedDatabases();
     void accessListsShowWholeNames();
     void accessUnreadableValueStopsTheImport();
+    void accessWalkSaysWhyItStops_data();
+    void accessWalkSaysWhyItStops();
 
 private:
     // A window on tab 9 listing a.jpg, b.jpg, c.jpg of m_dir, with `source` chosen as `option`.
@@ -411,23 +419,52 @@ void TestDbImport::tableStates() {
     checkUnchanged();
 }
 
+namespace {
+const QString PasswordNotice = u"数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
+                               "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"_s;
+const QString DamagedNotice = u"数据库连接未成功！该文件已损坏，或者不是Access数据库。\r\n"
+                              "请重新检查指定的数据源文件。"_s;
+const QString NoTablesNotice = u"数据库中没有可供导入的数据表。"_s;
+} // namespace
+
+// A failed connection asks for the password only when the file's header says it has one; a file
+// that is damaged or no Access database, and a database without user tables, are told as such and
+// leave the password box locked. A second press tries again.
 void TestDbImport::accessConnectFailures_data() {
     QTest::addColumn<int>("failingOpens");
     QTest::addColumn<bool>("noTables");
     QTest::addColumn<bool>("realReader");
+    QTest::addColumn<QString>("source"); // "damaged", "password" (Jet 4), "encrypted" (Access 2010)
+    QTest::addColumn<QString>("notice");
     QTest::addColumn<bool>("connected"); // after the second press
-    QTest::newRow("fails once") << 1 << false << false << true;
-    QTest::newRow("fails always") << 9 << false << false << false;
-    QTest::newRow("no user tables") << 0 << true << false << false;
-    QTest::newRow("no database, reader process") << 0 << false << true << false;
+    QTest::newRow("fails once, password") << 1 << false << false << u"password"_s << PasswordNotice << true;
+    QTest::newRow("fails once, damaged") << 1 << false << false << u"damaged"_s << DamagedNotice << true;
+    QTest::newRow("fails always, password")
+        << 9 << false << false << u"password"_s << PasswordNotice << false;
+    QTest::newRow("fails always, damaged") << 9 << false << false << u"damaged"_s << DamagedNotice << false;
+    QTest::newRow("no user tables") << 0 << true << false << u"password"_s << NoTablesNotice << false;
+    QTest::newRow("no database, reader process")
+        << 0 << false << true << u"damaged"_s << DamagedNotice << false;
+    QTest::newRow("encrypted, reader process")
+        << 0 << false << true << u"encrypted"_s << PasswordNotice << false;
 }
 
 void TestDbImport::accessConnectFailures() {
     QFETCH(int, failingOpens);
     QFETCH(bool, noTables);
     QFETCH(bool, realReader);
+    QFETCH(QString, source);
+    QFETCH(QString, notice);
     QFETCH(bool, connected);
-    QVERIFY(makeFolders(u"broken.mdb"_s, QByteArray(8192, '\x5A')));
+    const mdbfile::Header header{44000.5, source == u"password"_s ? u"secret"_s : QString(),
+                                 source == u"encrypted"_s ? 0x5a5a5a5au : 0u};
+    QVERIFY(makeFolders(u"broken.mdb"_s,
+                        source == u"damaged"_s
+                            ? QByteArray(8192, '\x5A')
+                            : mdbfile::database(mdbfile::sampleTables(),
+                                                source == u"encrypted"_s ? mdbfile::Format::Access2010
+                                                                         : mdbfile::Format::Jet4,
+                                                1252, header)));
     AccessScript script = accessTables();
     script.failingOpens = failingOpens;
     if (noTables) script.tables.clear();
@@ -439,22 +476,24 @@ void TestDbImport::accessConnectFailures() {
                 realReader ? std::unique_ptr<AccessReader>(std::make_unique<MdbReaderClient>())
                            : std::make_unique<ScriptedAccessReader>(script));
     d.CmdCon->click();
+    const bool asksPassword = notice == PasswordNotice;
     QVERIFY(!d.Connected);
-    QVERIFY(d.PasswordMode);
-    QVERIFY(!d.TLoginPWD->locked());
+    QCOMPARE(d.PasswordMode, asksPassword);
+    QCOMPARE(d.TLoginPWD->locked(), !asksPassword);
+    QVERIFY(d.CmdCon->isEnabled());
     QVERIFY(!d.CmdPut->isEnabled());
     QCOMPARE(titles(services), QStringList{u"提醒"_s});
-    QCOMPARE(services.msgCalls[0].prompt,
-             u"数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
-             "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"_s);
+    QCOMPARE(services.msgCalls[0].prompt, notice);
+    QCOMPARE(services.msgCalls[0].style, vb::OKOnly | vb::Information);
 
-    d.TLoginPWD->setText(u"secret"_s);
+    if (asksPassword) d.TLoginPWD->setText(u"secret"_s);
     d.CmdCon->click();
     QCOMPARE(d.Connected, connected);
     QCOMPARE(d.CmdCon->isEnabled(), !connected);
-    QCOMPARE(d.TLoginPWD->locked(), connected);
+    QCOMPARE(d.TLoginPWD->locked(), connected || !asksPassword);
     QCOMPARE(d.CmdPut->isEnabled(), connected);
     QCOMPARE(services.msgCalls.size(), connected ? 1 : 2);
+    if (!connected) QCOMPARE(services.msgCalls[1].prompt, notice);
     checkUnchanged();
 }
 
@@ -594,8 +633,10 @@ void TestDbImport::accessDamagedDatabases() {
         d.Combo1->setCurrentIndex(table);
         emit d.Combo1->activated(table);
     }
+    // The header names no password: the file is told to be damaged, and no password asked for.
     QCOMPARE(titles(services), QStringList{u"提醒"_s});
-    QVERIFY(d.PasswordMode);
+    QCOMPARE(services.msgCalls[0].prompt, DamagedNotice);
+    QVERIFY(!d.PasswordMode);
     QVERIFY(!d.CmdPut->isEnabled());
     QVERIFY(d.CmdCon->isEnabled());
 
@@ -679,6 +720,105 @@ void TestDbImport::accessUnreadableValueStopsTheImport() {
     QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s, u"消息"_s}));
     QCOMPARE(services.msgCalls[1].prompt,
              u"源中第3条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。"_s);
+    checkUnchanged();
+}
+
+namespace {
+// A stand-in reader process: it answers the table list, the fields and the count of one table of
+// five records, then runs `walk` for any other request.
+QByteArray fakeReader(const QByteArray& walk) {
+    return "#!/bin/sh\n"
+           "printf 'ready\\n'\n"
+           "while IFS= read -r line; do\n"
+           "  case \"$line\" in\n"
+           "    tables) printf 'ok 1 1\\n5\\nNames\\n' ;;\n"
+           "    'fields 0') printf 'ok 1 1\\n4\\nNAME\\n' ;;\n"
+           "    'rows 0 0 1 0') printf 'ok 0 5\\n' ;;\n"
+           "    *) " +
+           walk +
+           " ;;\n"
+           "  esac\n"
+           "done\n";
+}
+} // namespace
+
+// The walk stops at the first record it cannot have and says why: the value cannot be read (see
+// above), its table cannot, the record is gone, or the reader ended, was ended by its limit, took too
+// long, answered out of format or no longer runs. Nothing is written from that record on.
+void TestDbImport::accessWalkSaysWhyItStops_data() {
+    QTest::addColumn<QByteArray>("walk"); // the stand-in reader process's answer; empty: a scripted reader
+    QTest::addColumn<int>("failure");     // scripted: a ReadFailure, or -1 for records counted but gone
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("notice");
+    const QByteArray scripted;
+    QTest::newRow("table refused")
+        << scripted << int(ReadFailure::Refused) << u"3"_s
+        << u"源中第3条记录所在的数据表无法读取（数据库可能已损坏），导入在此停止。"_s;
+    const QString ended =
+        u"读取源中第3条记录时，Access数据库读取程序意外退出（数据库可能已损坏），导入在此停止。"_s;
+    QTest::newRow("reader ended") << scripted << int(ReadFailure::Ended) << u"3"_s << ended;
+    QTest::newRow("over its limit")
+        << scripted << int(ReadFailure::OverLimit) << u"3"_s
+        << u"读取源中第3条记录时，Access数据库读取程序超出了内存或处理器时间的上限而被终止"
+           "（数据库可能已损坏），导入在此停止。"_s;
+    const QString timedOut =
+        u"读取源中第%1条记录时，Access数据库读取程序长时间没有应答而被终止，导入在此停止。"_s;
+    QTest::newRow("timed out") << scripted << int(ReadFailure::TimedOut) << u"3"_s << timedOut.arg(3);
+    QTest::newRow("garbled")
+        << scripted << int(ReadFailure::Garbled) << u"3"_s
+        << u"读取源中第3条记录时，Access数据库读取程序的应答无法识别而被终止，导入在此停止。"_s;
+    QTest::newRow("no longer runs")
+        << scripted << int(ReadFailure::NotOpen) << u"3"_s
+        << u"读取源中第3条记录时，Access数据库读取程序已不在运行，导入在此停止。"_s;
+    QTest::newRow("record gone") << scripted << -1 << u"6"_s
+                                 << u"源中第6条记录已不存在（数据库可能在导入期间被改动），导入在此停止。"_s;
+    QTest::newRow("reader process hangs") << "sleep 30"_ba << 0 << u"1"_s << timedOut.arg(1);
+    QTest::newRow("reader process crashes") << "kill -SEGV $$"_ba << 0 << u"3"_s << ended;
+}
+
+void TestDbImport::accessWalkSaysWhyItStops() {
+    QFETCH(QByteArray, walk);
+    QFETCH(int, failure);
+    QFETCH(QString, start);
+    QFETCH(QString, notice);
+    QVERIFY(makeFolders(u"名单.mdb"_s, QByteArray(4096, 'x')));
+    std::unique_ptr<AccessReader> reader;
+    QTemporaryDir programDir;
+    if (walk.isEmpty()) {
+        AccessScript script = accessTables();
+        if (failure < 0) {
+            script.uncounted = 2;
+        } else {
+            script.failsFrom = start.toLongLong();
+            script.failure = ReadFailure(failure);
+        }
+        reader = std::make_unique<ScriptedAccessReader>(script);
+    } else {
+        const QString program = programDir.filePath(u"fake-reader"_s);
+        QVERIFY(writeFile(program, fakeReader(walk)));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        auto client = std::make_unique<MdbReaderClient>(program);
+        client->setTimeLimit(500);
+        reader = std::move(client);
+    }
+    FakeServices services;
+    ImportFlags flags;
+    FileGrid grid;
+    grid.setRows(4);
+    const QStringList before{u"a"_s, u"b"_s, u"c"_s};
+    for (int r = 1; r <= 3; ++r)
+        grid.setTextMatrix(r, ColCurName, before[r - 1]);
+    FInputMdb d(services, flags, grid, 3, m_source, std::move(reader));
+    d.CmdCon->click();
+    QVERIFY(d.Connected);
+    d.TxtStartNo->setText(start);
+    d.CmdPut->click();
+    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s, u"消息"_s}));
+    QCOMPARE(services.msgCalls[1].prompt, notice);
+    QCOMPARE(services.msgCalls[1].style, vb::OKOnly | vb::Exclamation);
+    for (int r = 1; r <= 3; ++r)
+        QCOMPARE(grid.textMatrix(r, ColCurName), before[r - 1]);
+    QVERIFY(!flags.ImportDone);
     checkUnchanged();
 }
 

@@ -1,7 +1,14 @@
-// Placing an imported value, the size check of a chosen source, and the direction caption rule.
+// Placing an imported value, the checks of a chosen source (the size bounds, and what the reader
+// finds in an Access file), and the direction caption rule.
 
+#include "sources/accessreader.h"
 #include "sources/importrules.h"
 
+#include "mdbfile.h"
+#include "testfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +27,8 @@ private slots:
     void directionCaption();
     void sourceTooSmall_data();
     void sourceTooSmall();
+    void accessSourceEmpty_data();
+    void accessSourceEmpty();
     void xlsxBound();
 };
 
@@ -98,10 +107,9 @@ void TestImportRules::sourceTooSmall_data() {
         QTest::addRow("xlsx at, %lld files", n) << SourceType::Excel << 2 << xlsx(n) << n << false;
     }
     QTest::newRow("xlsx, 25 files") << SourceType::Excel << 2 << qint64(0) << qint64(25) << false;
-    QTest::newRow("mdb below") << SourceType::Access << 1 << qint64(188419) << qint64(1) << true;
-    QTest::newRow("mdb at") << SourceType::Access << 1 << qint64(188420) << qint64(100000) << false;
-    QTest::newRow("accdb below") << SourceType::Access << 2 << qint64(356351) << qint64(1) << true;
-    QTest::newRow("accdb at") << SourceType::Access << 2 << qint64(356352) << qint64(1) << false;
+    // An Access file's size refuses nothing: the reader is asked (accessSourceEmpty).
+    QTest::newRow("mdb, small") << SourceType::Access << 1 << qint64(65536) << qint64(100000) << false;
+    QTest::newRow("accdb, small") << SourceType::Access << 2 << qint64(0) << qint64(1) << false;
     // A table is refused by what it holds, never by its size.
     QTest::newRow("dbf, short for its files") << SourceType::DBase << 1 << qint64(38) << qint64(10) << false;
     QTest::newRow("dbf, empty") << SourceType::DBase << 1 << qint64(0) << qint64(100000) << false;
@@ -114,6 +122,64 @@ void TestImportRules::sourceTooSmall() {
     QFETCH(qint64, files);
     QFETCH(bool, refused);
     QCOMPARE(IsSourceTooSmall(type, entry, length, files), refused);
+}
+
+namespace {
+// A reader as a test wants it: whether it starts, opens, and how many tables hold a record.
+class StubReader final : public AccessReader {
+public:
+    enum Start { Unstartable, Refuses, Opens };
+    StubReader(Start start, std::optional<qint64> filled) : start_(start), filled_(filled) {}
+    bool open(const QString&) override { return start_ == Opens; }
+    QString unstartableReader() const override { return start_ == Unstartable ? u"/no/reader"_s : QString(); }
+    void close() override { ++closes; }
+    std::optional<QStringList> tableNames() override { return std::nullopt; }
+    std::optional<qint64> filledTables() override { return filled_; }
+    std::optional<QStringList> fieldNames(int) override { return std::nullopt; }
+    ReadResult<Rows> rows(int, int, qint64, qint64) override { return ReadFailure::Refused; }
+    int closes = 0;
+
+private:
+    Start start_;
+    std::optional<qint64> filled_;
+};
+} // namespace
+
+// An Access source is refused when the reader cannot read it or finds no record in any user table,
+// at any size; one it cannot read is still accepted when its header says it has a password, or when
+// the reader cannot be started: the import dialog then says which.
+void TestImportRules::accessSourceEmpty_data() {
+    QTest::addColumn<int>("opens");
+    QTest::addColumn<int>("filled"); // -1: the count fails
+    QTest::addColumn<bool>("password");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a table with a record") << int(StubReader::Opens) << 1 << false << false;
+    QTest::newRow("no table with a record") << int(StubReader::Opens) << 0 << false << true;
+    QTest::newRow("cannot be opened") << int(StubReader::Refuses) << 0 << false << true;
+    QTest::newRow("cannot be opened, password") << int(StubReader::Refuses) << 0 << true << false;
+    QTest::newRow("tables cannot be read") << int(StubReader::Opens) << -1 << false << true;
+    QTest::newRow("tables cannot be read, password") << int(StubReader::Opens) << -1 << true << false;
+    QTest::newRow("no table with a record, password") << int(StubReader::Opens) << 0 << true << true;
+    QTest::newRow("reader cannot be started") << int(StubReader::Unstartable) << 0 << false << false;
+}
+
+void TestImportRules::accessSourceEmpty() {
+    QFETCH(int, opens);
+    QFETCH(int, filled);
+    QFETCH(bool, password);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"源.accdb"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(mdbfile::database(mdbfile::sampleTables(), mdbfile::Format::Access2010, 1252,
+                                 {44000.5, QString(), password ? 0x2a2a2a2au : 0u}));
+    file.close();
+    const testfixture::Snapshot before = testfixture::snapshot(dir.path());
+    StubReader reader(StubReader::Start(opens), filled < 0 ? std::nullopt : std::optional<qint64>(filled));
+    QCOMPARE(IsAccessSourceEmpty(reader, path), refused);
+    QVERIFY(reader.closes >= 1); // the reader is ended
+    QCOMPARE(testfixture::snapshot(dir.path()), before);
 }
 
 void TestImportRules::xlsxBound() {

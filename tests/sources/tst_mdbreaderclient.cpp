@@ -12,9 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(ReadFailure)
 using testfixture::Snapshot;
 using testfixture::snapshot;
 
@@ -27,7 +30,7 @@ const QByteArray FakeReader = R"(#!/bin/sh
 n=1
 while IFS= read -r line; do
   printf '%s\n' "$line" >> "$1.log"
-  [ -f "$1.$n" ] || exit 3
+  [ -f "$1.$n" ] || exit 5
   . "$1.$n"
   n=$((n+1))
 done
@@ -39,6 +42,18 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// A database file alone in a folder, and the folder as it was written: the reader only reads it.
+struct DatabaseFile {
+    explicit DatabaseFile(const QByteArray& bytes, const QString& name = u"值.mdb"_s)
+        : path(dir.filePath(name)), written(writeFile(path, bytes)), before(snapshot(dir.path())) {}
+    bool unchanged() const { return snapshot(dir.path()) == before; }
+
+    QTemporaryDir dir;
+    QString path;
+    bool written;
+    Snapshot before;
+};
 
 } // namespace
 
@@ -53,12 +68,16 @@ private slots:
     void answers_data();
     void answers();
     void rowsRequestAndCount();
+    void rowsSayWhyTheyFailed_data();
+    void rowsSayWhyTheyFailed();
     void requestWhileWaiting();
     void realReaderRefusesWhatIsNoDatabase_data();
     void realReaderRefusesWhatIsNoDatabase();
     void committedDatabaseIsTheWritersOutput();
     void realReaderReadsADatabase_data();
     void realReaderReadsADatabase();
+    void realReaderCountsFilledTables_data();
+    void realReaderCountsFilledTables();
     void realReaderReadsStoredValues_data();
     void realReaderReadsStoredValues();
     void realReaderSurvivesDamagedDatabases_data();
@@ -67,6 +86,7 @@ private slots:
     void realReaderReadsPastDamagedPropertyBlocks();
     void realReaderRunsUnderItsLimits_data();
     void realReaderRunsUnderItsLimits();
+    void realReaderSaysItsLimitEndedIt();
 
 private:
     QString scenario(const QByteArray& start, const QList<QByteArray>& answers = {});
@@ -201,7 +221,7 @@ void TestMdbReaderClient::rowsRequestAndCount() {
     MdbReaderClient client(fake_);
     QVERIFY(client.open(file));
     QCOMPARE(client.fieldNames(1), QStringList{u"f"_s});
-    const std::optional<MdbReaderClient::Rows> rows = client.rows(1, 0, 24, 100);
+    const ReadResult<MdbReaderClient::Rows> rows = client.rows(1, 0, 24, 100);
     QVERIFY(rows);
     QCOMPARE(rows->values, (QStringList{u"x"_s, QString()}));
     QCOMPARE(rows->count, 25);
@@ -210,6 +230,41 @@ void TestMdbReaderClient::rowsRequestAndCount() {
     QFile log(file + u".log"_s);
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), "fields 1\nrows 1 0 24 100\n"_ba);
+}
+
+// A failed rows request says why: the reader refused the table, ended, was ended by its own limit,
+// took too long, or answered out of format; a request to a client that failed before finds it closed.
+void TestMdbReaderClient::rowsSayWhyTheyFailed_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<ReadFailure>("failure");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("refused") << "printf 'error\\n'"_ba << ReadFailure::Refused << true;
+    QTest::newRow("crashes") << "kill -SEGV $$"_ba << ReadFailure::Ended << false;
+    QTest::newRow("exits") << "exit 0"_ba << ReadFailure::Ended << false;
+    QTest::newRow("exits with status 1") << "exit 1"_ba << ReadFailure::Ended << false;
+    QTest::newRow("ended by its limit") << "exit 3"_ba << ReadFailure::OverLimit << false;
+    QTest::newRow("half an answer, then ended by its limit")
+        << "printf 'ok 2 2\\n1\\na\\n'; exit 3"_ba << ReadFailure::OverLimit << false;
+    QTest::newRow("hangs") << "sleep 30"_ba << ReadFailure::TimedOut << false;
+    QTest::newRow("unknown header") << "printf 'fine\\n'"_ba << ReadFailure::Garbled << false;
+    QTest::newRow("bytes after the answer")
+        << "printf 'ok 0 0\\nmore\\n'"_ba << ReadFailure::Garbled << false;
+}
+
+void TestMdbReaderClient::rowsSayWhyTheyFailed() {
+    QFETCH(QByteArray, answer);
+    QFETCH(ReadFailure, failure);
+    QFETCH(bool, staysOpen);
+    MdbReaderClient client(fake_);
+    client.setTimeLimit(TestTimeLimit);
+    QVERIFY(client.open(scenario("printf 'ready\\n'", {answer, "printf 'ok 0 0\\n'"})));
+    const ReadResult<MdbReaderClient::Rows> rows = client.rows(0, 0, 1, 10);
+    QVERIFY(!rows);
+    QCOMPARE(rows.failure(), failure);
+    QCOMPARE(client.isOpen(), staysOpen);
+    const ReadResult<MdbReaderClient::Rows> next = client.rows(0, 0, 1, 10);
+    QCOMPARE(next.has_value(), staysOpen);
+    if (!staysOpen) QCOMPARE(next.failure(), ReadFailure::NotOpen);
 }
 
 // A timer that fires while a request waits (the wait lets timers run) and asks the reader again
@@ -239,14 +294,12 @@ void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase_data() {
 
 void TestMdbReaderClient::realReaderRefusesWhatIsNoDatabase() {
     QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"源.mdb"_s);
-    QVERIFY(writeFile(path, bytes));
-    const Snapshot before = snapshot(dir.path());
+    const DatabaseFile file(bytes, u"源.mdb"_s);
+    QVERIFY(file.written);
     MdbReaderClient client;
     // libmdb opens some of these; the table list then fails.
-    QVERIFY(!client.open(path) || !client.tableNames());
-    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(!client.open(file.path) || !client.tableNames());
+    QVERIFY(file.unchanged());
 }
 
 namespace {
@@ -295,16 +348,14 @@ void TestMdbReaderClient::realReaderReadsADatabase() {
     QFETCH(QStringList, fields);
     QFETCH(QStringList, values);
     QFETCH(qint64, count);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"源 数据.mdb"_s);
-    QVERIFY(writeFile(path, mdbfile::database(mdbfile::sampleTables())));
-    const Snapshot before = snapshot(dir.path());
+    const DatabaseFile file(mdbfile::database(mdbfile::sampleTables()), u"源 数据.mdb"_s);
+    QVERIFY(file.written);
 
     MdbReaderClient client;
-    QVERIFY(client.open(path));
+    QVERIFY(client.open(file.path));
     QCOMPARE(client.tableNames(), SampleTableNames);
     QCOMPARE(client.fieldNames(table), fields);
-    const std::optional<MdbReaderClient::Rows> rows = client.rows(table, field, start, most);
+    const ReadResult<MdbReaderClient::Rows> rows = client.rows(table, field, start, most);
     QVERIFY(rows);
     QCOMPARE(rows->values, values);
     QCOMPARE(rows->count, count);
@@ -313,7 +364,7 @@ void TestMdbReaderClient::realReaderReadsADatabase() {
     QVERIFY(client.isOpen());              // and the reader goes on
     QCOMPARE(client.tableNames(), SampleTableNames);
     client.close();
-    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(file.unchanged());
 }
 
 namespace {
@@ -393,33 +444,76 @@ void TestMdbReaderClient::realReaderReadsStoredValues_data() {
     QTest::newRow("outside the BMP, memos") << emoji << u"Emoji"_s << QStringList{u"名"_s, u"备注"_s} << 1
                                             << QStringList{u"😀"_s, emojiMemo} << none;
 
+    // Calculated columns: each result read as a column of its result type (the table's property block
+    // names it), whatever type the definition stores it under (a Currency result under Double, say).
     const QList<mdbfile::Column> calculatedColumns{{u"Name"_s, Kind::Text},
                                                    {u"Full"_s, Kind::Text, true},
                                                    {u"Twice"_s, Kind::Long, true},
                                                    {u"Half"_s, Kind::Double, true},
                                                    {u"When"_s, Kind::DateTime, true},
                                                    {u"Flag"_s, Kind::Bool, true},
-                                                   {u"Amount"_s, Kind::Numeric, true},
-                                                   {u"Note"_s, Kind::Memo, true}};
-    const QByteArray calculated = oneTable(
-        u"Calc"_s, calculatedColumns,
-        {{u"Ann"_s, u"Ann Lee"_s, 84, 21.25, -2.5, true, QByteArray(17, '\0'), u"备注 Ann"_s},
-         {u"Bo"_s, u"Bo 😀"_s, -2, 0.5, 45000.0, false, QByteArray(17, '\0'), QString(u"长"_s).repeated(700)},
-         {u"Cy"_s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
-        Format::Access2010);
-    const QStringList calculatedFields{u"Name"_s, u"Full"_s, u"Twice"_s, u"Half"_s, u"When"_s, u"Note"_s};
-    QTest::newRow("calculated text") << calculated << u"Calc"_s << calculatedFields << 1
-                                     << QStringList{u"Ann Lee"_s, u"Bo 😀"_s, QString()} << none;
-    QTest::newRow("calculated long") << calculated << u"Calc"_s << calculatedFields << 2
-                                     << QStringList{u"84"_s, u"-2"_s, QString()} << none;
-    QTest::newRow("calculated double") << calculated << u"Calc"_s << calculatedFields << 3
-                                       << QStringList{u"21.25"_s, u"0.5"_s, QString()} << none;
-    QTest::newRow("calculated date") << calculated << u"Calc"_s << calculatedFields << 4
-                                     << QStringList{u"1899-12-28 12:00:00"_s, u"2023-03-15"_s, QString()}
-                                     << none;
-    QTest::newRow("calculated memo") << calculated << u"Calc"_s << calculatedFields << 5
-                                     << QStringList{u"备注 Ann"_s, QString(u"长"_s).repeated(700), QString()}
-                                     << none;
+                                                   {u"Amount"_s, Kind::Numeric, true, 0, Kind::Double},
+                                                   {u"Note"_s, Kind::Memo, true},
+                                                   {u"Monthly"_s, Kind::Money, true, 0, Kind::Double},
+                                                   {u"Ratio"_s, Kind::Single, true, 0, Kind::Double},
+                                                   {u"Big"_s, Kind::BigInt, true, 0, Kind::Double},
+                                                   {u"Exact"_s, Kind::Numeric, true}};
+    const QByteArray calculated =
+        oneTable(u"Calc"_s, calculatedColumns,
+                 {{u"Ann"_s, u"Ann Lee"_s, 84, 21.25, -2.5, true, u"-36.222200"_s, u"备注 Ann"_s, 833333333LL,
+                   0.1f, 9007199254740993LL, u"56505085819.424791296572280180"_s},
+                  {u"Bo"_s, u"Bo 😀"_s, -2, 0.5, 45000.0, false, u"102030405060.654321"_s,
+                   QString(u"长"_s).repeated(700), -833LL, 2583.2092f, -5LL, u"0"_s},
+                  {u"Cy"_s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                   QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+                 Format::Access2010);
+    QStringList calculatedFields;
+    for (const mdbfile::Column& c : calculatedColumns)
+        calculatedFields << c.name;
+    const QList<QStringList> calculatedValues{{u"Ann Lee"_s, u"Bo 😀"_s},
+                                              {u"84"_s, u"-2"_s},
+                                              {u"21.25"_s, u"0.5"_s},
+                                              {u"1899-12-28 12:00:00"_s, u"2023-03-15"_s},
+                                              {u"True"_s, u"False"_s},
+                                              {u"-36.2222"_s, u"102030405060.654321"_s},
+                                              {u"备注 Ann"_s, QString(u"长"_s).repeated(700)},
+                                              {u"83333.3333"_s, u"-0.0833"_s},
+                                              {u"0.1"_s, u"2583.209"_s},
+                                              {u"9007199254740993"_s, u"-5"_s},
+                                              {u"56505085819.42479129657228018"_s, u"0"_s}};
+    for (qsizetype i = 1; i < calculatedColumns.size(); ++i)
+        QTest::addRow("calculated %s", qPrintable(calculatedColumns[i].name))
+            << calculated << u"Calc"_s << calculatedFields << int(i)
+            << (calculatedValues[i - 1] + QStringList{QString()}) << none;
+    // Without the result type, or with a property block that cannot be read, a calculated column's
+    // results are of no known form: it is left out.
+    const QList<mdbfile::Column> twoCalculated{{u"Id"_s, Kind::Long},
+                                               {u"Twice"_s, Kind::Long, true},
+                                               {u"Monthly"_s, Kind::Money, true, 0, Kind::Double}};
+    const QList<QVariantList> twoRows{{1, 2, 20000LL}, {2, 4, 40000LL}};
+    QByteArray cutBlock = "MR2\0"_ba + "\x40\0\0\0\x80\0"_ba; // a chunk longer than the block
+    cutBlock = "\x0a\0\0\x80\0\0\0\0\0\0\0\0"_ba + cutBlock;  // in the row, 10 bytes
+    QTest::newRow("calculated, no property block")
+        << mdbfile::database({{u"T"_s, twoCalculated, twoRows, QByteArray()}}, Format::Access2010) << u"T"_s
+        << QStringList{u"Id"_s} << 0 << QStringList{u"1"_s, u"2"_s} << none;
+    // A result of another length than its type's, or a decimal of another sign, is not read.
+    const QList<mdbfile::Column> checked{{u"Id"_s, Kind::Long},
+                                         {u"Monthly"_s, Kind::Money, true, 0, Kind::Double},
+                                         {u"Exact"_s, Kind::Numeric, true}};
+    const QByteArray otherSign = "\x0e\0\x01\x01"_ba + QByteArray(11, '\0') + "\x05"_ba;
+    const QByteArray unreadableResults =
+        oneTable(u"T"_s, checked,
+                 {{1, 20000LL, u"1.5"_s}, {2, "\x01\x02\x03\x04"_ba, otherSign}, {3, 30000LL, u"-2"_s}},
+                 Format::Access2010);
+    QTest::newRow("calculated currency of 4 bytes")
+        << unreadableResults << u"T"_s << QStringList{u"Id"_s, u"Monthly"_s, u"Exact"_s} << 1
+        << QStringList{u"2"_s, QString(), u"3"_s} << QList<qsizetype>{1};
+    QTest::newRow("calculated decimal of sign 1")
+        << unreadableResults << u"T"_s << QStringList{u"Id"_s, u"Monthly"_s, u"Exact"_s} << 2
+        << QStringList{u"1.5"_s, QString(), u"-2"_s} << QList<qsizetype>{1};
+    QTest::newRow("calculated, property block damaged")
+        << mdbfile::database({{u"T"_s, twoCalculated, twoRows, cutBlock}}, Format::Access2010) << u"T"_s
+        << QStringList{u"Id"_s} << 0 << QStringList{u"1"_s, u"2"_s} << none;
 
     QTest::newRow("extended date/time")
         << oneTable(u"Stamps"_s, {{u"Id"_s, Kind::Long}, {u"Stamp"_s, Kind::ExtendedDateTime}},
@@ -476,22 +570,46 @@ void TestMdbReaderClient::realReaderReadsStoredValues() {
     QFETCH(int, field);
     QFETCH(QStringList, values);
     QFETCH(QList<qsizetype>, unreadable);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"值.mdb"_s);
-    QVERIFY(writeFile(path, database));
-    const Snapshot before = snapshot(dir.path());
+    const DatabaseFile file(database);
+    QVERIFY(file.written);
 
     MdbReaderClient client;
-    QVERIFY(client.open(path));
+    QVERIFY(client.open(file.path));
     QCOMPARE(client.tableNames(), QStringList{table});
     QCOMPARE(client.fieldNames(0), fields);
-    const std::optional<MdbReaderClient::Rows> rows = client.rows(0, field, 1, 100);
+    const ReadResult<MdbReaderClient::Rows> rows = client.rows(0, field, 1, 100);
     QVERIFY(rows);
     QCOMPARE(rows->values, values);
     QCOMPARE(rows->unreadable, unreadable);
     QCOMPARE(rows->count, values.size());
     client.close();
-    QCOMPARE(snapshot(dir.path()), before);
+    QVERIFY(file.unchanged());
+}
+
+// "filled": how many user tables hold a record, one record of each fetched.
+void TestMdbReaderClient::realReaderCountsFilledTables_data() {
+    QTest::addColumn<QByteArray>("database");
+    QTest::addColumn<qint64>("filled");
+    const QList<mdbfile::Column> name{{u"Name"_s, Kind::Text}};
+    QTest::newRow("sample tables") << mdbfile::database(mdbfile::sampleTables()) << qint64(2);
+    QTest::newRow("no record") << oneTable(u"Empty"_s, name, {}) << qint64(0);
+    QTest::newRow("one of two") << mdbfile::database({{u"A"_s, name, {}, {}}, {u"B"_s, name, {{u"b"_s}}, {}}},
+                                                     Format::Jet3)
+                                << qint64(1);
+    QTest::newRow("no user table") << mdbfile::database({}) << qint64(0);
+}
+
+void TestMdbReaderClient::realReaderCountsFilledTables() {
+    QFETCH(QByteArray, database);
+    QFETCH(qint64, filled);
+    const DatabaseFile file(database);
+    QVERIFY(file.written);
+    MdbReaderClient client;
+    QVERIFY(client.open(file.path));
+    QCOMPARE(client.filledTables(), filled);
+    QVERIFY(client.isOpen());
+    client.close();
+    QVERIFY(file.unchanged());
 }
 
 // The damaged files of tests/data/access/damaged (its README says how each was made): libmdb crashes or loops
@@ -624,6 +742,20 @@ void TestMdbReaderClient::realReaderRunsUnderItsLimits() {
     reader.closeWriteChannel();
     QVERIFY(reader.waitForFinished());
     QCOMPARE(reader.exitCode(), 0);
+}
+
+// When its processor-time limit stops it (SIGXCPU), the reader exits with the status that says so.
+void TestMdbReaderClient::realReaderSaysItsLimitEndedIt() {
+    const DatabaseFile file(mdbfile::database(mdbfile::sampleTables()));
+    QVERIFY(file.written);
+    QProcess reader;
+    reader.start(MdbReaderClient::readerProgram(), {file.path});
+    QVERIFY(reader.waitForReadyRead());
+    QCOMPARE(reader.readAllStandardOutput(), "ready\n"_ba);
+    QCOMPARE(::kill(pid_t(reader.processId()), SIGXCPU), 0);
+    QVERIFY(reader.waitForFinished());
+    QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(reader.exitCode(), MdbReaderClient::OverLimitStatus);
 }
 
 QTEST_GUILESS_MAIN(TestMdbReaderClient)

@@ -11,6 +11,7 @@
 
 #include "dbfbytes.h"
 #include "fakeservices.h"
+#include "mdbfile.h"
 #include "sources/dbftable.h"
 
 #include <QCheckBox>
@@ -199,19 +200,42 @@ void TestSourceTab::restoreReimportAndRename() {
     QCOMPARE(snapshot(sourceDir.path()), (Snapshot{{u"names.txt"_s, list}}));
 }
 
+// The size bounds of each type; an Access file is refused when the program's reader cannot read it or
+// finds no record in any of its user tables, whatever its size and the filter entry: a small database
+// with records is taken, and so is one the reader cannot read whose header says it has a password
+// (the import dialog asks for it).
 void TestSourceTab::assign_data() {
     QTest::addColumn<QString>("option");
-    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("size"); // of a file of 'x', or of `content` grown with zeros; -1: no file
     QTest::addColumn<int>("filterEntry");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("text, one byte short") << u"OptTxt"_s << 2 << 1 << false;
-    QTest::newRow("text, one byte a file") << u"OptTxt"_s << 3 << 1 << true;
-    QTest::newRow("xlsx bound of 3 files, one short") << u"OptXls"_s << 8085 << 2 << false;
-    QTest::newRow("xlsx bound of 3 files") << u"OptXls"_s << 8086 << 2 << true;
-    QTest::newRow("xls entry, any size for 3 files") << u"OptXls"_s << 1 << 1 << true;
-    QTest::newRow("accdb, one short") << u"OptAccess"_s << 356351 << 2 << false;
-    QTest::newRow("dbf, no table at any size") << u"OptDbf"_s << 100000 << 1 << false;
-    QTest::newRow("vanished file") << u"OptTxt"_s << -1 << 1 << false;
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray none;
+    QTest::newRow("text, one byte short") << u"OptTxt"_s << 2 << 1 << false << none;
+    QTest::newRow("text, one byte a file") << u"OptTxt"_s << 3 << 1 << true << none;
+    QTest::newRow("xlsx bound of 3 files, one short") << u"OptXls"_s << 8085 << 2 << false << none;
+    QTest::newRow("xlsx bound of 3 files") << u"OptXls"_s << 8086 << 2 << true << none;
+    QTest::newRow("xls entry, any size for 3 files") << u"OptXls"_s << 1 << 1 << true << none;
+    QTest::newRow("dbf, no table at any size") << u"OptDbf"_s << 100000 << 1 << false << none;
+    QTest::newRow("vanished file") << u"OptTxt"_s << -1 << 1 << false << none;
+
+    using mdbfile::Format;
+    const QByteArray names = mdbfile::database(mdbfile::sampleTables());
+    QTest::newRow("mdb of 28 KiB with records") << u"OptAccess"_s << 0 << 1 << true << names;
+    QTest::newRow("the same, accdb entry") << u"OptAccess"_s << 0 << 2 << true << names;
+    QTest::newRow("Access 97 with records")
+        << u"OptAccess"_s << 0 << 1 << true << mdbfile::database(mdbfile::sampleTables(), Format::Jet3, 936);
+    QTest::newRow("accdb, one letter") << u"OptAccess"_s << 356351 << 2 << false << none;
+    QTest::newRow("mdb, one letter past both bounds") << u"OptAccess"_s << 400000 << 1 << false << none;
+    QTest::newRow("mdb, one letter, small") << u"OptAccess"_s << 100 << 1 << false << none;
+    QTest::newRow("mdb, empty") << u"OptAccess"_s << 0 << 1 << false << none;
+    const QList<mdbfile::Column> name{{u"Name"_s, mdbfile::Kind::Text}};
+    QTest::newRow("tables without records, past both bounds")
+        << u"OptAccess"_s << 400000 << 2 << false
+        << mdbfile::database({{u"A"_s, name, {}, {}}, {u"B"_s, name, {}, {}}}, Format::Access2010);
+    QTest::newRow("encrypted with a password")
+        << u"OptAccess"_s << 0 << 2 << true
+        << mdbfile::database(mdbfile::sampleTables(), Format::Access2010, 1252, {44000.5, QString(), 0x1234});
 }
 
 void TestSourceTab::assign() {
@@ -219,10 +243,12 @@ void TestSourceTab::assign() {
     QFETCH(int, size);
     QFETCH(int, filterEntry);
     QFETCH(bool, accepted);
+    QFETCH(QByteArray, content);
     QTemporaryDir dir;
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
     const QString source = dir.filePath(u"source.bin"_s);
-    if (size >= 0) QVERIFY(writeFile(source, QByteArray(size, 'x')));
+    if (size >= 0) QVERIFY(writeFile(source, content.isEmpty() ? QByteArray(size, 'x') : content));
+    if (size > content.size() && !content.isEmpty()) QVERIFY(QFile::resize(source, size));
     const Snapshot before = snapshot(dir.path());
     FakeServices services;
     FRename w(services);

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <iconv.h>
 
@@ -74,10 +75,11 @@ void appendRowNumber(QByteArray& bytes, const Layout& layout, quint32 value) {
 // A column as the definition page describes it.
 struct StoredColumn {
     QString name;
-    quint8 type;
-    int size; // bytes: fixed size, or the most a text may take
+    quint8 type; // as the definition stores it
+    int size;    // bytes: fixed size, or the most a text may take
     bool calculated = false;
     int scale = 0;
+    quint8 resultType = 0; // a calculated column's result type, the form of its values
 };
 
 bool isFixed(const StoredColumn& c) {
@@ -215,13 +217,35 @@ QByteArray storedText(const QString& text, const Layout& layout) {
     return out;
 }
 
-// The bytes of a value (before a calculated column's wrapper).
+// A calculated Decimal result: the count of the bytes after it, the scale, the sign, then the
+// magnitude in 12 bytes: its high 4 bytes, then its low 8, each little-endian.
+QByteArray calculatedDecimal(const QString& text) {
+    const bool negative = text.startsWith(u'-');
+    const QString digits = text.mid(negative ? 1 : 0);
+    const qsizetype point = digits.indexOf(u'.');
+    const int scale = point < 0 ? 0 : int(digits.size() - point - 1);
+    unsigned __int128 magnitude = 0;
+    for (QChar c : digits)
+        if (c != u'.') magnitude = magnitude * 10 + unsigned(c.digitValue());
+    QByteArray out;
+    append16(out, 14);
+    out.append(char(scale)).append(negative ? char(0x80) : '\0');
+    append32(out, quint32(quint64(magnitude >> 64)));
+    QByteArray low(8, '\0');
+    qToLittleEndian<quint64>(quint64(magnitude), low.data());
+    return out + low;
+}
+
+// The bytes of a value (before a calculated column's wrapper), in the form of its result type.
 QByteArray valueBytes(const StoredColumn& c, const QVariant& value, const Layout& layout) {
     if (value.typeId() == QMetaType::QByteArray) return value.toByteArray();
     QByteArray out;
-    switch (c.type) {
+    switch (c.calculated ? c.resultType : c.type) {
     case TypeBool:
-        out.append(char(value.toBool() ? 1 : 0));
+        out.append(char(value.toBool() ? (c.calculated ? 0xff : 1) : 0));
+        break;
+    case TypeNumeric:
+        if (c.calculated) out = calculatedDecimal(value.toString());
         break;
     case TypeByte:
         out.append(char(value.toInt()));
@@ -506,7 +530,7 @@ char versionOf(Format format) {
     return 0x01;
 }
 
-QByteArray headerPage(Format format, const Layout& layout) {
+QByteArray headerPage(Format format, const Layout& layout, const Header& header) {
     QByteArray page(layout.pageSize, '\0');
     page[1] = 0x01;
     const bool ace = format == Format::Access2010 || format == Format::Access2019;
@@ -518,21 +542,80 @@ QByteArray headerPage(Format format, const Layout& layout) {
         put16(page, 0x3a, 0x0409); // sort language: General
     else
         put16(page, 0x6e, 0x0804); // sort language: Chinese (PRC)
-    rc4(QByteArray("\xc7\xda\x39\x6b", 4), page.data() + 0x18,
-        layout.jet3 ? 126 : 128); // page key at 0x3e stays 0
+    put32(page, 0x3e, header.encodingKey);
+    if (layout.jet3) {
+        const QByteArray password = codePageBytes(header.password, layout.codePage);
+        Q_ASSERT(password.size() <= 20);
+        page.replace(0x42, password.size(), password);
+    } else {
+        qToLittleEndian<double>(header.created, page.data() + 0x72);
+        QByteArray mask(4, '\0');
+        put32(mask, 0, quint32(qint32(header.created)));
+        const QByteArray password = ucs2(header.password).leftJustified(40, '\0');
+        Q_ASSERT(password.size() == 40);
+        for (int i = 0; i < 40; ++i)
+            page[0x42 + i] = char(password[i] ^ mask[i % 4]);
+    }
+    rc4(QByteArray("\xc7\xda\x39\x6b", 4), page.data() + 0x18, layout.jet3 ? 126 : 128);
     return page;
 }
 
 QList<StoredColumn> storedColumns(const Table& table, const Layout& layout) {
     QList<StoredColumn> out;
-    for (const Column& c : table.columns)
-        out << StoredColumn{c.name, typeOf(c.kind), sizeOf(c.kind, layout), c.calculated, c.scale};
+    for (const Column& c : table.columns) {
+        const Kind stored = c.storedAs.value_or(c.kind);
+        out << StoredColumn{c.name,       typeOf(stored), sizeOf(stored, layout),
+                            c.calculated, c.scale,        typeOf(c.kind)};
+    }
     return out;
+}
+
+// A property block's value entry: its length, the DDL byte, the type, the name's index, the data.
+QByteArray propertyValue(quint8 type, int nameIndex, const QByteArray& data) {
+    QByteArray out;
+    append16(out, quint32(8 + data.size()));
+    out.append('\0').append(char(type));
+    append16(out, quint32(nameIndex));
+    append16(out, quint32(data.size()));
+    return out + data;
+}
+
+// A chunk: its length (its head of 6 bytes included), its type, its bytes.
+QByteArray propertyChunk(quint16 type, const QByteArray& bytes) {
+    QByteArray out;
+    append32(out, quint32(6 + bytes.size()));
+    append16(out, type);
+    return out + bytes;
+}
+
+// The block Access writes for a table's calculated columns: each column's Expression and ResultType;
+// empty when it has none.
+QByteArray calculatedProperties(const Table& table) {
+    if (std::none_of(table.columns.cbegin(), table.columns.cend(),
+                     [](const Column& c) { return c.calculated; }))
+        return QByteArray();
+    const QStringList names{u"Expression"_s, u"ResultType"_s};
+    QByteArray nameBytes;
+    for (const QString& name : names) {
+        append16(nameBytes, quint32(2 * name.size()));
+        nameBytes += ucs2(name);
+    }
+    QByteArray block = "MR2\0"_ba + propertyChunk(0x80, nameBytes) + propertyChunk(0x00, "\x06\0\0\0\0\0"_ba);
+    for (const Column& c : table.columns) {
+        if (!c.calculated) continue;
+        QByteArray owner;
+        append32(owner, quint32(6 + 2 * c.name.size()));
+        append16(owner, quint32(2 * c.name.size()));
+        owner += ucs2(c.name);
+        block += propertyChunk(0x01, owner + propertyValue(TypeMemo, 0, ucs2(u"[Name] & \"!\""_s)) +
+                                         propertyValue(0x02, 1, QByteArray(1, char(typeOf(c.kind)))));
+    }
+    return block;
 }
 
 } // namespace
 
-QByteArray database(const QList<Table>& tables, Format format, int codePage) {
+QByteArray database(const QList<Table>& tables, Format format, int codePage, const Header& header) {
     const bool jet3 = format == Format::Jet3;
     const Layout layout{jet3, jet3 ? 2048 : 4096, jet3 ? 0x08 : 0x0c, jet3 ? 255 : 510, codePage};
     const QList<StoredColumn> catalogColumns{{u"Id"_s, TypeLong, 4},
@@ -540,12 +623,28 @@ QByteArray database(const QList<Table>& tables, Format format, int codePage) {
                                              {u"Type"_s, TypeInt, 2},
                                              {u"Flags"_s, TypeLong, 4},
                                              {u"LvProp"_s, TypeOle, 0}};
+    // The catalog's LvProp values: a block given as stored, or the one Access writes in long-value
+    // pages after the catalog's pages.
+    int next = CatalogDefinitionPage + 1;
+    LongValuePages catalogValues(layout, next);
+    QVariantList properties;
+    for (const Table& t : tables) {
+        const QByteArray block = t.properties.value_or(calculatedProperties(t));
+        QByteArray inRow;
+        properties << (block.isEmpty() ? QVariant()
+                       : t.properties  ? QVariant(block)
+                                       : QVariant(catalogValues.head(block, &inRow) + inRow));
+    }
+    QList<QByteArray> catalogPages;
+    for (const QList<QByteArray>& page : catalogValues.pages()) {
+        catalogPages << dataPage(layout, "LVAL", page);
+        ++next;
+    }
     // Page numbers: each table's long-value pages, data pages and definition page, in that order,
     // after the catalog's pages. An empty entry of tablePages stands for a definition page.
     QList<QByteArray> tablePages;
     QList<quint32> definitionPages;
     QList<QList<int>> dataPages;
-    int next = CatalogDefinitionPage + 1;
     for (const Table& t : tables) {
         const QList<StoredColumn> columns = storedColumns(t, layout);
         LongValuePages longValues(layout, next);
@@ -583,11 +682,8 @@ QByteArray database(const QList<Table>& tables, Format format, int codePage) {
     QList<QByteArray> catalogRows;
     QList<bool> deleted;
     for (qsizetype i = 0; i < tables.size(); ++i) {
-        catalogRows << rowBytes(
-            catalogColumns,
-            {int(definitionPages[i]), tables[i].name, 1, 0,
-             tables[i].properties.isEmpty() ? QVariant() : QVariant(tables[i].properties)},
-            layout);
+        catalogRows << rowBytes(catalogColumns,
+                                {int(definitionPages[i]), tables[i].name, 1, 0, properties[i]}, layout);
         deleted << false;
     }
     const auto mapRow = [&](qsizetype index) {
@@ -600,9 +696,11 @@ QByteArray database(const QList<Table>& tables, Format format, int codePage) {
         deleted << true;
     }
 
-    QByteArray file = headerPage(format, layout);
+    QByteArray file = headerPage(format, layout, header);
     file += dataPage(layout, ownerBytes(CatalogDefinitionPage), catalogRows, deleted);
     file += definitionPage(catalogColumns, tables.size(), true, mapRow(0), layout);
+    for (const QByteArray& page : std::as_const(catalogPages))
+        file += page;
     qsizetype defined = 0;
     for (qsizetype p = 0; p < tablePages.size(); ++p) {
         if (!tablePages[p].isEmpty()) {

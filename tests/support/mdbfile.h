@@ -23,12 +23,29 @@
 // low byte is 0, as plain UTF-16. A memo's bytes lie in its row when short (under 64 bytes), in one
 // row of a long-value page up to 1000 bytes, else in a chain of rows of 500 bytes each. A calculated
 // column (Access 2010 and later; its extended flags 0xc0) stores its result wrapped: 16 bytes, the
-// result's length in 4, the result and 3 bytes; a fixed one always takes 39 bytes.
+// result's length in 4, the result and 3 bytes; a fixed one always takes 39 bytes, also under a
+// Yes/No type (whose result is then not in the null mask). The result has the form of its result
+// type, which the table's property block names ("ResultType"); the type the definition stores may
+// differ. A Yes/No result is one byte (0xFF true); a Decimal one its count of bytes after it (14),
+// its scale, its sign (0x80 negative) and 12 bytes of magnitude, the high 4 and then the low 8, each
+// little-endian.
+//
+// Property blocks (the catalog's LvProp): "MR2\0", a chunk of property names, a chunk of the table's
+// (none) and a chunk of each calculated column's: its Expression (a memo) and ResultType (a byte).
+//
+// The header may name a creation date (the double at 0x72), a database password (0x42: Jet 3 20
+// bytes in the code page, later 40 bytes of UTF-16 masked with the date's whole days, four
+// little-endian bytes repeated; no password stores the mask alone) and an encoding key (0x3e), all
+// inside the RC4-masked block. A nonzero key makes libmdb decrypt the other pages, which the writer
+// leaves plain: such a file stands for an encrypted one (Access 2007 and later encrypt a database
+// with a password).
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace mdbfile {
 
@@ -55,24 +72,36 @@ enum class Kind {
 
 struct Column {
     QString name;
-    Kind kind = Kind::Text;
+    Kind kind = Kind::Text; // a calculated column: its result type
     bool calculated = false;
     int scale = 0;
+    // A calculated column: the type its definition stores, when not the result's.
+    std::optional<Kind> storedAs = std::nullopt;
 };
 
 struct Table {
     QString name;
     QList<Column> columns;
     // Each row's cells in column order: a null QVariant is NULL; a QByteArray is written as the
-    // stored bytes whatever the column; else toInt, toLongLong, toDouble, toBool or toString.
+    // stored bytes whatever the column (a calculated one's result, before its wrapper); else toInt,
+    // toLongLong, toDouble, toBool or toString (a calculated Decimal's text, such as "-1234.5678").
     QList<QVariantList> rows;
-    // The table's property block (the catalog's LvProp value) exactly as stored; empty: NULL.
-    QByteArray properties;
+    // The table's property block (the catalog's LvProp value) exactly as stored, empty for NULL;
+    // unset: the block Access writes for the calculated columns, NULL when there are none.
+    std::optional<QByteArray> properties = std::nullopt;
+};
+
+// What page 0 says beyond the format (see above).
+struct Header {
+    double created = 0;
+    QString password;
+    quint32 encodingKey = 0;
 };
 
 // The whole file. A row must fit in a page; the catalog's rows and maps must fit in page 1.
 // codePage goes into the header (Jet 3 text is written in it: 1252, 936, 950 …).
-QByteArray database(const QList<Table>& tables, Format format = Format::Jet4, int codePage = 1252);
+QByteArray database(const QList<Table>& tables, Format format = Format::Jet4, int codePage = 1252,
+                    const Header& header = {});
 
 // The tables the reader tests share: "名单" (编号 Long, 姓名 Text, 分数 Double; six rows with
 // Chinese, mixed and plain text, one NULL name) and "Photos" (File Text; three rows).

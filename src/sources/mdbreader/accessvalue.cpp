@@ -153,6 +153,7 @@ std::optional<QString> decodeUnicode(QByteArrayView stored, bool lenient) {
 
 Offer offerOf(int type, bool calculated) {
     switch (type) {
+    case Bool:
     case Byte:
     case Int:
     case Long:
@@ -163,12 +164,11 @@ Offer offerOf(int type, bool calculated) {
     case Text:
     case Memo:
     case Guid:
+    case Numeric:
     case BigInt:
         return Offer::Values;
-    case Bool:
-    case Numeric:
     case ExtendedDateTime:
-        // A calculated Yes/No or Decimal result is stored in a form of its own, not this one.
+        // No calculated result of this type has been seen: its form is not known.
         return calculated ? Offer::Nothing : Offer::Values;
     case Binary:
     case Ole:
@@ -297,6 +297,112 @@ std::optional<QByteArrayView> calculatedResult(QByteArrayView stored) {
     const quint32 length = qFromLittleEndian<quint32>(bytesOf(stored) + LengthAt);
     if (length > quint64(stored.size() - ResultAt)) return std::nullopt;
     return stored.sliced(ResultAt, qsizetype(length));
+}
+
+std::optional<QString> calculatedText(int resultType, QByteArrayView result) {
+    const unsigned char* p = bytesOf(result);
+    switch (resultType) {
+    case Bool:
+        if (result.size() != 1) return std::nullopt;
+        return QString::fromLatin1(p[0] != 0 ? "True" : "False");
+    case Numeric: {
+        constexpr qsizetype HeadSize = 4; // the count, the scale and the sign
+        if (result.size() < HeadSize) return std::nullopt;
+        const int magnitudeSize = int(qFromLittleEndian<quint16>(p)) - 2;
+        const int scale = p[2];
+        if (magnitudeSize < 4 || magnitudeSize > 16 || magnitudeSize % 4 != 0 ||
+            HeadSize + magnitudeSize > result.size() || scale > 28 || (p[3] != 0 && p[3] != 0x80))
+            return std::nullopt;
+        unsigned __int128 magnitude = 0;
+        int at = HeadSize;
+        if (magnitudeSize % 8 != 0) {
+            magnitude = qFromLittleEndian<quint32>(p + at);
+            at += 4;
+        }
+        for (; at < HeadSize + magnitudeSize; at += 8)
+            magnitude = (magnitude << 64) | qFromLittleEndian<quint64>(p + at);
+        return decimalText(p[3] == 0x80, magnitude, scale);
+    }
+    case ExtendedDateTime: // no such result has been seen
+        return std::nullopt;
+    default: // the fixed-size types; fixedSize is -1 for the others
+        if (result.size() != fixedSize(resultType)) return std::nullopt;
+        return fixedText(resultType, result);
+    }
+}
+
+std::optional<QHash<QString, int>> resultTypes(QByteArrayView block) {
+    constexpr qsizetype ChunkHead = 6, ValueHead = 8;
+    constexpr int NamesChunk = 0x80, TableChunk = 0x00, ColumnChunk = 0x01;
+    const unsigned char* p = bytesOf(block);
+    const auto u16 = [p](qsizetype at) { return qsizetype(qFromLittleEndian<quint16>(p + at)); };
+    // A name: its 2-byte length, then UTF-16; `end` bounds it.
+    const auto nameAt = [&](qsizetype* at, qsizetype end) -> std::optional<QString> {
+        if (end - *at < 2) return std::nullopt;
+        const qsizetype length = u16(*at);
+        if (length % 2 != 0 || length > end - *at - 2) return std::nullopt;
+        QString name(length / 2, Qt::Uninitialized);
+        for (qsizetype c = 0; c < name.size(); ++c)
+            name[c] = QChar(qFromLittleEndian<quint16>(p + *at + 2 + 2 * c));
+        *at += 2 + length;
+        return name;
+    };
+    QHash<QString, int> types;
+    if (block.size() >= 4 && block.first(4) == QByteArrayView("KKD\0", 4)) return types;
+    if (block.size() < 4 || block.first(4) != QByteArrayView("MR2\0", 4)) return std::nullopt;
+    QList<QString> names;
+    for (qsizetype at = 4; at < block.size();) {
+        if (block.size() - at < ChunkHead) return std::nullopt;
+        const quint32 chunkSize = qFromLittleEndian<quint32>(p + at);
+        if (chunkSize < ChunkHead || chunkSize > quint64(block.size() - at)) return std::nullopt;
+        const int chunkType = int(u16(at + 4));
+        const qsizetype end = at + qsizetype(chunkSize);
+        qsizetype i = at + ChunkHead;
+        at = end;
+        if (chunkType == NamesChunk) {
+            while (i < end) {
+                const std::optional<QString> name = nameAt(&i, end);
+                if (!name) return std::nullopt;
+                names << *name;
+            }
+            continue;
+        }
+        if (chunkType != TableChunk && chunkType != ColumnChunk) continue; // a chunk of no concern here
+        if (i == end) continue;
+        if (end - i < 4) return std::nullopt;
+        const quint32 namePart = qFromLittleEndian<quint32>(p + i);
+        if (namePart < 4 || namePart > quint64(end - i)) return std::nullopt;
+        QString owner;
+        if (namePart > 6) {
+            qsizetype n = i + 4;
+            const std::optional<QString> name = nameAt(&n, i + qsizetype(namePart));
+            if (!name) return std::nullopt;
+            owner = *name;
+        }
+        for (i += qsizetype(namePart); i < end;) {
+            if (end - i < ValueHead) return std::nullopt;
+            const qsizetype valueSize = u16(i);
+            const int valueType = p[i + 3];
+            const qsizetype nameIndex = u16(i + 4), dataSize = u16(i + 6);
+            if (valueSize < ValueHead || valueSize > end - i || dataSize > valueSize - ValueHead ||
+                nameIndex >= names.size())
+                return std::nullopt;
+            if (chunkType == ColumnChunk &&
+                names[nameIndex].compare(u"ResultType", Qt::CaseInsensitive) == 0) {
+                const unsigned char* data = p + i + ValueHead;
+                int type = -1;
+                if (valueType == Byte && dataSize == 1)
+                    type = data[0];
+                else if (valueType == Int && dataSize == 2)
+                    type = qFromLittleEndian<qint16>(data);
+                else if (valueType == Long && dataSize == 4)
+                    type = qFromLittleEndian<qint32>(data);
+                types.insert(owner.toCaseFolded(), type < 0 ? -1 : type);
+            }
+            i += valueSize;
+        }
+    }
+    return types;
 }
 
 std::optional<LongValue> longValueHead(QByteArrayView stored) {

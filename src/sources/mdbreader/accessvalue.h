@@ -12,6 +12,7 @@
 #include "platform/textcodec.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -42,7 +43,8 @@ enum Type : int {
 
 // What the reader offers of a column: its values, an empty text for every row (binary, OLE and
 // attachment data, which names are not made of), or nothing (left out of the field list: a type the
-// reader does not know, or a calculated column whose stored result it cannot read).
+// reader does not know, or a calculated column whose result is of a type it does not read). `type`
+// is a calculated column's result type (resultTypes), not the type its definition stores.
 enum class Offer { Values, Empty, Nothing };
 Offer offerOf(int type, bool calculated);
 
@@ -90,6 +92,28 @@ private:
 // The stored result of a calculated column (Access 2010 and later): the value is wrapped in a
 // 16-byte head, the result's length in 4 bytes and the result.
 std::optional<QByteArrayView> calculatedResult(QByteArrayView stored);
+
+// The text of a calculated column's result (unwrapped) of a result type that is not text: read as a
+// column of that type is read, in the form the result takes. A fixed-size type holds exactly its
+// size; Yes/No one byte (0 "False", any other "True"); Decimal its own form: the count of the bytes
+// after it (2 bytes), the scale, the sign (0 or 0x80, negative), then a magnitude of 4 to 16 bytes (a
+// multiple of 4), its most significant part first (4 bytes when the count is no multiple of 8, then
+// parts of 8), each part little-endian. Nothing for any other length, sign, scale over 28 or type.
+std::optional<QString> calculatedText(int resultType, QByteArrayView result);
+
+// The result types a table's property block (the catalog's LvProp value) names for its calculated
+// columns: the "ResultType" property (a Byte, Integer or Long) of each column's block, keyed by the
+// column's name case-folded; -1 for a column whose property cannot be read. A calculated column's
+// definition stores its result in a form of its own (a Currency result under a Double column, say),
+// so this, not the definition's type, tells what the result is.
+// The block: "MR2\0" (Jet 4 and later), then chunks of a 4-byte length (the chunk's own 6 bytes
+// included) and a 2-byte type: 0x80 the property names (each a 2-byte length and UTF-16 text), 0x00
+// the table's properties and 0x01 a column's: a 4-byte length of the block's name part (itself
+// included), the name (as a property name; none in 6 bytes), then values, each a 2-byte length (itself
+// included), a DDL byte, the value's type, the index of its name (2 bytes), the value's size (2 bytes)
+// and the value. A Jet 3 block ("KKD\0") names no results: it gives no entry. Nothing when the block
+// is none of these or a length points past its chunk.
+std::optional<QHash<QString, int>> resultTypes(QByteArrayView block);
 
 // The 12-byte head of a memo or OLE value in a row: where its bytes lie.
 struct LongValue {

@@ -6,14 +6,17 @@
 // Before libmdb reads a byte the reader limits itself. libmdb loops while it allocates on some
 // damaged files (fuzzing found its readers of property blocks and of long values doing so, 2.6 GB in
 // 10 seconds; the reader no longer lets it read property blocks): the address space is capped, so
-// that such a file ends the reader at once (an allocation fails and the process aborts) instead of
+// that such a file ends the reader at once (an allocation fails and the process exits) instead of
 // eating the machine's memory until the client's time limit. The ceiling is four times the file's
 // size, at least 256 MiB (the reader and its libraries map about 50 MiB, and a sound file needs a
 // few more) and at most 2 GiB. The processor time of opening and of each request is capped as well
 // (20 seconds, past the client's own time limit), so that a reader whose client is gone never spins
-// on; no core file is written when a limit ends it. Under AddressSanitizer (QUILLORA_SANITIZE) the
-// address space is not capped: its shadow memory alone reserves terabytes of it.
+// on; no core file is written when a limit ends it, and the reader then exits with
+// MdbReaderClient::OverLimitStatus, so that the program can say why it stopped. Under
+// AddressSanitizer (QUILLORA_SANITIZE) the address space is not capped: its shadow memory alone
+// reserves terabytes of it.
 #include "sources/mdbreader/mdbrequests.h"
+#include "sources/mdbreaderclient.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
     const int null = open("/dev/null", O_WRONLY);
     if (answers < 0 || null < 0 || dup2(null, STDOUT_FILENO) < 0 || dup2(null, STDERR_FILENO) < 0) return 2;
     close(null);
+    MdbRequests::exitAtLimits(MdbReaderClient::OverLimitStatus);
     if (!setSoftLimit(RLIMIT_CORE, 0) || !allowOneRequest()) return 2;
     if (!MdbRequests::AddressSanitizer && !setSoftLimit(RLIMIT_AS, memoryCeiling(argv[1]))) return 2;
 

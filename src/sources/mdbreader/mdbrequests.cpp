@@ -2,6 +2,7 @@
 
 #include "sources/mdbreader/accessvalue.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtEndian>
@@ -11,17 +12,23 @@
 #include <mdbtools.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace MdbRequests {
 
-// A user table: the catalog entry libmdb reads it by, and its name as the file stores it.
+// A user table: the catalog entry libmdb reads it by, its name as the file stores it, and the catalog's
+// bytes of its property block (a long value's head, and the value when it lies in the row): empty
+// when the catalog holds none, nothing when they lie outside their page.
 struct UserTable {
     std::unique_ptr<MdbCatalogEntry> entry;
     QString name;
+    std::optional<QByteArray> properties;
 };
 
 struct Database {
@@ -44,6 +51,10 @@ constexpr qsizetype MaxFields = 101;
 // A memo longer than this is refused: no name is made of it, and a walk of 8192 such values stays
 // within the reader's memory.
 constexpr quint32 MostLongValueBytes = 64 * 1024;
+// A table's property block longer than this is not read (a table of 255 columns takes some 100 KiB).
+constexpr quint32 MostPropertyBytes = 1024 * 1024;
+// Bits of a row's start in a data page's offset table that are flags, not the offset.
+constexpr int RowOffsetMask = 0x1fff;
 // The extended flags of a column (the byte after its flags): a calculated column (Access 2010 and later).
 constexpr quint8 CalculatedFlags = 0xc0;
 
@@ -83,12 +94,15 @@ struct TableDeleter {
 };
 using TablePtr = std::unique_ptr<MdbTableDef, TableDeleter>;
 
-// A column the reader offers, and how its values read.
+// A column the reader offers, and how its values read: where its bytes lie follows the type its
+// definition stores; what they hold, the result type of a calculated column.
 struct Field {
     MdbColumn* column = nullptr;
     bool calculated = false;
+    int resultType = 0; // the stored type when not calculated
     Offer offer = Offer::Values;
     QString name;
+    int size = 0; // the bytes the definition gives the column
 };
 
 struct Table {
@@ -151,6 +165,7 @@ bool readCatalog(Database& database) {
     const MdbColumn* name = columnNamed(*catalog, "Name");
     const MdbColumn* type = columnNamed(*catalog, "Type");
     const MdbColumn* flags = columnNamed(*catalog, "Flags");
+    const MdbColumn* properties = columnNamed(*catalog, "LvProp"); // may be missing: no blocks
     if (!id || !name || !type || !flags || mdb_rewind_table(catalog.get()) < 0) return false;
     while (mdb_fetch_row(catalog.get())) {
         const std::optional<qint32> typeValue = integerOf(mdb, *type);
@@ -158,7 +173,11 @@ bool readCatalog(Database& database) {
         const std::optional<qint32> idValue = integerOf(mdb, *id), flagsValue = integerOf(mdb, *flags);
         const std::optional<QByteArrayView> nameBytes = storedBytes(mdb, *name);
         if (!idValue || !nameBytes) continue;
-        UserTable table{std::make_unique<MdbCatalogEntry>(), database.text->name(*nameBytes)};
+        UserTable table{std::make_unique<MdbCatalogEntry>(), database.text->name(*nameBytes), QByteArray()};
+        if (properties) {
+            const std::optional<QByteArrayView> block = storedBytes(mdb, *properties);
+            table.properties = block ? std::optional<QByteArray>(block->toByteArray()) : std::nullopt;
+        }
         MdbCatalogEntry& entry = *table.entry;
         entry.mdb = mdb;
         entry.object_type = MDB_TABLE;
@@ -206,6 +225,7 @@ bool readDefinition(MdbHandle* mdb, unsigned char* out, int* at, size_t length) 
 struct ColumnDetails {
     QString name;
     quint8 flags = 0;
+    int size = 0; // as the entry says (libmdb makes it 0 for Yes/No)
 };
 
 std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table,
@@ -226,7 +246,8 @@ std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table
         entries.push_back({bytes[fmt.col_num_offset],
                            bytes[0],
                            mdb_get_int16(bytes.data(), fmt.tab_row_col_num_offset),
-                           {QString(), IS_JET3(mdb) ? quint8(0) : bytes[fmt.col_flags_offset + 1]}});
+                           {QString(), IS_JET3(mdb) ? quint8(0) : bytes[fmt.col_flags_offset + 1],
+                            mdb_get_int16(bytes.data(), fmt.col_size_offset)}});
     }
     for (Entry& entry : entries) { // the names follow the entries, each after its length
         unsigned char length[2] = {0, 0};
@@ -249,23 +270,6 @@ std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table
     return details;
 }
 
-std::optional<Table> readTable(Database& database, qint64 index) {
-    if (!readCatalog(database) || index < 0 || index >= qint64(database.tables.size())) return std::nullopt;
-    Table table{TablePtr(mdb_read_table(database.tables[size_t(index)].entry.get())), {}};
-    if (!table.definition || !rowsReadable(*table.definition) || !mdb_read_columns(table.definition.get()))
-        return std::nullopt;
-    std::optional<std::vector<ColumnDetails>> details = columnDetails(*table.definition, *database.text);
-    if (!details) return std::nullopt;
-    for (guint i = 0; i < table.definition->num_cols && table.fields.size() < MaxFields; ++i) {
-        MdbColumn* column = columnAt(*table.definition, i);
-        const bool calculated = ((*details)[i].flags & CalculatedFlags) != 0;
-        const Offer offer = AccessValue::offerOf(column->col_type, calculated);
-        if (offer != Offer::Nothing)
-            table.fields.append({column, calculated, offer, std::move((*details)[i].name)});
-    }
-    return table;
-}
-
 // The bytes of row `pageRow` (page in the upper 24 bits, row in the lowest 8) of any page.
 std::optional<QByteArrayView> rowAt(MdbHandle* mdb, quint32 pageRow) {
     void* page = nullptr;
@@ -278,12 +282,13 @@ std::optional<QByteArrayView> rowAt(MdbHandle* mdb, quint32 pageRow) {
     return QByteArrayView(static_cast<const char*>(page) + start, qsizetype(length));
 }
 
-// A memo's bytes: in the row itself, in one row of a long-value page, or in a chain of such rows,
-// each beginning with the page and row of the next. The head's length wins; a chain that ends
-// before it or a row that adds nothing refuses the value.
-std::optional<QByteArray> longValueBytes(MdbHandle* mdb, QByteArrayView stored) {
+// A long value's bytes (a memo, a property block): in the row itself, in one row of a long-value
+// page, or in a chain of such rows, each beginning with the page and row of the next. The head's
+// length wins; a value over `most` bytes, a chain that ends before it or a row that adds nothing
+// refuses the value.
+std::optional<QByteArray> longValueBytes(MdbHandle* mdb, QByteArrayView stored, quint32 most) {
     const std::optional<AccessValue::LongValue> head = AccessValue::longValueHead(stored);
-    if (!head || head->length > MostLongValueBytes) return std::nullopt;
+    if (!head || head->length > most) return std::nullopt;
     const qsizetype length = qsizetype(head->length);
     switch (head->where) {
     case AccessValue::LongValue::InRow:
@@ -307,21 +312,84 @@ std::optional<QByteArray> longValueBytes(MdbHandle* mdb, QByteArrayView stored) 
     return bytes;
 }
 
+// The result types the table's property block names for its calculated columns: nothing when the
+// block cannot be read; empty when the table has none.
+std::optional<QHash<QString, int>> resultTypesOf(MdbHandle* mdb, const UserTable& table) {
+    if (!table.properties) return std::nullopt;
+    if (table.properties->isEmpty()) return QHash<QString, int>();
+    const std::optional<QByteArray> block = longValueBytes(mdb, *table.properties, MostPropertyBytes);
+    if (!block) return std::nullopt;
+    return AccessValue::resultTypes(*block);
+}
+
+std::optional<Table> readTable(Database& database, qint64 index) {
+    if (!readCatalog(database) || index < 0 || index >= qint64(database.tables.size())) return std::nullopt;
+    const UserTable& userTable = database.tables[size_t(index)];
+    Table table{TablePtr(mdb_read_table(userTable.entry.get())), {}};
+    if (!table.definition || !rowsReadable(*table.definition) || !mdb_read_columns(table.definition.get()))
+        return std::nullopt;
+    std::optional<std::vector<ColumnDetails>> details = columnDetails(*table.definition, *database.text);
+    if (!details) return std::nullopt;
+    // A calculated column's result type is the one its property names; without it (no block, a block
+    // that cannot be read, no such property) what its results are is not known.
+    std::optional<QHash<QString, int>> resultTypes;
+    bool resultTypesRead = false;
+    for (guint i = 0; i < table.definition->num_cols && table.fields.size() < MaxFields; ++i) {
+        MdbColumn* column = columnAt(*table.definition, i);
+        ColumnDetails& columnDetails = (*details)[i];
+        const bool calculated = (columnDetails.flags & CalculatedFlags) != 0;
+        int resultType = column->col_type;
+        if (calculated) {
+            if (!resultTypesRead) {
+                resultTypes = resultTypesOf(database.mdb, userTable);
+                resultTypesRead = true;
+            }
+            resultType = resultTypes ? resultTypes->value(columnDetails.name.toCaseFolded(), -1) : -1;
+        }
+        const Offer offer = resultType < 0 ? Offer::Nothing : AccessValue::offerOf(resultType, calculated);
+        if (offer != Offer::Nothing)
+            table.fields.append(
+                {column, calculated, resultType, offer, std::move(columnDetails.name), columnDetails.size});
+    }
+    return table;
+}
+
+// The `size` bytes of a fixed column of the row just fetched, found from the row's start: libmdb gives
+// none for a column whose definition says Yes/No (it reads the null mask), yet a calculated column
+// of that type keeps its result there. Nothing when the column does not lie inside the row.
+std::optional<QByteArrayView> fixedColumnBytes(MdbTableDef& table, const MdbColumn& column, int size) {
+    MdbHandle* mdb = table.entry->mdb;
+    int start = 0;
+    size_t length = 0;
+    if (table.cur_row == 0 || mdb_find_row(mdb, int(table.cur_row - 1), &start, &length) != 0)
+        return std::nullopt;
+    start &= RowOffsetMask;
+    const qint64 rowEnd = qint64(start) + qint64(length);
+    const qint64 at = qint64(start) + (IS_JET3(mdb) ? 1 : 2) + column.fixed_offset; // after the column count
+    if (column.fixed_offset < 0 || size <= 0 || rowEnd > mdb->fmt->pg_size || at + size > rowEnd)
+        return std::nullopt;
+    return QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + at, size);
+}
+
 // The value of the field in the row just fetched, as UTF-8; "" for NULL; nothing when the stored
 // bytes cannot be read.
-std::optional<QByteArray> valueText(Database& database, const Field& field) {
+std::optional<QByteArray> valueText(Database& database, MdbTableDef& definition, const Field& field) {
     const MdbColumn& column = *field.column;
     const int type = column.col_type;
     if (field.offer == Offer::Empty) return QByteArray();
     if (type == AccessValue::Bool && !field.calculated) // the value is the null mask's bit
         return QByteArray(column.cur_value_len ? "False" : "True");
     MdbHandle* mdb = database.mdb;
-    std::optional<QByteArrayView> stored = storedBytes(mdb, column);
+    std::optional<QByteArrayView> stored;
+    if (type == AccessValue::Bool) // libmdb's length is then the null mask's "NULL"
+        stored = column.cur_value_len ? QByteArrayView() : fixedColumnBytes(definition, column, field.size);
+    else
+        stored = storedBytes(mdb, column);
     if (!stored) return std::nullopt;
     if (stored->isEmpty()) return QByteArray(); // NULL
     std::optional<QByteArray> longValue;
-    if (type == AccessValue::Memo) {
-        longValue = longValueBytes(mdb, *stored);
+    if (type == AccessValue::Memo || type == AccessValue::Ole) {
+        longValue = longValueBytes(mdb, *stored, MostLongValueBytes);
         if (!longValue) return std::nullopt;
         stored = *longValue;
     }
@@ -330,8 +398,10 @@ std::optional<QByteArray> valueText(Database& database, const Field& field) {
         if (!stored) return std::nullopt;
     }
     std::optional<QString> text;
-    if (type == AccessValue::Text || type == AccessValue::Memo)
+    if (field.resultType == AccessValue::Text || field.resultType == AccessValue::Memo)
         text = (*database.text)(*stored);
+    else if (field.calculated)
+        text = AccessValue::calculatedText(field.resultType, *stored);
     else // libmdb's names are crossed: col_prec holds the entry's scale byte, col_scale its precision
         text = AccessValue::fixedText(type, *stored, column.col_prec);
     if (!text) return std::nullopt;
@@ -367,9 +437,23 @@ QByteArray rows(Database& database, qint64 tableIndex, qint64 fieldIndex, qint64
     qint64 count = 0;
     while (mdb_fetch_row(table->definition.get())) {
         ++count;
-        if (count >= start && count - start < most) values << valueText(database, field);
+        if (count >= start && count - start < most) values << valueText(database, *table->definition, field);
     }
     return framed(values, count);
+}
+
+// The count of the user tables that hold a record: of each table the first record is fetched, no
+// more. A table whose definition or rows cannot be read holds none.
+QByteArray filledTables(Database& database) {
+    if (!readCatalog(database)) return Failed;
+    qint64 filled = 0;
+    for (const UserTable& userTable : database.tables) {
+        const TablePtr table(mdb_read_table(userTable.entry.get()));
+        if (table && rowsReadable(*table) && mdb_read_columns(table.get()) &&
+            mdb_rewind_table(table.get()) >= 0 && mdb_fetch_row(table.get()))
+            ++filled;
+    }
+    return framed({}, filled);
 }
 
 bool readNumbers(const QList<QByteArray>& words, qsizetype from, qint64* numbers, qsizetype howMany) {
@@ -392,10 +476,32 @@ DatabasePtr openBuffer(QByteArray& bytes) {
     return wrap(mdb_open_buffer(bytes.data(), size_t(bytes.size()), MDB_NOFLAGS));
 }
 
+namespace {
+int limitStatus = 1;
+
+void exitOverLimit(int) {
+    _exit(limitStatus);
+}
+
+// GLib reports an allocation it cannot make as a fatal error before it aborts.
+void glibFatal(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+    if (message && std::strstr(message, "failed to allocate")) _exit(limitStatus);
+    g_log_default_handler(domain, level, message, nullptr);
+}
+} // namespace
+
+void exitAtLimits(int status) {
+    limitStatus = status;
+    std::signal(SIGXCPU, exitOverLimit);
+    std::set_new_handler([] { _exit(limitStatus); });
+    g_log_set_handler("GLib", GLogLevelFlags(G_LOG_LEVEL_ERROR | G_LOG_FLAG_FATAL), glibFatal, nullptr);
+}
+
 QByteArray answer(Database& database, QByteArrayView request) {
     const QList<QByteArray> words = request.toByteArray().split(' ');
     qint64 n[4] = {0, 0, 0, 0};
     if (words.value(0) == "tables" && words.size() == 1) return tableNames(database);
+    if (words.value(0) == "filled" && words.size() == 1) return filledTables(database);
     if (words.value(0) == "fields" && readNumbers(words, 1, n, 1)) return fieldNames(database, n[0]);
     if (words.value(0) == "rows" && readNumbers(words, 1, n, 4))
         return rows(database, n[0], n[1], n[2], n[3]);

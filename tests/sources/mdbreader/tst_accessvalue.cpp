@@ -1,6 +1,7 @@
 // The Access reader's decoders of stored values: dates of every year 100 to 9999, UTF-16 text with
 // its compressed form and characters outside the BMP, Jet 3 code pages, the fixed-size types, the
-// wrapper of calculated columns and the heads of memos. Whatever the bytes cannot hold is refused.
+// wrapper of calculated columns and the forms of their results, the result types a property block
+// names, and the heads of memos. Whatever the bytes cannot hold is refused.
 
 #include "sources/mdbreader/accessvalue.h"
 
@@ -56,6 +57,10 @@ private slots:
     void names();
     void calculatedResult_data();
     void calculatedResult();
+    void calculatedText_data();
+    void calculatedText();
+    void resultTypes_data();
+    void resultTypes();
     void longValueHead_data();
     void longValueHead();
     void offers_data();
@@ -272,6 +277,159 @@ void TestAccessValue::calculatedResult() {
     if (read) QCOMPARE(unwrapped->toByteArray(), result);
 }
 
+namespace {
+// A calculated decimal result: the count of the bytes after it, scale, sign, magnitude.
+QByteArray calculatedDecimal(int scale, char sign, const QByteArray& magnitude) {
+    QByteArray out(2, '\0');
+    qToLittleEndian<quint16>(quint16(2 + magnitude.size()), out.data());
+    return out + char(scale) + sign + magnitude;
+}
+} // namespace
+
+// A calculated result reads as a column of its result type, in the form the result takes.
+void TestAccessValue::calculatedText_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("result");
+    QTest::addColumn<QString>("text"); // null: refused
+
+    using namespace AccessValue;
+    QTest::newRow("currency") << int(Money) << le64(833333333) << u"83333.3333"_s;
+    QTest::newRow("currency, 4 bytes") << int(Money) << le32(5) << QString();
+    QTest::newRow("currency, 9 bytes") << int(Money) << (le64(5) + '\0') << QString();
+    QTest::newRow("double") << int(Double) << doubleBytes(19230.7692307692) << u"19230.7692307692"_s;
+    QTest::newRow("single") << int(Float) << "\x59\x73\x21\x45"_ba << u"2583.209"_s;
+    QTest::newRow("large number") << int(BigInt) << le64(-9007199254740993) << u"-9007199254740993"_s;
+    QTest::newRow("date") << int(DateTime) << doubleBytes(36526.5) << u"2000-01-01 12:00:00"_s;
+    QTest::newRow("byte") << int(Byte) << "\x07"_ba << u"7"_s;
+    QTest::newRow("Yes/No true") << int(Bool) << "\xff"_ba << u"True"_s;
+    QTest::newRow("Yes/No false") << int(Bool) << "\0"_ba << u"False"_s;
+    QTest::newRow("Yes/No, 2 bytes") << int(Bool) << "\xff\xff"_ba << QString();
+    QTest::newRow("Yes/No, none") << int(Bool) << QByteArray() << QString();
+    // 12 bytes: the high 4, then the low 8, each little-endian.
+    QTest::newRow("decimal") << int(Numeric) << calculatedDecimal(6, '\0', le32(0) + le64(50325000))
+                             << u"50.325"_s;
+    QTest::newRow("decimal, negative")
+        << int(Numeric) << calculatedDecimal(4, '\x80', le32(0) + le64(12345678)) << u"-1234.5678"_s;
+    QTest::newRow("decimal, 29 digits")
+        << int(Numeric) << calculatedDecimal(18, '\0', le32(0xb693e958) + le64(0x1852aaf7c8ea4d74LL))
+        << u"56505085819.42479129657228018"_s;
+    QTest::newRow("decimal, 8 bytes") << int(Numeric) << calculatedDecimal(2, '\0', le64(150)) << u"1.5"_s;
+    QTest::newRow("decimal, 16 bytes")
+        << int(Numeric) << calculatedDecimal(0, '\0', le64(1) + le64(0)) << u"18446744073709551616"_s;
+    QTest::newRow("decimal, zero") << int(Numeric) << calculatedDecimal(8, '\x80', le32(0) + le64(0))
+                                   << u"0"_s;
+    QTest::newRow("decimal, sign 1") << int(Numeric) << calculatedDecimal(0, '\x01', le32(0) + le64(1))
+                                     << QString();
+    QTest::newRow("decimal, scale 29")
+        << int(Numeric) << calculatedDecimal(29, '\0', le32(0) + le64(1)) << QString();
+    QTest::newRow("decimal, 6 bytes")
+        << int(Numeric) << calculatedDecimal(0, '\0', "\x01\0\0\0\0\0"_ba) << QString();
+    QTest::newRow("decimal, 20 bytes")
+        << int(Numeric) << calculatedDecimal(0, '\0', QByteArray(20, '\x01')) << QString();
+    QByteArray cut = calculatedDecimal(0, '\0', le32(0) + le64(1));
+    cut.chop(1);
+    QTest::newRow("decimal, cut") << int(Numeric) << cut << QString();
+    QTest::newRow("decimal, no head") << int(Numeric) << "\x0e\0"_ba << QString();
+    QTest::newRow("text is no fixed form") << int(Text) << "abc"_ba << QString();
+    QTest::newRow("OLE") << int(Ole) << "abc"_ba << QString();
+}
+
+void TestAccessValue::calculatedText() {
+    QFETCH(int, type);
+    QFETCH(QByteArray, result);
+    QFETCH(QString, text);
+    QCOMPARE(AccessValue::calculatedText(type, result).value_or(QString()), text);
+}
+
+namespace {
+QByteArray utf16(const QString& text) {
+    QByteArray out;
+    for (QChar c : text)
+        out += char(c.unicode() & 0xff) + QByteArray(1, char(c.unicode() >> 8));
+    return out;
+}
+QByteArray le16(quint16 value) {
+    QByteArray out(2, '\0');
+    qToLittleEndian<quint16>(value, out.data());
+    return out;
+}
+QByteArray chunk(quint16 type, const QByteArray& bytes) {
+    return le32(quint32(6 + bytes.size())) + le16(type) + bytes;
+}
+QByteArray nameChunk(const QStringList& list) {
+    QByteArray out;
+    for (const QString& name : list)
+        out += le16(quint16(2 * name.size())) + utf16(name);
+    return chunk(0x80, out);
+}
+// A value chunk (0x00 the table's, 0x01 a column's) of `owner` with values.
+QByteArray values(quint16 type, const QString& owner, const QByteArray& entries) {
+    const QByteArray name = owner.isEmpty() ? QByteArray() : le16(quint16(2 * owner.size())) + utf16(owner);
+    return chunk(type, le32(quint32(4 + (owner.isEmpty() ? 2 : name.size()))) +
+                           (owner.isEmpty() ? le16(0) : name) + entries);
+}
+QByteArray value(quint8 type, quint16 nameIndex, const QByteArray& data) {
+    return le16(quint16(8 + data.size())) + '\0' + char(type) + le16(nameIndex) + le16(quint16(data.size())) +
+           data;
+}
+} // namespace
+
+// The result types of a property block, by the column's name; a property that cannot be read gives
+// -1, a block that cannot be read nothing.
+void TestAccessValue::resultTypes_data() {
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QStringList>("columns"); // "name=type", names case-folded
+    QTest::addColumn<bool>("read");
+
+    using namespace AccessValue;
+    const QByteArray head = "MR2\0"_ba + nameChunk({u"Expression"_s, u"ResultType"_s, u"Format"_s});
+    const QByteArray table = values(0x00, QString(), value(0x0a, 2, utf16(u"Currency"_s)));
+    const QByteArray salary =
+        values(0x01, u"MonthlySalary"_s, value(0x0c, 0, utf16(u"[Salary]/12"_s)) + value(Byte, 1, "\x05"_ba));
+    const QByteArray rich = values(0x01, u"是否"_s, value(Byte, 1, "\x01"_ba));
+    QTest::newRow("two columns") << (head + table + salary + rich)
+                                 << QStringList{u"monthlysalary=5"_s, u"是否=1"_s} << true;
+    QTest::newRow("a column without the property")
+        << (head + values(0x01, u"Plain"_s, value(0x0a, 2, utf16(u"x"_s)))) << QStringList() << true;
+    QTest::newRow("as an integer") << (head + values(0x01, u"A"_s, value(Int, 1, le16(0x10))))
+                                   << QStringList{u"a=16"_s} << true;
+    QTest::newRow("as a long") << (head + values(0x01, u"A"_s, value(Long, 1, le32(0x13))))
+                               << QStringList{u"a=19"_s} << true;
+    QTest::newRow("a value of another size")
+        << (head + values(0x01, u"A"_s, value(Byte, 1, "\x05\x00"_ba))) << QStringList{u"a=-1"_s} << true;
+    QTest::newRow("an unknown chunk is passed over")
+        << (head + chunk(0x07, "xyz"_ba) + salary) << QStringList{u"monthlysalary=5"_s} << true;
+    QTest::newRow("Jet 3") << "KKD\0\x10\0\0\0"_ba << QStringList() << true;
+    QTest::newRow("signature only") << "MR2\0"_ba << QStringList() << true;
+    QTest::newRow("no signature") << "MR3\0"_ba << QStringList() << false;
+    QTest::newRow("empty") << QByteArray() << QStringList() << false;
+    QTest::newRow("chunk past the end") << (head + chunk(0x01, "ab"_ba).left(7)) << QStringList() << false;
+    QTest::newRow("chunk shorter than its head") << (head + le32(5) + le16(0x80)) << QStringList() << false;
+    QTest::newRow("name index past the names")
+        << (head + values(0x01, u"A"_s, value(Byte, 3, "\x05"_ba))) << QStringList() << false;
+    QTest::newRow("value past its chunk")
+        << (head + values(0x01, u"A"_s, value(Byte, 1, "\x05"_ba)).chopped(1)) << QStringList() << false;
+    QTest::newRow("name of odd length")
+        << ("MR2\0"_ba + chunk(0x80, le16(3) + "abc"_ba)) << QStringList() << false;
+    QTest::newRow("owner past its part")
+        << (head + chunk(0x01, le32(40) + le16(2) + "A\0"_ba)) << QStringList() << false;
+}
+
+void TestAccessValue::resultTypes() {
+    QFETCH(QByteArray, block);
+    QFETCH(QStringList, columns);
+    QFETCH(bool, read);
+    const std::optional<QHash<QString, int>> types = AccessValue::resultTypes(block);
+    QCOMPARE(types.has_value(), read);
+    if (!types) return;
+    QStringList found;
+    for (auto it = types->cbegin(); it != types->cend(); ++it)
+        found << it.key() + u'=' + QString::number(it.value());
+    found.sort();
+    columns.sort();
+    QCOMPARE(found, columns);
+}
+
 void TestAccessValue::longValueHead_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("where"); // -1: refused
@@ -315,8 +473,12 @@ void TestAccessValue::offers_data() {
     QTest::newRow("extended date/time") << int(ExtendedDateTime) << false << int(Offer::Values);
     QTest::newRow("OLE") << int(Ole) << false << int(Offer::Empty);
     QTest::newRow("attachment") << int(Complex) << false << int(Offer::Empty);
-    QTest::newRow("calculated Yes/No") << int(Bool) << true << int(Offer::Nothing);
-    QTest::newRow("calculated decimal") << int(Numeric) << true << int(Offer::Nothing);
+    QTest::newRow("calculated Yes/No") << int(Bool) << true << int(Offer::Values);
+    QTest::newRow("calculated decimal") << int(Numeric) << true << int(Offer::Values);
+    QTest::newRow("calculated currency") << int(Money) << true << int(Offer::Values);
+    QTest::newRow("calculated large number") << int(BigInt) << true << int(Offer::Values);
+    QTest::newRow("calculated extended date/time") << int(ExtendedDateTime) << true << int(Offer::Nothing);
+    QTest::newRow("calculated OLE") << int(Ole) << true << int(Offer::Nothing);
     QTest::newRow("type 0x11") << 0x11 << false << int(Offer::Nothing);
     QTest::newRow("type 0x0d") << 0x0d << false << int(Offer::Nothing);
 }
