@@ -253,10 +253,6 @@ std::optional<QString> extendedDateText(QByteArrayView stored) {
     return text;
 }
 
-std::optional<QString> unicodeText(QByteArrayView stored) {
-    return decodeUnicode(stored, false);
-}
-
 // Jet 3 writes 0 when the database names no code page; the databases this program meets then hold GBK.
 TextDecoder::TextDecoder(int jet3CodePage)
     : jet3_(true), codePage_(TextCodec::codePageDecoder(jet3CodePage == 0 ? 936 : jet3CodePage)) {}

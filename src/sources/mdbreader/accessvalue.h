@@ -62,12 +62,9 @@ std::optional<QString> dateText(double days);
 // with the fraction of a second after a "." when it is not 0.
 std::optional<QString> extendedDateText(QByteArrayView stored);
 
-// Text of Jet 4 and later: UTF-16LE, or the compressed form (FF FE, then runs of characters of one
-// byte and of two bytes, switched by a 0 byte).
-std::optional<QString> unicodeText(QByteArrayView stored);
-
-// The text of one database: UTF-16 as unicodeText (Jet 4 and later), or the code page a Jet 3
-// header names (none named: GBK), read with one decoder opened once.
+// The text of one database: for Jet 4 and later (the decoder made without a code page) UTF-16LE,
+// or the compressed form (FF FE, then runs of characters of one byte and of two bytes, switched by
+// a 0 byte); for Jet 3 the code page its header names (none named: GBK), read with one decoder opened once.
 class TextDecoder {
 public:
     TextDecoder() = default;

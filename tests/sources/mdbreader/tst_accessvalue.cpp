@@ -191,7 +191,8 @@ void TestAccessValue::unicodeText_data() {
 void TestAccessValue::unicodeText() {
     QFETCH(QByteArray, stored);
     QFETCH(QString, text);
-    QCOMPARE(AccessValue::unicodeText(stored).value_or(QString()), text);
+    const AccessValue::TextDecoder jet4; // the text of Jet 4 and later
+    QCOMPARE(jet4(stored).value_or(QString()), text);
 }
 
 void TestAccessValue::codePageText_data() {
