@@ -448,8 +448,6 @@ QStringList PinyinReader::textReading(QStringView text) {
     return out;
 }
 
-namespace {} // namespace
-
 // Whether the characters (in simplified script) are a word of either list.
 bool PinyinReader::WordList::isWord(std::span<const uint> keys) {
     QString text;
