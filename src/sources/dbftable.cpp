@@ -211,22 +211,45 @@ std::optional<quint64> memoBlock(QByteArrayView stored) {
     return block;
 }
 
-// A file beside the table, its first `most` bytes at most; nothing when it is not there or not a
-// regular file, an empty array when it cannot be read. A file larger than `most` sets tooLarge.
+// What reading a file does with its bytes past the most it may take.
+enum class PastTheMost { Refuse, Cut };
+
+// The bytes of a file, at most `most` of them: a larger file (also one that grew while it was read)
+// is refused as TooLarge or cut to its first `most` bytes; Unreadable when it cannot be opened or
+// read. Opened without blocking (DiskName::openForReading), so a pipe never waits for a writer.
+std::optional<QByteArray> readAtMost(const QString& path, qint64 most, PastTheMost past,
+                                     DbfTable::OpenError& error) {
+    error = DbfTable::OpenError::Unreadable;
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return std::nullopt;
+    const bool refuse = past == PastTheMost::Refuse;
+    if (refuse && file.size() > most) {
+        error = DbfTable::OpenError::TooLarge;
+        return std::nullopt;
+    }
+    QByteArray bytes = file.read(refuse ? most + 1 : most);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (bytes.size() > most) {
+        error = DbfTable::OpenError::TooLarge;
+        return std::nullopt;
+    }
+    error = DbfTable::OpenError::None;
+    return bytes;
+}
+
+// A file beside the table; nothing when it is not there or not a regular file, an empty array when
+// it cannot be read. With tooLarge, the whole file within `most` bytes (a larger one sets tooLarge
+// and gives nothing); without it, its first `most` bytes.
 std::optional<QByteArray> readCompanion(const QString& path, qint64 most, bool* tooLarge = nullptr) {
     if (!DiskName::isRegularFile(path)) return std::nullopt;
-    QFile file;
-    if (!DiskName::openForReading(file, path)) return QByteArray();
-    if (tooLarge && file.size() > most) {
+    DbfTable::OpenError error = DbfTable::OpenError::None;
+    std::optional<QByteArray> bytes =
+        readAtMost(path, most, tooLarge ? PastTheMost::Refuse : PastTheMost::Cut, error);
+    if (error == DbfTable::OpenError::TooLarge) {
         *tooLarge = true;
         return std::nullopt;
     }
-    QByteArray bytes = file.read(most);
-    if (tooLarge && !file.atEnd()) { // it grew while it was read
-        *tooLarge = true;
-        return std::nullopt;
-    }
-    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+    return bytes ? *std::move(bytes) : QByteArray();
 }
 
 // The first file beside the table named base + "." + one of the extensions, in lower or upper case.
@@ -244,27 +267,7 @@ std::optional<Companion> findCompanion(const QString& base, const QStringList& e
 } // namespace
 
 std::optional<QByteArray> DbfTable::readTableFile(const QString& path, OpenError& error) {
-    // Only a regular file: a pipe or a device could block the reading or never end.
-    QFile file;
-    if (!DiskName::openForReading(file, path)) {
-        error = OpenError::Unreadable;
-        return std::nullopt;
-    }
-    if (file.size() > MaxFileBytes) {
-        error = OpenError::TooLarge;
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = OpenError::Unreadable;
-        return std::nullopt;
-    }
-    if (bytes.size() > MaxFileBytes) { // it grew while it was read
-        error = OpenError::TooLarge;
-        return std::nullopt;
-    }
-    error = OpenError::None;
-    return bytes;
+    return readAtMost(path, MaxFileBytes, PastTheMost::Refuse, error);
 }
 
 DbfTable::OpenError DbfTable::checkSource(const QString& path) {
