@@ -20,12 +20,15 @@
 // stored length); M the memo's text from the memo file (see dbfmemo.h; the field holds the block
 // number as 4 binary bytes in Visual FoxPro, else as ASCII digits); N and F as numbers written by
 // NumberToKeyText (15 significant digits, "1E+20"); I a whole number (little-endian; in dBase 7
-// big-endian with the sign bit flipped), + (dBase 7 autoincrement) as dBase 7's I; B (Visual FoxPro)
-// and O (dBase 7: big-endian, the sign bit flipped for a positive number and every bit for a negative
-// one, so that the bytes sort as the numbers do) doubles; Y currency with at most four decimals,
-// exact; L "True"/"False"; D "yyyy-MM-dd"; T (a Julian day and milliseconds) and @ (dBase 7: a double
-// of milliseconds since the Julian day 0, stored as O is) "yyyy-MM-dd" plus " H:mm:ss" when the time
-// is not midnight. Nulls and blank or unreadable values read "". Fields that hold no text, number,
+// big-endian with the sign bit flipped), + (dBase 7 autoincrement) as dBase 7's I; B (Visual FoxPro:
+// little-endian) and O doubles. O is big-endian and changed so that the bytes sort as the numbers do:
+// in dBase 7 the sign bit flipped for a positive number and every bit for a negative one (zero bytes
+// are blank); in every other table (Visual FoxPro) only the sign bit, of a negative number too. A
+// double that is no number (NaN, infinity) reads "". Y currency with at most four decimals, exact; L
+// "True"/"False"; D "yyyy-MM-dd"; T (a Julian day and milliseconds) and @ (dBase 7: a big-endian
+// double, no bit changed, of milliseconds since the start of 0000-12-31, so that 0001-01-01 00:00 is
+// 86,400,000) "yyyy-MM-dd" plus " H:mm:ss" when the time, rounded to the second, is not midnight.
+// Nulls and blank or unreadable values read "". Fields that hold no text, number,
 // date or logical value (general, picture, blob, varbinary, dBase's binary memo B, and any type not
 // named here) are left out of the field list. Text (values, memos and field names) is decoded in the
 // character set that the code-page mark or the .cpg file names (see dbfcodepage.h).
