@@ -2,6 +2,7 @@
 
 #include "platform/diskname.h"
 #include "platform/numbertext.h"
+#include "platform/readfile.h"
 #include "sources/datetext.h"
 
 #include <QDate>
@@ -210,41 +211,17 @@ std::optional<quint64> memoBlock(QByteArrayView stored) {
     return block;
 }
 
-// What reading a file does with its bytes past the most it may take.
-enum class PastTheMost { Refuse, Cut };
-
-// The bytes of a file, at most `most` of them: a larger file (also one that grew while it was read)
-// is refused as TooLarge or cut to its first `most` bytes; Unreadable when it cannot be opened or
-// read. Opened without blocking (DiskName::openForReading), so a pipe never waits for a writer.
-std::optional<QByteArray> readAtMost(const QString& path, qint64 most, PastTheMost past,
-                                     DbfTable::OpenError& error) {
-    error = DbfTable::OpenError::Unreadable;
-    QFile file;
-    if (!DiskName::openForReading(file, path)) return std::nullopt;
-    const bool refuse = past == PastTheMost::Refuse;
-    if (refuse && file.size() > most) {
-        error = DbfTable::OpenError::TooLarge;
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(refuse ? most + 1 : most);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    if (bytes.size() > most) {
-        error = DbfTable::OpenError::TooLarge;
-        return std::nullopt;
-    }
-    error = DbfTable::OpenError::None;
-    return bytes;
-}
-
 // A file beside the table; nothing when it is not there or not a regular file, an empty array when
 // it cannot be read. With tooLarge, the whole file within `most` bytes (a larger one sets tooLarge
 // and gives nothing); without it, its first `most` bytes.
 std::optional<QByteArray> readCompanion(const QString& path, qint64 most, bool* tooLarge = nullptr) {
     if (!DiskName::isRegularFile(path)) return std::nullopt;
-    DbfTable::OpenError error = DbfTable::OpenError::None;
-    std::optional<QByteArray> bytes =
-        readAtMost(path, most, tooLarge ? PastTheMost::Refuse : PastTheMost::Cut, error);
-    if (error == DbfTable::OpenError::TooLarge) {
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return QByteArray();
+    if (!tooLarge) return ReadFileStart(file, most).value_or(QByteArray());
+    FileReadError error = FileReadError::None;
+    std::optional<QByteArray> bytes = ReadWholeFile(file, most, &error);
+    if (error == FileReadError::TooLarge) {
         *tooLarge = true;
         return std::nullopt;
     }
@@ -266,7 +243,15 @@ std::optional<Companion> findCompanion(const QString& base, const QStringList& e
 } // namespace
 
 std::optional<QByteArray> DbfTable::readTableFile(const QString& path, OpenError& error) {
-    return readAtMost(path, MaxFileBytes, PastTheMost::Refuse, error);
+    error = OpenError::Unreadable;
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return std::nullopt;
+    FileReadError readError = FileReadError::None;
+    std::optional<QByteArray> bytes = ReadWholeFile(file, MaxFileBytes, &readError);
+    error = readError == FileReadError::None       ? OpenError::None
+            : readError == FileReadError::TooLarge ? OpenError::TooLarge
+                                                   : OpenError::Unreadable;
+    return bytes;
 }
 
 DbfTable::OpenError DbfTable::checkSource(const QString& path) {

@@ -37,8 +37,8 @@
 // tables look for .fpt first, the others for .dbt. It is read only when the table has a memo field.
 // A memo that cannot be read reads "", and memoState() tells it once for the whole table.
 //
-// The table file and the memo file are each held in memory whole: neither is read when it is larger
-// than MaxFileBytes (the table is refused, the memo file's memos read "").
+// The table file and the memo file are each held in memory whole, and take what they hold: neither
+// is read when it is larger than MaxFileBytes (the table is refused, the memo file's memos read "").
 //
 // Every offset and length is checked: any bytes open or fail, never crash.
 

@@ -2,6 +2,7 @@
 
 #include "sources/dbfcodepage.h"
 
+#include "addresslimit.h"
 #include "dbfbytes.h"
 #include "testfixture.h"
 
@@ -92,6 +93,8 @@ private slots:
     void checkSource_data();
     void checkSource();
     void filesPastTheCeiling();
+    void opensUnderAnAddressLimit_data();
+    void opensUnderAnAddressLimit();
     void codePages_data();
     void codePages();
     void everyPublishedMarkHasADecoder();
@@ -429,6 +432,39 @@ void TestDbfTable::filesPastTheCeiling() {
     QCOMPARE(table.openError(), DbfTable::OpenError::TooLarge);
     QCOMPARE(table.recordCount(), 0);
     QCOMPARE(DbfTable::checkSource(dir.filePath(u"t.dbf"_s)), DbfTable::OpenError::TooLarge);
+}
+
+void TestDbfTable::opensUnderAnAddressLimit_data() {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("a small table") << u"small"_s;
+    QTest::newRow("a table with a memo file") << u"memo"_s;
+}
+
+// A table takes memory by what it holds: the file's bytes and little more, not the ceiling. Each
+// table opens within an address space of 400 MiB.
+void TestDbfTable::opensUnderAnAddressLimit() {
+    QFETCH(QString, table);
+    if (testfixture::sanitizersReserveAddressSpace())
+        QSKIP("AddressSanitizer reserves more address space than the limit");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.dbf"_s);
+    std::function<bool(const DbfTable&)> check;
+    if (table == u"small") {
+        QVERIFY(QFile::copy(QStringLiteral(QUILLORA_DBF_DATA "/numbers2.dbf"), path));
+        check = [](const DbfTable& t) { return t.recordCount() == 8 && t.value(7, 1) == u"-143.74"_s; };
+    } else {
+        const MemoTable files = memoTable(0x30, DbfMemoBytes::Kind::FoxPro, {"\xBC\xD7"_ba});
+        QVERIFY(makeRawFile(dir.path(), "t.dbf", files.table));
+        QVERIFY(makeRawFile(dir.path(), "t.fpt", files.memo));
+        check = [](const DbfTable& t) {
+            return t.memoState() == DbfTable::MemoState::Read && t.value(0, 1) == u"甲"_s;
+        };
+    }
+    const QString failure = testfixture::runUnderAddressLimit(qint64(400) << 20, [&] {
+        DbfTable opened;
+        return opened.open(path) && check(opened);
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestDbfTable::codePages_data() {
