@@ -333,14 +333,35 @@ bool DbfTable::parse(QByteArray bytes) {
               readDescriptors(headerLength, recordLength, true);
     if (!level7_ && !readDescriptors(headerLength, recordLength, false)) return false;
 
+    headerLength_ = headerLength;
     const qsizetype present = (bytes_.size() - headerLength) / recordLength;
-    const qsizetype count = std::min<qsizetype>(present, qsizetype(claimedRecords));
-    records_.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype at = headerLength + i * recordLength;
-        if (bytes_[at] != '*') records_.push_back(at);
+    present_ = std::min<qsizetype>(present, qsizetype(claimedRecords));
+    // The live records before each run are counted once; a table without a deleted record needs no
+    // count at all.
+    liveBefore_.reserve(size_t((present_ + RunLength - 1) / RunLength));
+    for (qsizetype i = 0; i < present_; ++i) {
+        if (i % RunLength == 0) liveBefore_.push_back(quint32(live_)); // the claimed count is 32-bit
+        if (!isDeleted(i)) ++live_;
     }
+    if (live_ == present_) std::vector<quint32>().swap(liveBefore_);
     return true;
+}
+
+bool DbfTable::isDeleted(qsizetype place) const {
+    return bytes_[headerLength_ + place * recordLength_] == '*';
+}
+
+qsizetype DbfTable::placeOf(qsizetype record) const {
+    if (liveBefore_.empty()) return record;
+    // The last run with at most `record` live records before it holds the record.
+    const auto run = std::upper_bound(liveBefore_.begin(), liveBefore_.end(), quint32(record)) - 1;
+    qsizetype left = record - *run;
+    for (qsizetype place = (run - liveBefore_.begin()) * RunLength;; ++place)
+        if (!isDeleted(place) && left-- == 0) return place;
+}
+
+const char* DbfTable::recordAt(qsizetype place) const {
+    return bytes_.constData() + headerLength_ + place * recordLength_;
 }
 
 void DbfTable::attach(const Companions& companions) {
@@ -368,8 +389,9 @@ void DbfTable::attach(const Companions& companions) {
     }
     // Every memo is tried once here, so that a damaged one is told before any value is used.
     memoState_ = MemoState::Read;
-    for (qsizetype at : records_) {
-        const char* record = bytes_.constData() + at;
+    for (qsizetype place = 0; place < present_; ++place) {
+        if (isDeleted(place)) continue;
+        const char* record = recordAt(place);
         for (int i : visible_) {
             const Field& field = fields_[size_t(i)];
             if (field.type == 'M' && !flagBit(record, field.nullBit) && !memoBytes(field, record)) {
@@ -471,7 +493,7 @@ bool DbfTable::flagBit(const char* record, int bit) const {
 
 QString DbfTable::value(qsizetype record, int field) const {
     if (record < 0 || record >= recordCount() || field < 0 || field >= fieldCount()) return {};
-    return fieldText(fields_[size_t(visible_[size_t(field)])], bytes_.constData() + records_[size_t(record)]);
+    return fieldText(fields_[size_t(visible_[size_t(field)])], recordAt(placeOf(record)));
 }
 
 QString DbfTable::fieldText(const Field& field, const char* record) const {

@@ -39,6 +39,8 @@
 //
 // The table file and the memo file are each held in memory whole, and take what they hold: neither
 // is read when it is larger than MaxFileBytes (the table is refused, the memo file's memos read "").
+// No place is stored for each record: a record's place comes from the header's lengths, and where
+// records are deleted, from a count of the live records before each run of RunLength records.
 //
 // Every offset and length is checked: any bytes open or fail, never crash.
 
@@ -103,7 +105,7 @@ public:
     QStringList fieldNames() const;
     int fieldCount() const { return int(visible_.size()); }
     // Records that are not deleted.
-    qsizetype recordCount() const { return qsizetype(records_.size()); }
+    qsizetype recordCount() const { return live_; }
     // The text of visible field `field` in record `record` (both from 0, deleted records left out);
     // "" out of range.
     QString value(qsizetype record, int field) const;
@@ -124,7 +126,16 @@ private:
         int lengthBit = -1; // varchar/varbinary: bit set when the last byte holds the length
     };
 
+    // Records are counted in runs of this many, so that the k-th live record is found by a search
+    // of the counts and a look at the deletion flags of one run.
+    static constexpr qsizetype RunLength = 64;
+
     bool parse(QByteArray bytes);
+    // Whether the record at place (from 0, deleted records counted) is deleted.
+    bool isDeleted(qsizetype place) const;
+    // The place of live record `record` (from 0, deleted records left out), which must exist.
+    qsizetype placeOf(qsizetype record) const;
+    const char* recordAt(qsizetype place) const;
     // The whole table file, within MaxFileBytes; nothing when it cannot be read (the reason in error).
     static std::optional<QByteArray> readTableFile(const QString& path, OpenError& error);
     void attach(const Companions& companions);
@@ -143,9 +154,12 @@ private:
     int languageDriver_ = 0;
     int recordLength_ = 0;
     std::vector<Field> fields_;
-    std::vector<int> visible_;       // indexes into fields_
-    int nullFlags_ = -1;             // index into fields_ of the _NullFlags field
-    std::vector<qsizetype> records_; // byte offsets of the records that are not deleted
+    std::vector<int> visible_; // indexes into fields_
+    int nullFlags_ = -1;       // index into fields_ of the _NullFlags field
+    int headerLength_ = 0;
+    qsizetype present_ = 0;           // whole records in the file, at most the claimed count
+    qsizetype live_ = 0;              // of them, those that are not deleted
+    std::vector<quint32> liveBefore_; // per run, the live records before it; empty when none is deleted
     DbfTextDecoder text_;
     DbfMemoFile memo_;
     MemoState memoState_ = MemoState::None;

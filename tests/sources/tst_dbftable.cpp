@@ -107,6 +107,8 @@ private slots:
     void damagedMemos_data();
     void damagedMemos();
     void deletedRecordsAreSkippedAndNotCounted();
+    void deletedRecordsInLongTables_data();
+    void deletedRecordsInLongTables();
     void foxProNullsVarcharAndHiddenFields();
     void headerLengthWinsOverTheDescriptors();
     void hostileInput_data();
@@ -438,10 +440,11 @@ void TestDbfTable::opensUnderAnAddressLimit_data() {
     QTest::addColumn<QString>("table");
     QTest::newRow("a small table") << u"small"_s;
     QTest::newRow("a table with a memo file") << u"memo"_s;
+    QTest::newRow("64 MiB of 1-byte records") << u"large"_s;
 }
 
-// A table takes memory by what it holds: the file's bytes and little more, not the ceiling. Each
-// table opens within an address space of 400 MiB.
+// A table takes memory by what it holds: the file's bytes and little more, not the ceiling, nor a
+// place stored for each record. Each table opens within an address space of 400 MiB.
 void TestDbfTable::opensUnderAnAddressLimit() {
     QFETCH(QString, table);
     if (testfixture::sanitizersReserveAddressSpace())
@@ -452,13 +455,17 @@ void TestDbfTable::opensUnderAnAddressLimit() {
     if (table == u"small") {
         QVERIFY(QFile::copy(QStringLiteral(QUILLORA_DBF_DATA "/numbers2.dbf"), path));
         check = [](const DbfTable& t) { return t.recordCount() == 8 && t.value(7, 1) == u"-143.74"_s; };
-    } else {
+    } else if (table == u"memo") {
         const MemoTable files = memoTable(0x30, DbfMemoBytes::Kind::FoxPro, {"\xBC\xD7"_ba});
         QVERIFY(makeRawFile(dir.path(), "t.dbf", files.table));
         QVERIFY(makeRawFile(dir.path(), "t.fpt", files.memo));
         check = [](const DbfTable& t) {
             return t.memoState() == DbfTable::MemoState::Read && t.value(0, 1) == u"甲"_s;
         };
+    } else {
+        const qsizetype live = writeFlagOnlyTable(path, 64);
+        QVERIFY(live > 0);
+        check = [live](const DbfTable& t) { return t.recordCount() == live; };
     }
     const QString failure = testfixture::runUnderAddressLimit(qint64(400) << 20, [&] {
         DbfTable opened;
@@ -634,6 +641,43 @@ void TestDbfTable::deletedRecordsAreSkippedAndNotCounted() {
     QCOMPARE(table.value(2, 0), QString());
     QCOMPARE(table.value(-1, 0), QString());
     QCOMPARE(table.value(0, 1), QString());
+}
+
+void TestDbfTable::deletedRecordsInLongTables_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QList<int>>("deleted"); // [first, last) ranges of deleted records, flat
+    QTest::newRow("none deleted") << 300 << QList<int>{};
+    QTest::newRow("all deleted") << 300 << QList<int>{0, 300};
+    QTest::newRow("the first 100") << 300 << QList<int>{0, 100};
+    QTest::newRow("the last 100") << 300 << QList<int>{200, 300};
+    QTest::newRow("whole runs of 64 and a run's edges") << 300 << QList<int>{63, 65, 128, 256};
+    QTest::newRow("all but one past two runs") << 300 << QList<int>{0, 257, 258, 300};
+    QList<int> everyOther;
+    for (int i = 1; i < 300; i += 2)
+        everyOther << i << i + 1;
+    QTest::newRow("every other") << 300 << everyOther;
+}
+
+// The k-th record that is not deleted is found wherever the deleted ones lie.
+void TestDbfTable::deletedRecordsInLongTables() {
+    QFETCH(int, records);
+    QFETCH(QList<int>, deleted);
+    DbfBytes bytes;
+    bytes.field("N", 'C', 3);
+    QStringList live;
+    for (int i = 0; i < records; ++i) {
+        bool isDeleted = false;
+        for (qsizetype d = 0; d < deleted.size(); d += 2)
+            isDeleted = isDeleted || (i >= deleted[d] && i < deleted[d + 1]);
+        bytes.record({QByteArray::number(i)}, isDeleted);
+        if (!isDeleted) live << QString::number(i).leftJustified(3);
+    }
+    DbfTable table;
+    QVERIFY(table.load(bytes.bytes()));
+    QCOMPARE(table.recordCount(), live.size());
+    for (int k = 0; k < live.size(); ++k)
+        QCOMPARE(table.value(k, 0), live[k]);
+    QCOMPARE(table.value(live.size(), 0), QString());
 }
 
 void TestDbfTable::foxProNullsVarcharAndHiddenFields() {
