@@ -2,6 +2,7 @@
 
 #include "app/frename.h"
 #include "app/programvalues.h"
+#include "benchkit.h"
 #include "dbfbytes.h"
 #include "engine/enginepart.h"
 #include "fakeservices.h"
@@ -55,15 +56,6 @@ int failed(const QString& why) {
 }
 
 namespace {
-
-long statusKiB(const char* key) {
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 
 bool isJpg(const std::string& name) {
     if (name.size() < 4) return false;
@@ -536,11 +528,11 @@ QString paddedName(const QString& made) {
 }
 
 long peakResidentKiB() {
-    return statusKiB("VmHWM");
+    return benchkit::statusKiB("VmHWM");
 }
 
 long residentKiB() {
-    return statusKiB("VmRSS");
+    return benchkit::statusKiB("VmRSS");
 }
 
 // Reading the name list and splitting it into lines in plain C++.

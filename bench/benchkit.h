@@ -51,6 +51,17 @@ inline QStringList readLines(const QString& path) {
     return lines;
 }
 
+// A line of this process's /proc status in KiB ("VmHWM": peak resident memory, "VmRSS": resident
+// memory now); 0 when it cannot be read.
+inline long statusKiB(const char* key) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 // One case of a table: our median time, the baseline's, and the largest ratio allowed.
 struct Row {
     QString name;

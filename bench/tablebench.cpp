@@ -2,7 +2,10 @@
 // a hundred deleted) is written once, then opened and read: the name field of every record (what an
 // import walks) and every field of every record (what a preview shows). Each run checks the values
 // it read; a difference fails the run (exit 1). Target: 100,000 records in at most 1 s.
-// Usage: quillora_tablebench [N] [--runs R] [--smoke N]
+// Then the peak memory of opening a large table: M MiB (default 64; 1 with --smoke) of 1-byte records
+// (the deletion flag alone, one in a thousand deleted), as the growth of the peak resident memory
+// (VmHWM) over the resident memory before the open.
+// Usage: quillora_tablebench [N] [--runs R] [--smoke N] [--memory M]
 
 #include "benchkit.h"
 #include "sources/dbftable.h"
@@ -49,6 +52,19 @@ QByteArray tableBytes(int n) {
     return bytes.bytes();
 }
 
+// The growth of the peak resident memory while a table is opened, in KiB; -1 when the table did not
+// open with `live` records. The kernel's peak is reset first (clear_refs), so that earlier work does
+// not count.
+long openingPeakKiB(const QString& path, qsizetype live) {
+    QFile reset(u"/proc/self/clear_refs"_s);
+    if (reset.open(QIODevice::WriteOnly)) reset.write("5");
+    reset.close();
+    const long before = benchkit::statusKiB("VmRSS");
+    DbfTable table;
+    if (!table.open(path) || table.recordCount() != live) return -1;
+    return benchkit::statusKiB("VmHWM") - before;
+}
+
 } // namespace
 
 using benchkit::median;
@@ -57,12 +73,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int n = 100000;
     int runs = 3;
+    qsizetype memoryMiB = 64;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == u"--runs" && i + 1 < args.size())
             runs = args[++i].toInt();
         else if (args[i] == u"--smoke" && i + 1 < args.size())
-            n = args[++i].toInt(), runs = 1;
+            n = args[++i].toInt(), runs = 1, memoryMiB = 1;
+        else if (args[i] == u"--memory" && i + 1 < args.size())
+            memoryMiB = args[++i].toInt();
         else
             n = args[i].toInt();
     }
@@ -104,5 +123,13 @@ int main(int argc, char** argv) {
     std::printf("  open + name field of every record : %.3f s (target <= 1 s at 100,000)\n",
                 median(nameTimes));
     std::printf("  open + every field of every record: %.3f s\n", median(allTimes));
+
+    const QString large = dir.filePath(u"large.dbf"_s);
+    const qsizetype largeLive = writeFlagOnlyTable(large, memoryMiB);
+    const long peak = largeLive < 0 ? -1 : openingPeakKiB(large, largeLive);
+    QFile::remove(large);
+    if (peak < 0) return 1;
+    std::printf("  peak memory of opening a table of %lld MiB of 1-byte records: %.1f MiB\n",
+                static_cast<long long>(memoryMiB), peak / 1024.0);
     return 0;
 }

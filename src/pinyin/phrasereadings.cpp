@@ -4,6 +4,7 @@
 #include "pinyin/syllable.h"
 #include "pinyin/unihantable.h"
 #include "platform/chinesescript.h"
+#include "platform/readfile.h"
 #include "platform/textcodec.h"
 
 #include <QFile>
@@ -439,9 +440,9 @@ PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluatio
         file.unmap(const_cast<uchar*>(mapped));
         return out;
     }
-    const QByteArray bytes =
-        file.read(MaxDictionaryBytes + 1); // a file that cannot be mapped may not tell its size
-    return bytes.size() > MaxDictionaryBytes ? PhraseReadings() : ReadPhraseReadings(bytes, evaluation);
+    // A file that cannot be mapped may not tell its size: it is read on up to the ceiling.
+    const std::optional<QByteArray> bytes = ReadWholeFile(file, MaxDictionaryBytes);
+    return bytes ? ReadPhraseReadings(*bytes, evaluation) : PhraseReadings();
 }
 
 QString DefaultPhraseDictionary() {

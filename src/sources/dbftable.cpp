@@ -2,15 +2,18 @@
 
 #include "platform/diskname.h"
 #include "platform/numbertext.h"
+#include "platform/readfile.h"
 #include "sources/datetext.h"
 
 #include <QDate>
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -24,40 +27,35 @@ constexpr int MillisecondsPerDay = 86400000;
 constexpr qint64 MaxCpgSize = 256; // a .cpg file holds one short name
 
 quint16 le16(const char* p) {
-    return quint16(quint8(p[0]) | quint8(p[1]) << 8);
+    return qFromLittleEndian<quint16>(p);
 }
 
 quint32 le32(const char* p) {
-    return quint32(le16(p)) | quint32(le16(p + 2)) << 16;
+    return qFromLittleEndian<quint32>(p);
 }
 
-quint64 le64(const char* p) {
-    return quint64(le32(p)) | quint64(le32(p + 4)) << 32;
-}
-
-quint64 be(const char* p, int size) {
-    quint64 n = 0;
-    for (int i = 0; i < size; ++i)
-        n = n << 8 | quint8(p[i]);
-    return n;
+// A number as its text; "" for a value that is no number (NaN, infinity).
+QString numberValueText(double number) {
+    return std::isfinite(number) ? NumberToKeyText(number) : QString();
 }
 
 // dBase 7's I and +: four bytes big-endian with the sign bit flipped, so that the bytes sort as the
 // numbers do; "" for a blank field (zero bytes).
 QString level7IntegerText(const char* p) {
-    const quint32 stored = quint32(be(p, 4));
+    const quint32 stored = qFromBigEndian<quint32>(p);
     return stored == 0 ? QString() : QString::number(qint32(stored ^ 0x80000000u));
 }
 
-// dBase 7's O (and the stored form of @): an IEEE double big-endian, with the sign bit flipped for a
-// positive number and every bit flipped for a negative one, so that the bytes sort as the numbers do.
-// A blank field (all zero bytes) reads as NaN.
-double level7Double(const char* p) {
-    const quint64 stored = be(p, 8);
-    const quint64 raw = (stored >> 63) ? stored ^ (quint64(1) << 63) : ~stored;
-    double number;
-    std::memcpy(&number, &raw, sizeof number);
-    return number;
+// O: an IEEE double, big-endian, changed so that the bytes sort as the numbers do. dBase 7 flips the
+// sign bit of a positive number and every bit of a negative one, and keeps zero bytes for a blank
+// field (which reads as NaN here). Visual FoxPro flips only the sign bit, of a negative number too,
+// and stores 0 as zero bytes.
+double sortableDouble(const char* p, bool level7) {
+    constexpr quint64 SignBit = quint64(1) << 63;
+    const quint64 stored = qFromBigEndian<quint64>(p);
+    if (!level7) return std::bit_cast<double>(stored ^ SignBit);
+    if (stored == 0) return std::numeric_limits<double>::quiet_NaN();
+    return std::bit_cast<double>((stored & SignBit) ? stored ^ SignBit : ~stored);
 }
 
 bool isVisualFoxPro(int version) {
@@ -90,7 +88,7 @@ QString numberText(QByteArrayView bytes) {
     double value = 0;
     const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
     if (error != std::errc() || end != bytes.data() + bytes.size()) return {};
-    return NumberToKeyText(value);
+    return numberValueText(value);
 }
 
 QString dateText(const QDate& date) {
@@ -132,13 +130,15 @@ QString foxProDateTimeText(const char* p) {
     return dateTimeText(qint32(le32(p)), qint32(le32(p + 4)));
 }
 
-// @: the milliseconds since the start of the Julian day 0, a dBase 7 double.
+// @ (dBase 7): an IEEE double, big-endian, no bit changed: the milliseconds since the start of
+// 0000-12-31 in the proleptic Gregorian calendar, so that 0001-01-01 00:00 is one day.
 QString level7TimestampText(const char* p) {
-    const double milliseconds = level7Double(p);
-    // Past the year 9999 (Julian day 5373484) nothing is a date; this also keeps NaN out.
-    if (!(milliseconds >= 0 && milliseconds < 6.0e6 * MillisecondsPerDay)) return {};
+    static const qint64 DayZero = QDate(1, 1, 1).toJulianDay() - 1;
+    const double milliseconds = qFromBigEndian<double>(p);
+    // Past the year 9999 nothing is a date; this also keeps NaN and infinity out.
+    if (!(milliseconds >= 0 && milliseconds < 4.0e6 * MillisecondsPerDay)) return {};
     const double day = std::floor(milliseconds / MillisecondsPerDay);
-    return dateTimeText(qint64(day), qint64(milliseconds - day * MillisecondsPerDay));
+    return dateTimeText(DayZero + qint64(day), qint64(milliseconds - day * MillisecondsPerDay));
 }
 
 // Whether a field of this type holds a text, a number, a date or a logical value that the reader
@@ -169,7 +169,7 @@ bool isReadType(char type, int version) {
 
 // Y: a 64-bit count of ten-thousandths, written exactly, trailing zeros of the fraction dropped.
 QString currencyText(const char* p) {
-    const qint64 stored = qint64(le64(p));
+    const qint64 stored = qFromLittleEndian<qint64>(p);
     const quint64 magnitude = stored < 0 ? quint64(0) - quint64(stored) : quint64(stored);
     QString text = (stored < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000);
     QString fraction = QString::number(magnitude % 10000).rightJustified(4, u'0');
@@ -211,41 +211,17 @@ std::optional<quint64> memoBlock(QByteArrayView stored) {
     return block;
 }
 
-// What reading a file does with its bytes past the most it may take.
-enum class PastTheMost { Refuse, Cut };
-
-// The bytes of a file, at most `most` of them: a larger file (also one that grew while it was read)
-// is refused as TooLarge or cut to its first `most` bytes; Unreadable when it cannot be opened or
-// read. Opened without blocking (DiskName::openForReading), so a pipe never waits for a writer.
-std::optional<QByteArray> readAtMost(const QString& path, qint64 most, PastTheMost past,
-                                     DbfTable::OpenError& error) {
-    error = DbfTable::OpenError::Unreadable;
-    QFile file;
-    if (!DiskName::openForReading(file, path)) return std::nullopt;
-    const bool refuse = past == PastTheMost::Refuse;
-    if (refuse && file.size() > most) {
-        error = DbfTable::OpenError::TooLarge;
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(refuse ? most + 1 : most);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    if (bytes.size() > most) {
-        error = DbfTable::OpenError::TooLarge;
-        return std::nullopt;
-    }
-    error = DbfTable::OpenError::None;
-    return bytes;
-}
-
 // A file beside the table; nothing when it is not there or not a regular file, an empty array when
 // it cannot be read. With tooLarge, the whole file within `most` bytes (a larger one sets tooLarge
 // and gives nothing); without it, its first `most` bytes.
 std::optional<QByteArray> readCompanion(const QString& path, qint64 most, bool* tooLarge = nullptr) {
     if (!DiskName::isRegularFile(path)) return std::nullopt;
-    DbfTable::OpenError error = DbfTable::OpenError::None;
-    std::optional<QByteArray> bytes =
-        readAtMost(path, most, tooLarge ? PastTheMost::Refuse : PastTheMost::Cut, error);
-    if (error == DbfTable::OpenError::TooLarge) {
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return QByteArray();
+    if (!tooLarge) return ReadFileStart(file, most).value_or(QByteArray());
+    FileReadError error = FileReadError::None;
+    std::optional<QByteArray> bytes = ReadWholeFile(file, most, &error);
+    if (error == FileReadError::TooLarge) {
         *tooLarge = true;
         return std::nullopt;
     }
@@ -267,7 +243,15 @@ std::optional<Companion> findCompanion(const QString& base, const QStringList& e
 } // namespace
 
 std::optional<QByteArray> DbfTable::readTableFile(const QString& path, OpenError& error) {
-    return readAtMost(path, MaxFileBytes, PastTheMost::Refuse, error);
+    error = OpenError::Unreadable;
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return std::nullopt;
+    FileReadError readError = FileReadError::None;
+    std::optional<QByteArray> bytes = ReadWholeFile(file, MaxFileBytes, &readError);
+    error = readError == FileReadError::None       ? OpenError::None
+            : readError == FileReadError::TooLarge ? OpenError::TooLarge
+                                                   : OpenError::Unreadable;
+    return bytes;
 }
 
 DbfTable::OpenError DbfTable::checkSource(const QString& path) {
@@ -349,14 +333,35 @@ bool DbfTable::parse(QByteArray bytes) {
               readDescriptors(headerLength, recordLength, true);
     if (!level7_ && !readDescriptors(headerLength, recordLength, false)) return false;
 
+    headerLength_ = headerLength;
     const qsizetype present = (bytes_.size() - headerLength) / recordLength;
-    const qsizetype count = std::min<qsizetype>(present, qsizetype(claimedRecords));
-    records_.reserve(size_t(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype at = headerLength + i * recordLength;
-        if (bytes_[at] != '*') records_.push_back(at);
+    present_ = std::min<qsizetype>(present, qsizetype(claimedRecords));
+    // The live records before each run are counted once; a table without a deleted record needs no
+    // count at all.
+    liveBefore_.reserve(size_t((present_ + RunLength - 1) / RunLength));
+    for (qsizetype i = 0; i < present_; ++i) {
+        if (i % RunLength == 0) liveBefore_.push_back(quint32(live_)); // the claimed count is 32-bit
+        if (!isDeleted(i)) ++live_;
     }
+    if (live_ == present_) std::vector<quint32>().swap(liveBefore_);
     return true;
+}
+
+bool DbfTable::isDeleted(qsizetype place) const {
+    return bytes_[headerLength_ + place * recordLength_] == '*';
+}
+
+qsizetype DbfTable::placeOf(qsizetype record) const {
+    if (liveBefore_.empty()) return record;
+    // The last run with at most `record` live records before it holds the record.
+    const auto run = std::upper_bound(liveBefore_.begin(), liveBefore_.end(), quint32(record)) - 1;
+    qsizetype left = record - *run;
+    for (qsizetype place = (run - liveBefore_.begin()) * RunLength;; ++place)
+        if (!isDeleted(place) && left-- == 0) return place;
+}
+
+const char* DbfTable::recordAt(qsizetype place) const {
+    return bytes_.constData() + headerLength_ + place * recordLength_;
 }
 
 void DbfTable::attach(const Companions& companions) {
@@ -384,8 +389,9 @@ void DbfTable::attach(const Companions& companions) {
     }
     // Every memo is tried once here, so that a damaged one is told before any value is used.
     memoState_ = MemoState::Read;
-    for (qsizetype at : records_) {
-        const char* record = bytes_.constData() + at;
+    for (qsizetype place = 0; place < present_; ++place) {
+        if (isDeleted(place)) continue;
+        const char* record = recordAt(place);
         for (int i : visible_) {
             const Field& field = fields_[size_t(i)];
             if (field.type == 'M' && !flagBit(record, field.nullBit) && !memoBytes(field, record)) {
@@ -487,7 +493,7 @@ bool DbfTable::flagBit(const char* record, int bit) const {
 
 QString DbfTable::value(qsizetype record, int field) const {
     if (record < 0 || record >= recordCount() || field < 0 || field >= fieldCount()) return {};
-    return fieldText(fields_[size_t(visible_[size_t(field)])], bytes_.constData() + records_[size_t(record)]);
+    return fieldText(fields_[size_t(visible_[size_t(field)])], recordAt(placeOf(record)));
 }
 
 QString DbfTable::fieldText(const Field& field, const char* record) const {
@@ -521,19 +527,12 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
     case '+':
         return field.length == 4 ? level7IntegerText(p) : QString();
     case 'O':
-        if (field.length != 8) return {};
-        if (const double number = level7Double(p); !std::isnan(number)) return NumberToKeyText(number);
-        return {};
+        return field.length == 8 ? numberValueText(sortableDouble(p, level7_)) : QString();
     case '@':
         return field.length == 8 ? level7TimestampText(p) : QString();
     case 'B':
         if (!isVisualFoxPro(version_) || field.length != 8) return {};
-        {
-            const quint64 raw = le64(p);
-            double number;
-            std::memcpy(&number, &raw, sizeof number);
-            return NumberToKeyText(number);
-        }
+        return numberValueText(qFromLittleEndian<double>(p));
     case 'Y':
         return field.length == 8 ? currencyText(p) : QString();
     case 'T':

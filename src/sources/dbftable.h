@@ -20,12 +20,15 @@
 // stored length); M the memo's text from the memo file (see dbfmemo.h; the field holds the block
 // number as 4 binary bytes in Visual FoxPro, else as ASCII digits); N and F as numbers written by
 // NumberToKeyText (15 significant digits, "1E+20"); I a whole number (little-endian; in dBase 7
-// big-endian with the sign bit flipped), + (dBase 7 autoincrement) as dBase 7's I; B (Visual FoxPro)
-// and O (dBase 7: big-endian, the sign bit flipped for a positive number and every bit for a negative
-// one, so that the bytes sort as the numbers do) doubles; Y currency with at most four decimals,
-// exact; L "True"/"False"; D "yyyy-MM-dd"; T (a Julian day and milliseconds) and @ (dBase 7: a double
-// of milliseconds since the Julian day 0, stored as O is) "yyyy-MM-dd" plus " H:mm:ss" when the time
-// is not midnight. Nulls and blank or unreadable values read "". Fields that hold no text, number,
+// big-endian with the sign bit flipped), + (dBase 7 autoincrement) as dBase 7's I; B (Visual FoxPro:
+// little-endian) and O doubles. O is big-endian and changed so that the bytes sort as the numbers do:
+// in dBase 7 the sign bit flipped for a positive number and every bit for a negative one (zero bytes
+// are blank); in every other table (Visual FoxPro) only the sign bit, of a negative number too. A
+// double that is no number (NaN, infinity) reads "". Y currency with at most four decimals, exact; L
+// "True"/"False"; D "yyyy-MM-dd"; T (a Julian day and milliseconds) and @ (dBase 7: a big-endian
+// double, no bit changed, of milliseconds since the start of 0000-12-31, so that 0001-01-01 00:00 is
+// 86,400,000) "yyyy-MM-dd" plus " H:mm:ss" when the time, rounded to the second, is not midnight.
+// Nulls and blank or unreadable values read "". Fields that hold no text, number,
 // date or logical value (general, picture, blob, varbinary, dBase's binary memo B, and any type not
 // named here) are left out of the field list. Text (values, memos and field names) is decoded in the
 // character set that the code-page mark or the .cpg file names (see dbfcodepage.h).
@@ -34,8 +37,10 @@
 // tables look for .fpt first, the others for .dbt. It is read only when the table has a memo field.
 // A memo that cannot be read reads "", and memoState() tells it once for the whole table.
 //
-// The table file and the memo file are each held in memory whole: neither is read when it is larger
-// than MaxFileBytes (the table is refused, the memo file's memos read "").
+// The table file and the memo file are each held in memory whole, and take what they hold: neither
+// is read when it is larger than MaxFileBytes (the table is refused, the memo file's memos read "").
+// No place is stored for each record: a record's place comes from the header's lengths, and where
+// records are deleted, from a count of the live records before each run of RunLength records.
 //
 // Every offset and length is checked: any bytes open or fail, never crash.
 
@@ -100,7 +105,7 @@ public:
     QStringList fieldNames() const;
     int fieldCount() const { return int(visible_.size()); }
     // Records that are not deleted.
-    qsizetype recordCount() const { return qsizetype(records_.size()); }
+    qsizetype recordCount() const { return live_; }
     // The text of visible field `field` in record `record` (both from 0, deleted records left out);
     // "" out of range.
     QString value(qsizetype record, int field) const;
@@ -121,7 +126,16 @@ private:
         int lengthBit = -1; // varchar/varbinary: bit set when the last byte holds the length
     };
 
+    // Records are counted in runs of this many, so that the k-th live record is found by a search
+    // of the counts and a look at the deletion flags of one run.
+    static constexpr qsizetype RunLength = 64;
+
     bool parse(QByteArray bytes);
+    // Whether the record at place (from 0, deleted records counted) is deleted.
+    bool isDeleted(qsizetype place) const;
+    // The place of live record `record` (from 0, deleted records left out), which must exist.
+    qsizetype placeOf(qsizetype record) const;
+    const char* recordAt(qsizetype place) const;
     // The whole table file, within MaxFileBytes; nothing when it cannot be read (the reason in error).
     static std::optional<QByteArray> readTableFile(const QString& path, OpenError& error);
     void attach(const Companions& companions);
@@ -140,9 +154,12 @@ private:
     int languageDriver_ = 0;
     int recordLength_ = 0;
     std::vector<Field> fields_;
-    std::vector<int> visible_;       // indexes into fields_
-    int nullFlags_ = -1;             // index into fields_ of the _NullFlags field
-    std::vector<qsizetype> records_; // byte offsets of the records that are not deleted
+    std::vector<int> visible_; // indexes into fields_
+    int nullFlags_ = -1;       // index into fields_ of the _NullFlags field
+    int headerLength_ = 0;
+    qsizetype present_ = 0;           // whole records in the file, at most the claimed count
+    qsizetype live_ = 0;              // of them, those that are not deleted
+    std::vector<quint32> liveBefore_; // per run, the live records before it; empty when none is deleted
     DbfTextDecoder text_;
     DbfMemoFile memo_;
     MemoState memoState_ = MemoState::None;

@@ -1,5 +1,7 @@
 #include "sources/openworkbook.h"
 
+#include "platform/diskname.h"
+#include "platform/readfile.h"
 #include "sources/xlsreader.h"
 #include "sources/xlsxreader.h"
 
@@ -7,13 +9,13 @@
 #include <QFileInfo>
 
 std::optional<Workbook> OpenWorkbook(const QString& path) {
-    // Only a regular file: a pipe or a device could block the reading or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxWorkbookBytes)
-        return std::nullopt;
-    const QByteArray bytes = file.read(MaxWorkbookBytes + 1);
-    if (bytes.size() > MaxWorkbookBytes) return std::nullopt;
-    return ReadWorkbook(bytes, QFileInfo(path).completeBaseName());
+    // Only a regular file, opened without waiting: a pipe or a device could block the reading or
+    // never end.
+    QFile file;
+    if (!DiskName::openForReading(file, path)) return std::nullopt;
+    const std::optional<QByteArray> bytes = ReadWholeFile(file, MaxWorkbookBytes);
+    if (!bytes) return std::nullopt;
+    return ReadWorkbook(*bytes, QFileInfo(path).completeBaseName());
 }
 
 std::optional<Workbook> ReadWorkbook(QByteArrayView bytes, const QString& fileBaseName) {

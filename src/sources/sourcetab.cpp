@@ -99,12 +99,19 @@ void SourcesPart::CmdAssign_Click() {
         bool refused =
             !info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount) ||
             (type == SourceType::Access && IsAccessSourceEmpty(*NewAccessReader(), chosen.first()));
-        // A dBase table is refused by what it holds, at any size: no table, or no record.
+        // A dBase table is refused by what it holds, at any size: no table (damaged, or another kind of
+        // file), or no record.
         if (!refused && type == SourceType::DBase) {
             const DbfTable::OpenError error = DbfTable::checkSource(chosen.first());
             if (error == DbfTable::OpenError::TooLarge) {
                 services().msgBox(FInputDBF::TooLargeNotice(), vb::OKOnly | vb::Exclamation,
                                   QStringLiteral("提 醒"));
+                return;
+            }
+            // Bytes that are no table are a damaged table or another kind of file, not a small source.
+            if (error == DbfTable::OpenError::NotATable && info.size() > 0) {
+                services().msgBox(QStringLiteral("指定的文件已损坏，或者不是dBase或FoxPro数据表。"),
+                                  vb::OKOnly | vb::Exclamation, QStringLiteral("提 醒"));
                 return;
             }
             refused = error != DbfTable::OpenError::None;

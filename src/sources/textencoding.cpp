@@ -2,6 +2,7 @@
 
 #include "platform/diskname.h"
 #include "platform/fileops.h"
+#include "platform/readfile.h"
 #include "platform/textcodec.h"
 
 #include <QFile>
@@ -29,12 +30,11 @@ bool isConvertibleSource(const QString& path) {
            file.size() <= MaxConvertedFileSize;
 }
 
+// A convertible source's bytes; nothing when they cannot be read or have grown past the size limit.
 std::optional<QByteArray> readWhole(const QString& path) {
     QFile file;
     if (!DiskName::openForReading(file, path)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    return ReadWholeFile(file, MaxConvertedFileSize);
 }
 
 // Reads a convertible source, converts it and writes the destination through the file layer.

@@ -1,4 +1,5 @@
 quillora_test(tst_dbftable core ${CMAKE_CURRENT_LIST_DIR}/tst_dbftable.cpp)
+target_compile_definitions(tst_dbftable PRIVATE QUILLORA_DBF_DATA="${PROJECT_SOURCE_DIR}/tests/data/dbf")
 quillora_test(tst_mdbreaderclient core ${CMAKE_CURRENT_LIST_DIR}/tst_mdbreaderclient.cpp)
 add_dependencies(tst_mdbreaderclient quillora-mdb-reader)
 target_compile_definitions(tst_mdbreaderclient PRIVATE QUILLORA_ACCESS_DATA="${PROJECT_SOURCE_DIR}/tests/data/access"

@@ -3,7 +3,9 @@
 // keep them write them, for the reader's tests and benchmark.
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QString>
 
 class DbfBytes final {
 public:
@@ -176,3 +178,19 @@ private:
     quint32 next_;
     QByteArray blocks_;
 };
+
+// Writes a large table at path: `mib` MiB of 1-byte records (the deletion flag alone), one in a
+// thousand deleted. The number of records that are not deleted; -1 when it could not be written.
+inline qsizetype writeFlagOnlyTable(const QString& path, qsizetype mib) {
+    const qsizetype records = mib << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(DbfBytes().claimedCount(quint32(records)).bytes().chopped(1)) < 0)
+        return -1;
+    QByteArray run(1 << 20, ' ');
+    for (qsizetype i = 0; i < run.size(); i += 1000)
+        run[i] = '*';
+    for (qsizetype written = 0; written < records; written += run.size())
+        if (file.write(run) != run.size()) return -1;
+    return records - mib * ((run.size() + 999) / 1000);
+}

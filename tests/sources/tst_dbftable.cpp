@@ -2,6 +2,7 @@
 
 #include "sources/dbfcodepage.h"
 
+#include "addresslimit.h"
 #include "dbfbytes.h"
 #include "testfixture.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using testfixture::makeRawFile;
@@ -81,6 +83,9 @@ private slots:
     void fieldTextForms();
     void level7Fields_data();
     void level7Fields();
+    void publishedLevel7Values_data();
+    void publishedLevel7Values();
+    void tableWrittenByAnotherProgram();
     void unreadTypesAreLeftOut_data();
     void unreadTypesAreLeftOut();
     void headerWithoutTerminator_data();
@@ -88,6 +93,8 @@ private slots:
     void checkSource_data();
     void checkSource();
     void filesPastTheCeiling();
+    void opensUnderAnAddressLimit_data();
+    void opensUnderAnAddressLimit();
     void codePages_data();
     void codePages();
     void everyPublishedMarkHasADecoder();
@@ -100,6 +107,8 @@ private slots:
     void damagedMemos_data();
     void damagedMemos();
     void deletedRecordsAreSkippedAndNotCounted();
+    void deletedRecordsInLongTables_data();
+    void deletedRecordsInLongTables();
     void foxProNullsVarcharAndHiddenFields();
     void headerLengthWinsOverTheDescriptors();
     void hostileInput_data();
@@ -131,7 +140,27 @@ void TestDbfTable::fieldTextForms_data() {
     QTest::newRow("L n") << 0x03 << 'L' << 1 << "n"_ba << u"False"_s;
     QTest::newRow("L unset") << 0x03 << 'L' << 1 << "?"_ba << QString();
     QTest::newRow("I") << 0x30 << 'I' << 4 << DbfBytes::le(quint32(-5), 4) << u"-5"_s;
+    QTest::newRow("N nan") << 0x03 << 'N' << 5 << "  nan"_ba << QString();
+    QTest::newRow("F inf") << 0x03 << 'F' << 5 << " -inf"_ba << QString();
     QTest::newRow("B VFP double") << 0x30 << 'B' << 8 << doubleBytes(2.5) << u"2.5"_s;
+    QTest::newRow("B NaN") << 0x30 << 'B' << 8 << doubleBytes(std::numeric_limits<double>::quiet_NaN())
+                           << QString();
+    QTest::newRow("B infinity") << 0x30 << 'B' << 8 << doubleBytes(std::numeric_limits<double>::infinity())
+                                << QString();
+    QTest::newRow("B -infinity") << 0x30 << 'B' << 8 << doubleBytes(-std::numeric_limits<double>::infinity())
+                                 << QString();
+    // O outside level 7 (here Visual FoxPro): big-endian with only the sign bit flipped, of a negative
+    // number too; the bytes of the first six rows are those of a table another program wrote
+    // (numbers2.dbf).
+    QTest::newRow("O 1") << 0x30 << 'O' << 8 << hexBytes("bff0000000000000") << u"1"_s;
+    QTest::newRow("O -1") << 0x30 << 'O' << 8 << hexBytes("3ff0000000000000") << u"-1"_s;
+    QTest::newRow("O 193786") << 0x30 << 'O' << 8 << hexBytes("c107a7d000000000") << u"193786"_s;
+    QTest::newRow("O -2") << 0x30 << 'O' << 8 << hexBytes("4000000000000000") << u"-2"_s;
+    QTest::newRow("O 0") << 0x30 << 'O' << 8 << hexBytes("0000000000000000") << u"0"_s;
+    QTest::newRow("O -143.74") << 0x30 << 'O' << 8 << hexBytes("4061f7ae147ae148") << u"-143.74"_s;
+    QTest::newRow("O NaN") << 0x30 << 'O' << 8 << hexBytes("fff8000000000000") << QString();
+    QTest::newRow("O infinity") << 0x30 << 'O' << 8 << hexBytes("fff0000000000000") << QString();
+    QTest::newRow("O -infinity") << 0x30 << 'O' << 8 << hexBytes("7ff0000000000000") << QString();
     QTest::newRow("B dBase memo") << 0x8B << 'B' << 10 << "         3"_ba << QString();
     QTest::newRow("Y") << 0x30 << 'Y' << 8 << DbfBytes::le(123456, 8) << u"12.3456"_s;
     QTest::newRow("Y whole") << 0x30 << 'Y' << 8 << DbfBytes::le(10000, 8) << u"1"_s;
@@ -185,12 +214,23 @@ void TestDbfTable::level7Fields_data() {
     QTest::newRow("O -0.125") << 'O' << 8 << hexBytes("403fffffffffffff") << u"-0.125"_s;
     QTest::newRow("O blank") << 'O' << 8 << hexBytes("0000000000000000") << QString();
     QTest::newRow("O of 4 bytes") << 'O' << 4 << hexBytes("bff00000") << QString();
-    // @: milliseconds since the Julian day 0 as an O double; 2024-01-31 is the Julian day 2460341.
-    QTest::newRow("@ midnight") << '@' << 8 << hexBytes("c2e82ab3b6e18000") << u"2024-01-31"_s;
-    QTest::newRow("@ time") << '@' << 8 << hexBytes("c2e82ab3bdfb5f00") << u"2024-01-31 1:02:03"_s;
+    QTest::newRow("O NaN") << 'O' << 8 << hexBytes("fff8000000000000") << QString();
+    QTest::newRow("O infinity") << 'O' << 8 << hexBytes("fff0000000000000") << QString();
+    QTest::newRow("O -infinity") << 'O' << 8 << hexBytes("000fffffffffffff") << QString();
+    // @: a big-endian double, no bit flipped, of milliseconds since the start of 0000-12-31.
+    QTest::newRow("@ midnight") << '@' << 8 << hexBytes("42cd083a11f80000") << u"2024-01-31"_s;
+    QTest::newRow("@ time") << '@' << 8 << hexBytes("42cd083a2e5f7c00") << u"2024-01-31 1:02:03"_s;
+    QTest::newRow("@ rounds into the next day")
+        << '@' << 8 << hexBytes("42cd083ca5253800") << u"2024-02-01"_s;
+    QTest::newRow("@ 0001-01-01") << '@' << 8 << hexBytes("4194997000000000") << u"0001-01-01"_s;
+    QTest::newRow("@ 0000-12-31 23:59:59") << '@' << 8 << hexBytes("4194996060000000") << QString();
+    QTest::newRow("@ 9999-12-31 23:59:59")
+        << '@' << 8 << hexBytes("42f1efae9730c180") << u"9999-12-31 23:59:59"_s;
+    QTest::newRow("@ the year 10000") << '@' << 8 << hexBytes("42f1efae97310000") << QString();
     QTest::newRow("@ blank") << '@' << 8 << hexBytes("0000000000000000") << QString();
-    QTest::newRow("@ negative") << '@' << 8 << hexBytes("400fffffffffffff") << QString();
-    QTest::newRow("@ past the year 9999") << '@' << 8 << hexBytes("c7efffffffffffff") << QString();
+    QTest::newRow("@ negative") << '@' << 8 << hexBytes("c2cd083a11f80000") << QString();
+    QTest::newRow("@ NaN") << '@' << 8 << hexBytes("7ff8000000000000") << QString();
+    QTest::newRow("@ infinity") << '@' << 8 << hexBytes("7ff0000000000000") << QString();
 }
 
 // The binary fields of dBase 7 tables (level 7: 48-byte descriptors) beside a character field.
@@ -207,6 +247,58 @@ void TestDbfTable::level7Fields() {
         QCOMPARE(table.fieldNames(), (QStringList{u"VALUE"_s, u"NAME"_s}));
         QCOMPARE(table.value(0, 0), text);
         QCOMPARE(table.value(0, 1), u"abc"_s);
+    }
+}
+
+void TestDbfTable::publishedLevel7Values_data() {
+    QTest::addColumn<char>("type");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+    // Bytes published with their meaning, read from tables that dBase wrote (fixtures README).
+    QTest::newRow("O -199.9") << 'O' << hexBytes("3f97033333333332") << u"-199.9"_s;
+    QTest::newRow("O -74.5") << 'O' << hexBytes("3fad5fffffffffff") << u"-74.5"_s;
+    QTest::newRow("O 0") << 'O' << hexBytes("8000000000000000") << u"0"_s;
+    QTest::newRow("O 9") << 'O' << hexBytes("c022000000000000") << u"9"_s;
+    QTest::newRow("O 78.2") << 'O' << hexBytes("c0538ccccccccccd") << u"78.2"_s;
+    QTest::newRow("@ 1970-01-01") << '@' << hexBytes("42cc418ba99a0000") << u"1970-01-01"_s;
+    QTest::newRow("@ 2000-01-02") << '@' << hexBytes("42ccafc3a49e0000") << u"2000-01-02"_s;
+    QTest::newRow("@ 1800-01-01 01:01:01") << '@' << hexBytes("42c9d1045f8e6400") << u"1800-01-01 1:01:01"_s;
+    QTest::newRow("@ 1601-01-01") << '@' << hexBytes("42c6f5f34e660000") << u"1601-01-01"_s;
+    QTest::newRow("@ 2013-08-27 19:12:13") << '@' << hexBytes("42cce1ec41fb6400") << u"2013-08-27 19:12:13"_s;
+    // 17:21:41.310: the milliseconds are rounded to the second.
+    QTest::newRow("@ 2000-08-16 17:21:41.310")
+        << '@' << hexBytes("42ccb20e0340df00") << u"2000-08-16 17:21:41"_s;
+}
+
+void TestDbfTable::publishedLevel7Values() {
+    QFETCH(char, type);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    DbfTable table;
+    QVERIFY(table.load(DbfBytes(0x04).level7().field("VALUE", type, 8).record({stored}).bytes()));
+    QCOMPARE(table.value(0, 0), text);
+}
+
+// numbers2.dbf, a Visual FoxPro table that another program wrote: each record holds one number as
+// text (CHARACTER), as N and F, as a little-endian double (B) and as a big-endian double with only
+// its sign bit flipped (O). Every number field reads as the text does.
+void TestDbfTable::tableWrittenByAnotherProgram() {
+    QFile file(QStringLiteral(QUILLORA_DBF_DATA "/numbers2.dbf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    DbfTable table;
+    QVERIFY(table.load(file.readAll()));
+    QCOMPARE(table.version(), 0x30);
+    const QStringList names = table.fieldNames();
+    QCOMPARE(names, (QStringList{u"DOUBLE1"_s, u"DOUBLE2"_s, u"CHARACTER"_s, u"NUMERIC"_s, u"DATE"_s,
+                                 u"DATETIME"_s, u"LOGIC"_s, u"CURRENCY"_s, u"FLOAT"_s, u"INTEGER"_s}));
+    const QStringList numbers{u"1"_s, u"-1"_s, u"193786"_s, u"105.539"_s,
+                              u"2"_s, u"-2"_s, u"0"_s,      u"-143.74"_s};
+    QCOMPARE(table.recordCount(), numbers.size());
+    for (int r = 0; r < numbers.size(); ++r) {
+        QCOMPARE(table.value(r, int(names.indexOf(u"CHARACTER"_s))).trimmed(), numbers[r]);
+        for (const QString& field : {u"DOUBLE1"_s, u"DOUBLE2"_s, u"NUMERIC"_s, u"CURRENCY"_s, u"FLOAT"_s})
+            QCOMPARE(table.value(r, int(names.indexOf(field))), numbers[r]);
+        QCOMPARE(table.value(r, int(names.indexOf(u"DATE"_s))), u"2024-01-18"_s);
     }
 }
 
@@ -342,6 +434,44 @@ void TestDbfTable::filesPastTheCeiling() {
     QCOMPARE(table.openError(), DbfTable::OpenError::TooLarge);
     QCOMPARE(table.recordCount(), 0);
     QCOMPARE(DbfTable::checkSource(dir.filePath(u"t.dbf"_s)), DbfTable::OpenError::TooLarge);
+}
+
+void TestDbfTable::opensUnderAnAddressLimit_data() {
+    QTest::addColumn<QString>("table");
+    QTest::newRow("a small table") << u"small"_s;
+    QTest::newRow("a table with a memo file") << u"memo"_s;
+    QTest::newRow("64 MiB of 1-byte records") << u"large"_s;
+}
+
+// A table takes memory by what it holds: the file's bytes and little more, not the ceiling, nor a
+// place stored for each record. Each table opens within an address space of 400 MiB.
+void TestDbfTable::opensUnderAnAddressLimit() {
+    QFETCH(QString, table);
+    if (testfixture::sanitizersReserveAddressSpace())
+        QSKIP("AddressSanitizer reserves more address space than the limit");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"t.dbf"_s);
+    std::function<bool(const DbfTable&)> check;
+    if (table == u"small") {
+        QVERIFY(QFile::copy(QStringLiteral(QUILLORA_DBF_DATA "/numbers2.dbf"), path));
+        check = [](const DbfTable& t) { return t.recordCount() == 8 && t.value(7, 1) == u"-143.74"_s; };
+    } else if (table == u"memo") {
+        const MemoTable files = memoTable(0x30, DbfMemoBytes::Kind::FoxPro, {"\xBC\xD7"_ba});
+        QVERIFY(makeRawFile(dir.path(), "t.dbf", files.table));
+        QVERIFY(makeRawFile(dir.path(), "t.fpt", files.memo));
+        check = [](const DbfTable& t) {
+            return t.memoState() == DbfTable::MemoState::Read && t.value(0, 1) == u"甲"_s;
+        };
+    } else {
+        const qsizetype live = writeFlagOnlyTable(path, 64);
+        QVERIFY(live > 0);
+        check = [live](const DbfTable& t) { return t.recordCount() == live; };
+    }
+    const QString failure = testfixture::runUnderAddressLimit(qint64(400) << 20, [&] {
+        DbfTable opened;
+        return opened.open(path) && check(opened);
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestDbfTable::codePages_data() {
@@ -511,6 +641,43 @@ void TestDbfTable::deletedRecordsAreSkippedAndNotCounted() {
     QCOMPARE(table.value(2, 0), QString());
     QCOMPARE(table.value(-1, 0), QString());
     QCOMPARE(table.value(0, 1), QString());
+}
+
+void TestDbfTable::deletedRecordsInLongTables_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QList<int>>("deleted"); // [first, last) ranges of deleted records, flat
+    QTest::newRow("none deleted") << 300 << QList<int>{};
+    QTest::newRow("all deleted") << 300 << QList<int>{0, 300};
+    QTest::newRow("the first 100") << 300 << QList<int>{0, 100};
+    QTest::newRow("the last 100") << 300 << QList<int>{200, 300};
+    QTest::newRow("whole runs of 64 and a run's edges") << 300 << QList<int>{63, 65, 128, 256};
+    QTest::newRow("all but one past two runs") << 300 << QList<int>{0, 257, 258, 300};
+    QList<int> everyOther;
+    for (int i = 1; i < 300; i += 2)
+        everyOther << i << i + 1;
+    QTest::newRow("every other") << 300 << everyOther;
+}
+
+// The k-th record that is not deleted is found wherever the deleted ones lie.
+void TestDbfTable::deletedRecordsInLongTables() {
+    QFETCH(int, records);
+    QFETCH(QList<int>, deleted);
+    DbfBytes bytes;
+    bytes.field("N", 'C', 3);
+    QStringList live;
+    for (int i = 0; i < records; ++i) {
+        bool isDeleted = false;
+        for (qsizetype d = 0; d < deleted.size(); d += 2)
+            isDeleted = isDeleted || (i >= deleted[d] && i < deleted[d + 1]);
+        bytes.record({QByteArray::number(i)}, isDeleted);
+        if (!isDeleted) live << QString::number(i).leftJustified(3);
+    }
+    DbfTable table;
+    QVERIFY(table.load(bytes.bytes()));
+    QCOMPARE(table.recordCount(), live.size());
+    for (int k = 0; k < live.size(); ++k)
+        QCOMPARE(table.value(k, 0), live[k]);
+    QCOMPARE(table.value(live.size(), 0), QString());
 }
 
 void TestDbfTable::foxProNullsVarcharAndHiddenFields() {

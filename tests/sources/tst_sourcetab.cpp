@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -285,7 +286,18 @@ void TestSourceTab::assignDbf_data() {
     QTest::newRow("no terminator") << unterminated << QString();
     QTest::newRow("no record") << fields.bytes() << small;
     QTest::newRow("every record deleted") << DbfBytes(fields).record({"a"}, true).bytes() << small;
-    QTest::newRow("no table") << QByteArray(100000, 'x') << small;
+    // Bytes that are no table: damaged, or another kind of file. An empty file is an empty source.
+    const QString damaged = u"指定的文件已损坏，或者不是dBase或FoxPro数据表。"_s;
+    const QByteArray good = DbfBytes(fields).record({"a"}).record({"b"}).bytes();
+    QByteArray random(4096, '\0');
+    QRandomGenerator generator(29);
+    for (char& c : random)
+        c = char(generator.bounded(256));
+    QTest::newRow("bytes of one letter") << QByteArray(100000, 'x') << damaged;
+    QTest::newRow("random bytes") << random << damaged;
+    QTest::newRow("header zeroed") << QByteArray(32, '\0') + good.sliced(32) << damaged;
+    QTest::newRow("cut in its field descriptors") << good.first(40) << damaged;
+    QTest::newRow("empty file") << QByteArray() << small;
     QTest::newRow("past the ceiling") << QByteArray("oversize") << u"数据表文件超过512 MiB，无法读取。"_s;
 }
 

@@ -1,5 +1,6 @@
 // Workbooks read for their cell texts: the text forms, the layouts that writers produce, .xls
 // records, and hostile files, which read as nothing and are never changed by the reading.
+#include "addresslimit.h"
 #include "sources/openworkbook.h"
 #include "testfixture.h"
 #include "workbookfiles.h"
@@ -583,6 +584,29 @@ private slots:
         const testfixture::Snapshot before = testfixture::snapshot(dir.path());
         QVERIFY(!OpenWorkbook(dir.filePath(u"book.xlsx"_s)));
         QCOMPARE(testfixture::snapshot(dir.path()), before);
+    }
+
+    // A workbook takes memory by what it holds: a small one opens within an address space of 400 MiB.
+    void opensUnderAnAddressLimit_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("cell"); // "sheet|row|column|text"
+        QTest::newRow("xls") << readFixture(u"book.xls"_s) << u"名单|1|1|姓名"_s;
+        QTest::newRow("xlsx") << oneSheet("<row r=\"1\">" + inlineCell("A1", "甲") + "</row>")
+                              << u"Sheet1|1|1|甲"_s;
+    }
+    void opensUnderAnAddressLimit() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, cell);
+        if (testfixture::sanitizersReserveAddressSpace())
+            QSKIP("AddressSanitizer reserves more address space than the limit");
+        QTemporaryDir dir;
+        QVERIFY(testfixture::makeFiles(dir.path(), {u"book"_s}, [&](const QString&) { return file; }));
+        const QStringList p = cell.split(u'|');
+        const QString failure = testfixture::runUnderAddressLimit(qint64(400) << 20, [&] {
+            const std::optional<Workbook> book = OpenWorkbook(dir.filePath(u"book"_s));
+            return book && book->cellText(p[0], p[1].toInt(), p[2].toInt()) == p[3];
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void notARegularFile() {
