@@ -336,6 +336,20 @@ QList<Run> runs() {
                                 u"新建文本文件/新建文本文件2.txt="_s},
         Leaves::Created, Leaves::Created);
 
+    // The same in the renamed state of a number run: the text files go to the data folder, and the
+    // buttons of the renamed state come back.
+    run(
+        u"numbered text files after a kept number run"_s, 5, u"*.jpg"_s, {},
+        [renameButton](Sequence& q) {
+            q.w->TNewFile->setText(u"图"_s);
+            renameButton(q);
+            q.w->ChTxt->click();
+            q.w->TxtNo->setText(u"2"_s);
+            renameButton(q);
+        },
+        {{refresh, int(vb::No)}}, folderA({u"图1.jpg=2"_s, u"图2.jpg=1"_s}), Leaves::Renamed,
+        Leaves::Renamed);
+
     // Tab 10: a text file named after its first line; kept undoable or refreshed.
     for (const bool kept : {true, false}) {
         run(kept ? u"extract, kept"_s : u"extract, refreshed"_s, 10, QString(), {}, renameButton,
