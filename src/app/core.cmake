@@ -5,6 +5,8 @@ target_sources(quillora_core PRIVATE
 target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/programvalues.h
   ${CMAKE_CURRENT_LIST_DIR}/programvalues.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktopopen.h
+  ${CMAKE_CURRENT_LIST_DIR}/desktopopen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wordprobe.h
   ${CMAKE_CURRENT_LIST_DIR}/wordprobe.cpp
 )

@@ -2,7 +2,6 @@
 
 #include "app/systemhelpers.h"
 #include "platform/envfolders.h"
-#include "platform/services.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,13 +53,4 @@ ProgramValues settleProgramValues(const StartupEnvironment& env) {
     }
     v.SiteUrl = QUrl::fromLocalFile(helpPagePath(env.programFolder, env.sourceDataFolder)).toString();
     return v;
-}
-
-void OpenHelpPage(Services& services) {
-    const QUrl url(programValues().SiteUrl);
-    if (services.openUrl(url)) return;
-    services.msgBox(QStringLiteral("无法打开帮助页面：本机没有可打开网页的浏览器或程序。\r\n"
-                                   "请用浏览器打开帮助页面：\r\n") +
-                        (url.isLocalFile() ? url.toLocalFile() : url.toString()),
-                    vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
 }

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class Services;
-
 struct ProgramValues {
     bool IsWin7OrAbove = false;  // the system is of the current generation
     QStringList ProgramFilesDir; // the install prefixes
@@ -40,7 +38,3 @@ ProgramValues settleProgramValues(const StartupEnvironment& env);
 // The help page "帮助.html": beside the program, else in ../share/quillora, else in the source
 // tree's data folder; the last candidate when none exists.
 QString helpPagePath(const QString& programFolder, const QString& sourceDataFolder);
-
-// Opens the help page (SiteUrl) on the desktop. When nothing opens it (no browser, no URL handler),
-// a message box says so and gives the page's path, so that the user can open it by hand.
-void OpenHelpPage(Services& services);

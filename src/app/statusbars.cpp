@@ -1,6 +1,7 @@
 // The two status bars: the region hints of the bottom bar and of the hint line, the link panel,
 // the page and keep-on-top toggles, and the hint line's text box handing the focus to the grid.
 
+#include "app/desktopopen.h"
 #include "app/frename.h"
 
 #include "app/programvalues.h"
@@ -25,7 +26,7 @@ void FRename::StatusBar1_MouseMove(int /*Button*/, int /*Shift*/, double X, doub
 }
 
 void FRename::StatusBar1_PanelClick(int Panel) {
-    if (Panel == 1) OpenHelpPage(services());
+    if (Panel == 1) OpenHelpPage(services(), this);
 }
 
 void FRename::StatusBar1_PanelDblClick(int Panel) {

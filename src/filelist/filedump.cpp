@@ -1,6 +1,7 @@
 // The file-name dump: the names of the working folder's files of the filter's type, written into
 // "文件名列表.txt" in that folder before the read lists them.
 
+#include "app/desktopopen.h"
 #include "filelist/filelistpart.h"
 
 #include "filelist/folderlisting.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 
@@ -86,8 +86,8 @@ bool FileListPart::DumpFileNames() {
     ProgressBar1->setValue(0);
 
     if (answer == vb::Yes) {
-        services().openUrl(QUrl::fromLocalFile(folder));
-        services().openUrl(QUrl::fromLocalFile(target));
+        OpenOnDesktop(services(), &form(), folder);
+        OpenOnDesktop(services(), &form(), target);
         removeHourglass();
         IsBusy = false;
         return false;

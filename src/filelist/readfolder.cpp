@@ -5,6 +5,7 @@
 #include "app/frename.h"
 #include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
 #include "tools/toolspart.h"
 
 #include "filelist/folderlisting.h"
@@ -145,6 +146,8 @@ void FileListPart::ReadWithSubfolders() {
     }
     CmdAssign->setEnabled(tab == 9 && FileCount != 0);
     if (ListedFileCount() != 0) CmdRomoveSelectedFiles->setEnabled(true);
+    // This read runs no tab set-up: the style tab's rename command is offered for the new list here.
+    if (tab == 8) wordStyleRegexPinyin().OfferRename2ForList();
 }
 
 // The plain read: the working folder's files that match the filter, sorted by name ignoring case.

@@ -2,6 +2,7 @@
 // offers to open it. The file is written whole through an atomic replace, so a failed save leaves
 // the previous table as it was; the save can then be repeated.
 
+#include "app/desktopopen.h"
 #include "listedit/listeditpart.h"
 #include "listedit/nametable.h"
 
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 void ListEditPart::CmdSnap_Click() {
     IsBusy = true;
@@ -47,8 +47,8 @@ void ListEditPart::CmdSnap_Click() {
     ProgressBar1->setValue(100);
     if (services().msgBox(QStringLiteral("保存完毕！要打开结果文件夹吗？"),
                           vb::YesNo | vb::Information | vb::DefaultButton1, title) == vb::Yes) {
-        services().openUrl(QUrl::fromLocalFile(folder));
-        services().openUrl(QUrl::fromLocalFile(path));
+        OpenOnDesktop(services(), &PartBase::form(), folder);
+        OpenOnDesktop(services(), &PartBase::form(), path);
     }
     MSFlexGrid1->setTopRow(1);
     MSFlexGrid1->setRow(1);

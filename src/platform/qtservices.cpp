@@ -9,8 +9,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTimer>
 
 QtServices::QtServices(QWidget* dialogParent) : m_parent(dialogParent) {}
+
+QtServices::~QtServices() {
+    // An opener still running when the program ends is let go, not ended: ending it could cut off
+    // what it is opening. The system reaps it once this program has gone.
+    for (QProcess* opener : m_openers.findChildren<QProcess*>(Qt::FindDirectChildrenOnly))
+        opener->setParent(nullptr);
+}
 
 QWidget* QtServices::dialogParent() const {
     return m_parent ? m_parent.data() : QApplication::activeWindow();
@@ -199,8 +208,36 @@ void QtServices::beep() {
     QApplication::beep();
 }
 
-bool QtServices::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+// Runs failed from the event loop while context lives.
+static void reportFailure(QObject* context, std::function<void()> failed) {
+    if (context && failed) QTimer::singleShot(0, context, std::move(failed));
+}
+
+void QtServices::openUrl(const QUrl& url, QObject* context, std::function<void()> failed) {
+    const QString opener = QStandardPaths::findExecutable(m_opener);
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) reportFailure(context, std::move(failed));
+        return;
+    }
+    auto* process = new QProcess(&m_openers);
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    // The opener, and the program it may start and wait for, share no pipe with this program.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const QPointer<QObject> guard(context);
+    const auto ended = [process, guard, failed = std::move(failed)](bool opened) {
+        process->deleteLater();
+        if (!opened && guard) reportFailure(guard, failed);
+    };
+    QObject::connect(process, &QProcess::finished, process, [ended](int code, QProcess::ExitStatus status) {
+        ended(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [ended](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) ended(false);
+    });
+    process->start();
 }
 
 QDateTime QtServices::now() {

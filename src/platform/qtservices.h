@@ -3,6 +3,7 @@
 
 #include "platform/services.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -18,6 +19,8 @@ QDialog* BoxOwningDialog(const Services& services);
 class QtServices : public Services {
 public:
     explicit QtServices(QWidget* dialogParent = nullptr);
+    ~QtServices() override;
+    Q_DISABLE_COPY_MOVE(QtServices)
 
     // The main window: it owns the boxes and pickers asked while none of the program's dialogs is
     // shown; nullptr = the active window.
@@ -33,10 +36,17 @@ public:
     QString chooseFolder(const QString& title, const QString& startFolder) override;
     int execDialog(QDialog& dialog) override;
     void beep() override;
-    bool openUrl(const QUrl& url) override;
+    // Runs the desktop's opener (xdg-open, found on PATH at each call) on the URL, a local file as
+    // its path, and judges it by its exit status when it ends: anything but a normal exit with
+    // status 0 is a failure. Without an opener on PATH, Qt's own ways are tried, which tell only
+    // whether they started something.
+    void openUrl(const QUrl& url, QObject* context, std::function<void()> failed) override;
     QDateTime now() override;
     double rnd() override;
     bool startProcess(const QString& program, const QStringList& arguments) override;
+
+    // The opener openUrl runs, by name or path; "xdg-open" unless changed.
+    void setOpener(const QString& program) { m_opener = program; }
 
     // "描述|模式|描述|模式" → Qt name filters ("描述 (p1 p2)"). Patterns are separated by ';';
     // "*.*" becomes "*" (every file, with or without a dot) and letters match either case.
@@ -46,6 +56,9 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
+    QString m_opener = QStringLiteral("xdg-open");
+    // Parent of the openers still running; each one is deleted, its process reaped, when it ends.
+    QObject m_openers;
     // One generator for the whole run, seeded once at start-up, like the runtime's Rnd.
     QRandomGenerator m_random{QRandomGenerator::global()->generate()};
 };

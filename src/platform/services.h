@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 class QDialog;
+class QObject;
 
 namespace vb {
 // Buttons, icons and default button of a message box, combined with |, as the handlers name them.
@@ -105,8 +107,11 @@ public:
     // QDialog::Rejected, or the code it was closed with through done()).
     virtual int execDialog(QDialog& dialog) = 0;
     virtual void beep() = 0;
-    // Opens a URL (a file URL for files and folders) on the desktop; false when nothing opened it.
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Opens a URL (a file URL for files and folders) on the desktop and returns at once: the opener
+    // runs on its own. When nothing opened the URL (no opener could be started, or the opener
+    // ended reporting a failure), `failed` runs later from the event loop, never within this call,
+    // and not at all once `context` is gone. The opener's process is reaped when it ends.
+    virtual void openUrl(const QUrl& url, QObject* context, std::function<void()> failed) = 0;
     virtual QDateTime now() = 0;
     // A random number in [0, 1), like the runtime's Rnd.
     virtual double rnd() = 0;

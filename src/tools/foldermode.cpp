@@ -4,6 +4,7 @@
 // a folder: a taken name, an empty or refused name fails the row ("失败", no colour) and moves
 // nothing. There is no undo; the list stays busy with the tab strip disabled until refresh.
 
+#include "app/desktopopen.h"
 #include "engine/enginepart.h"
 #include "tools/toolspart.h"
 
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -172,7 +172,7 @@ void ToolsPart::FolderModeRun(int Index) {
     MSFlexGrid1->setTopRow(1);
     MSFlexGrid1->setRow(1);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
-    services().openUrl(QUrl::fromLocalFile(folder));
+    OpenOnDesktop(services(), &form(), folder);
     SSTab1->setEnabled(false);
     StatusBar2Text->setText(QStringLiteral("QuilloraV1.0——操作提示。"));
 }

@@ -6,6 +6,7 @@
 // large, the output folder gone or not writable) is skipped and counted, and the count is told
 // before the closing question. Nothing is renamed and the list stays as it is.
 
+#include "app/desktopopen.h"
 #include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 void ToolsPart::SearchCopyRun() {
     FileCount = ListedFileCount();
@@ -78,7 +78,7 @@ void ToolsPart::SearchCopyRun() {
         const int answer =
             services().msgBox(QStringLiteral("处理结束!要打开输出文件件吗？"),
                               vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
-        if (answer == vb::Yes) services().openUrl(QUrl::fromLocalFile(output));
+        if (answer == vb::Yes) OpenOnDesktop(services(), &form(), output);
     }
 
     form().setEnabled(true);

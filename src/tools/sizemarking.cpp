@@ -6,6 +6,7 @@
 // taken name included, is counted and the count told before the closing message. The box is
 // ticked only while its handler runs.
 
+#include "app/desktopopen.h"
 #include "tools/toolspart.h"
 
 #include "filelist/folderlisting.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 const QString Marker = QStringLiteral("可删除_");
@@ -92,7 +92,7 @@ void ToolsPart::ChDelFold_Click() {
     services().msgBox(QStringLiteral("检测完毕！\r\n已在可删除文件夹前面打上“可删除_”标记，\r\n"
                                      "稍候请排序后人工统一删除。确定后将打开目标文件夹。"),
                       vb::OKOnly | vb::Information, QStringLiteral("消息"));
-    services().openUrl(QUrl::fromLocalFile(folder));
+    OpenOnDesktop(services(), &form(), folder);
     setTicked(ChDelFold, false);
     ProgressBar1->setValue(0);
     TSize->setText(QStringLiteral("1"));

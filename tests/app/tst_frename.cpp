@@ -278,6 +278,7 @@ void TestFRename::panelClicks() {
     services.openUrlResult = false;
     emit bar->panelClick(1);
     QCOMPARE(services.openedUrls.size(), 2);
+    QTRY_COMPARE(services.msgCalls.size(), 1);
     QCOMPARE(services.msgPrompts(), QStringList{u"无法打开帮助页面：本机没有可打开网页的浏览器或程序。\r\n"
                                                 u"请用浏览器打开帮助页面：\r\n"_s +
                                                 services.openedUrls[0].toLocalFile()});

@@ -1,13 +1,14 @@
 #!/bin/bash
-# The source tarball as `cmake --build build --target package_source` makes it, made by CPack into a
-# scratch folder and unpacked: it unpacks into one folder, holds every file git tracks (executables
-# still executable), and nothing git ignores (build trees, caches), no build tree of another name
-# and no git data. Outside a git checkout, as in the unpacked tarball itself, there is nothing to
-# compare with: the test is skipped (exit code 77).
-# Arguments: cpack, the build folder (with CPackSourceConfig.cmake), the source folder, the
-# tarball's name without .tar.xz.
+# The source tarball as `cmake --build build --target package_source` makes it after `scripts/run`:
+# the source folder configured into a scratch build folder with the options scripts/run gives (not
+# the tests' configure, whose packaging settings may differ), the tarball made by CPack from that
+# configure and unpacked. It unpacks into one folder, holds every file git tracks at that folder's
+# top (executables still executable), and nothing git ignores (build trees, caches), no build tree
+# of another name and no git data. Outside a git checkout, as in the unpacked tarball itself, there
+# is nothing to compare with: the test is skipped (exit code 77).
+# Arguments: cmake, cpack, the source folder, the tarball's name without .tar.xz.
 set -euo pipefail
-cpack=$1 build=$2 source=$3 name=$4
+cmake=$1 cpack=$2 source=$3 name=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -17,9 +18,16 @@ if ! command -v git > /dev/null \
   exit 77
 fi
 
+# The options of scripts/run's configure: what follows "cmake -S . -B build" on its line.
+options=$(sed -n 's/^cmake -S \. -B build \(.*\)$/\1/p' "$source/scripts/run")
+[ -n "$options" ] || fail "no configure line in scripts/run"
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$cpack" --config "$build/CPackSourceConfig.cmake" -B "$scratch/out" > "$scratch/cpack.log" 2>&1 \
+# shellcheck disable=SC2086 # the options are words of scripts/run's command line
+"$cmake" -S "$source" -B "$scratch/build" $options > "$scratch/configure.log" 2>&1 \
+  || { cat "$scratch/configure.log"; fail "configure as scripts/run does"; }
+"$cpack" --config "$scratch/build/CPackSourceConfig.cmake" -B "$scratch/out" > "$scratch/cpack.log" 2>&1 \
   || { cat "$scratch/cpack.log"; fail "cpack"; }
 tarball=$scratch/out/$name.tar.xz
 [ -f "$tarball" ] || { cat "$scratch/cpack.log"; fail "no $name.tar.xz"; }

@@ -454,17 +454,22 @@ void TestListEdit::audioSwap() {
 void TestListEdit::nameTable_data() {
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("opens"); // the desktop opens the folder and the table
     QTest::newRow("full path") << QList<int>{vb::Yes, vb::Yes}
-                               << u"%F/01.mp3 → Song.mp3\r\n%F/02.mp3 → 02.mp3\r\n"_s;
-    QTest::newRow("names") << QList<int>{vb::No, vb::No} << u"01.mp3 → Song.mp3\r\n02.mp3 → 02.mp3\r\n"_s;
+                               << u"%F/01.mp3 → Song.mp3\r\n%F/02.mp3 → 02.mp3\r\n"_s << true;
+    QTest::newRow("names") << QList<int>{vb::No, vb::No} << u"01.mp3 → Song.mp3\r\n02.mp3 → 02.mp3\r\n"_s
+                           << true;
     QTest::newRow("new names with ext")
-        << QList<int>{vb::Cancel, vb::Yes, vb::No} << u"Song.mp3\r\n02.mp3\r\n"_s;
-    QTest::newRow("new names only") << QList<int>{vb::Cancel, vb::No, vb::No} << u"Song\r\n02\r\n"_s;
+        << QList<int>{vb::Cancel, vb::Yes, vb::No} << u"Song.mp3\r\n02.mp3\r\n"_s << true;
+    QTest::newRow("new names only") << QList<int>{vb::Cancel, vb::No, vb::No} << u"Song\r\n02\r\n"_s << true;
+    QTest::newRow("nothing opens them")
+        << QList<int>{vb::No, vb::Yes} << u"01.mp3 → Song.mp3\r\n02.mp3 → 02.mp3\r\n"_s << false;
 }
 
 void TestListEdit::nameTable() {
     QFETCH(QList<int>, answers);
     QFETCH(QString, lines);
+    QFETCH(bool, opens);
     QTemporaryDir data, folder;
     QVERIFY(undofixture::makeFiles(folder.path(), {u"01.mp3"_s, u"02.mp3"_s}));
     QVERIFY(undofixture::makeFiles(data.path(), {NameTableFileName}));
@@ -483,12 +488,23 @@ void TestListEdit::nameTable() {
     // Set after the window's load, which makes the working folder below the data folder.
     const QString savedData = programValues().DataFolder;
     programValues().DataFolder = data.path();
+    services.openUrlResult = opens;
     w->CmdSnap->click();
     programValues().DataFolder = savedData;
 
     QCOMPARE(services.pendingMsgAnswers(), 0);
-    QCOMPARE(services.msgCalls.constLast().prompt, u"保存完毕！要打开结果文件夹吗？"_s);
     const QString table = data.path() + u'/' + NameTableFileName;
+    if (!opens) {
+        // Each path the desktop did not open is named in a notice, for the user to open by hand.
+        QTRY_COMPARE(services.msgCalls.size(), 4);
+        QCOMPARE(services.msgPrompts().mid(2),
+                 (QStringList{u"无法打开文件夹：本机没有可打开它的文件管理器或程序。\r\n请手动打开：\r\n"_s +
+                                  data.path(),
+                              u"无法打开文件：本机没有可打开它的程序。\r\n请手动打开：\r\n"_s + table}));
+        QCOMPARE(services.msgCalls[3].title, u"提醒"_s);
+        services.msgCalls.resize(2);
+    }
+    QCOMPARE(services.msgCalls.constLast().prompt, u"保存完毕！要打开结果文件夹吗？"_s);
     QFile file(table);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), QString(lines).replace(u"%F"_s, folder.path()));

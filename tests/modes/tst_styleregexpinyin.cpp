@@ -77,6 +77,8 @@ private slots:
     void regexRun();
     void pinyinPreview();
     void pinyinNames();
+    void separatorBox_data();
+    void separatorBox();
     void pinyinTextFiles();
     void modeBoxesAndTheList_data();
     void modeBoxesAndTheList();
@@ -313,6 +315,37 @@ void TestStyleRegexPinyin::pinyinNames() {
     QCOMPARE(outcomes(t.w, 1), QStringList{u"中文 更名失败"_s});
     QCOMPARE(t.files(), expected({u"zhong.jpg=中.jpg"_s, u"钟.jpg=钟.jpg"_s, u"中文.png=中文.png"_s}));
     QVERIFY(!t.w.IsBusy && !t.w.inRenamedState());
+}
+
+// The separator box as a user works it before a preview: the chosen separator serves only while the
+// box stays ticked; unticked, the list greys out and goes back to "无", and names run together.
+void TestStyleRegexPinyin::separatorBox_data() {
+    QTest::addColumn<int>("item");     // chosen in the list while the box is ticked
+    QTest::addColumn<bool>("untick");  // the box unticked again before the preview
+    QTest::addColumn<QString>("name"); // the preview of 中文
+    QTest::newRow("\"-\" kept") << 14 << false << u"zhong-wen"_s;
+    QTest::newRow("\"-\", box unticked") << 14 << true << u"zhongwen"_s;
+    QTest::newRow("\"/\", box unticked") << 11 << true << u"zhongwen"_s;
+    QTest::newRow("space, box unticked") << 2 << true << u"zhongwen"_s;
+}
+
+void TestStyleRegexPinyin::separatorBox() {
+    QFETCH(int, item);
+    QFETCH(bool, untick);
+    QFETCH(QString, name);
+    const QStringList names{u"中文.jpg"_s};
+    Tab t;
+    QVERIFY(t.open(8, specsOf(names), {}));
+    t.w.ChHanToPY->click();
+    fillList(t.w, t.root(), names);
+    t.w.ChSeperator->click();
+    QVERIFY(t.w.CmbSeparator->isEnabled());
+    t.w.CmbSeparator->setCurrentIndex(item);
+    if (untick) t.w.ChSeperator->click();
+    QCOMPARE(t.w.CmbSeparator->isEnabled(), !untick);
+    t.w.CmdHtoPYPre->click();
+    QCOMPARE(outcomes(t.w, 1), QStringList{name});
+    QCOMPARE(t.files(), expected(specsOf(names)));
 }
 
 // Which mode boxes keep the listed rows: the regex box in both directions and leaving pinyin keep

@@ -401,8 +401,11 @@ void TestWildcardTab::helpButtons() {
     QList<QUrl> urls;
     if (helpFile) urls << QUrl::fromLocalFile(path);
     if (!helpFile || !opens) urls << QUrl(programValues().SiteUrl);
-    QCOMPARE(t.services.openedUrls, urls);
+    // The help page is tried once the help file's opener has reported its failure.
+    QTRY_COMPARE(t.services.openedUrls, urls);
     // When nothing opens the help page either, the user is told so, with the page's path.
+    if (!opens) QTRY_COMPARE(t.services.msgCalls.size(), 1);
+    QTest::qWait(0);
     QCOMPARE(t.services.msgCalls.size(), opens ? 0 : 1);
     if (!opens) {
         const QString prompt = t.services.msgCalls[0].prompt;

@@ -9,16 +9,22 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +87,8 @@ private slots:
     void boxesBelongToTheOpenDialog();
     void fakeServicesDefaults();
     void fileDialogFilters();
+    void desktopOpener_data();
+    void desktopOpener();
 };
 
 void TestKit::keyFilters_data() {
@@ -610,6 +618,79 @@ void TestKit::fileDialogFilters() {
                           "所有文件(*.*) (*)"}));
     QCOMPARE(QtServices::nameFilters(QStringLiteral("文本文件(*.txt)|*.txt")),
              QStringList({"文本文件(*.txt) (*.[tT][xX][tT])"}));
+}
+
+namespace {
+// The processes whose parent is this test, each as "pid state" (Z: ended and not reaped).
+QStringList childProcesses() {
+    QStringList children;
+    const QString self = QString::number(::getpid());
+    QDirIterator it(u"/proc"_s, QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        QFile stat(it.next() + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        // pid (comm) state ppid …: the name may hold blanks and parentheses, the rest follows the last ")".
+        const QString line = QString::fromLocal8Bit(stat.readAll());
+        const QStringList rest = line.mid(line.lastIndexOf(u')') + 2).split(u' ');
+        if (rest.size() > 1 && rest[1] == self) children << it.fileName() + u' ' + rest[0];
+    }
+    return children;
+}
+} // namespace
+
+// The desktop's opener as the real services run it: an xdg-open found on PATH (here a script that
+// notes its arguments and ends with the status of the row), judged by how it ends. The call returns
+// before the opener has ended; a failure is reported once, from the event loop, while its context
+// lives; and no ended opener is left behind unreaped.
+void TestKit::desktopOpener_data() {
+    QTest::addColumn<QString>("ending"); // the script's last command
+    QTest::addColumn<bool>("failure");
+    QTest::addColumn<bool>("contextGone"); // the context is deleted before the opener ends
+    QTest::newRow("opened") << u"exit 0"_s << false << false;
+    QTest::newRow("no handler (status 3)") << u"exit 3"_s << true << false;
+    QTest::newRow("action failed (status 4)") << u"exit 4"_s << true << false;
+    QTest::newRow("killed") << u"kill -9 $$"_s << true << false;
+    QTest::newRow("failed, context gone") << u"exit 3"_s << false << true;
+}
+
+void TestKit::desktopOpener() {
+    QFETCH(QString, ending);
+    QFETCH(bool, failure);
+    QFETCH(bool, contextGone);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile script(bin.filePath(u"xdg-open"_s));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    // It waits for its go-ahead file, so that the test sees the call return while it still runs.
+    script.write(("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                  "while [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.01; done\n" +
+                  ending + u'\n')
+                     .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    QtServices services;
+    auto context = std::make_unique<QObject>();
+    int failures = 0;
+    const QString page = u"/没有/帮助 页面.html"_s;
+    services.openUrl(QUrl::fromLocalFile(page), context.get(), [&failures] { ++failures; });
+    QCOMPARE(failures, 0);
+    QTRY_VERIFY(QFile::exists(bin.filePath(u"args"_s)));
+    QCOMPARE(childProcesses().size(), 1);
+    if (contextGone) context.reset();
+    QVERIFY(QFile(bin.filePath(u"go"_s)).open(QIODevice::WriteOnly));
+
+    // The opener ends and is reaped; a failure is reported after it.
+    QTRY_COMPARE(childProcesses(), QStringList());
+    if (failure) QTRY_COMPARE(failures, 1);
+    QTest::qWait(20);
+    QCOMPARE(failures, failure ? 1 : 0);
+    QFile args(bin.filePath(u"args"_s));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(args.readAll()), page + u'\n');
 }
 
 QTEST_MAIN(TestKit)

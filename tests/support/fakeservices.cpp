@@ -3,6 +3,7 @@
 #include "platform/qtservices.h"
 
 #include <QDialog>
+#include <QTimer>
 
 namespace {
 
@@ -95,9 +96,9 @@ int FakeServices::execDialog(QDialog& dialog) {
     return result;
 }
 
-bool FakeServices::openUrl(const QUrl& url) {
+void FakeServices::openUrl(const QUrl& url, QObject* context, std::function<void()> failed) {
     openedUrls.append(url);
-    return openUrlResult;
+    if (!openUrlResult && context && failed) QTimer::singleShot(0, context, std::move(failed));
 }
 
 double FakeServices::rnd() {

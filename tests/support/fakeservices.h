@@ -82,7 +82,8 @@ public:
     // Forgets every record (not the scripts).
     void clearRecords();
 
-    // Results the desktop reports.
+    // Results the desktop reports. An URL that is not opened reports its failure from the event
+    // loop, as the desktop's opener does when it ends: a test waits for it (QTRY_…).
     bool openUrlResult = true;
     bool startProcessResult = true;
 
@@ -97,7 +98,7 @@ public:
     QString chooseFolder(const QString& title, const QString& startFolder) override;
     int execDialog(QDialog& dialog) override;
     void beep() override { ++beeps; }
-    bool openUrl(const QUrl& url) override;
+    void openUrl(const QUrl& url, QObject* context, std::function<void()> failed) override;
     QDateTime now() override { return clock; }
     double rnd() override;
     bool startProcess(const QString& program, const QStringList& arguments) override;

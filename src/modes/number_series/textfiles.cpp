@@ -2,6 +2,7 @@
 // files base text + number + ".txt" in the folder "新建文本文件" below the working folder. Each
 // file is created new; a name already taken is left exactly as it is and its number passed over.
 
+#include "app/desktopopen.h"
 #include "modes/number_series/numberseriespart.h"
 
 #include "modes/number_series/numberseries.h"
@@ -14,7 +15,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <cmath>
 
@@ -85,7 +85,7 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
     closing += QStringLiteral("要打开结果文件夹吗？");
     if (services().msgBox(closing, vb::OKCancel | vb::Information | vb::DefaultButton1,
                           QStringLiteral("消息")) == vb::OK)
-        services().openUrl(QUrl::fromLocalFile(folder));
+        OpenOnDesktop(services(), &form(), folder);
     ProgressBar1->setValue(0);
 
     // The tab back to its starting values; each write runs its box's handler.

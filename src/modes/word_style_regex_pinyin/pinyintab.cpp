@@ -108,10 +108,11 @@ void WordStyleRegexPinyinPart::ChHtoPYDoc_Click() {
     CmbFileFilter->lineEdit()->setCursorPosition(0);
 }
 
+// The list serves only while the box is ticked; every change of the box takes the list back to the
+// mode's own separator, so that an unticked box leaves no separator of the user's in names.
 void WordStyleRegexPinyinPart::ChSeperator_Click() {
     CmbSeparator->setEnabled(ticked(ChSeperator));
-    if (ticked(ChSeperator))
-        CmbSeparator->setCurrentIndex(OptFilename->isChecked() ? NoSeparator : SpaceSeparator);
+    CmbSeparator->setCurrentIndex(OptFilename->isChecked() ? NoSeparator : SpaceSeparator);
 }
 
 void WordStyleRegexPinyinPart::ChShowNotation_Click() {

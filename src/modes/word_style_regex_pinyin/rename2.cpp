@@ -127,6 +127,10 @@ void WordStyleRegexPinyinPart::CmdRename2_Click() {
         return;
     }
     CmdFStyle_Click();
+    // Kept undoable, the rows still name the files as they were before the run: a second run would
+    // fail on every row, so the command waits for the refresh (or a complete undo), which reads the
+    // list again.
+    if (inRenamedState()) CmdRename2->setEnabled(false);
     MSFlexGrid1->setFocus();
     CmdDown->setEnabled(false);
     const QString hint = enabledFlag(CmdUndo) ? RestoreRowHint : RemoveRowHint;

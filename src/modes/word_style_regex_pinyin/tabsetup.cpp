@@ -1,5 +1,6 @@
 // The set-ups of the wildcard tab and the style and regex tab (7 and 8). They reset the tab's own
-// options and boxes (every write that changes a value runs that control's handler).
+// options and boxes (every write that changes a value runs that control's handler); the style tab
+// offers its rename command exactly when files are listed.
 
 #include "app/tabsetuphelpers.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
@@ -41,4 +42,11 @@ void WordStyleRegexPinyinPart::SetUpTab8() {
     setControlTag(CmdRex, QStringLiteral("0"));
     TS->setText(QString());
     TR->setText(QString());
+    OfferRename2ForList();
+}
+
+void WordStyleRegexPinyinPart::OfferRename2ForList() {
+    // A pinyin or regular-expression run leaves the command off while the rows still name the
+    // files as they were before the run; a list read afresh names them as they are.
+    CmdRename2->setEnabled(FileCount != 0);
 }

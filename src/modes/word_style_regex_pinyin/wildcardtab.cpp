@@ -2,6 +2,7 @@
 // expression turns the next preview back into a trial and decides whether the preview button can
 // be used; the three options exclude each other and each untick reverses the direction a box names.
 
+#include "app/desktopopen.h"
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QUrl>
 #include <utility>
 
 namespace {
@@ -262,8 +262,11 @@ void WordStyleRegexPinyinPart::TReplaceNew2_Validate(bool& Cancel) {
 void WordStyleRegexPinyinPart::CmdTPFHelp_Click() {
     // The help file beside the program; when nothing opens it, the help page itself.
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/帮助.chm");
-    if (QFileInfo::exists(path) && services().openUrl(QUrl::fromLocalFile(path))) return;
-    OpenHelpPage(services());
+    if (!QFileInfo::exists(path)) {
+        OpenHelpPage(services(), &form());
+        return;
+    }
+    OpenOnDesktopOr(services(), &form(), path, [this] { OpenHelpPage(services(), &form()); });
 }
 
 void WordStyleRegexPinyinPart::CmdHelpRex_Click() {

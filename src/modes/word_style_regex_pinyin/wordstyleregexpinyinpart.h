@@ -23,6 +23,9 @@ public:
     // The set-ups of the two tabs (tabsetup.cpp), run by SSTab1_Click.
     void SetUpTab7();
     void SetUpTab8();
+    // The list has been read afresh, or the style tab set up anew: the tab's rename command is
+    // enabled exactly when files are listed.
+    void OfferRename2ForList();
 
     // Wildcard tab: the expression boxes and the script options (wildcardtab.cpp).
     // Sets WildcardOK when the find text followed by the replace text holds a wildcard character;
