@@ -83,6 +83,8 @@ private slots:
         QTest::newRow("儿 that is no erhua") << u"女儿"_s << QStringList{u"nǚ"_s, u"ér"_s};
         // A character without a reading ends the run: its neighbours are read as words of their own.
         QTest::newRow("runs") << u"银行2024年报"_s << QStringList{u"yín"_s, u"háng"_s, u"nián"_s, u"bào"_s};
+        // The digits end the run: 地 does not follow the doubled 1 as the particle follows 慢慢.
+        QTest::newRow("no context across digits") << u"区11地"_s << QStringList{u"qū"_s, u"dì"_s};
     }
     void textReading() {
         QFETCH(QString, text);
