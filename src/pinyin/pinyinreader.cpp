@@ -383,11 +383,18 @@ struct PinyinReader::WordList {
         return 0;
     }
 
+    // How a character of a run was read: where its word begins, whether its reading is the tone
+    // dictionary's for the word, and libpinyin's letters for it (-1 where the word is not libpinyin's).
+    struct Placed {
+        qsizetype wordStart = 0;
+        bool fromDictionary = false;
+        int letters = -1;
+    };
+
     void build();
     void readRun(std::span<const uint> run, std::span<QString> out);
     bool isWord(std::span<const uint> keys);
-    void applyGrammar(std::span<const uint> keys, std::span<const qsizetype> wordStarts,
-                      std::span<QString> out);
+    void applyGrammar(std::span<const uint> keys, std::span<const Placed> placed, std::span<QString> out);
 };
 
 void PinyinReader::WordList::build() {
@@ -460,19 +467,40 @@ bool PinyinReader::WordList::isWord(std::span<const uint> keys) {
 }
 
 // Readings that grammar gives and no word list does, over the readings of a run whose characters
-// (in simplified script) were read in words starting at wordStarts.
-void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<const qsizetype> wordStarts,
+// (in simplified script) were read as placed.
+void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<const Placed> placed,
                                           std::span<QString> out) {
+    // The sentence particles and their neutral readings.
+    static constexpr std::pair<char32_t, QStringView> Particles[] = {
+        {U'了', u"le"}, {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"},
+        {U'啊', u"a"},  {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
     const qsizetype n = qsizetype(keys.size());
-    for (qsizetype k = 2; k < n; ++k) {
+    for (qsizetype k = 1; k < n; ++k) {
+        const std::size_t at = std::size_t(k);
+        const bool endsWord = k + 1 == n || placed[at + 1].wordStart == k + 1;
+        // A particle after what it ends reads neutral (长大了, 你好吗, 走了吧): standing in no word,
+        // or ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧),
+        // unless the tone dictionary reads the word or holds the particle after the same character
+        // in a word. Its other readings belong to words (了解 liǎo, 受不了 liǎo, 吗啡 mǎ, 呢子 ní,
+        // 酒吧 bā).
+        const auto particle = std::find_if(std::begin(Particles), std::end(Particles),
+                                           [&](const auto& p) { return p.first == keys[at]; });
+        if (particle != std::end(Particles)) {
+            const Placed& p = placed[at];
+            const bool particleLetters =
+                p.wordStart == k || (p.letters >= 0 && letters[p.letters] == particle->second);
+            if (endsWord && !p.fromDictionary && particleLetters &&
+                counts.pairs(keys[at - 1], keys[at]).empty())
+                out[at] = particle->second.toString();
+            continue;
+        }
         // 地 in no word of its own after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地) or after an
         // adjective that has one (高兴地: 高高兴兴) is the particle that makes them adverbs: de.
-        const std::size_t at = std::size_t(k);
-        const bool alone = wordStarts[at] == k && (k + 1 == n || wordStarts[at + 1] == k + 1);
-        if (keys[at] != U'地' || !alone) continue;
+        const bool alone = placed[at].wordStart == k && endsWord;
+        if (keys[at] != U'地' || !alone || k < 2) continue;
         const bool reduplication = keys[at - 1] == keys[at - 2];
         const bool reduplicable =
-            !reduplication && wordStarts[at - 1] == k - 2 &&
+            !reduplication && placed[at - 1].wordStart == k - 2 &&
             isWord(std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});
         if (reduplication || reduplicable) out[at] = QStringLiteral("de");
     }
@@ -491,7 +519,7 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
     std::vector<qsizetype> starts(std::size_t(n) + 1, 0);
     for (qsizetype i = 0; i < n; ++i)
         starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[std::size_t(i)] > 0xFFFF ? 2 : 1);
-    std::vector<qsizetype> wordStarts(std::size_t(n), 0); // where the word of each character begins
+    std::vector<Placed> placed(static_cast<std::size_t>(n));
 
     qsizetype i = 0;
     while (i < n) {
@@ -507,7 +535,7 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
                 : TableWord();
         const qsizetype length = std::max<qsizetype>({inDictionary, inTable.length, 1});
         for (qsizetype k = 0; k < length; ++k)
-            wordStarts[std::size_t(i + k)] = i;
+            placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
             const int syllable = likelySyllable(keys, i, -1, true);
             out[std::size_t(i)] = syllable >= 0 ? dictionary.syllables[syllable]
@@ -533,6 +561,8 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
         }
         for (qsizetype k = 0; k < length; ++k) {
             QString& syllable = out[std::size_t(i + k)];
+            placed[std::size_t(i + k)].fromDictionary = !reading.empty();
+            placed[std::size_t(i + k)].letters = letters.isEmpty() ? -1 : int(letters[k]);
             if (!reading.empty()) {
                 syllable = dictionary.syllables[reading[std::size_t(k)]];
             } else if (const int likely = likelySyllable(keys, i + k, letters[k], k + 1 == length);
@@ -544,5 +574,5 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
         }
         i += length;
     }
-    applyGrammar(keys, wordStarts, out);
+    applyGrammar(keys, placed, out);
 }

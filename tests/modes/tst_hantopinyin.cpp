@@ -152,6 +152,17 @@ private slots:
             << u"重新"_s << false << u" "_s << false << true << true << u"c x"_s;
         QTest::newRow("一行人") << u"一行人"_s << false << u" "_s << true << false << false
                                 << u"yī xíng rén"_s;
+        // Sentence particles of a name read neutral; the same characters in words keep theirs.
+        QTest::newRow("我们结婚了.jpg, separator") << u"我们结婚了.jpg"_s << false << u"-"_s << true << false
+                                                   << false << u"wǒ-men-jié-hūn-le-.-j-p-g"_s;
+        QTest::newRow("你好吗, only pinyin")
+            << u"你好吗"_s << true << u" "_s << true << false << false << u"nǐ hǎo ma"_s;
+        QTest::newRow("走了吧") << u"走了吧"_s << false << u" "_s << true << false << false << u"zǒu le ba"_s;
+        QTest::newRow("了解") << u"了解"_s << false << u" "_s << true << false << false << u"liǎo jiě"_s;
+        QTest::newRow("受不了") << u"受不了"_s << false << u" "_s << true << false << false
+                                << u"shòu bù liǎo"_s;
+        QTest::newRow("吗啡") << u"吗啡"_s << false << u" "_s << true << false << false << u"mǎ fēi"_s;
+        QTest::newRow("呢子") << u"呢子"_s << false << u" "_s << true << false << false << u"ní zi"_s;
         // A character without a reading ends a run of words and is kept or dropped.
         QTest::newRow("mixed name, as names are by default")
             << u"银行2024年报.pdf"_s << false << QString() << false << false << false

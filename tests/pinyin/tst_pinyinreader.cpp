@@ -81,6 +81,23 @@ private slots:
         QTest::newRow("erhua of a word the tone dictionary lacks")
             << u"去哪儿"_s << QStringList{u"qù"_s, u"nǎ"_s, u"er"_s};
         QTest::newRow("儿 that is no erhua") << u"女儿"_s << QStringList{u"nǚ"_s, u"ér"_s};
+        // A sentence particle in no word reads neutral; in a word it keeps the word's reading.
+        QTest::newRow("particle 了") << u"长大了"_s << QStringList{u"zhǎng"_s, u"dà"_s, u"le"_s};
+        QTest::newRow("particle 了 after a longer run")
+            << u"我们结婚了"_s << QStringList{u"wǒ"_s, u"men"_s, u"jié"_s, u"hūn"_s, u"le"_s};
+        QTest::newRow("particle 吗") << u"你好吗"_s << QStringList{u"nǐ"_s, u"hǎo"_s, u"ma"_s};
+        QTest::newRow("particle 吧") << u"走了吧"_s << QStringList{u"zǒu"_s, u"le"_s, u"ba"_s};
+        QTest::newRow("particle 呢") << u"你呢"_s << QStringList{u"nǐ"_s, u"ne"_s};
+        QTest::newRow("particle 啊") << u"好啊"_s << QStringList{u"hǎo"_s, u"a"_s};
+        QTest::newRow("particle 呀") << u"是呀"_s << QStringList{u"shì"_s, u"ya"_s};
+        QTest::newRow("particle 啦") << u"来啦"_s << QStringList{u"lái"_s, u"la"_s};
+        QTest::newRow("particle 嘛") << u"就是嘛"_s << QStringList{u"jiù"_s, u"shì"_s, u"ma"_s};
+        QTest::newRow("traditional particle 嗎") << u"好嗎"_s << QStringList{u"hǎo"_s, u"ma"_s};
+        QTest::newRow("了 in a word: 了解") << u"了解"_s << QStringList{u"liǎo"_s, u"jiě"_s};
+        QTest::newRow("了 in a word: 受不了") << u"受不了"_s << QStringList{u"shòu"_s, u"bù"_s, u"liǎo"_s};
+        QTest::newRow("吗 in a word: 吗啡") << u"吗啡"_s << QStringList{u"mǎ"_s, u"fēi"_s};
+        QTest::newRow("呢 in a word: 呢子") << u"呢子"_s << QStringList{u"ní"_s, u"zi"_s};
+        QTest::newRow("吧 in a word: 酒吧") << u"去酒吧"_s << QStringList{u"qù"_s, u"jiǔ"_s, u"bā"_s};
         // A character without a reading ends the run: its neighbours are read as words of their own.
         QTest::newRow("runs") << u"银行2024年报"_s << QStringList{u"yín"_s, u"háng"_s, u"nián"_s, u"bào"_s};
         // The digits end the run: 地 does not follow the doubled 1 as the particle follows 慢慢.
