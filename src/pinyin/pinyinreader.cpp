@@ -60,6 +60,13 @@ public:
         if (!follower) return {};
         return std::span<const Counted>(pairs_).subspan(follower->pairs, follower->pairCount);
     }
+    // Where c stands in the words: each place as word << 4 | position.
+    std::span<const quint32> places(char32_t c) const {
+        const quint32* group = groups_.find(c);
+        if (!group) return {};
+        const Group& g = groupList_[*group];
+        return std::span<const quint32>(places_).subspan(g.places, g.placeCount);
+    }
     // The length of the longest word beginning with first and second; 0 when there is none.
     qsizetype longestWord(char32_t first, char32_t second) {
         const Follower* follower = followerOf(first, second);
@@ -394,6 +401,7 @@ struct PinyinReader::WordList {
     void build();
     void readRun(std::span<const uint> run, std::span<QString> out);
     bool isWord(std::span<const uint> keys);
+    bool doubledNoun(char32_t c);
     void applyGrammar(std::span<const uint> keys, std::span<const Placed> placed, std::span<QString> out);
 };
 
@@ -466,6 +474,23 @@ bool PinyinReader::WordList::isWord(std::span<const uint> keys) {
     return dictionary.find(text) || longestTableWord(text, starts).length == qsizetype(keys.size());
 }
 
+// Whether the doubled character c is a noun: the tone dictionary has words that end with it and
+// reads its second syllable neutral in every one (宝宝 bǎo bao, 娃娃 wá wa, 妈妈 mā ma), where
+// a doubled adjective keeps a tone (悄悄 qiāo qiāo, 笑眯眯 mī mī).
+bool PinyinReader::WordList::doubledNoun(char32_t c) {
+    bool ends = false;
+    for (const quint32 place : counts.places(c)) {
+        const PhraseReading& word = dictionary.words[place >> 4];
+        const qsizetype k = place & 0xF;
+        if (k == 0 || k + 1 != word.length || keyCharacters(dictionary, word)[k - 1] != c) continue;
+        for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r)
+            if (pinyin::hasToneMark(dictionary.syllables[dictionary.reading(word, r)[std::size_t(k)]]))
+                return false;
+        ends = true;
+    }
+    return ends;
+}
+
 // Readings that grammar gives and no word list does, over the readings of a run whose characters
 // (in simplified script) were read as placed.
 void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<const Placed> placed,
@@ -496,9 +521,12 @@ void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<
         }
         // 地 in no word of its own after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地) or after an
         // adjective that has one (高兴地: 高高兴兴) is the particle that makes them adverbs: de.
+        // After a doubled noun that is a word of its own (宝宝地垫) it is no particle.
         const bool alone = placed[at].wordStart == k && endsWord;
         if (keys[at] != U'地' || !alone || k < 2) continue;
         const bool reduplication = keys[at - 1] == keys[at - 2];
+        const bool doubledWord = placed[at - 2].wordStart == k - 2 && placed[at - 1].wordStart == k - 2;
+        if (reduplication && doubledWord && doubledNoun(keys[at - 1])) continue;
         const bool reduplicable =
             !reduplication && placed[at - 1].wordStart == k - 2 &&
             isWord(std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});

@@ -23,12 +23,13 @@
 //   dictionary's words give it most often next to the same neighbour, else in any word, else its
 //   kMandarin reading.
 // - Grammar gives what no word list does: 地 in no word, after a reduplication or another word
-//   (慢慢地, 高兴地), is the particle de. The erhua 儿 that ends a word (一点儿) reads er, without
-//   tone, as the tone dictionary's words give it (phrasereadings.h). A sentence particle (了 吗 吧
-//   呢 啊 呀 啦 嘛) after another character reads neutral (长大了 le, 你好吗 ma) where it stands in
-//   no word or ends one of libpinyin's words with the particle's letters (好吗), unless the tone
-//   dictionary reads that word or holds the particle after the same character in a word; the
-//   dictionary's words keep their readings (了解 liǎo, 吗啡 mǎ, 酒吧 bā).
+//   (慢慢地, 高兴地), is the particle de, but not after a doubled noun (宝宝地垫 dì: the tone
+//   dictionary's words that end with the doubling read its second syllable neutral, all of them). The erhua
+//   儿 that ends a word (一点儿) reads er, without tone, as the tone dictionary's words give it
+//   (phrasereadings.h). A sentence particle (了 吗 吧 呢 啊 呀 啦 嘛) after another character reads neutral
+//   (长大了 le, 你好吗 ma) where it stands in no word or ends one of libpinyin's words with the particle's
+//   letters (好吗), unless the tone dictionary reads that word or holds the particle after the same character
+//   in a word; the dictionary's words keep their readings (了解 liǎo, 吗啡 mǎ, 酒吧 bā).
 //
 // The tone dictionary is read once, lazily, on the first reading of a Han character, from its installed
 // file. When it cannot be read, libpinyin's words are used alone, with tones from Unihan. Reading

@@ -163,6 +163,11 @@ private slots:
                                 << u"shòu bù liǎo"_s;
         QTest::newRow("吗啡") << u"吗啡"_s << false << u" "_s << true << false << false << u"mǎ fēi"_s;
         QTest::newRow("呢子") << u"呢子"_s << false << u" "_s << true << false << false << u"ní zi"_s;
+        // 地 after a doubled noun keeps dì; after a doubled adjective it is the particle de.
+        QTest::newRow("宝宝地垫") << u"宝宝地垫"_s << false << u"-"_s << true << false << false
+                                  << u"bǎo-bao-dì-diàn"_s;
+        QTest::newRow("悄悄地走, as names are by default")
+            << u"悄悄地走"_s << false << QString() << false << false << false << u"qiaoqiaodezou"_s;
         // A character without a reading ends a run of words and is kept or dropped.
         QTest::newRow("mixed name, as names are by default")
             << u"银行2024年报.pdf"_s << false << QString() << false << false << false

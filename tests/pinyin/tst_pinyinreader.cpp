@@ -77,6 +77,17 @@ private slots:
         QTest::newRow("地 after an adjective") << u"高兴地"_s << QStringList{u"gāo"_s, u"xìng"_s, u"de"_s};
         QTest::newRow("地 of a place") << u"拍摄地"_s << QStringList{u"pāi"_s, u"shè"_s, u"dì"_s};
         QTest::newRow("地 in a word") << u"高兴地图"_s << QStringList{u"gāo"_s, u"xìng"_s, u"dì"_s, u"tú"_s};
+        QTest::newRow("地 before a verb after a reduplication")
+            << u"悄悄地走"_s << QStringList{u"qiāo"_s, u"qiāo"_s, u"de"_s, u"zǒu"_s};
+        // A doubled noun (宝宝, 娃娃) makes no adverb: 地 keeps its own reading.
+        QTest::newRow("地 after a doubled noun: 宝宝地垫")
+            << u"宝宝地垫"_s << QStringList{u"bǎo"_s, u"bao"_s, u"dì"_s, u"diàn"_s};
+        QTest::newRow("地 after a doubled noun: 娃娃地垫")
+            << u"娃娃地垫"_s << QStringList{u"wá"_s, u"wa"_s, u"dì"_s, u"diàn"_s};
+        QTest::newRow("地 after a doubled noun: 宝宝地图")
+            << u"宝宝地图"_s << QStringList{u"bǎo"_s, u"bao"_s, u"dì"_s, u"tú"_s};
+        QTest::newRow("地垫 alone") << u"地垫"_s << QStringList{u"dì"_s, u"diàn"_s};
+        QTest::newRow("地图 alone") << u"地图"_s << QStringList{u"dì"_s, u"tú"_s};
         QTest::newRow("erhua") << u"一点儿"_s << QStringList{u"yī"_s, u"diǎn"_s, u"er"_s};
         QTest::newRow("erhua of a word the tone dictionary lacks")
             << u"去哪儿"_s << QStringList{u"qù"_s, u"nǎ"_s, u"er"_s};
