@@ -439,6 +439,12 @@ PinyinReader::WordList& PinyinReader::words() {
     return *words_;
 }
 
+bool PinyinReader::isCombiningMark(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 QStringList PinyinReader::readingsInContext(QStringView text) {
     const QList<uint> cps = text.toUcs4();
     QStringList out(cps.size());
@@ -447,11 +453,31 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
             ++i;
             continue;
         }
+        // The run: characters with a reading and the marks that belong to them.
         qsizetype end = i + 1;
-        while (end < cps.size() && !characterReading(cps[end]).isEmpty())
-            ++end;
-        words().readRun(std::span<const uint>(cps.constData() + i, std::size_t(end - i)),
-                        std::span<QString>(out.data() + i, std::size_t(end - i)));
+        bool marks = false;
+        for (; end < cps.size(); ++end) {
+            if (!characterReading(cps[end]).isEmpty()) continue;
+            if (!isCombiningMark(cps[end])) break;
+            marks = true;
+        }
+        if (!marks) {
+            words().readRun(std::span<const uint>(cps.constData() + i, std::size_t(end - i)),
+                            std::span<QString>(out.data() + i, std::size_t(end - i)));
+        } else {
+            // Read without its marks, which keep no reading.
+            std::vector<uint> run;
+            std::vector<qsizetype> at;
+            for (qsizetype k = i; k < end; ++k) {
+                if (isCombiningMark(cps[k])) continue;
+                run.push_back(cps[k]);
+                at.push_back(k);
+            }
+            std::vector<QString> readings(run.size());
+            words().readRun(run, readings);
+            for (std::size_t k = 0; k < run.size(); ++k)
+                out[at[k]] = std::move(readings[k]);
+        }
         i = end;
     }
     return out;

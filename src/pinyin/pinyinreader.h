@@ -8,7 +8,9 @@
 // A text is read in context: each run of characters that have a reading (Han characters) is read
 // word by word, so that a character with several readings takes the one its word needs (银行
 // yínháng, not yínxíng); any other character (a digit, a letter, a blank, a sign) ends the run and
-// has no reading (银行2024年报 reads 银行 and 年报 as words). The words are libpinyin's word list
+// has no reading (银行2024年报 reads 银行 and 年报 as words). A combining mark (é stored as e and
+// U+0301, a variation selector) belongs to the character before it: it has no reading and ends no
+// run (银\u0301行 reads 银行 as a word). The words are libpinyin's word list
 // (compiled in at build time, pinyinwords.h) and the words of a tone-marked pinyin dictionary
 // (phrasereadings.h), both keyed by simplified characters: from the left, the longest word of
 // either list that starts at a character (every length is tried, up to the longest word), else
@@ -61,6 +63,10 @@ public:
     // The reading of one character (a code point), such as "zhōng"; empty when it has none
     // (letters, digits, punctuation, characters the table does not hold).
     static QStringView characterReading(char32_t c);
+
+    // Whether c is a combining mark (a nonspacing, spacing or enclosing mark): it belongs to the
+    // character before it.
+    static bool isCombiningMark(char32_t c);
 
     // The reading of every character of a text in context, as described above: one entry per code
     // point (a surrogate pair is one, an unpaired surrogate one), aligned with them; empty for a

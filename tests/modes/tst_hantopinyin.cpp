@@ -46,6 +46,19 @@ private slots:
             << u"ab银行12"_s << true << QString() << false << false << u"yínháng"_s;
         QTest::newRow("whole text without Chinese")
             << u"photo"_s << true << QString() << false << false << QString();
+        // A combining mark belongs to the character before it (é stored as e and U+0301): no
+        // separator between them, kept and dropped with it, and it ends no run of words.
+        QTest::newRow("decomposed é before a word")
+            << u"e\u0301银行"_s << false << u"-"_s << false << false << u"e\u0301-yín-háng"_s;
+        QTest::newRow("decomposed é, only pinyin")
+            << u"e\u0301银行"_s << true << u"-"_s << false << false << u"yín-háng"_s;
+        QTest::newRow("mark inside a word")
+            << u"银\u0301行"_s << false << u"-"_s << false << false << u"yín\u0301-háng"_s;
+        QTest::newRow("mark inside a word, only pinyin")
+            << u"银\u0301行"_s << true << u" "_s << false << false << u"yín háng"_s;
+        QTest::newRow("mark first") << u"\u0301山"_s << false << u"-"_s << false << false << u"\u0301-shān"_s;
+        QTest::newRow("two marks") << u"a\u0301\u0323b"_s << false << u"-"_s << false << false
+                                   << u"a\u0301\u0323-b"_s;
     }
     void getPinYin() {
         QFETCH(QString, text);
@@ -103,6 +116,9 @@ private slots:
             << u"file2山"_s << false << QString() << false << false << false << u"file2shan"_s;
         QTest::newRow("accented letters kept")
             << u"café山"_s << false << QString() << false << false << false << u"caféshan"_s;
+        QTest::newRow("decomposed accent kept, its letter's own")
+            << u"cafe\u0301银行"_s << false << u"-"_s << false << false << false
+            << u"c-a-f-e\u0301-yin-hang"_s;
         QTest::newRow("tone digits in text kept")
             << u"a1水"_s << false << QString() << false << false << false << u"a1shui"_s;
         QTest::newRow("tones kept") << u"山水"_s << false << u" "_s << true << false << false

@@ -125,6 +125,10 @@ private slots:
         QCOMPARE(reader.readingsInContext(u"IMG_银行😀𠀀.jpg"_s),
                  (QStringList{{}, {}, {}, {}, u"yín"_s, u"háng"_s, {}, u"hē"_s, {}, {}, {}, {}}));
         QCOMPARE(reader.readingsInContext(u"\xD800行"_s), (QStringList{{}, u"xíng"_s}));
+        // A combining mark belongs to the character before it: it has no reading and ends no run.
+        QCOMPARE(reader.readingsInContext(u"银\u0301行"_s), (QStringList{u"yín"_s, {}, u"háng"_s}));
+        QCOMPARE(reader.readingsInContext(u"银行\u20DD"_s), (QStringList{u"yín"_s, u"háng"_s, {}}));
+        QCOMPARE(reader.readingsInContext(u"葛\U000E0100城"_s), (QStringList{u"gé"_s, {}, u"chéng"_s}));
         QCOMPARE(reader.readingsInContext(QString()), QStringList());
     }
 
