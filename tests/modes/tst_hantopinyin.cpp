@@ -166,6 +166,8 @@ private slots:
             << u"重新"_s << false << QString() << false << true << false << u"chx"_s;
         QTest::newRow("重新, one-letter initials")
             << u"重新"_s << false << u" "_s << false << true << true << u"c x"_s;
+        QTest::newRow("从容不迫, mainland tones")
+            << u"从容不迫"_s << false << u" "_s << true << false << false << u"cóng róng bù pò"_s;
         QTest::newRow("一行人") << u"一行人"_s << false << u" "_s << true << false << false
                                 << u"yī xíng rén"_s;
         // Sentence particles of a name read neutral; the same characters in words keep theirs.

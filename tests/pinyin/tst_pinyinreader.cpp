@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("tones: 头发") << u"头发"_s << QStringList{u"tóu"_s, u"fà"_s};
         QTest::newRow("mainland tone: 星期") << u"星期"_s << QStringList{u"xīng"_s, u"qī"_s};
         QTest::newRow("mainland tone: 综合") << u"综合"_s << QStringList{u"zōng"_s, u"hé"_s};
+        QTest::newRow("mainland tone: 从容") << u"从容"_s << QStringList{u"cóng"_s, u"róng"_s};
         QTest::newRow("citation tones: 一个不要")
             << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
         QTest::newRow("ideographic zero in a year")
