@@ -33,17 +33,23 @@ char32_t nextCodePoint(QStringView text, qsizetype& at) {
     return c.unicode();
 }
 
+// Whether libpinyin's table (pinyinwords.h) holds a word of these characters (in simplified
+// script, two or more).
+bool tableHolds(QStringView key);
+
 // What the tone dictionary's words tell of each character, in their first readings: how often each
 // syllable stands on it; for each character that follows it in a word, how often each pair of
-// syllables stands on the two, and the longest word that begins with the two. Opening lists only
-// where each character stands in the words (two passes: counting, then placing); a character's
-// counts are made the first time they are asked for, so that opening costs little and a text
-// pays only for the characters it holds.
+// syllables stands on the two, and the longest word that begins with the two. Each count is also
+// kept with the words of libpinyin's table, the mainland's word list, counted twice. Opening lists
+// only where each character stands in the words (two passes: counting, then placing); a
+// character's counts are made the first time they are asked for, so that opening costs little and
+// a text pays only for the characters it holds.
 class CharacterCounts {
 public:
     struct Counted {
         quint32 item; // a syllable, or a pair of them: first << 16 | second
         quint32 count;
+        quint32 mainland; // the count with the words of libpinyin's table twice
     };
 
     void build(const PhraseReadings& dictionary, int erhua);
@@ -105,6 +111,12 @@ private:
         return it != end && it->second == second ? &*it : nullptr;
     }
     void make(Group& group);
+    // How often word w counts with libpinyin's words twice: 2 when the table holds it, else 1.
+    quint32 mainlandWeight(qsizetype w) {
+        quint8& known = inTable_[std::size_t(w)];
+        if (known == 0) known = tableHolds(dictionary_->key(dictionary_->words[w])) ? 2 : 1;
+        return known;
+    }
 
     const PhraseReadings* dictionary_ = nullptr;
     int erhua_ = -1;            // the erhua syllable er, or -1
@@ -114,6 +126,7 @@ private:
     std::vector<Counted> singles_;
     std::vector<Follower> followers_;
     std::vector<Counted> pairs_;
+    std::vector<quint8> inTable_; // by word: mainlandWeight once known, else 0
 };
 
 // The characters of a word's key, as many as it has syllables; empty when they differ.
@@ -142,6 +155,7 @@ void CharacterCounts::build(const PhraseReadings& dictionary, int erhua) {
         }
     }
     groups_.forEach([](quint32& group) { --group; });
+    inTable_.assign(std::size_t(dictionary.words.size()), 0);
     quint32 at = 0;
     for (Group& group : groupList_) {
         group.places = at;
@@ -161,35 +175,44 @@ void CharacterCounts::build(const PhraseReadings& dictionary, int erhua) {
 void CharacterCounts::make(Group& group) {
     // The syllables on the character, and the pairs with the character after it (with the word's
     // length where the two begin it), each sorted and counted.
+    struct Single {
+        quint16 syllable;
+        quint8 weight;
+        bool operator<(const Single& other) const { return syllable < other.syllable; }
+    };
     struct Pair {
         char32_t second;
         quint32 item;
         quint32 longest;
+        quint32 weight;
         bool operator<(const Pair& other) const {
             return second < other.second || (second == other.second && item < other.item);
         }
     };
-    QVarLengthArray<quint16, 64> singles;
+    QVarLengthArray<Single, 64> singles;
     QVarLengthArray<Pair, 64> pairs;
     for (quint32 p = group.places; p < group.places + group.placeCount; ++p) {
         const PhraseReading& word = dictionary_->words[places_[p] >> 4];
         const qsizetype k = places_[p] & 0xF;
         const std::span<const quint16> ids = dictionary_->reading(word, 0);
+        const quint32 weight = mainlandWeight(places_[p] >> 4);
         // The erhua er belongs to the words that write it, never to 儿 standing alone.
-        if (ids[std::size_t(k)] != erhua_) singles.append(ids[std::size_t(k)]);
+        if (ids[std::size_t(k)] != erhua_) singles.append({ids[std::size_t(k)], quint8(weight)});
         if (k + 1 < word.length) {
             const auto characters = keyCharacters(*dictionary_, word);
             pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
-                          k == 0 ? quint32(word.length) : 0});
+                          k == 0 ? quint32(word.length) : 0, weight});
         }
     }
     std::sort(singles.begin(), singles.end());
     group.singles = quint32(singles_.size());
-    for (qsizetype i = 0; i < singles.size(); ++i) {
-        if (singles_.size() > group.singles && singles_.back().item == singles[i])
+    for (const Single& single : singles) {
+        if (singles_.size() > group.singles && singles_.back().item == single.syllable) {
             ++singles_.back().count;
-        else
-            singles_.push_back({singles[i], 1});
+            singles_.back().mainland += single.weight;
+        } else {
+            singles_.push_back({single.syllable, 1, single.weight});
+        }
     }
     group.singleCount = quint32(singles_.size()) - group.singles;
     std::sort(pairs.begin(), pairs.end());
@@ -197,15 +220,16 @@ void CharacterCounts::make(Group& group) {
     for (const Pair& pair : pairs) {
         if (followers_.size() == group.followers || followers_.back().second != pair.second) {
             followers_.push_back({pair.second, quint32(pairs_.size()), 1, pair.longest});
-            pairs_.push_back({pair.item, 1});
+            pairs_.push_back({pair.item, 1, pair.weight});
             continue;
         }
         Follower& follower = followers_.back();
         follower.longest = std::max(follower.longest, pair.longest);
         if (pairs_.back().item == pair.item) {
             ++pairs_.back().count;
+            pairs_.back().mainland += pair.weight;
         } else {
-            pairs_.push_back({pair.item, 1});
+            pairs_.push_back({pair.item, 1, pair.weight});
             ++follower.pairCount;
         }
     }
@@ -295,6 +319,15 @@ TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) 
     return out;
 }
 
+bool tableHolds(QStringView key) {
+    QVarLengthArray<qsizetype, MaxPhraseLength + 1> starts{0};
+    for (qsizetype at = 0; at < key.size();) {
+        nextCodePoint(key, at);
+        starts.append(at);
+    }
+    return longestTableWord(key, starts).length == starts.size() - 1;
+}
+
 // The letters of libpinyin's table and of Unihan's syllables, numbered once per program: the
 // table's letter ids first, then the Unihan letters the table lacks.
 struct BaseLetters {
@@ -343,7 +376,10 @@ struct PinyinReader::WordList {
     // The most likely syllable of character at in the simplified text, among those with the given
     // letters (-1: any letters); -1 when the tone dictionary has none. The erhua er fits only a
     // character that ends its word, after a character that the dictionary's words never follow
-    // with 儿 read otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér).
+    // with 儿 read otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér). With letters given (a word of
+    // libpinyin's table, the mainland's list) the dictionary's words that the table also holds
+    // count twice: they read as the mainland reads its words (市场 shì chǎng, where the
+    // dictionary's other words give Taiwan's cháng as often).
     int likelySyllable(std::span<const uint> text, qsizetype at, int letter, bool wordEnd) {
         bool erhuaFits = wordEnd;
         if (at > 0)
@@ -352,16 +388,19 @@ struct PinyinReader::WordList {
         const auto fits = [&](quint16 syllable) {
             return (letter < 0 || lettersOf[syllable] == letter) && (erhuaFits || syllable != erhua);
         };
+        const auto countOf = [letter](const CharacterCounts::Counted& c) {
+            return letter < 0 ? c.count : c.mainland;
+        };
         Tally tally;
         if (at > 0)
             for (const auto& pair : counts.pairs(text[at - 1], text[at]))
-                if (fits(quint16(pair.item))) tally.add(quint16(pair.item), pair.count);
+                if (fits(quint16(pair.item))) tally.add(quint16(pair.item), countOf(pair));
         if (at + 1 < qsizetype(text.size()))
             for (const auto& pair : counts.pairs(text[at], text[at + 1]))
-                if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), pair.count);
+                if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), countOf(pair));
         if (const int best = tally.best(); best >= 0) return best;
         for (const auto& single : counts.syllables(text[at]))
-            if (fits(quint16(single.item))) tally.add(quint16(single.item), single.count);
+            if (fits(quint16(single.item))) tally.add(quint16(single.item), countOf(single));
         return tally.best();
     }
 

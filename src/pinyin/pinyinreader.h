@@ -20,7 +20,9 @@
 // - Any other word takes libpinyin's letters; each syllable's tone is the one the tone
 //   dictionary's words give that character with those letters most often next to the same
 //   neighbour (the character before or after it), else in any word, else the first Unihan reading
-//   with those letters (a word's first syllable never takes a toneless one there).
+//   with those letters (a word's first syllable never takes a toneless one there). The
+//   dictionary's words that libpinyin's table also holds count twice there: words of the
+//   mainland's list read as its other words do (市场 shì chǎng, not Taiwan's cháng).
 // - A character in no word is read the same way without the letters given: the reading the tone
 //   dictionary's words give it most often next to the same neighbour, else in any word, else its
 //   kMandarin reading.

@@ -168,6 +168,8 @@ private slots:
             << u"重新"_s << false << u" "_s << false << true << true << u"c x"_s;
         QTest::newRow("从容不迫, mainland tones")
             << u"从容不迫"_s << false << u" "_s << true << false << false << u"cóng róng bù pò"_s;
+        QTest::newRow("市场部, mainland tones")
+            << u"市场部"_s << false << u"-"_s << true << false << false << u"shì-chǎng-bù"_s;
         QTest::newRow("一行人") << u"一行人"_s << false << u" "_s << true << false << false
                                 << u"yī xíng rén"_s;
         // Sentence particles of a name read neutral; the same characters in words keep theirs.

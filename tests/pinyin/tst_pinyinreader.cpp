@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("mainland tone: 星期") << u"星期"_s << QStringList{u"xīng"_s, u"qī"_s};
         QTest::newRow("mainland tone: 综合") << u"综合"_s << QStringList{u"zōng"_s, u"hé"_s};
         QTest::newRow("mainland tone: 从容") << u"从容"_s << QStringList{u"cóng"_s, u"róng"_s};
+        // A word of libpinyin's table takes its tones from the dictionary's words that the table
+        // also holds first: 市场 as 市场经济, not as Taiwan's 公开市场.
+        QTest::newRow("mainland tone: 市场") << u"市场"_s << QStringList{u"shì"_s, u"chǎng"_s};
         QTest::newRow("citation tones: 一个不要")
             << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
         QTest::newRow("ideographic zero in a year")
