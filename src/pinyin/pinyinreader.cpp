@@ -33,17 +33,23 @@ char32_t nextCodePoint(QStringView text, qsizetype& at) {
     return c.unicode();
 }
 
+// Whether libpinyin's table (pinyinwords.h) holds a word of these characters (in simplified
+// script, two or more).
+bool tableHolds(QStringView key);
+
 // What the tone dictionary's words tell of each character, in their first readings: how often each
 // syllable stands on it; for each character that follows it in a word, how often each pair of
-// syllables stands on the two, and the longest word that begins with the two. Opening lists only
-// where each character stands in the words (two passes: counting, then placing); a character's
-// counts are made the first time they are asked for, so that opening costs little and a text
-// pays only for the characters it holds.
+// syllables stands on the two, and the longest word that begins with the two. Each count is also
+// kept with the words of libpinyin's table, the mainland's word list, counted twice. Opening lists
+// only where each character stands in the words (two passes: counting, then placing); a
+// character's counts are made the first time they are asked for, so that opening costs little and
+// a text pays only for the characters it holds.
 class CharacterCounts {
 public:
     struct Counted {
         quint32 item; // a syllable, or a pair of them: first << 16 | second
         quint32 count;
+        quint32 mainland; // the count with the words of libpinyin's table twice
     };
 
     void build(const PhraseReadings& dictionary, int erhua);
@@ -59,6 +65,13 @@ public:
         const Follower* follower = followerOf(first, second);
         if (!follower) return {};
         return std::span<const Counted>(pairs_).subspan(follower->pairs, follower->pairCount);
+    }
+    // Where c stands in the words: each place as word << 4 | position.
+    std::span<const quint32> places(char32_t c) const {
+        const quint32* group = groups_.find(c);
+        if (!group) return {};
+        const Group& g = groupList_[*group];
+        return std::span<const quint32>(places_).subspan(g.places, g.placeCount);
     }
     // The length of the longest word beginning with first and second; 0 when there is none.
     qsizetype longestWord(char32_t first, char32_t second) {
@@ -98,6 +111,12 @@ private:
         return it != end && it->second == second ? &*it : nullptr;
     }
     void make(Group& group);
+    // How often word w counts with libpinyin's words twice: 2 when the table holds it, else 1.
+    quint32 mainlandWeight(qsizetype w) {
+        quint8& known = inTable_[std::size_t(w)];
+        if (known == 0) known = tableHolds(dictionary_->key(dictionary_->words[w])) ? 2 : 1;
+        return known;
+    }
 
     const PhraseReadings* dictionary_ = nullptr;
     int erhua_ = -1;            // the erhua syllable er, or -1
@@ -107,6 +126,7 @@ private:
     std::vector<Counted> singles_;
     std::vector<Follower> followers_;
     std::vector<Counted> pairs_;
+    std::vector<quint8> inTable_; // by word: mainlandWeight once known, else 0
 };
 
 // The characters of a word's key, as many as it has syllables; empty when they differ.
@@ -135,6 +155,7 @@ void CharacterCounts::build(const PhraseReadings& dictionary, int erhua) {
         }
     }
     groups_.forEach([](quint32& group) { --group; });
+    inTable_.assign(std::size_t(dictionary.words.size()), 0);
     quint32 at = 0;
     for (Group& group : groupList_) {
         group.places = at;
@@ -154,35 +175,44 @@ void CharacterCounts::build(const PhraseReadings& dictionary, int erhua) {
 void CharacterCounts::make(Group& group) {
     // The syllables on the character, and the pairs with the character after it (with the word's
     // length where the two begin it), each sorted and counted.
+    struct Single {
+        quint16 syllable;
+        quint8 weight;
+        bool operator<(const Single& other) const { return syllable < other.syllable; }
+    };
     struct Pair {
         char32_t second;
         quint32 item;
         quint32 longest;
+        quint32 weight;
         bool operator<(const Pair& other) const {
             return second < other.second || (second == other.second && item < other.item);
         }
     };
-    QVarLengthArray<quint16, 64> singles;
+    QVarLengthArray<Single, 64> singles;
     QVarLengthArray<Pair, 64> pairs;
     for (quint32 p = group.places; p < group.places + group.placeCount; ++p) {
         const PhraseReading& word = dictionary_->words[places_[p] >> 4];
         const qsizetype k = places_[p] & 0xF;
         const std::span<const quint16> ids = dictionary_->reading(word, 0);
+        const quint32 weight = mainlandWeight(places_[p] >> 4);
         // The erhua er belongs to the words that write it, never to 儿 standing alone.
-        if (ids[std::size_t(k)] != erhua_) singles.append(ids[std::size_t(k)]);
+        if (ids[std::size_t(k)] != erhua_) singles.append({ids[std::size_t(k)], quint8(weight)});
         if (k + 1 < word.length) {
             const auto characters = keyCharacters(*dictionary_, word);
             pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
-                          k == 0 ? quint32(word.length) : 0});
+                          k == 0 ? quint32(word.length) : 0, weight});
         }
     }
     std::sort(singles.begin(), singles.end());
     group.singles = quint32(singles_.size());
-    for (qsizetype i = 0; i < singles.size(); ++i) {
-        if (singles_.size() > group.singles && singles_.back().item == singles[i])
+    for (const Single& single : singles) {
+        if (singles_.size() > group.singles && singles_.back().item == single.syllable) {
             ++singles_.back().count;
-        else
-            singles_.push_back({singles[i], 1});
+            singles_.back().mainland += single.weight;
+        } else {
+            singles_.push_back({single.syllable, 1, single.weight});
+        }
     }
     group.singleCount = quint32(singles_.size()) - group.singles;
     std::sort(pairs.begin(), pairs.end());
@@ -190,15 +220,16 @@ void CharacterCounts::make(Group& group) {
     for (const Pair& pair : pairs) {
         if (followers_.size() == group.followers || followers_.back().second != pair.second) {
             followers_.push_back({pair.second, quint32(pairs_.size()), 1, pair.longest});
-            pairs_.push_back({pair.item, 1});
+            pairs_.push_back({pair.item, 1, pair.weight});
             continue;
         }
         Follower& follower = followers_.back();
         follower.longest = std::max(follower.longest, pair.longest);
         if (pairs_.back().item == pair.item) {
             ++pairs_.back().count;
+            pairs_.back().mainland += pair.weight;
         } else {
-            pairs_.push_back({pair.item, 1});
+            pairs_.push_back({pair.item, 1, pair.weight});
             ++follower.pairCount;
         }
     }
@@ -288,6 +319,15 @@ TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) 
     return out;
 }
 
+bool tableHolds(QStringView key) {
+    QVarLengthArray<qsizetype, MaxPhraseLength + 1> starts{0};
+    for (qsizetype at = 0; at < key.size();) {
+        nextCodePoint(key, at);
+        starts.append(at);
+    }
+    return longestTableWord(key, starts).length == starts.size() - 1;
+}
+
 // The letters of libpinyin's table and of Unihan's syllables, numbered once per program: the
 // table's letter ids first, then the Unihan letters the table lacks.
 struct BaseLetters {
@@ -336,7 +376,10 @@ struct PinyinReader::WordList {
     // The most likely syllable of character at in the simplified text, among those with the given
     // letters (-1: any letters); -1 when the tone dictionary has none. The erhua er fits only a
     // character that ends its word, after a character that the dictionary's words never follow
-    // with 儿 read otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér).
+    // with 儿 read otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér). With letters given (a word of
+    // libpinyin's table, the mainland's list) the dictionary's words that the table also holds
+    // count twice: they read as the mainland reads its words (市场 shì chǎng, where the
+    // dictionary's other words give Taiwan's cháng as often).
     int likelySyllable(std::span<const uint> text, qsizetype at, int letter, bool wordEnd) {
         bool erhuaFits = wordEnd;
         if (at > 0)
@@ -345,16 +388,19 @@ struct PinyinReader::WordList {
         const auto fits = [&](quint16 syllable) {
             return (letter < 0 || lettersOf[syllable] == letter) && (erhuaFits || syllable != erhua);
         };
+        const auto countOf = [letter](const CharacterCounts::Counted& c) {
+            return letter < 0 ? c.count : c.mainland;
+        };
         Tally tally;
         if (at > 0)
             for (const auto& pair : counts.pairs(text[at - 1], text[at]))
-                if (fits(quint16(pair.item))) tally.add(quint16(pair.item), pair.count);
+                if (fits(quint16(pair.item))) tally.add(quint16(pair.item), countOf(pair));
         if (at + 1 < qsizetype(text.size()))
             for (const auto& pair : counts.pairs(text[at], text[at + 1]))
-                if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), pair.count);
+                if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), countOf(pair));
         if (const int best = tally.best(); best >= 0) return best;
         for (const auto& single : counts.syllables(text[at]))
-            if (fits(quint16(single.item))) tally.add(quint16(single.item), single.count);
+            if (fits(quint16(single.item))) tally.add(quint16(single.item), countOf(single));
         return tally.best();
     }
 
@@ -383,11 +429,19 @@ struct PinyinReader::WordList {
         return 0;
     }
 
+    // How a character of a run was read: where its word begins, whether its reading is the tone
+    // dictionary's for the word, and libpinyin's letters for it (-1 where the word is not libpinyin's).
+    struct Placed {
+        qsizetype wordStart = 0;
+        bool fromDictionary = false;
+        int letters = -1;
+    };
+
     void build();
     void readRun(std::span<const uint> run, std::span<QString> out);
     bool isWord(std::span<const uint> keys);
-    void applyGrammar(std::span<const uint> keys, std::span<const qsizetype> wordStarts,
-                      std::span<QString> out);
+    bool doubledNoun(char32_t c);
+    void applyGrammar(std::span<const uint> keys, std::span<const Placed> placed, std::span<QString> out);
 };
 
 void PinyinReader::WordList::build() {
@@ -424,6 +478,12 @@ PinyinReader::WordList& PinyinReader::words() {
     return *words_;
 }
 
+bool PinyinReader::isCombiningMark(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 QStringList PinyinReader::readingsInContext(QStringView text) {
     const QList<uint> cps = text.toUcs4();
     QStringList out(cps.size());
@@ -432,11 +492,31 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
             ++i;
             continue;
         }
+        // The run: characters with a reading and the marks that belong to them.
         qsizetype end = i + 1;
-        while (end < cps.size() && !characterReading(cps[end]).isEmpty())
-            ++end;
-        words().readRun(std::span<const uint>(cps.constData() + i, std::size_t(end - i)),
-                        std::span<QString>(out.data() + i, std::size_t(end - i)));
+        bool marks = false;
+        for (; end < cps.size(); ++end) {
+            if (!characterReading(cps[end]).isEmpty()) continue;
+            if (!isCombiningMark(cps[end])) break;
+            marks = true;
+        }
+        if (!marks) {
+            words().readRun(std::span<const uint>(cps.constData() + i, std::size_t(end - i)),
+                            std::span<QString>(out.data() + i, std::size_t(end - i)));
+        } else {
+            // Read without its marks, which keep no reading.
+            std::vector<uint> run;
+            std::vector<qsizetype> at;
+            for (qsizetype k = i; k < end; ++k) {
+                if (isCombiningMark(cps[k])) continue;
+                run.push_back(cps[k]);
+                at.push_back(k);
+            }
+            std::vector<QString> readings(run.size());
+            words().readRun(run, readings);
+            for (std::size_t k = 0; k < run.size(); ++k)
+                out[at[k]] = std::move(readings[k]);
+        }
         i = end;
     }
     return out;
@@ -459,20 +539,61 @@ bool PinyinReader::WordList::isWord(std::span<const uint> keys) {
     return dictionary.find(text) || longestTableWord(text, starts).length == qsizetype(keys.size());
 }
 
+// Whether the doubled character c is a noun: the tone dictionary has words that end with it and
+// reads its second syllable neutral in every one (宝宝 bǎo bao, 娃娃 wá wa, 妈妈 mā ma), where
+// a doubled adjective keeps a tone (悄悄 qiāo qiāo, 笑眯眯 mī mī).
+bool PinyinReader::WordList::doubledNoun(char32_t c) {
+    bool ends = false;
+    for (const quint32 place : counts.places(c)) {
+        const PhraseReading& word = dictionary.words[place >> 4];
+        const qsizetype k = place & 0xF;
+        if (k == 0 || k + 1 != word.length || keyCharacters(dictionary, word)[k - 1] != c) continue;
+        for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r)
+            if (pinyin::hasToneMark(dictionary.syllables[dictionary.reading(word, r)[std::size_t(k)]]))
+                return false;
+        ends = true;
+    }
+    return ends;
+}
+
 // Readings that grammar gives and no word list does, over the readings of a run whose characters
-// (in simplified script) were read in words starting at wordStarts.
-void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<const qsizetype> wordStarts,
+// (in simplified script) were read as placed.
+void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<const Placed> placed,
                                           std::span<QString> out) {
+    // The sentence particles and their neutral readings.
+    static constexpr std::pair<char32_t, QStringView> Particles[] = {
+        {U'了', u"le"}, {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"},
+        {U'啊', u"a"},  {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
     const qsizetype n = qsizetype(keys.size());
-    for (qsizetype k = 2; k < n; ++k) {
+    for (qsizetype k = 1; k < n; ++k) {
+        const std::size_t at = std::size_t(k);
+        const bool endsWord = k + 1 == n || placed[at + 1].wordStart == k + 1;
+        // A particle after what it ends reads neutral (长大了, 你好吗, 走了吧): standing in no word,
+        // or ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧),
+        // unless the tone dictionary reads the word or holds the particle after the same character
+        // in a word. Its other readings belong to words (了解 liǎo, 受不了 liǎo, 吗啡 mǎ, 呢子 ní,
+        // 酒吧 bā).
+        const auto particle = std::find_if(std::begin(Particles), std::end(Particles),
+                                           [&](const auto& p) { return p.first == keys[at]; });
+        if (particle != std::end(Particles)) {
+            const Placed& p = placed[at];
+            const bool particleLetters =
+                p.wordStart == k || (p.letters >= 0 && letters[p.letters] == particle->second);
+            if (endsWord && !p.fromDictionary && particleLetters &&
+                counts.pairs(keys[at - 1], keys[at]).empty())
+                out[at] = particle->second.toString();
+            continue;
+        }
         // 地 in no word of its own after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地) or after an
         // adjective that has one (高兴地: 高高兴兴) is the particle that makes them adverbs: de.
-        const std::size_t at = std::size_t(k);
-        const bool alone = wordStarts[at] == k && (k + 1 == n || wordStarts[at + 1] == k + 1);
-        if (keys[at] != U'地' || !alone) continue;
+        // After a doubled noun that is a word of its own (宝宝地垫) it is no particle.
+        const bool alone = placed[at].wordStart == k && endsWord;
+        if (keys[at] != U'地' || !alone || k < 2) continue;
         const bool reduplication = keys[at - 1] == keys[at - 2];
+        const bool doubledWord = placed[at - 2].wordStart == k - 2 && placed[at - 1].wordStart == k - 2;
+        if (reduplication && doubledWord && doubledNoun(keys[at - 1])) continue;
         const bool reduplicable =
-            !reduplication && wordStarts[at - 1] == k - 2 &&
+            !reduplication && placed[at - 1].wordStart == k - 2 &&
             isWord(std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});
         if (reduplication || reduplicable) out[at] = QStringLiteral("de");
     }
@@ -491,7 +612,7 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
     std::vector<qsizetype> starts(std::size_t(n) + 1, 0);
     for (qsizetype i = 0; i < n; ++i)
         starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[std::size_t(i)] > 0xFFFF ? 2 : 1);
-    std::vector<qsizetype> wordStarts(std::size_t(n), 0); // where the word of each character begins
+    std::vector<Placed> placed(static_cast<std::size_t>(n));
 
     qsizetype i = 0;
     while (i < n) {
@@ -507,7 +628,7 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
                 : TableWord();
         const qsizetype length = std::max<qsizetype>({inDictionary, inTable.length, 1});
         for (qsizetype k = 0; k < length; ++k)
-            wordStarts[std::size_t(i + k)] = i;
+            placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
             const int syllable = likelySyllable(keys, i, -1, true);
             out[std::size_t(i)] = syllable >= 0 ? dictionary.syllables[syllable]
@@ -533,6 +654,8 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
         }
         for (qsizetype k = 0; k < length; ++k) {
             QString& syllable = out[std::size_t(i + k)];
+            placed[std::size_t(i + k)].fromDictionary = !reading.empty();
+            placed[std::size_t(i + k)].letters = letters.isEmpty() ? -1 : int(letters[k]);
             if (!reading.empty()) {
                 syllable = dictionary.syllables[reading[std::size_t(k)]];
             } else if (const int likely = likelySyllable(keys, i + k, letters[k], k + 1 == length);
@@ -544,5 +667,5 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
         }
         i += length;
     }
-    applyGrammar(keys, wordStarts, out);
+    applyGrammar(keys, placed, out);
 }

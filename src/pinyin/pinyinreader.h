@@ -8,7 +8,9 @@
 // A text is read in context: each run of characters that have a reading (Han characters) is read
 // word by word, so that a character with several readings takes the one its word needs (银行
 // yínháng, not yínxíng); any other character (a digit, a letter, a blank, a sign) ends the run and
-// has no reading (银行2024年报 reads 银行 and 年报 as words). The words are libpinyin's word list
+// has no reading (银行2024年报 reads 银行 and 年报 as words). A combining mark (é stored as e and
+// U+0301, a variation selector) belongs to the character before it: it has no reading and ends no
+// run (银\u0301行 reads 银行 as a word). The words are libpinyin's word list
 // (compiled in at build time, pinyinwords.h) and the words of a tone-marked pinyin dictionary
 // (phrasereadings.h), both keyed by simplified characters: from the left, the longest word of
 // either list that starts at a character (every length is tried, up to the longest word), else
@@ -18,13 +20,20 @@
 // - Any other word takes libpinyin's letters; each syllable's tone is the one the tone
 //   dictionary's words give that character with those letters most often next to the same
 //   neighbour (the character before or after it), else in any word, else the first Unihan reading
-//   with those letters (a word's first syllable never takes a toneless one there).
+//   with those letters (a word's first syllable never takes a toneless one there). The
+//   dictionary's words that libpinyin's table also holds count twice there: words of the
+//   mainland's list read as its other words do (市场 shì chǎng, not Taiwan's cháng).
 // - A character in no word is read the same way without the letters given: the reading the tone
 //   dictionary's words give it most often next to the same neighbour, else in any word, else its
 //   kMandarin reading.
 // - Grammar gives what no word list does: 地 in no word, after a reduplication or another word
-//   (慢慢地, 高兴地), is the particle de. The erhua 儿 that ends a word (一点儿) reads er, without
-//   tone, as the tone dictionary's words give it (phrasereadings.h).
+//   (慢慢地, 高兴地), is the particle de, but not after a doubled noun (宝宝地垫 dì: the tone
+//   dictionary's words that end with the doubling read its second syllable neutral, all of them). The erhua
+//   儿 that ends a word (一点儿) reads er, without tone, as the tone dictionary's words give it
+//   (phrasereadings.h). A sentence particle (了 吗 吧 呢 啊 呀 啦 嘛) after another character reads neutral
+//   (长大了 le, 你好吗 ma) where it stands in no word or ends one of libpinyin's words with the particle's
+//   letters (好吗), unless the tone dictionary reads that word or holds the particle after the same character
+//   in a word; the dictionary's words keep their readings (了解 liǎo, 吗啡 mǎ, 酒吧 bā).
 //
 // The tone dictionary is read once, lazily, on the first reading of a Han character, from its installed
 // file. When it cannot be read, libpinyin's words are used alone, with tones from Unihan. Reading
@@ -56,6 +65,10 @@ public:
     // The reading of one character (a code point), such as "zhōng"; empty when it has none
     // (letters, digits, punctuation, characters the table does not hold).
     static QStringView characterReading(char32_t c);
+
+    // Whether c is a combining mark (a nonspacing, spacing or enclosing mark): it belongs to the
+    // character before it.
+    static bool isCombiningMark(char32_t c);
 
     // The reading of every character of a text in context, as described above: one entry per code
     // point (a surrogate pair is one, an unpaired surrogate one), aligned with them; empty for a

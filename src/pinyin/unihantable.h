@@ -15,8 +15,10 @@ namespace unihan {
 // dictionaries' readings); empty when c has no Mandarin reading. Tone marks are kept.
 std::span<const std::uint16_t> readings(char32_t c);
 
-// The readings of c that today's mainland references give (the first kMandarin value, kTGHZ2013,
-// kHanyuPinlu), as syllable ids in the same order; empty when none of them lists c.
+// The readings of c that today's mainland references give (the first kMandarin value, kHanyuPinlu,
+// kTGHZ2013), as syllable ids in the same order; empty when none of them lists c. A toned reading
+// of kHanyuPinlu whose letters the 2013 standard gives c (or its simplified form) with other tones
+// only is left out (從 cōng: 从容 cóngróng).
 std::span<const std::uint16_t> mainlandReadings(char32_t c);
 
 // The text of a syllable id, such as "zhōng"; empty for an unknown id.

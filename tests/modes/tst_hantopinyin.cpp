@@ -46,6 +46,19 @@ private slots:
             << u"ab银行12"_s << true << QString() << false << false << u"yínháng"_s;
         QTest::newRow("whole text without Chinese")
             << u"photo"_s << true << QString() << false << false << QString();
+        // A combining mark belongs to the character before it (é stored as e and U+0301): no
+        // separator between them, kept and dropped with it, and it ends no run of words.
+        QTest::newRow("decomposed é before a word")
+            << u"e\u0301银行"_s << false << u"-"_s << false << false << u"e\u0301-yín-háng"_s;
+        QTest::newRow("decomposed é, only pinyin")
+            << u"e\u0301银行"_s << true << u"-"_s << false << false << u"yín-háng"_s;
+        QTest::newRow("mark inside a word")
+            << u"银\u0301行"_s << false << u"-"_s << false << false << u"yín\u0301-háng"_s;
+        QTest::newRow("mark inside a word, only pinyin")
+            << u"银\u0301行"_s << true << u" "_s << false << false << u"yín háng"_s;
+        QTest::newRow("mark first") << u"\u0301山"_s << false << u"-"_s << false << false << u"\u0301-shān"_s;
+        QTest::newRow("two marks") << u"a\u0301\u0323b"_s << false << u"-"_s << false << false
+                                   << u"a\u0301\u0323-b"_s;
     }
     void getPinYin() {
         QFETCH(QString, text);
@@ -103,6 +116,9 @@ private slots:
             << u"file2山"_s << false << QString() << false << false << false << u"file2shan"_s;
         QTest::newRow("accented letters kept")
             << u"café山"_s << false << QString() << false << false << false << u"caféshan"_s;
+        QTest::newRow("decomposed accent kept, its letter's own")
+            << u"cafe\u0301银行"_s << false << u"-"_s << false << false << false
+            << u"c-a-f-e\u0301-yin-hang"_s;
         QTest::newRow("tone digits in text kept")
             << u"a1水"_s << false << QString() << false << false << false << u"a1shui"_s;
         QTest::newRow("tones kept") << u"山水"_s << false << u" "_s << true << false << false
@@ -150,8 +166,28 @@ private slots:
             << u"重新"_s << false << QString() << false << true << false << u"chx"_s;
         QTest::newRow("重新, one-letter initials")
             << u"重新"_s << false << u" "_s << false << true << true << u"c x"_s;
+        QTest::newRow("从容不迫, mainland tones")
+            << u"从容不迫"_s << false << u" "_s << true << false << false << u"cóng róng bù pò"_s;
+        QTest::newRow("市场部, mainland tones")
+            << u"市场部"_s << false << u"-"_s << true << false << false << u"shì-chǎng-bù"_s;
         QTest::newRow("一行人") << u"一行人"_s << false << u" "_s << true << false << false
                                 << u"yī xíng rén"_s;
+        // Sentence particles of a name read neutral; the same characters in words keep theirs.
+        QTest::newRow("我们结婚了.jpg, separator") << u"我们结婚了.jpg"_s << false << u"-"_s << true << false
+                                                   << false << u"wǒ-men-jié-hūn-le-.-j-p-g"_s;
+        QTest::newRow("你好吗, only pinyin")
+            << u"你好吗"_s << true << u" "_s << true << false << false << u"nǐ hǎo ma"_s;
+        QTest::newRow("走了吧") << u"走了吧"_s << false << u" "_s << true << false << false << u"zǒu le ba"_s;
+        QTest::newRow("了解") << u"了解"_s << false << u" "_s << true << false << false << u"liǎo jiě"_s;
+        QTest::newRow("受不了") << u"受不了"_s << false << u" "_s << true << false << false
+                                << u"shòu bù liǎo"_s;
+        QTest::newRow("吗啡") << u"吗啡"_s << false << u" "_s << true << false << false << u"mǎ fēi"_s;
+        QTest::newRow("呢子") << u"呢子"_s << false << u" "_s << true << false << false << u"ní zi"_s;
+        // 地 after a doubled noun keeps dì; after a doubled adjective it is the particle de.
+        QTest::newRow("宝宝地垫") << u"宝宝地垫"_s << false << u"-"_s << true << false << false
+                                  << u"bǎo-bao-dì-diàn"_s;
+        QTest::newRow("悄悄地走, as names are by default")
+            << u"悄悄地走"_s << false << QString() << false << false << false << u"qiaoqiaodezou"_s;
         // A character without a reading ends a run of words and is kept or dropped.
         QTest::newRow("mixed name, as names are by default")
             << u"银行2024年报.pdf"_s << false << QString() << false << false << false

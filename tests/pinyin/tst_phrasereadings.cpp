@@ -115,6 +115,14 @@ private slots:
         QTest::newRow("Taiwan's reading beside the mainland's")
             << "頭髮\ttou2 fa3\n綜合\tzong4 he2\n"_ba << QStringList{u"头发=tóu fà"_s, u"综合=zōng hé"_s};
         QTest::newRow("letters the mainland lacks") << "不和\tbu4 han4\n"_ba << QStringList{u"不和=bù hé"_s};
+        // A reading counted in texts of the 1980s whose letters the 2013 standard gives another
+        // tone only is no mainland reading (從 as 从 cóng); one it gives the character, or its
+        // simplified form, stays (瞭 liǎo as 了, 爱好 hào), and so do letters it gives no tone (嘛).
+        QTest::newRow("reading made one since") << "從容\tcong1 rong2\n混水\thun2 shui3\n"_ba
+                                                << QStringList{u"从容=cóng róng"_s, u"混水=hùn shuǐ"_s};
+        QTest::newRow("readings the standard gives kept")
+            << "瞭解\tliao3 jie3\n愛好\tai4 hao4\n干嘛\tgan4 ma2\n"_ba
+            << QStringList{u"瞭解=liǎo jiě"_s, u"爱好=ài hào"_s, u"干嘛=gàn má"_s};
         QTest::newRow("neutral tone kept, erhua as er")
             << "朋友\tpeng2 you5\n一點兒\tyi4 dian3 r5\n"_ba
             << QStringList{u"朋友=péng you"_s, u"一点儿=yī diǎn er"_s};

@@ -66,6 +66,10 @@ private slots:
         QTest::newRow("tones: 头发") << u"头发"_s << QStringList{u"tóu"_s, u"fà"_s};
         QTest::newRow("mainland tone: 星期") << u"星期"_s << QStringList{u"xīng"_s, u"qī"_s};
         QTest::newRow("mainland tone: 综合") << u"综合"_s << QStringList{u"zōng"_s, u"hé"_s};
+        QTest::newRow("mainland tone: 从容") << u"从容"_s << QStringList{u"cóng"_s, u"róng"_s};
+        // A word of libpinyin's table takes its tones from the dictionary's words that the table
+        // also holds first: 市场 as 市场经济, not as Taiwan's 公开市场.
+        QTest::newRow("mainland tone: 市场") << u"市场"_s << QStringList{u"shì"_s, u"chǎng"_s};
         QTest::newRow("citation tones: 一个不要")
             << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
         QTest::newRow("ideographic zero in a year")
@@ -77,12 +81,42 @@ private slots:
         QTest::newRow("地 after an adjective") << u"高兴地"_s << QStringList{u"gāo"_s, u"xìng"_s, u"de"_s};
         QTest::newRow("地 of a place") << u"拍摄地"_s << QStringList{u"pāi"_s, u"shè"_s, u"dì"_s};
         QTest::newRow("地 in a word") << u"高兴地图"_s << QStringList{u"gāo"_s, u"xìng"_s, u"dì"_s, u"tú"_s};
+        QTest::newRow("地 before a verb after a reduplication")
+            << u"悄悄地走"_s << QStringList{u"qiāo"_s, u"qiāo"_s, u"de"_s, u"zǒu"_s};
+        // A doubled noun (宝宝, 娃娃) makes no adverb: 地 keeps its own reading.
+        QTest::newRow("地 after a doubled noun: 宝宝地垫")
+            << u"宝宝地垫"_s << QStringList{u"bǎo"_s, u"bao"_s, u"dì"_s, u"diàn"_s};
+        QTest::newRow("地 after a doubled noun: 娃娃地垫")
+            << u"娃娃地垫"_s << QStringList{u"wá"_s, u"wa"_s, u"dì"_s, u"diàn"_s};
+        QTest::newRow("地 after a doubled noun: 宝宝地图")
+            << u"宝宝地图"_s << QStringList{u"bǎo"_s, u"bao"_s, u"dì"_s, u"tú"_s};
+        QTest::newRow("地垫 alone") << u"地垫"_s << QStringList{u"dì"_s, u"diàn"_s};
+        QTest::newRow("地图 alone") << u"地图"_s << QStringList{u"dì"_s, u"tú"_s};
         QTest::newRow("erhua") << u"一点儿"_s << QStringList{u"yī"_s, u"diǎn"_s, u"er"_s};
         QTest::newRow("erhua of a word the tone dictionary lacks")
             << u"去哪儿"_s << QStringList{u"qù"_s, u"nǎ"_s, u"er"_s};
         QTest::newRow("儿 that is no erhua") << u"女儿"_s << QStringList{u"nǚ"_s, u"ér"_s};
+        // A sentence particle in no word reads neutral; in a word it keeps the word's reading.
+        QTest::newRow("particle 了") << u"长大了"_s << QStringList{u"zhǎng"_s, u"dà"_s, u"le"_s};
+        QTest::newRow("particle 了 after a longer run")
+            << u"我们结婚了"_s << QStringList{u"wǒ"_s, u"men"_s, u"jié"_s, u"hūn"_s, u"le"_s};
+        QTest::newRow("particle 吗") << u"你好吗"_s << QStringList{u"nǐ"_s, u"hǎo"_s, u"ma"_s};
+        QTest::newRow("particle 吧") << u"走了吧"_s << QStringList{u"zǒu"_s, u"le"_s, u"ba"_s};
+        QTest::newRow("particle 呢") << u"你呢"_s << QStringList{u"nǐ"_s, u"ne"_s};
+        QTest::newRow("particle 啊") << u"好啊"_s << QStringList{u"hǎo"_s, u"a"_s};
+        QTest::newRow("particle 呀") << u"是呀"_s << QStringList{u"shì"_s, u"ya"_s};
+        QTest::newRow("particle 啦") << u"来啦"_s << QStringList{u"lái"_s, u"la"_s};
+        QTest::newRow("particle 嘛") << u"就是嘛"_s << QStringList{u"jiù"_s, u"shì"_s, u"ma"_s};
+        QTest::newRow("traditional particle 嗎") << u"好嗎"_s << QStringList{u"hǎo"_s, u"ma"_s};
+        QTest::newRow("了 in a word: 了解") << u"了解"_s << QStringList{u"liǎo"_s, u"jiě"_s};
+        QTest::newRow("了 in a word: 受不了") << u"受不了"_s << QStringList{u"shòu"_s, u"bù"_s, u"liǎo"_s};
+        QTest::newRow("吗 in a word: 吗啡") << u"吗啡"_s << QStringList{u"mǎ"_s, u"fēi"_s};
+        QTest::newRow("呢 in a word: 呢子") << u"呢子"_s << QStringList{u"ní"_s, u"zi"_s};
+        QTest::newRow("吧 in a word: 酒吧") << u"去酒吧"_s << QStringList{u"qù"_s, u"jiǔ"_s, u"bā"_s};
         // A character without a reading ends the run: its neighbours are read as words of their own.
         QTest::newRow("runs") << u"银行2024年报"_s << QStringList{u"yín"_s, u"háng"_s, u"nián"_s, u"bào"_s};
+        // The digits end the run: 地 does not follow the doubled 1 as the particle follows 慢慢.
+        QTest::newRow("no context across digits") << u"区11地"_s << QStringList{u"qū"_s, u"dì"_s};
     }
     void textReading() {
         QFETCH(QString, text);
@@ -95,6 +129,10 @@ private slots:
         QCOMPARE(reader.readingsInContext(u"IMG_银行😀𠀀.jpg"_s),
                  (QStringList{{}, {}, {}, {}, u"yín"_s, u"háng"_s, {}, u"hē"_s, {}, {}, {}, {}}));
         QCOMPARE(reader.readingsInContext(u"\xD800行"_s), (QStringList{{}, u"xíng"_s}));
+        // A combining mark belongs to the character before it: it has no reading and ends no run.
+        QCOMPARE(reader.readingsInContext(u"银\u0301行"_s), (QStringList{u"yín"_s, {}, u"háng"_s}));
+        QCOMPARE(reader.readingsInContext(u"银行\u20DD"_s), (QStringList{u"yín"_s, u"háng"_s, {}}));
+        QCOMPARE(reader.readingsInContext(u"葛\U000E0100城"_s), (QStringList{u"gé"_s, {}, u"chéng"_s}));
         QCOMPARE(reader.readingsInContext(QString()), QStringList());
     }
 

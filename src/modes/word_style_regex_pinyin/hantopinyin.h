@@ -25,7 +25,9 @@ public:
 
     // The pinyin of HzStr: each character's reading in context (or its initial) followed by
     // Seperator, a character without a reading itself (kept only when OnlyPy is false), the
-    // trailing separator cut. Strip removes the tones of the syllables read, and only of those: text passed
+    // trailing separator cut. A combining mark (é stored as e and U+0301) belongs to the character
+    // before it: it follows that character's piece without a separator, kept only when OnlyPy is
+    // false. Strip removes the tones of the syllables read, and only of those: text passed
     // through (digits, Latin or accented letters) never changes. Empty for an empty text.
     QString GetPinYin(const QString& HzStr, ToneMarks tones = ToneMarks::Keep) const;
 

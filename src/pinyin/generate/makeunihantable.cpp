@@ -1,16 +1,24 @@
-// Build-time tool: reads the Unihan readings file (bzip2-compressed) and writes a C++ source with
-// the Mandarin readings of every character, so that the program never decompresses anything at
-// start-up. Usage: makeunihantable <Unihan_Readings.txt.bz2> <output.cpp>
+// Build-time tool: reads the Unihan readings and variants files (bzip2-compressed) and writes a
+// C++ source with the Mandarin readings of every character, so that the program never
+// decompresses anything at start-up.
+// Usage: makeunihantable <Unihan_Readings.txt.bz2> <Unihan_Variants.txt.bz2> <output.cpp>
 //
 // A character's readings are listed most useful first and without repeats: kMandarin, then
 // kHanyuPinlu by its frequency count (highest first), kTGHZ2013, kXHC1983 and kHanyuPinyin.
 // Its mainland readings, listed apart, are those of today's mainland references only: the first
-// kMandarin value (a second one is Taiwan's reading), kTGHZ2013 and kHanyuPinlu.
+// kMandarin value (a second one is Taiwan's reading), kHanyuPinlu and kTGHZ2013. kHanyuPinlu
+// counts texts of the 1980s: a toned reading of it is left out where the 2013 standard gives the
+// character, or a simplified form of it (kSimplifiedVariant: 從 as 从, 瞭 as 了), the same letters
+// with other tones only, the readings it has made one since (从容 cóngróng, not the counted
+// cōngróng; 混 hùn, 沉 chén).
 // The output holds the characters in ascending order, for each the start of its run of reading
 // numbers and of its run of mainland reading numbers, and the distinct syllables as UTF-16
 // literals.
 
 #include "pinyin/generate/literal.h"
+#include "pinyin/syllable.h"
+
+#include <QString>
 
 #include <bzlib.h>
 
@@ -92,12 +100,13 @@ std::vector<std::pair<std::string, long>> readingsOf(const std::string& value) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s Unihan_Readings.txt.bz2 output.cpp\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s Unihan_Readings.txt.bz2 Unihan_Variants.txt.bz2 output.cpp\n",
+                     argv[0]);
         return 2;
     }
-    std::string text;
-    if (!readAll(argv[0], argv[1], text)) return 1;
+    std::string text, variants;
+    if (!readAll(argv[0], argv[1], text) || !readAll(argv[0], argv[2], variants)) return 1;
 
     // code point -> per field, its readings with counts
     std::map<unsigned, std::vector<std::vector<std::pair<std::string, long>>>> chars;
@@ -113,6 +122,24 @@ int main(int argc, char** argv) {
         fields[std::size_t(field)] = readingsOf(cols[2]);
     }
 
+    // code point -> its simplified forms other than itself
+    std::map<unsigned, std::vector<unsigned>> simplified;
+    for (const std::string& line : splitOn(variants, '\n')) {
+        const std::vector<std::string> cols = splitOn(line, '\t');
+        if (cols.size() < 3 || cols[1] != "kSimplifiedVariant" || cols[0].rfind("U+", 0) != 0) continue;
+        const unsigned cp = unsigned(std::strtoul(cols[0].c_str() + 2, nullptr, 16));
+        for (const std::string& value : splitOn(cols[2], ' ')) {
+            const unsigned form =
+                value.rfind("U+", 0) == 0 ? unsigned(std::strtoul(value.c_str() + 2, nullptr, 16)) : 0;
+            if (form != 0 && form != cp) simplified[cp].push_back(form);
+        }
+    }
+    // The kTGHZ2013 readings of a code point (field 2); none when the standard does not list it.
+    const auto standardReadings = [&chars](unsigned cp) {
+        const auto it = chars.find(cp);
+        return it == chars.end() ? std::vector<std::pair<std::string, long>>() : it->second[2];
+    };
+
     std::map<std::string, unsigned> syllableIndex;
     std::vector<std::string> syllables;
     std::vector<unsigned> codePoints, starts, ids, mainlandStarts, mainlandIds;
@@ -126,6 +153,24 @@ int main(int argc, char** argv) {
         const auto add = [](std::vector<std::string>& list, const std::string& r) {
             if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
         };
+        // What the 2013 standard gives the character and its simplified forms.
+        std::vector<std::pair<std::string, long>> standard = fields[2];
+        for (const unsigned form : simplified[cp]) {
+            const auto more = standardReadings(form);
+            standard.insert(standard.end(), more.begin(), more.end());
+        }
+        const auto superseded = [&standard](const std::string& reading) {
+            const QString text = QString::fromStdString(reading);
+            if (!pinyin::hasToneMark(text)) return false;
+            bool otherTone = false;
+            for (const auto& [given, count] : standard) {
+                const QString other = QString::fromStdString(given);
+                if (other == text) return false;
+                otherTone = otherTone ||
+                            (pinyin::hasToneMark(other) && pinyin::toneless(other) == pinyin::toneless(text));
+            }
+            return otherTone;
+        };
         for (int f = 0; f < FieldCount; ++f) {
             auto readings = fields[std::size_t(f)];
             if (f == 1)
@@ -133,7 +178,8 @@ int main(int argc, char** argv) {
                                  [](const auto& a, const auto& b) { return a.second > b.second; });
             for (std::size_t k = 0; k < readings.size(); ++k) {
                 add(ordered, readings[k].first);
-                if ((f == 0 && k == 0) || f == 1 || f == 2) add(mainland, readings[k].first);
+                const bool counted = f == 1 && !superseded(readings[k].first);
+                if ((f == 0 && k == 0) || counted || f == 2) add(mainland, readings[k].first);
             }
         }
         if (ordered.empty()) continue;
@@ -164,9 +210,9 @@ int main(int argc, char** argv) {
         literals.push_back(*literal);
     }
 
-    FILE* out = std::fopen(argv[2], "w");
+    FILE* out = std::fopen(argv[3], "w");
     if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[2], std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));
         return 1;
     }
     std::fprintf(out, "// Generated at build time from the Unihan readings file; do not edit.\n"
@@ -207,7 +253,7 @@ int main(int argc, char** argv) {
                  "} // namespace unihan\n");
     const bool written = !std::ferror(out);
     if (std::fclose(out) != 0 || !written) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[2], std::strerror(errno));
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));
         return 1;
     }
     std::printf("Unihan readings: %zu characters, %zu syllables\n", codePoints.size(), syllables.size());

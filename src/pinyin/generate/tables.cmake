@@ -1,25 +1,27 @@
 # Programs run at build time that make the pinyin engine's tables: the Unihan readings table from
-# the unicode-data package, and libpinyin's word list from the installed libpinyin data (found
-# through pkg-config) through libpinyin itself, so that nothing is unpacked or opened at start-up
-# and the program does not link libpinyin. Sets unihan_table and pinyin_words to the generated
-# sources.
+# the unicode-data package's readings and variants files, and libpinyin's word list from the
+# installed libpinyin data (found through pkg-config) through libpinyin itself, so that nothing is
+# unpacked or opened at start-up and the program does not link libpinyin. Sets unihan_table and
+# pinyin_words to the generated sources.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBPINYIN REQUIRED IMPORTED_TARGET GLOBAL libpinyin)
 pkg_get_variable(LIBPINYIN_PKGDATADIR libpinyin pkgdatadir)
 find_package(BZip2 REQUIRED)
 find_file(QUILLORA_UNIHAN_READINGS Unihan_Readings.txt.bz2 PATHS /usr/share/unicode NO_DEFAULT_PATH REQUIRED)
+find_file(QUILLORA_UNIHAN_VARIANTS Unihan_Variants.txt.bz2 PATHS /usr/share/unicode NO_DEFAULT_PATH REQUIRED)
 
 add_executable(quillora_makeunihantable
   ${CMAKE_CURRENT_LIST_DIR}/makeunihantable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/literal.h
   ${CMAKE_CURRENT_LIST_DIR}/literal.cpp
+  ${PROJECT_SOURCE_DIR}/src/pinyin/syllable.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/textcodec.cpp)
 target_include_directories(quillora_makeunihantable PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(quillora_makeunihantable PRIVATE Qt6::Core BZip2::BZip2)
 set(unihan_table ${CMAKE_CURRENT_BINARY_DIR}/unihantable.cpp)
 add_custom_command(OUTPUT ${unihan_table}
-  COMMAND quillora_makeunihantable ${QUILLORA_UNIHAN_READINGS} ${unihan_table}
-  DEPENDS quillora_makeunihantable ${QUILLORA_UNIHAN_READINGS}
+  COMMAND quillora_makeunihantable ${QUILLORA_UNIHAN_READINGS} ${QUILLORA_UNIHAN_VARIANTS} ${unihan_table}
+  DEPENDS quillora_makeunihantable ${QUILLORA_UNIHAN_READINGS} ${QUILLORA_UNIHAN_VARIANTS}
   COMMENT "Generating the Unihan readings table" VERBATIM)
 add_custom_target(quillora_unihantable DEPENDS ${unihan_table})
 add_dependencies(quillora_core quillora_unihantable)
