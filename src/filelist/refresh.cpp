@@ -3,6 +3,8 @@
 
 #include "filelist/filelistpart.h"
 
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -61,7 +63,14 @@ void FileListPart::CmdRefresh_Click() {
     CmdRefresh->setEnabled(false);
 
     if (tab == 7) {
-        // The Word wildcard tab keeps its list; only the controls are armed again.
+        // The Word wildcard tab keeps its list, which from now on stands for the files as renamed
+        // (as when the run's closing question is answered Yes): left naming the files as they were
+        // before the run, the next preview and run would fail on every row. The renamed state is
+        // over, so nothing is left to undo.
+        wordStyleRegexPinyin().TakeOverWildcardNames();
+        CmdUndo->setEnabled(false);
+        setTicked(UndoAll, false);
+        UndoAll->setEnabled(false);
         SSTab1->setEnabled(true);
         for (QWidget* w : std::initializer_list<QWidget*>{CmdReadFiles, CmdAddNewFiles,
                                                           CmdRomoveSelectedFiles, CmdFileExt, CmdBrowse})

@@ -565,9 +565,9 @@ Situation afterNext(const Run& run, Next next, int tab) {
         return listed;
     case Next::Refresh:
         if (!renamed) return s;
-        // The wildcard tab's refresh re-arms the list buttons only: the rows, the expressions with
-        // their preview and the undo button stay as the run left them.
-        listed.expressions = listed.undoLeftOn = s.tab == 7;
+        // The wildcard tab's refresh keeps its rows (taken over as renamed) and its expressions
+        // with their preview; nothing is left to undo.
+        listed.expressions = s.tab == 7;
         return listed;
     }
     return s;
@@ -622,6 +622,7 @@ private slots:
     void runThenNext_data();
     void runThenNext();
     void pinyinRunThenAnotherFolder();
+    void wildcardRunRefreshedThenAgain();
 
 private:
     QTemporaryDir m_sandbox;
@@ -766,6 +767,43 @@ void TestRunSequences::pinyinRunThenAnotherFolder() {
     w.CmdRename2->click();
     QCOMPARE(filesIn(q.b.path()), QStringList{u"yinhang.jpg=3"_s});
     QCOMPARE(filesIn(q.a.path()), (QStringList{u"wen.jpg=2"_s, u"zhong.jpg=1"_s}));
+}
+
+// A wildcard run kept undoable, the refresh, then another preview and run on the same list: the
+// refresh keeps the rows, which now name the files as renamed, so the second run renames them again
+// and undo is no longer offered.
+void TestRunSequences::wildcardRunRefreshedThenAgain() {
+    Sequence q;
+    FRename& w = *q.w;
+    QVERIFY(makeRunFiles(q.a.path(), {u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"丙.txt=text"_s}));
+    q.answers = {{u"注意：预览文件名时要花费时间"_s, int(vb::Yes)},
+                 {u"试预览完毕"_s, int(vb::Yes)},
+                 {u"更名完毕！"_s, int(vb::No)},
+                 {u"需要保存更名后的新旧文件名对照吗？"_s, int(vb::No)}};
+    w.LDir->setCaption(q.a.path());
+    w.SSTab1->setCurrentIndex(7);
+    w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    readFolder(q);
+    w.TReplace2->setText(u"_[0-9]"_s);
+    w.TReplaceNew2->setText(u"x"_s);
+    w.CmdTPFPre->click();
+    w.CmdRename2->click();
+    QCOMPARE(filesIn(q.a.path()), (QStringList{u"丙.txt=text"_s, u"乙bx.jpg=2"_s, u"甲ax.jpg=1"_s}));
+    QVERIFY(w.CmdUndo->isEnabled());
+
+    w.CmdRefresh->click();
+    QVERIFY(!w.CmdUndo->isEnabled());
+    QVERIFY(!w.UndoAll->isEnabled());
+    QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColOrgName), u"乙bx"_s);
+    QCOMPARE(w.MSFlexGrid1->textMatrix(2, ColOrgName), u"甲ax"_s);
+
+    w.TReplace2->setText(u"[x]"_s);
+    w.TReplaceNew2->setText(u"y"_s);
+    w.CmdTPFPre->click();
+    w.CmdRename2->click();
+    QCOMPARE(filesIn(q.a.path()), (QStringList{u"丙.txt=text"_s, u"乙by.jpg=2"_s, u"甲ay.jpg=1"_s}));
+    QVERIFY(w.MSFlexGrid1->textMatrix(1, ColInfo).isEmpty());
+    QVERIFY(w.MSFlexGrid1->textMatrix(2, ColInfo).isEmpty());
 }
 
 QTEST_MAIN(TestRunSequences)

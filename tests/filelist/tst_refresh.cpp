@@ -154,7 +154,8 @@ void TestRefresh::newExtensionBecomesTheFilter() {
     QCOMPARE(s.msgPrompts().last(), u"刷新完毕！"_s);
 }
 
-// On the Word wildcard tab the refresh re-arms the list commands and reads nothing.
+// On the Word wildcard tab the refresh re-arms the list commands and reads nothing: the rows it
+// keeps name the files as renamed, and nothing is left to undo.
 void TestRefresh::wordWildcardTabKeepsTheList() {
     QTemporaryDir dir;
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
@@ -166,13 +167,20 @@ void TestRefresh::wordWildcardTabKeepsTheList() {
          std::initializer_list<QWidget*>{w->CmdReadFiles, w->CmdAddNewFiles, w->CmdRomoveSelectedFiles,
                                          w->CmdFileExt, w->CmdBrowse, w->CmdReName})
         b->setEnabled(false);
-    const QStringList rows = fileRows(*w);
+    QStringList rows = fileRows(*w);
+    for (QString& row : rows) {
+        QStringList cells = row.split(u'|');
+        cells[ColOrgName] = cells[ColCurName];
+        row = cells.join(u'|');
+    }
     s.clearRecords();
 
     w->fileList().CmdRefresh_Click();
 
     QVERIFY(s.msgCalls.isEmpty());
     QCOMPARE(fileRows(*w), rows);
+    QVERIFY(!w->CmdUndo->isEnabled());
+    QVERIFY(!w->UndoAll->isEnabled());
     for (QWidget* b :
          std::initializer_list<QWidget*>{w->CmdReadFiles, w->CmdAddNewFiles, w->CmdRomoveSelectedFiles,
                                          w->CmdFileExt, w->CmdBrowse, w->CmdReName, w->SSTab1})

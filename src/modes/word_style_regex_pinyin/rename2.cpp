@@ -212,12 +212,7 @@ void WordStyleRegexPinyinPart::WildcardRunClosing() {
         const int answer =
             services().msgBox(text, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) {
-            // The list now stands for the files as renamed.
-            const bool allRenamed = SuccessCount == ProcCount;
-            for (int i = 1; i <= ProcCount; ++i) {
-                MSFlexGrid1->setTextMatrix(i, ColOrgName, MSFlexGrid1->textMatrix(i, ColCurName));
-                if (!allRenamed) MSFlexGrid1->setTextMatrix(i, ColInfo, QString());
-            }
+            TakeOverWildcardNames();
             reset = true;
         } else {
             TMod->setEnabled(true);
@@ -241,6 +236,14 @@ void WordStyleRegexPinyinPart::WildcardRunClosing() {
         CmdAddNewFiles->setEnabled(true);
         CmdRefresh->setEnabled(false);
         CmdSnap->setEnabled(false);
+    }
+}
+
+void WordStyleRegexPinyinPart::TakeOverWildcardNames() {
+    const bool allRenamed = SuccessCount == ProcCount;
+    for (int i = 1; i <= ProcCount; ++i) {
+        MSFlexGrid1->setTextMatrix(i, ColOrgName, MSFlexGrid1->textMatrix(i, ColCurName));
+        if (!allRenamed) MSFlexGrid1->setTextMatrix(i, ColInfo, QString());
     }
 }
 

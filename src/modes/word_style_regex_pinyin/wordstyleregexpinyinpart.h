@@ -96,6 +96,11 @@ public:
     void CmdHtoPYPre_Click();
     void CmdHtoPYDo_Click();
 
+    // After a wildcard run the list stands for the files as renamed: each row's original name
+    // becomes the name it now has, and the reasons of failed rows are cleared when some failed
+    // (rename2.cpp). Taken when the run closes with the list taken over, and by the refresh.
+    void TakeOverWildcardNames();
+
 private:
     friend class TestTabSetup;
 
