@@ -5,9 +5,7 @@
 // - Every widget's objectName is its control name; an element of a control array is "Name_i"
 //   (ChPlaceTop_0). A control array is a std::array named after the array, sized highest index + 1;
 //   indices the window does not use stay nullptr (ChFold[5], Label2[0], Label24[0..4], Label6[0]).
-// - Tag: every control's Tag lives in the QObject dynamic property "Tag" and is always a QString.
-//   Read and write it with controlTag()/setControlTag() (a control whose Tag was never written
-//   reads ""). Writing a Tag runs nothing. The window's own Tag is the same property on the form.
+// - Tag: every control's Tag is read and written with controlTag()/setControlTag() (platform/kit.h).
 // - Labels are CaptionLabel, text boxes TextBox, spinners UpDown, status bars PanelBar, the grid
 //   FileGrid. Key filters, beepers and every handler are connected by the window, not here.
 // - Option buttons are grouped as their containers group them, each group an exclusive
@@ -27,7 +25,6 @@
 #include "platform/kit.h"
 
 #include <QString>
-#include <QVariant>
 #include <array>
 
 class QButtonGroup;
@@ -41,13 +38,6 @@ class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
-
-inline QString controlTag(const QObject* control) {
-    return control->property("Tag").toString();
-}
-inline void setControlTag(QObject* control, const QString& tag) {
-    control->setProperty("Tag", tag);
-}
 
 // The check box is ticked.
 bool ticked(const QCheckBox* box);
