@@ -182,8 +182,7 @@ void FRenameUi::buildTopArea(QWidget* form, QVBoxLayout* main) {
 
 // Controls beside the tab strip, usable while it is disabled.
 void FRenameUi::buildSideColumn(QWidget* form, QHBoxLayout* middle) {
-    ChPlaceTop[0] = newCheck(form, arrayName("ChPlaceTop", 0), u"窗体置顶"_s);
-    ChPlaceTop[1] = newCheck(form, arrayName("ChPlaceTop", 1), u"包含子文件夹"_s);
+    buildWindowOptions(form);
     auto* side = new QGridLayout;
     side->setVerticalSpacing(4);
     CmdReName = newButton(form, u"CmdReName"_s, u"更名(&R)"_s);
@@ -257,13 +256,7 @@ void FRenameUi::buildAddTab() {
     ChFileNameDat =
         newCheck(page, u"ChFileNameDat"_s,
                  u"单击“后台自动...”按钮后提取指定文件夹下指定类型的所有文件的文件名并保存入txt文档中"_s);
-    ChFold[0] = newCheck(page, arrayName("ChFold", 0), u"改文件夹"_s);
-    ChPlaceTop[3] = newCheck(page, arrayName("ChPlaceTop", 3), u"将文件夹名附加到文件名前"_s);
-    ChFold[6] = newCheck(page, arrayName("ChFold", 6), u"在文件尾添加MD5校验码"_s);
-    setControlTag(ChFold[6], u"MD5"_s);
-    ChFold[6]->setToolTip(u"注意：会在MD5码与Sha1码之间切换。内含是否保留原文件名的选择功能。"_s);
-    ChDelOri = newCheck(page, u"ChDelOri"_s, u"保留原文件名"_s);
-    ChDelOri->setEnabled(false);
+    buildAddTabOptions(page);
 
     // Label14 names both boxes: its second part stands over the start box.
     auto* r1 = row(v);
@@ -336,12 +329,7 @@ void FRenameUi::buildDeleteTab() {
                       {u"除汉字外"_s, u"除数字外"_s, u"除字母外"_s, u"除数字字母外"_s, u"仅删汉字"_s,
                        u"仅删数字"_s, u"仅删字母"_s, u"仅删数字字母"_s});
     CombDel->setEnabled(false);
-    ChDelAllFiles = newCheck(page, u"ChDelAllFiles"_s, u"删除jpg类型文件"_s);
-    ChDelFold = newCheck(page, u"ChDelFold"_s, u"删除指定文件夹下大小  <="_s);
-    TSize = newTextBox(page, u"TSize"_s, u"1"_s);
-    fitDigits(TSize, 6);
-    Label24[5] = newLabel(page, arrayName("Label24", 5), u"M的文件夹。"_s);
-    ChFold[1] = newCheck(page, arrayName("ChFold", 1), u"改文件夹"_s);
+    buildDeleteTabOptions(page);
 
     auto* r1 = row(v);
     r1->addWidget(Label17);
@@ -403,7 +391,7 @@ void FRenameUi::buildReplaceTab() {
     UpDownTReplace2 = newUpDown(page, u"UpDownTReplace2"_s, 0, 255, 1, 0);
     ChckTReplaceAll = newCheck(page, u"ChckTReplaceAll"_s, u"全部替换"_s);
     ChULCase[1] = newCheck(page, arrayName("ChULCase", 1), u"区分字母大小写"_s);
-    ChFold[2] = newCheck(page, arrayName("ChFold", 2), u"改文件夹"_s);
+    buildReplaceTabOptions(page);
 
     auto* g = new QGridLayout;
     v->addLayout(g);
@@ -435,8 +423,7 @@ void FRenameUi::buildMediaTab() {
     ChchMP3 = newCheck(page, u"ChchMP3"_s, u"歌手—歌名 样式"_s);
     ChchMP3->setToolTip(u"对MP3类等音频文件自动以“歌手—歌名”样式更名。"_s);
     ChchMP3Default = newCheck(page, u"ChchMP3Default"_s, u"歌名—歌手 样式"_s, true);
-    ChNumPhoto = newCheck(page, u"ChNumPhoto"_s, u"数码照片/视频用拍摄日期智能更名"_s);
-    ChOutTime = newCheck(page, u"ChOutTime"_s, u"导出音视频文件播放时长"_s);
+    buildMediaTabOptions(page);
     ChFileInfo = newCheck(page, u"ChFileInfo"_s, u"查看/导出文件信息"_s);
     ChFileInfo->setVisible(false);
     g->addWidget(ChchMP3, 0, 0);
@@ -488,7 +475,7 @@ void FRenameUi::buildSwapTab(QWidget* form) {
         s->setEnabled(false);
     for (TextBox* b : {TEx1StartNo, TEx1EndNo, TEx2StartNo, TEx2EndNo})
         fitDigits(b, 3);
-    ChFold[3] = newCheck(page, arrayName("ChFold", 3), u"改文件夹"_s);
+    buildSwapTabOptions(page);
 
     g->addWidget(OptExchangeToken, 0, 0);
     auto* r1 = new QHBoxLayout;
@@ -559,8 +546,7 @@ void FRenameUi::buildNumberTab() {
     TxtNo = newTextBox(page, u"TxtNo"_s, u"100"_s, 5);
     fitDigits(TxtNo, 5);
     CmdSort[0] = newButton(page, arrayName("CmdSort", 0), u"自然递增排序.."_s);
-    ChFold[4] = newCheck(page, arrayName("ChFold", 4), u"改文件夹"_s);
-    ChFold[4]->setVisible(false);
+    buildNumberTabOptions(page);
     auto* advice = new CaptionLabel(
         u"如需列表自然递增排序，请用添加按钮而不自动读取一次性加载文件后配合上/下移功能仍未满足排序要求方再使用“自然递增排序”功能。"_s,
         page);
@@ -610,14 +596,7 @@ void FRenameUi::buildExtensionTab() {
     TNewExt = newTextBox(page, u"TNewExt"_s, u"*.mp3"_s, 12);
     TNewExt->setToolTip(u"须符合扩展名的规则，禁止出现的字符，如|/\\:?<>\"\"，否则出错！"_s);
     fitDigits(TNewExt, 12);
-    ChPlaceTop[2] = newCheck(page, arrayName("ChPlaceTop", 2), u"修改无扩展名的文件"_s);
-    ChPlaceTop[4] =
-        newCheck(page, arrayName("ChPlaceTop", 4),
-                 u"搜索指定主目录下指定类型的所有文件并复制到指定文件夹下，且对同名文件智能更名"_s);
-    Label2[2] = newLabel(page, arrayName("Label2", 2), u"输出文件夹："_s);
-    Label2[2]->setVisible(false);
-    shrinkable(Label2[2]);
-    keepRoom(Label2[2]);
+    buildExtensionTabOptions(page);
 
     auto* r1 = row(v);
     r1->addWidget(Label2[1]);
@@ -872,8 +851,7 @@ void FRenameUi::buildSourceTab(QWidget* form) {
     ChFtoJ2 = newCheck(page, u"ChFtoJ2"_s, u"繁→简"_s);
     ChNew = newCheck(page, u"ChNew"_s, u"仅移动新文件名列"_s);
     CmdSort[1] = newButton(page, arrayName("CmdSort", 1), u"自然递增排序..."_s);
-    ChMult = newCheck(page, u"ChMult"_s, u"多国语言版"_s);
-    ChMult->setToolTip(u"处理世界各国的语言，解决乱码不识别的问题。"_s);
+    buildSourceTabOptions(page);
 
     v->addWidget(Label50);
     v->addWidget(LFSource);

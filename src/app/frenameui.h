@@ -23,6 +23,7 @@
 //   directory listing and the file dialogs are services of the platform layer.
 
 #include "platform/kit.h"
+#include "tools/toolscontrols.h"
 
 #include <QString>
 #include <array>
@@ -47,7 +48,7 @@ void setTicked(QCheckBox* box, bool on);
 // disabled parent (the window or the tab strip).
 bool enabledFlag(const QWidget* w);
 
-struct FRenameUi {
+struct FRenameUi : ToolsControls {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
 
@@ -84,7 +85,6 @@ struct FRenameUi {
     UpDown* UpDownTAdd = nullptr;
     QCheckBox* ChchAddEnd = nullptr;
     QCheckBox* ChFileNameDat = nullptr;
-    QCheckBox* ChDelOri = nullptr;
 
     // Tab 1 "删除".
     CaptionLabel* Label17 = nullptr;
@@ -98,9 +98,6 @@ struct FRenameUi {
     QCheckBox* ChchTDeleteAll = nullptr;
     QCheckBox* ChSpe = nullptr;
     QComboBox* CombDel = nullptr;
-    QCheckBox* ChDelAllFiles = nullptr;
-    QCheckBox* ChDelFold = nullptr;
-    TextBox* TSize = nullptr;
 
     // Tab 2 "替换".
     CaptionLabel* Label19 = nullptr;
@@ -118,8 +115,6 @@ struct FRenameUi {
     // Tab 3 "音视频".
     QCheckBox* ChchMP3 = nullptr;
     QCheckBox* ChchMP3Default = nullptr;
-    QCheckBox* ChNumPhoto = nullptr;
-    QCheckBox* ChOutTime = nullptr;
     QCheckBox* ChFileInfo = nullptr;
 
     // Tab 4 "对调".
@@ -213,7 +208,6 @@ struct FRenameUi {
     QPushButton* CmdRecover = nullptr;
     QCheckBox* ChFtoJ2 = nullptr;
     QCheckBox* ChNew = nullptr;
-    QCheckBox* ChMult = nullptr;
 
     // Tab 10 "抽提".
     QGroupBox* FrmFileName = nullptr;
@@ -237,8 +231,6 @@ struct FRenameUi {
     QProgressBar* ProgressBar1 = nullptr;
 
     // Control arrays (unused indices nullptr).
-    std::array<QCheckBox*, 5> ChPlaceTop{};   // 0, 1 beside the tabs; 2, 4 tab 6; 3 tab 0
-    std::array<QCheckBox*, 7> ChFold{};       // 0 tab 0; 1 tab 1; 2 tab 2; 3 tab 4; 4 tab 5; 6 tab 0
     std::array<QCheckBox*, 2> ChULCase{};     // 0 tab 1; 1 tab 2
     std::array<QRadioButton*, 7> OptFStyle{}; // Frame8
     std::array<QCheckBox*, 5> ChBJ{};         // Frame8
@@ -249,9 +241,7 @@ struct FRenameUi {
     std::array<QPushButton*, 2> CmdSort{};    // 0 tab 5; 1 tab 9
     std::array<QRadioButton*, 4> OptName{};   // FrmFileName
     std::array<TextBox*, 2> TNameLineNo{};    // FrmFileName
-    std::array<CaptionLabel*, 3> Label2{};    // 1, 2 tab 6
     std::array<CaptionLabel*, 2> Label23{};   // tab 8
-    std::array<CaptionLabel*, 7> Label24{};   // 5 tab 1; 6 tab 5
     std::array<CaptionLabel*, 2> Label6{};    // 1 beside TMod
 
     // Exclusive groups of the option buttons, one per container that holds them.
