@@ -123,20 +123,10 @@ void FRenameUi::buildTopArea(QWidget* form, QVBoxLayout* main) {
     CmdReadFiles = newButton(form, u"CmdReadFiles"_s, u"后台自动读入该目录下该类型的所有文件(&T)"_s);
     CmdRefresh = newButton(form, u"CmdRefresh"_s, u"刷新列表(&K)"_s);
     CmdRefresh->setEnabled(false);
-    CmdRomoveSelectedFiles = newButton(form, u"CmdRomoveSelectedFiles"_s, u"移出选中的文件(&M)"_s);
-    CmdRomoveSelectedFiles->setEnabled(false);
-    CmdRomoveSelectedFiles->setToolTip(
-        u"与Delete等效；未更名前，对文件列表中当前行或选中的连续区域一次性删除。按住2秒后不动则自动依次删除当前行"_s);
-    CmdUp = newButton(form, u"CmdUp"_s, u"上移(&I)"_s);
-    CmdUp->setEnabled(false);
-    CmdUp->setToolTip(u"将当前行或选中区域整体上移，仅对新文件名_递增流水号方式有效。"_s);
-    CmdDown = newButton(form, u"CmdDown"_s, u"下移(&V)"_s);
-    CmdDown->setEnabled(false);
-    CmdDown->setToolTip(u"将当前行或选中区域整体下移，仅对新文件名_递增流水号方式有效。"_s);
+    buildRowCommands(form);
     CmdUndo = newButton(form, u"CmdUndo"_s, u"撤销(&W)"_s);
     CmdUndo->setEnabled(false);
-    CmdSnap = newButton(form, u"CmdSnap"_s, u"保存新旧文件名"_s);
-    CmdSnap->setEnabled(false);
+    buildSnapButton(form);
     for (QWidget* w :
          {static_cast<QWidget*>(CmdReadFiles), static_cast<QWidget*>(CmdRefresh),
           static_cast<QWidget*>(CmdRomoveSelectedFiles), static_cast<QWidget*>(CmdUp),
@@ -545,7 +535,7 @@ void FRenameUi::buildNumberTab() {
     ChTxt = newCheck(page, u"ChTxt"_s, u"批量文本，共"_s);
     TxtNo = newTextBox(page, u"TxtNo"_s, u"100"_s, 5);
     fitDigits(TxtNo, 5);
-    CmdSort[0] = newButton(page, arrayName("CmdSort", 0), u"自然递增排序.."_s);
+    buildNumberTabSort(page);
     buildNumberTabOptions(page);
     auto* advice = new CaptionLabel(
         u"如需列表自然递增排序，请用添加按钮而不自动读取一次性加载文件后配合上/下移功能仍未满足排序要求方再使用“自然递增排序”功能。"_s,
@@ -850,7 +840,7 @@ void FRenameUi::buildSourceTab(QWidget* form) {
         b->setEnabled(false);
     ChFtoJ2 = newCheck(page, u"ChFtoJ2"_s, u"繁→简"_s);
     ChNew = newCheck(page, u"ChNew"_s, u"仅移动新文件名列"_s);
-    CmdSort[1] = newButton(page, arrayName("CmdSort", 1), u"自然递增排序..."_s);
+    buildSourceTabSort(page);
     buildSourceTabOptions(page);
 
     v->addWidget(Label50);

@@ -22,6 +22,7 @@
 // - The hidden file list box File1 and the common dialog CommonDialog1 have no widget: the
 //   directory listing and the file dialogs are services of the platform layer.
 
+#include "listedit/listeditcontrols.h"
 #include "platform/kit.h"
 #include "tools/toolscontrols.h"
 
@@ -48,7 +49,7 @@ void setTicked(QCheckBox* box, bool on);
 // disabled parent (the window or the tab strip).
 bool enabledFlag(const QWidget* w);
 
-struct FRenameUi : ToolsControls {
+struct FRenameUi : ListEditControls, ToolsControls {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
 
@@ -63,11 +64,7 @@ struct FRenameUi : ToolsControls {
     QPushButton* CmdReadFiles = nullptr;
     QPushButton* CmdAddNewFiles = nullptr;
     QPushButton* CmdRefresh = nullptr;
-    QPushButton* CmdRomoveSelectedFiles = nullptr;
-    QPushButton* CmdUp = nullptr;
-    QPushButton* CmdDown = nullptr;
     QPushButton* CmdUndo = nullptr;
-    QPushButton* CmdSnap = nullptr;
     CaptionLabel* Label3 = nullptr;
     CaptionLabel* LFiles = nullptr;
     CaptionLabel* Label7 = nullptr;
@@ -238,7 +235,6 @@ struct FRenameUi : ToolsControls {
     std::array<QCheckBox*, 2> ChFirst{};      // Frame6
     std::array<QPushButton*, 11> CmdFind{};   // FrmFind
     std::array<QPushButton*, 3> CmdRepl{};    // FrmRep
-    std::array<QPushButton*, 2> CmdSort{};    // 0 tab 5; 1 tab 9
     std::array<QRadioButton*, 4> OptName{};   // FrmFileName
     std::array<TextBox*, 2> TNameLineNo{};    // FrmFileName
     std::array<CaptionLabel*, 2> Label23{};   // tab 8
