@@ -23,6 +23,7 @@
 //   directory listing and the file dialogs are services of the platform layer.
 
 #include "listedit/listeditcontrols.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
 #include "tools/toolscontrols.h"
 
@@ -49,7 +50,7 @@ void setTicked(QCheckBox* box, bool on);
 // disabled parent (the window or the tab strip).
 bool enabledFlag(const QWidget* w);
 
-struct FRenameUi : ListEditControls, ToolsControls {
+struct FRenameUi : WordStyleRegexPinyinControls, ListEditControls, ToolsControls {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
 
@@ -153,45 +154,6 @@ struct FRenameUi : ListEditControls, ToolsControls {
     // Tab 6 "扩展名".
     TextBox* TNewExt = nullptr;
 
-    // Tab 7 "Word通配符".
-    TextBox* TReplace2 = nullptr;
-    TextBox* TReplaceNew2 = nullptr;
-    QGroupBox* FrmFind = nullptr;
-    QGroupBox* FrmRep = nullptr;
-    QPushButton* CmdTPFPre = nullptr;
-    QPushButton* CmdTPFHelp = nullptr;
-    QCheckBox* ChFtoJ = nullptr;
-    QCheckBox* ChJtoF = nullptr;
-    QCheckBox* ChFJ = nullptr;
-
-    // Tab 8 "样式正则".
-    QGroupBox* Frame8 = nullptr;
-    QCheckBox* ChRen = nullptr;
-    QCheckBox* ChRex = nullptr;
-    QCheckBox* ChHanToPY = nullptr;
-    TextBox* TS = nullptr;
-    TextBox* TR = nullptr;
-    QPushButton* CmdRex = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QCheckBox* ChRexCase = nullptr;
-    QCheckBox* ChRexFJ = nullptr;
-    QPushButton* CmdHelpRex = nullptr;
-    QGroupBox* FrmHtoPy = nullptr;
-    QRadioButton* OptFilename = nullptr;
-    QRadioButton* OptDocument = nullptr;
-    QCheckBox* ChHtoPYTxt = nullptr;
-    QCheckBox* ChHtoPYDoc = nullptr;
-    QCheckBox* ChOverWr = nullptr;
-    QCheckBox* ChOnlyPy = nullptr;
-    QCheckBox* ChSeperator = nullptr;
-    QComboBox* CmbSeparator = nullptr;
-    QCheckBox* ChShowNotation = nullptr;
-    QCheckBox* ChShowInitialOnly = nullptr;
-    QCheckBox* ChShowOnlyOneChar = nullptr;
-    QPushButton* CmdHtoPYPre = nullptr;
-    QPushButton* CmdHtoPYDo = nullptr;
-    QPushButton* CmdFStyle = nullptr;
-
     // Tab 9 "源匹配".
     CaptionLabel* Label50 = nullptr;
     CaptionLabel* LFSource = nullptr;
@@ -221,29 +183,19 @@ struct FRenameUi : ListEditControls, ToolsControls {
 
     // Beside the tab strip, usable while it is disabled.
     QPushButton* CmdReName = nullptr;
-    QPushButton* CmdRename2 = nullptr;
     QCheckBox* ChSame = nullptr;
     QCheckBox* UndoAll = nullptr;
     TextBox* TMod = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
     // Control arrays (unused indices nullptr).
-    std::array<QCheckBox*, 2> ChULCase{};     // 0 tab 1; 1 tab 2
-    std::array<QRadioButton*, 7> OptFStyle{}; // Frame8
-    std::array<QCheckBox*, 5> ChBJ{};         // Frame8
-    std::array<QCheckBox*, 2> ChRnd{};        // Frame6
-    std::array<QCheckBox*, 2> ChFirst{};      // Frame6
-    std::array<QPushButton*, 11> CmdFind{};   // FrmFind
-    std::array<QPushButton*, 3> CmdRepl{};    // FrmRep
-    std::array<QRadioButton*, 4> OptName{};   // FrmFileName
-    std::array<TextBox*, 2> TNameLineNo{};    // FrmFileName
-    std::array<CaptionLabel*, 2> Label23{};   // tab 8
-    std::array<CaptionLabel*, 2> Label6{};    // 1 beside TMod
+    std::array<QCheckBox*, 2> ChULCase{};   // 0 tab 1; 1 tab 2
+    std::array<QRadioButton*, 4> OptName{}; // FrmFileName
+    std::array<TextBox*, 2> TNameLineNo{};  // FrmFileName
+    std::array<CaptionLabel*, 2> Label6{};  // 1 beside TMod
 
     // Exclusive groups of the option buttons, one per container that holds them.
     QButtonGroup* swapOptions = nullptr;
-    QButtonGroup* styleOptions = nullptr;
-    QButtonGroup* pinyinOptions = nullptr;
     QButtonGroup* sourceOptions = nullptr;
     QButtonGroup* extractOptions = nullptr;
 
@@ -260,8 +212,6 @@ private:
     void buildSwapTab(QWidget* form);
     void buildNumberTab();
     void buildExtensionTab();
-    void buildWildcardTab();
-    void buildStyleTab(QWidget* form);
     void buildSourceTab(QWidget* form);
     void buildExtractTab(QWidget* form);
     void buildHintLine(QWidget* form, QVBoxLayout* main);
