@@ -16,12 +16,10 @@
 // - The three drop-down lists (CombAdd, CombDel, CmbSeparator) start with no item selected, so
 //   the first selection made in code runs their handlers; the editable filter box never adds
 //   typed text to its list and does not complete as you type.
-// - Controls that must stay usable while the tab strip is disabled (the rename buttons, ChSame,
-//   UndoAll, TMod with Label6(1), ProgressBar1, ChPlaceTop(0) and (1)) sit beside the tab strip,
-//   not on its pages. CmdReName and CmdRename2 share one spot; only one of them is shown.
 // - The hidden file list box File1 and the common dialog CommonDialog1 have no widget: the
 //   directory listing and the file dialogs are services of the platform layer.
 
+#include "engine/enginecontrols.h"
 #include "listedit/listeditcontrols.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
@@ -50,7 +48,7 @@ void setTicked(QCheckBox* box, bool on);
 // disabled parent (the window or the tab strip).
 bool enabledFlag(const QWidget* w);
 
-struct FRenameUi : WordStyleRegexPinyinControls, ListEditControls, ToolsControls {
+struct FRenameUi : EngineControls, WordStyleRegexPinyinControls, ListEditControls, ToolsControls {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
 
@@ -65,7 +63,6 @@ struct FRenameUi : WordStyleRegexPinyinControls, ListEditControls, ToolsControls
     QPushButton* CmdReadFiles = nullptr;
     QPushButton* CmdAddNewFiles = nullptr;
     QPushButton* CmdRefresh = nullptr;
-    QPushButton* CmdUndo = nullptr;
     CaptionLabel* Label3 = nullptr;
     CaptionLabel* LFiles = nullptr;
     CaptionLabel* Label7 = nullptr;
@@ -181,18 +178,10 @@ struct FRenameUi : WordStyleRegexPinyinControls, ListEditControls, ToolsControls
     FileGrid* MSFlexGrid1 = nullptr;
     PanelBar* StatusBar1 = nullptr;
 
-    // Beside the tab strip, usable while it is disabled.
-    QPushButton* CmdReName = nullptr;
-    QCheckBox* ChSame = nullptr;
-    QCheckBox* UndoAll = nullptr;
-    TextBox* TMod = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-
     // Control arrays (unused indices nullptr).
     std::array<QCheckBox*, 2> ChULCase{};   // 0 tab 1; 1 tab 2
     std::array<QRadioButton*, 4> OptName{}; // FrmFileName
     std::array<TextBox*, 2> TNameLineNo{};  // FrmFileName
-    std::array<CaptionLabel*, 2> Label6{};  // 1 beside TMod
 
     // Exclusive groups of the option buttons, one per container that holds them.
     QButtonGroup* swapOptions = nullptr;
@@ -204,7 +193,6 @@ private:
     // creates its controls in their tab order. main is the form's column, middle the row that holds
     // the tab strip; the tab builders add their page to SSTab1.
     void buildTopArea(QWidget* form, QVBoxLayout* main);
-    void buildSideColumn(QWidget* form, QHBoxLayout* middle);
     void buildAddTab();
     void buildDeleteTab();
     void buildReplaceTab();
