@@ -20,6 +20,7 @@
 //   directory listing and the file dialogs are services of the platform layer.
 
 #include "engine/enginecontrols.h"
+#include "filelist/filelistcontrols.h"
 #include "listedit/listeditcontrols.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
@@ -48,27 +49,13 @@ void setTicked(QCheckBox* box, bool on);
 // disabled parent (the window or the tab strip).
 bool enabledFlag(const QWidget* w);
 
-struct FRenameUi : EngineControls, WordStyleRegexPinyinControls, ListEditControls, ToolsControls {
+struct FRenameUi : FileListControls,
+                   EngineControls,
+                   WordStyleRegexPinyinControls,
+                   ListEditControls,
+                   ToolsControls {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
-
-    // Area above the tab strip: folder, filter, list commands, count line.
-    CaptionLabel* LDir = nullptr;
-    QPushButton* CmdBrowse = nullptr;
-    CaptionLabel* Label4 = nullptr;
-    CaptionLabel* Label13 = nullptr;
-    QComboBox* CmbFileFilter = nullptr;
-    QPushButton* CmdDefault = nullptr;
-    QPushButton* CmdFileExt = nullptr;
-    QPushButton* CmdReadFiles = nullptr;
-    QPushButton* CmdAddNewFiles = nullptr;
-    QPushButton* CmdRefresh = nullptr;
-    CaptionLabel* Label3 = nullptr;
-    CaptionLabel* LFiles = nullptr;
-    CaptionLabel* Label7 = nullptr;
-    CaptionLabel* Label8 = nullptr;
-    CaptionLabel* LFilesR = nullptr;
-    CaptionLabel* Label10 = nullptr;
 
     QTabWidget* SSTab1 = nullptr;
 
@@ -79,7 +66,6 @@ struct FRenameUi : EngineControls, WordStyleRegexPinyinControls, ListEditControl
     TextBox* TAddStartNo = nullptr;
     UpDown* UpDownTAdd = nullptr;
     QCheckBox* ChchAddEnd = nullptr;
-    QCheckBox* ChFileNameDat = nullptr;
 
     // Tab 1 "删除".
     CaptionLabel* Label17 = nullptr;
@@ -192,7 +178,6 @@ private:
     // One builder per area of the window, called by setupUi from the top of the window down; each
     // creates its controls in their tab order. main is the form's column, middle the row that holds
     // the tab strip; the tab builders add their page to SSTab1.
-    void buildTopArea(QWidget* form, QVBoxLayout* main);
     void buildAddTab();
     void buildDeleteTab();
     void buildReplaceTab();
