@@ -22,6 +22,7 @@
 #include "engine/enginecontrols.h"
 #include "filelist/filelistcontrols.h"
 #include "listedit/listeditcontrols.h"
+#include "modes/add_delete_replace/adddeletereplacecontrols.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
 #include "tools/toolscontrols.h"
@@ -50,6 +51,7 @@ void setTicked(QCheckBox* box, bool on);
 bool enabledFlag(const QWidget* w);
 
 struct FRenameUi : FileListControls,
+                   AddDeleteReplaceControls,
                    EngineControls,
                    WordStyleRegexPinyinControls,
                    ListEditControls,
@@ -58,40 +60,6 @@ struct FRenameUi : FileListControls,
     void setupUi(QWidget* form);
 
     QTabWidget* SSTab1 = nullptr;
-
-    // Tab 0 "添加".
-    CaptionLabel* Label14 = nullptr;
-    QComboBox* CombAdd = nullptr;
-    TextBox* TAdd = nullptr;
-    TextBox* TAddStartNo = nullptr;
-    UpDown* UpDownTAdd = nullptr;
-    QCheckBox* ChchAddEnd = nullptr;
-
-    // Tab 1 "删除".
-    CaptionLabel* Label17 = nullptr;
-    TextBox* TDelete = nullptr;
-    CaptionLabel* Label16 = nullptr;
-    TextBox* TDeleteStartNo = nullptr;
-    UpDown* UpDownTDelete = nullptr;
-    CaptionLabel* Label20 = nullptr;
-    TextBox* TDeleteEndNo = nullptr;
-    UpDown* UpDownTDelete2 = nullptr;
-    QCheckBox* ChchTDeleteAll = nullptr;
-    QCheckBox* ChSpe = nullptr;
-    QComboBox* CombDel = nullptr;
-
-    // Tab 2 "替换".
-    CaptionLabel* Label19 = nullptr;
-    TextBox* TReplace = nullptr;
-    CaptionLabel* Label22 = nullptr;
-    TextBox* TReplaceNew = nullptr;
-    CaptionLabel* Label18 = nullptr;
-    TextBox* TReplaceStartNo = nullptr;
-    UpDown* UpDownTReplace = nullptr;
-    CaptionLabel* Label21 = nullptr;
-    TextBox* TReplaceEndNo = nullptr;
-    UpDown* UpDownTReplace2 = nullptr;
-    QCheckBox* ChckTReplaceAll = nullptr;
 
     // Tab 3 "音视频".
     QCheckBox* ChchMP3 = nullptr;
@@ -165,7 +133,6 @@ struct FRenameUi : FileListControls,
     PanelBar* StatusBar1 = nullptr;
 
     // Control arrays (unused indices nullptr).
-    std::array<QCheckBox*, 2> ChULCase{};   // 0 tab 1; 1 tab 2
     std::array<QRadioButton*, 4> OptName{}; // FrmFileName
     std::array<TextBox*, 2> TNameLineNo{};  // FrmFileName
 
@@ -178,9 +145,6 @@ private:
     // One builder per area of the window, called by setupUi from the top of the window down; each
     // creates its controls in their tab order. main is the form's column, middle the row that holds
     // the tab strip; the tab builders add their page to SSTab1.
-    void buildAddTab();
-    void buildDeleteTab();
-    void buildReplaceTab();
     void buildMediaTab();
     void buildSwapTab(QWidget* form);
     void buildNumberTab();
