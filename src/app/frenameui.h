@@ -23,6 +23,7 @@
 #include "filelist/filelistcontrols.h"
 #include "listedit/listeditcontrols.h"
 #include "modes/add_delete_replace/adddeletereplacecontrols.h"
+#include "modes/swap_ext_audio/swapextaudiocontrols.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
 #include "tools/toolscontrols.h"
@@ -51,8 +52,9 @@ void setTicked(QCheckBox* box, bool on);
 bool enabledFlag(const QWidget* w);
 
 struct FRenameUi : FileListControls,
-                   AddDeleteReplaceControls,
                    EngineControls,
+                   AddDeleteReplaceControls,
+                   SwapExtAudioControls,
                    WordStyleRegexPinyinControls,
                    ListEditControls,
                    ToolsControls {
@@ -60,28 +62,6 @@ struct FRenameUi : FileListControls,
     void setupUi(QWidget* form);
 
     QTabWidget* SSTab1 = nullptr;
-
-    // Tab 3 "音视频".
-    QCheckBox* ChchMP3 = nullptr;
-    QCheckBox* ChchMP3Default = nullptr;
-    QCheckBox* ChFileInfo = nullptr;
-
-    // Tab 4 "对调".
-    QRadioButton* OptExchangeToken = nullptr;
-    TextBox* TExToken = nullptr;
-    QCheckBox* ChckTokenReserved = nullptr;
-    CaptionLabel* Label11 = nullptr;
-    CaptionLabel* LExStartNo = nullptr;
-    UpDown* UpDownLExSN = nullptr;
-    QRadioButton* OptExchangePlace = nullptr;
-    TextBox* TEx1StartNo = nullptr;
-    UpDown* UpDownBeginEx = nullptr;
-    TextBox* TEx1EndNo = nullptr;
-    UpDown* UpDownEndEx = nullptr;
-    TextBox* TEx2StartNo = nullptr;
-    UpDown* UpDownExBegin = nullptr;
-    TextBox* TEx2EndNo = nullptr;
-    UpDown* UpDownExEnd = nullptr;
 
     // Tab 5 "数字".
     QCheckBox* ChckNewFileName = nullptr;
@@ -101,9 +81,6 @@ struct FRenameUi : FileListControls,
     QCheckBox* ChReset = nullptr;
     QCheckBox* ChTxt = nullptr;
     TextBox* TxtNo = nullptr;
-
-    // Tab 6 "扩展名".
-    TextBox* TNewExt = nullptr;
 
     // Tab 9 "源匹配".
     CaptionLabel* Label50 = nullptr;
@@ -137,7 +114,6 @@ struct FRenameUi : FileListControls,
     std::array<TextBox*, 2> TNameLineNo{};  // FrmFileName
 
     // Exclusive groups of the option buttons, one per container that holds them.
-    QButtonGroup* swapOptions = nullptr;
     QButtonGroup* sourceOptions = nullptr;
     QButtonGroup* extractOptions = nullptr;
 
@@ -145,10 +121,7 @@ private:
     // One builder per area of the window, called by setupUi from the top of the window down; each
     // creates its controls in their tab order. main is the form's column, middle the row that holds
     // the tab strip; the tab builders add their page to SSTab1.
-    void buildMediaTab();
-    void buildSwapTab(QWidget* form);
     void buildNumberTab();
-    void buildExtensionTab();
     void buildSourceTab(QWidget* form);
     void buildExtractTab(QWidget* form);
     void buildHintLine(QWidget* form, QVBoxLayout* main);
