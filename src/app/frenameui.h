@@ -23,6 +23,7 @@
 #include "filelist/filelistcontrols.h"
 #include "listedit/listeditcontrols.h"
 #include "modes/add_delete_replace/adddeletereplacecontrols.h"
+#include "modes/number_series/numberseriescontrols.h"
 #include "modes/swap_ext_audio/swapextaudiocontrols.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
@@ -55,6 +56,7 @@ struct FRenameUi : FileListControls,
                    EngineControls,
                    AddDeleteReplaceControls,
                    SwapExtAudioControls,
+                   NumberSeriesControls,
                    WordStyleRegexPinyinControls,
                    ListEditControls,
                    ToolsControls {
@@ -62,25 +64,6 @@ struct FRenameUi : FileListControls,
     void setupUi(QWidget* form);
 
     QTabWidget* SSTab1 = nullptr;
-
-    // Tab 5 "数字".
-    QCheckBox* ChckNewFileName = nullptr;
-    CaptionLabel* Label32 = nullptr;
-    TextBox* TNewFile = nullptr;
-    TextBox* TSeries = nullptr;
-    UpDown* UpDownNoStart = nullptr;
-    UpDown* UpDownNoStartLargeChange = nullptr;
-    CaptionLabel* LStep = nullptr;
-    UpDown* UpDownStep = nullptr;
-    UpDown* UpDownLargeStep = nullptr;
-    TextBox* TNoBits = nullptr;
-    UpDown* UpDownNoBits = nullptr;
-    QCheckBox* ChckBegin = nullptr;
-    QCheckBox* ChckDown = nullptr;
-    QCheckBox* ChNum = nullptr;
-    QCheckBox* ChReset = nullptr;
-    QCheckBox* ChTxt = nullptr;
-    TextBox* TxtNo = nullptr;
 
     // Tab 9 "源匹配".
     CaptionLabel* Label50 = nullptr;
@@ -121,7 +104,6 @@ private:
     // One builder per area of the window, called by setupUi from the top of the window down; each
     // creates its controls in their tab order. main is the form's column, middle the row that holds
     // the tab strip; the tab builders add their page to SSTab1.
-    void buildNumberTab();
     void buildSourceTab(QWidget* form);
     void buildExtractTab(QWidget* form);
     void buildHintLine(QWidget* form, QVBoxLayout* main);
