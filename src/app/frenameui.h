@@ -27,6 +27,7 @@
 #include "modes/swap_ext_audio/swapextaudiocontrols.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
+#include "sources/sourcescontrols.h"
 #include "tools/toolscontrols.h"
 
 #include <QString>
@@ -59,32 +60,12 @@ struct FRenameUi : FileListControls,
                    NumberSeriesControls,
                    WordStyleRegexPinyinControls,
                    ListEditControls,
+                   SourcesControls,
                    ToolsControls {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
 
     QTabWidget* SSTab1 = nullptr;
-
-    // Tab 9 "源匹配".
-    CaptionLabel* Label50 = nullptr;
-    CaptionLabel* LFSource = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QRadioButton* OptTxt = nullptr;
-    QRadioButton* OptXls = nullptr;
-    QRadioButton* OptDbf = nullptr;
-    QRadioButton* OptAccess = nullptr;
-    QPushButton* CmdAssign = nullptr;
-    QPushButton* CmdInPut = nullptr;
-    QPushButton* CmdRecover = nullptr;
-    QCheckBox* ChFtoJ2 = nullptr;
-    QCheckBox* ChNew = nullptr;
-
-    // Tab 10 "抽提".
-    QGroupBox* FrmFileName = nullptr;
-    CaptionLabel* L31 = nullptr;
-    CaptionLabel* L32 = nullptr;
-    QCheckBox* ChAppend = nullptr;
-    QPushButton* CmdTxtRename = nullptr;
 
     // Hint line, grid, bottom status bar.
     PanelBar* StatusBar2 = nullptr;
@@ -92,20 +73,10 @@ struct FRenameUi : FileListControls,
     FileGrid* MSFlexGrid1 = nullptr;
     PanelBar* StatusBar1 = nullptr;
 
-    // Control arrays (unused indices nullptr).
-    std::array<QRadioButton*, 4> OptName{}; // FrmFileName
-    std::array<TextBox*, 2> TNameLineNo{};  // FrmFileName
-
-    // Exclusive groups of the option buttons, one per container that holds them.
-    QButtonGroup* sourceOptions = nullptr;
-    QButtonGroup* extractOptions = nullptr;
-
 private:
     // One builder per area of the window, called by setupUi from the top of the window down; each
     // creates its controls in their tab order. main is the form's column, middle the row that holds
     // the tab strip; the tab builders add their page to SSTab1.
-    void buildSourceTab(QWidget* form);
-    void buildExtractTab(QWidget* form);
     void buildHintLine(QWidget* form, QVBoxLayout* main);
     void buildGrid(QWidget* form, QVBoxLayout* main);
     void buildStatusBar(QWidget* form, QVBoxLayout* main);
