@@ -2,21 +2,11 @@
 
 #include "platform/buildkit.h"
 
-#include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace BuildKit;
 using namespace Qt::StringLiterals;
@@ -29,9 +19,10 @@ void FRenameUi::setupUi(QWidget* form) {
     main->setContentsMargins(6, 6, 6, 4);
     main->setSpacing(4);
 
+    // Above the tab strip: the file list's folder, filter and commands.
     buildTopArea(form, main, *this, *this);
 
-    // Tab strip, its pages and the controls beside it.
+    // The tab strip, the engine's column beside it, then the tabs in their order.
     auto* middle = row(main);
     SSTab1 = new QTabWidget(form);
     SSTab1->setObjectName(u"SSTab1"_s);

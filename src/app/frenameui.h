@@ -1,5 +1,13 @@
 #pragma once
 // The widget tree of the main window FRename: one member per control, named as the control.
+// Each subsystem declares its controls and builds them in its own folder (FileListControls,
+// EngineControls, AddDeleteReplaceControls and the rest); FRenameUi gathers them, so that the
+// window and every part see each control under its control name, and builds the frame: the window,
+// the tab strip SSTab1, the hint line, the grid and the bottom status bar.
+//
+// setupUi calls the subsystems' builders from the top of the window down, the tabs in their order.
+// A builder creates its controls in their tab order and lays them out; where another subsystem's
+// controls stand among them, it calls that subsystem's builder at their turn and lays them out too.
 //
 // Conventions
 // - Every widget's objectName is its control name; an element of a control array is "Name_i"
@@ -7,17 +15,12 @@
 //   indices the window does not use stay nullptr (ChFold[5], Label2[0], Label24[0..4], Label6[0]).
 // - Tag: every control's Tag is read and written with controlTag()/setControlTag() (platform/kit.h).
 // - Labels are CaptionLabel, text boxes TextBox, spinners UpDown, status bars PanelBar, the grid
-//   FileGrid. Key filters, beepers and every handler are connected by the window, not here.
-// - Option buttons are grouped as their containers group them, each group an exclusive
-//   QButtonGroup: swapOptions (tab 4, on the tab itself), styleOptions (Frame8), pinyinOptions
-//   (FrmHtoPy), sourceOptions (Frame4), extractOptions (FrmFileName).
-// - The one bound spinner, UpDownLExSN, has LExStartNo as its buddy: every user click writes the
-//   new value into the label's caption before the spinner's own signals.
-// - The three drop-down lists (CombAdd, CombDel, CmbSeparator) start with no item selected, so
-//   the first selection made in code runs their handlers; the editable filter box never adds
-//   typed text to its list and does not complete as you type.
-// - The hidden file list box File1 and the common dialog CommonDialog1 have no widget: the
-//   directory listing and the file dialogs are services of the platform layer.
+//   FileGrid. Key filters, beepers and every handler are connected by the window and its parts, not
+//   by the builders.
+// - Option buttons are grouped as their containers group them, each group an exclusive QButtonGroup
+//   declared with the controls of its subsystem.
+// - The common dialog CommonDialog1 has no widget: the file dialogs are services of the platform
+//   layer.
 
 #include "engine/enginecontrols.h"
 #include "filelist/filelistcontrols.h"
@@ -31,16 +34,8 @@
 #include "tools/toolscontrols.h"
 
 #include <QString>
-#include <array>
 
-class QButtonGroup;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QHBoxLayout;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
@@ -65,6 +60,7 @@ struct FRenameUi : FileListControls,
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
 
+    // The tab strip; each tab's builder adds its page.
     QTabWidget* SSTab1 = nullptr;
 
     // Hint line, grid, bottom status bar.
@@ -74,9 +70,7 @@ struct FRenameUi : FileListControls,
     PanelBar* StatusBar1 = nullptr;
 
 private:
-    // One builder per area of the window, called by setupUi from the top of the window down; each
-    // creates its controls in their tab order. main is the form's column, middle the row that holds
-    // the tab strip; the tab builders add their page to SSTab1.
+    // The frame's own areas below the tab strip, added to main, the form's column.
     void buildHintLine(QWidget* form, QVBoxLayout* main);
     void buildGrid(QWidget* form, QVBoxLayout* main);
     void buildStatusBar(QWidget* form, QVBoxLayout* main);
