@@ -1,53 +1,44 @@
 #pragma once
 // The widget tree of the main window FRename: one member per control, named as the control.
+// Each subsystem declares its controls and builds them in its own folder (FileListControls,
+// EngineControls, AddDeleteReplaceControls and the rest); FRenameUi gathers them, so that the
+// window and every part see each control under its control name, and builds the frame: the window,
+// the tab strip SSTab1, the hint line, the grid and the bottom status bar.
+//
+// setupUi calls the subsystems' builders from the top of the window down, the tabs in their order.
+// A builder creates its controls in their tab order and lays them out; where another subsystem's
+// controls stand among them, it calls that subsystem's builder at their turn and lays them out too.
 //
 // Conventions
 // - Every widget's objectName is its control name; an element of a control array is "Name_i"
 //   (ChPlaceTop_0). A control array is a std::array named after the array, sized highest index + 1;
 //   indices the window does not use stay nullptr (ChFold[5], Label2[0], Label24[0..4], Label6[0]).
-// - Tag: every control's Tag lives in the QObject dynamic property "Tag" and is always a QString.
-//   Read and write it with controlTag()/setControlTag() (a control whose Tag was never written
-//   reads ""). Writing a Tag runs nothing. The window's own Tag is the same property on the form.
+// - Tag: every control's Tag is read and written with controlTag()/setControlTag() (platform/kit.h).
 // - Labels are CaptionLabel, text boxes TextBox, spinners UpDown, status bars PanelBar, the grid
-//   FileGrid. Key filters, beepers and every handler are connected by the window, not here.
-// - Option buttons are grouped as their containers group them, each group an exclusive
-//   QButtonGroup: swapOptions (tab 4, on the tab itself), styleOptions (Frame8), pinyinOptions
-//   (FrmHtoPy), sourceOptions (Frame4), extractOptions (FrmFileName).
-// - The one bound spinner, UpDownLExSN, has LExStartNo as its buddy: every user click writes the
-//   new value into the label's caption before the spinner's own signals.
-// - The three drop-down lists (CombAdd, CombDel, CmbSeparator) start with no item selected, so
-//   the first selection made in code runs their handlers; the editable filter box never adds
-//   typed text to its list and does not complete as you type.
-// - Controls that must stay usable while the tab strip is disabled (the rename buttons, ChSame,
-//   UndoAll, TMod with Label6(1), ProgressBar1, ChPlaceTop(0) and (1)) sit beside the tab strip,
-//   not on its pages. CmdReName and CmdRename2 share one spot; only one of them is shown.
-// - The hidden file list box File1 and the common dialog CommonDialog1 have no widget: the
-//   directory listing and the file dialogs are services of the platform layer.
+//   FileGrid. Key filters, beepers and every handler are connected by the window and its parts, not
+//   by the builders.
+// - Option buttons are grouped as their containers group them, each group an exclusive QButtonGroup
+//   declared with the controls of its subsystem.
+// - The common dialog CommonDialog1 has no widget: the file dialogs are services of the platform
+//   layer.
 
+#include "engine/enginecontrols.h"
+#include "filelist/filelistcontrols.h"
+#include "listedit/listeditcontrols.h"
+#include "modes/add_delete_replace/adddeletereplacecontrols.h"
+#include "modes/number_series/numberseriescontrols.h"
+#include "modes/swap_ext_audio/swapextaudiocontrols.h"
+#include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/kit.h"
+#include "sources/sourcescontrols.h"
+#include "tools/toolscontrols.h"
 
 #include <QString>
-#include <QVariant>
-#include <array>
 
-class QButtonGroup;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QHBoxLayout;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
 class QWidget;
-
-inline QString controlTag(const QObject* control) {
-    return control->property("Tag").toString();
-}
-inline void setControlTag(QObject* control, const QString& tag) {
-    control->setProperty("Tag", tag);
-}
 
 // The check box is ticked.
 bool ticked(const QCheckBox* box);
@@ -57,180 +48,20 @@ void setTicked(QCheckBox* box, bool on);
 // disabled parent (the window or the tab strip).
 bool enabledFlag(const QWidget* w);
 
-struct FRenameUi {
+struct FRenameUi : FileListControls,
+                   EngineControls,
+                   AddDeleteReplaceControls,
+                   SwapExtAudioControls,
+                   NumberSeriesControls,
+                   WordStyleRegexPinyinControls,
+                   ListEditControls,
+                   SourcesControls,
+                   ToolsControls {
     // Builds every control of the window on form, in design state, and lays them out.
     void setupUi(QWidget* form);
 
-    // Area above the tab strip: folder, filter, list commands, count line.
-    CaptionLabel* LDir = nullptr;
-    QPushButton* CmdBrowse = nullptr;
-    CaptionLabel* Label4 = nullptr;
-    CaptionLabel* Label13 = nullptr;
-    QComboBox* CmbFileFilter = nullptr;
-    QPushButton* CmdDefault = nullptr;
-    QPushButton* CmdFileExt = nullptr;
-    QPushButton* CmdReadFiles = nullptr;
-    QPushButton* CmdAddNewFiles = nullptr;
-    QPushButton* CmdRefresh = nullptr;
-    QPushButton* CmdRomoveSelectedFiles = nullptr;
-    QPushButton* CmdUp = nullptr;
-    QPushButton* CmdDown = nullptr;
-    QPushButton* CmdUndo = nullptr;
-    QPushButton* CmdSnap = nullptr;
-    CaptionLabel* Label3 = nullptr;
-    CaptionLabel* LFiles = nullptr;
-    CaptionLabel* Label7 = nullptr;
-    CaptionLabel* Label8 = nullptr;
-    CaptionLabel* LFilesR = nullptr;
-    CaptionLabel* Label10 = nullptr;
-
+    // The tab strip; each tab's builder adds its page.
     QTabWidget* SSTab1 = nullptr;
-
-    // Tab 0 "添加".
-    CaptionLabel* Label14 = nullptr;
-    QComboBox* CombAdd = nullptr;
-    TextBox* TAdd = nullptr;
-    TextBox* TAddStartNo = nullptr;
-    UpDown* UpDownTAdd = nullptr;
-    QCheckBox* ChchAddEnd = nullptr;
-    QCheckBox* ChFileNameDat = nullptr;
-    QCheckBox* ChDelOri = nullptr;
-
-    // Tab 1 "删除".
-    CaptionLabel* Label17 = nullptr;
-    TextBox* TDelete = nullptr;
-    CaptionLabel* Label16 = nullptr;
-    TextBox* TDeleteStartNo = nullptr;
-    UpDown* UpDownTDelete = nullptr;
-    CaptionLabel* Label20 = nullptr;
-    TextBox* TDeleteEndNo = nullptr;
-    UpDown* UpDownTDelete2 = nullptr;
-    QCheckBox* ChchTDeleteAll = nullptr;
-    QCheckBox* ChSpe = nullptr;
-    QComboBox* CombDel = nullptr;
-    QCheckBox* ChDelAllFiles = nullptr;
-    QCheckBox* ChDelFold = nullptr;
-    TextBox* TSize = nullptr;
-
-    // Tab 2 "替换".
-    CaptionLabel* Label19 = nullptr;
-    TextBox* TReplace = nullptr;
-    CaptionLabel* Label22 = nullptr;
-    TextBox* TReplaceNew = nullptr;
-    CaptionLabel* Label18 = nullptr;
-    TextBox* TReplaceStartNo = nullptr;
-    UpDown* UpDownTReplace = nullptr;
-    CaptionLabel* Label21 = nullptr;
-    TextBox* TReplaceEndNo = nullptr;
-    UpDown* UpDownTReplace2 = nullptr;
-    QCheckBox* ChckTReplaceAll = nullptr;
-
-    // Tab 3 "音视频".
-    QCheckBox* ChchMP3 = nullptr;
-    QCheckBox* ChchMP3Default = nullptr;
-    QCheckBox* ChNumPhoto = nullptr;
-    QCheckBox* ChOutTime = nullptr;
-    QCheckBox* ChFileInfo = nullptr;
-
-    // Tab 4 "对调".
-    QRadioButton* OptExchangeToken = nullptr;
-    TextBox* TExToken = nullptr;
-    QCheckBox* ChckTokenReserved = nullptr;
-    CaptionLabel* Label11 = nullptr;
-    CaptionLabel* LExStartNo = nullptr;
-    UpDown* UpDownLExSN = nullptr;
-    QRadioButton* OptExchangePlace = nullptr;
-    TextBox* TEx1StartNo = nullptr;
-    UpDown* UpDownBeginEx = nullptr;
-    TextBox* TEx1EndNo = nullptr;
-    UpDown* UpDownEndEx = nullptr;
-    TextBox* TEx2StartNo = nullptr;
-    UpDown* UpDownExBegin = nullptr;
-    TextBox* TEx2EndNo = nullptr;
-    UpDown* UpDownExEnd = nullptr;
-
-    // Tab 5 "数字".
-    QCheckBox* ChckNewFileName = nullptr;
-    CaptionLabel* Label32 = nullptr;
-    TextBox* TNewFile = nullptr;
-    TextBox* TSeries = nullptr;
-    UpDown* UpDownNoStart = nullptr;
-    UpDown* UpDownNoStartLargeChange = nullptr;
-    CaptionLabel* LStep = nullptr;
-    UpDown* UpDownStep = nullptr;
-    UpDown* UpDownLargeStep = nullptr;
-    TextBox* TNoBits = nullptr;
-    UpDown* UpDownNoBits = nullptr;
-    QCheckBox* ChckBegin = nullptr;
-    QCheckBox* ChckDown = nullptr;
-    QCheckBox* ChNum = nullptr;
-    QCheckBox* ChReset = nullptr;
-    QCheckBox* ChTxt = nullptr;
-    TextBox* TxtNo = nullptr;
-
-    // Tab 6 "扩展名".
-    TextBox* TNewExt = nullptr;
-
-    // Tab 7 "Word通配符".
-    TextBox* TReplace2 = nullptr;
-    TextBox* TReplaceNew2 = nullptr;
-    QGroupBox* FrmFind = nullptr;
-    QGroupBox* FrmRep = nullptr;
-    QPushButton* CmdTPFPre = nullptr;
-    QPushButton* CmdTPFHelp = nullptr;
-    QCheckBox* ChFtoJ = nullptr;
-    QCheckBox* ChJtoF = nullptr;
-    QCheckBox* ChFJ = nullptr;
-
-    // Tab 8 "样式正则".
-    QGroupBox* Frame8 = nullptr;
-    QCheckBox* ChRen = nullptr;
-    QCheckBox* ChRex = nullptr;
-    QCheckBox* ChHanToPY = nullptr;
-    TextBox* TS = nullptr;
-    TextBox* TR = nullptr;
-    QPushButton* CmdRex = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QCheckBox* ChRexCase = nullptr;
-    QCheckBox* ChRexFJ = nullptr;
-    QPushButton* CmdHelpRex = nullptr;
-    QGroupBox* FrmHtoPy = nullptr;
-    QRadioButton* OptFilename = nullptr;
-    QRadioButton* OptDocument = nullptr;
-    QCheckBox* ChHtoPYTxt = nullptr;
-    QCheckBox* ChHtoPYDoc = nullptr;
-    QCheckBox* ChOverWr = nullptr;
-    QCheckBox* ChOnlyPy = nullptr;
-    QCheckBox* ChSeperator = nullptr;
-    QComboBox* CmbSeparator = nullptr;
-    QCheckBox* ChShowNotation = nullptr;
-    QCheckBox* ChShowInitialOnly = nullptr;
-    QCheckBox* ChShowOnlyOneChar = nullptr;
-    QPushButton* CmdHtoPYPre = nullptr;
-    QPushButton* CmdHtoPYDo = nullptr;
-    QPushButton* CmdFStyle = nullptr;
-
-    // Tab 9 "源匹配".
-    CaptionLabel* Label50 = nullptr;
-    CaptionLabel* LFSource = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QRadioButton* OptTxt = nullptr;
-    QRadioButton* OptXls = nullptr;
-    QRadioButton* OptDbf = nullptr;
-    QRadioButton* OptAccess = nullptr;
-    QPushButton* CmdAssign = nullptr;
-    QPushButton* CmdInPut = nullptr;
-    QPushButton* CmdRecover = nullptr;
-    QCheckBox* ChFtoJ2 = nullptr;
-    QCheckBox* ChNew = nullptr;
-    QCheckBox* ChMult = nullptr;
-
-    // Tab 10 "抽提".
-    QGroupBox* FrmFileName = nullptr;
-    CaptionLabel* L31 = nullptr;
-    CaptionLabel* L32 = nullptr;
-    QCheckBox* ChAppend = nullptr;
-    QPushButton* CmdTxtRename = nullptr;
 
     // Hint line, grid, bottom status bar.
     PanelBar* StatusBar2 = nullptr;
@@ -238,56 +69,8 @@ struct FRenameUi {
     FileGrid* MSFlexGrid1 = nullptr;
     PanelBar* StatusBar1 = nullptr;
 
-    // Beside the tab strip, usable while it is disabled.
-    QPushButton* CmdReName = nullptr;
-    QPushButton* CmdRename2 = nullptr;
-    QCheckBox* ChSame = nullptr;
-    QCheckBox* UndoAll = nullptr;
-    TextBox* TMod = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-
-    // Control arrays (unused indices nullptr).
-    std::array<QCheckBox*, 5> ChPlaceTop{};   // 0, 1 beside the tabs; 2, 4 tab 6; 3 tab 0
-    std::array<QCheckBox*, 7> ChFold{};       // 0 tab 0; 1 tab 1; 2 tab 2; 3 tab 4; 4 tab 5; 6 tab 0
-    std::array<QCheckBox*, 2> ChULCase{};     // 0 tab 1; 1 tab 2
-    std::array<QRadioButton*, 7> OptFStyle{}; // Frame8
-    std::array<QCheckBox*, 5> ChBJ{};         // Frame8
-    std::array<QCheckBox*, 2> ChRnd{};        // Frame6
-    std::array<QCheckBox*, 2> ChFirst{};      // Frame6
-    std::array<QPushButton*, 11> CmdFind{};   // FrmFind
-    std::array<QPushButton*, 3> CmdRepl{};    // FrmRep
-    std::array<QPushButton*, 2> CmdSort{};    // 0 tab 5; 1 tab 9
-    std::array<QRadioButton*, 4> OptName{};   // FrmFileName
-    std::array<TextBox*, 2> TNameLineNo{};    // FrmFileName
-    std::array<CaptionLabel*, 3> Label2{};    // 1, 2 tab 6
-    std::array<CaptionLabel*, 2> Label23{};   // tab 8
-    std::array<CaptionLabel*, 7> Label24{};   // 5 tab 1; 6 tab 5
-    std::array<CaptionLabel*, 2> Label6{};    // 1 beside TMod
-
-    // Exclusive groups of the option buttons, one per container that holds them.
-    QButtonGroup* swapOptions = nullptr;
-    QButtonGroup* styleOptions = nullptr;
-    QButtonGroup* pinyinOptions = nullptr;
-    QButtonGroup* sourceOptions = nullptr;
-    QButtonGroup* extractOptions = nullptr;
-
 private:
-    // One builder per area of the window, called by setupUi from the top of the window down; each
-    // creates its controls in their tab order. main is the form's column, middle the row that holds
-    // the tab strip; the tab builders add their page to SSTab1.
-    void buildTopArea(QWidget* form, QVBoxLayout* main);
-    void buildSideColumn(QWidget* form, QHBoxLayout* middle);
-    void buildAddTab();
-    void buildDeleteTab();
-    void buildReplaceTab();
-    void buildMediaTab();
-    void buildSwapTab(QWidget* form);
-    void buildNumberTab();
-    void buildExtensionTab();
-    void buildWildcardTab();
-    void buildStyleTab(QWidget* form);
-    void buildSourceTab(QWidget* form);
-    void buildExtractTab(QWidget* form);
+    // The frame's own areas below the tab strip, added to main, the form's column.
     void buildHintLine(QWidget* form, QVBoxLayout* main);
     void buildGrid(QWidget* form, QVBoxLayout* main);
     void buildStatusBar(QWidget* form, QVBoxLayout* main);

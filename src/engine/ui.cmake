@@ -8,3 +8,4 @@ target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/manualcorrection.cp
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/enginepart.h)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/run_audio.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rowbatch.h ${CMAKE_CURRENT_LIST_DIR}/rowbatch.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/enginecontrols.h ${CMAKE_CURRENT_LIST_DIR}/enginecontrols.cpp)

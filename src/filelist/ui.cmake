@@ -11,3 +11,4 @@ target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/readfolder.cpp ${CM
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/comboboxevents.h ${CMAKE_CURRENT_LIST_DIR}/comboboxevents.cpp ${CMAKE_CURRENT_LIST_DIR}/filedump.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/addfiles.h ${CMAKE_CURRENT_LIST_DIR}/addfiles.cpp ${CMAKE_CURRENT_LIST_DIR}/dropfiles.cpp ${CMAKE_CURRENT_LIST_DIR}/samplefile.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filelistpart.h)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filelistcontrols.h ${CMAKE_CURRENT_LIST_DIR}/filelistcontrols.cpp)

@@ -9,3 +9,4 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/fsortr.h
   ${CMAKE_CURRENT_LIST_DIR}/fsortr.cpp
 )
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/listeditcontrols.h ${CMAKE_CURRENT_LIST_DIR}/listeditcontrols.cpp)

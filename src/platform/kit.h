@@ -11,10 +11,16 @@
 //
 // Sizes and positions in the layout are twips: 15 twips = 1 pixel. mouseMoved(QPoint) signals give
 // pixels in the emitting widget's own coordinates; PanelBar::mouseMoved gives twips.
+//
+// Tag: every control's Tag lives in the QObject dynamic property "Tag" and is always a QString.
+// Read and write it with controlTag()/setControlTag() (a control whose Tag was never written reads
+// ""). Writing a Tag runs nothing. The window's own Tag is the same property on the form.
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScreen>
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -26,6 +32,13 @@ inline constexpr int twipsToPx(int twips) {
 }
 inline constexpr int pxToTwips(int px) {
     return px * TwipsPerPixel;
+}
+
+inline QString controlTag(const QObject* control) {
+    return control->property("Tag").toString();
+}
+inline void setControlTag(QObject* control, const QString& tag) {
+    control->setProperty("Tag", tag);
 }
 
 // A drop-down list as wide as its longest item (its window widens where the layout needs it), at

@@ -17,3 +17,4 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/finputmdb.h
   ${CMAKE_CURRENT_LIST_DIR}/finputmdb.cpp
 )
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sourcescontrols.h ${CMAKE_CURRENT_LIST_DIR}/sourcescontrols.cpp)

@@ -4,3 +4,4 @@ target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/toolrunprogress.h $
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/toolboxes.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/toolspart.h)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/foldermode.cpp ${CMAKE_CURRENT_LIST_DIR}/sizemarking.cpp ${CMAKE_CURRENT_LIST_DIR}/unavailableoptions.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/toolscontrols.h ${CMAKE_CURRENT_LIST_DIR}/toolscontrols.cpp)

@@ -7,3 +7,4 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/numberrun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/textfiles.cpp
 )
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/numberseriescontrols.h ${CMAKE_CURRENT_LIST_DIR}/numberseriescontrols.cpp)

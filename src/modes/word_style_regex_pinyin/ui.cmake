@@ -4,3 +4,4 @@ target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/wordstyleregexpinyi
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/rename2.cpp ${CMAKE_CURRENT_LIST_DIR}/stylerun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wildcardpreview.cpp ${CMAKE_CURRENT_LIST_DIR}/regextab.cpp ${CMAKE_CURRENT_LIST_DIR}/pinyintab.cpp
 )
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/wordstyleregexpinyincontrols.h ${CMAKE_CURRENT_LIST_DIR}/wordstyleregexpinyincontrols.cpp)

@@ -1,0 +1,38 @@
+#pragma once
+// The controls of the rename engine: the undo button above the tab strip and the column beside the
+// tab strip.
+//
+// The controls that must stay usable while the tab strip is disabled (the rename buttons, ChSame,
+// UndoAll, TMod with Label6(1), ProgressBar1, ChPlaceTop(0) and (1)) sit in that column, not on the
+// tab strip's pages. CmdReName and CmdRename2 share one spot; only one of them is shown.
+
+#include <array>
+
+class CaptionLabel;
+class QCheckBox;
+class QHBoxLayout;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+class TextBox;
+struct ToolsControls;
+struct WordStyleRegexPinyinControls;
+
+struct EngineControls {
+    // Above the tab strip: CmdUndo.
+    void buildUndoButton(QWidget* form);
+    // The column beside the tab strip, added to middle, the row that holds the strip; it holds the
+    // tools' ChPlaceTop(0) and (1) and the word modes' CmdRename2 too, built here at their turn.
+    void buildSideColumn(QWidget* form, QHBoxLayout* middle, ToolsControls& tools,
+                         WordStyleRegexPinyinControls& words);
+
+    QPushButton* CmdUndo = nullptr;
+
+    // Beside the tab strip, usable while it is disabled.
+    QPushButton* CmdReName = nullptr;
+    QCheckBox* ChSame = nullptr;
+    QCheckBox* UndoAll = nullptr;
+    TextBox* TMod = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    std::array<CaptionLabel*, 2> Label6{}; // 1 beside TMod
+};
