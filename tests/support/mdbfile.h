@@ -76,7 +76,8 @@ struct Column {
     Kind kind = Kind::Text; // a calculated column: its result type
     bool calculated = false;
     int scale = 0;
-    // A calculated column: the type its definition stores, when not the result's.
+    // A calculated column: the type its definition stores, when not the one Access picks (the
+    // result's; Integer for Yes/No, Text for Long Text).
     std::optional<Kind> storedAs = std::nullopt;
 };
 
