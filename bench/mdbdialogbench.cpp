@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using importdialogbench::nameOf;
@@ -54,10 +55,13 @@ int main(int argc, char** argv) {
         m.Combo2->setCurrentIndex(1);
         QApplication::processEvents(); // the preview's first paint asks for its first block
         m.DataGrid1->scrollToBottom();
-        QApplication::processEvents(); // the last block is asked for
-        QApplication::processEvents(); // and painted
-        previewRows = m.DataGrid1->model()->rowCount();
-        lastPreviewed = m.DataGrid1->model()->index(previewRows - 1, 1).data().toString();
+        // The last block is asked for once control is back in the event loop, and shown when the
+        // reader has answered: however long that takes under load, the run waits for it.
+        const QAbstractItemModel* preview = m.DataGrid1->model();
+        previewRows = preview->rowCount();
+        const auto last = [&] { return preview->index(previewRows - 1, 1).data().toString(); };
+        static_cast<void>(QTest::qWaitFor([&] { return !last().isEmpty(); }, 60000)); // judged below
+        lastPreviewed = last();
         m.CmdPut->click();
         return d.result();
     });

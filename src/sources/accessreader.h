@@ -58,7 +58,8 @@ public:
     virtual void close() = 0;
     // The user tables, sorted by name ignoring case.
     virtual std::optional<QStringList> tableNames() = 0;
-    // How many user tables hold at least one record. This one asks every table for its count.
+    // How many user tables hold at least one record; nullopt when none does and some table cannot be
+    // read (the file is then not known to be empty). This one asks every table for its count.
     virtual std::optional<qint64> filledTables();
     // The field names of table number `table` (from 0) in column order, at most 101.
     virtual std::optional<QStringList> fieldNames(int table) = 0;
@@ -71,9 +72,14 @@ inline std::optional<qint64> AccessReader::filledTables() {
     const std::optional<QStringList> tables = tableNames();
     if (!tables) return std::nullopt;
     qint64 filled = 0;
+    bool unreadable = false;
     for (int table = 0; table < tables->size(); ++table) {
         const ReadResult<Rows> counted = rows(table, 0, 1, 0);
-        if (counted && counted->count > 0) ++filled;
+        if (!counted)
+            unreadable = true;
+        else if (counted->count > 0)
+            ++filled;
     }
+    if (filled == 0 && unreadable) return std::nullopt;
     return filled;
 }

@@ -297,8 +297,7 @@ std::optional<QString> FInputMdb::WalkStops(qint64 record, std::variant<WalkStop
     } else {
         text = QStringLiteral("源中第%1条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。");
     }
-    services_.msgBox(text.arg(record + 1), vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
-    return std::nullopt;
+    return StopWalk(text.arg(record + 1));
 }
 
 QString FInputMdb::PreviewValue(qint64 record, int field) {

@@ -3,10 +3,10 @@
 // by an AccessReader (in the program, a reader process per opened file): CmdCon lists the user
 // tables and shows the first; each table choice lists its fields and its record count; the
 // preview asks for records as they come into view; CmdPut writes the chosen field of the records
-// from the start number into the list, and stops with a notice at a value the reader cannot read,
-// saying why (the value, its table, or the reader that stopped). A file that cannot be read gives a
-// notice: the password notice, unlocking the password box, when its header says it has a password,
-// else that it is damaged or no Access database; pressing CmdCon again retries.
+// from the start number into the list, and stops at a value the reader cannot read with a notice
+// that says why (the value, its table, or the reader that stopped) and how many rows were filled. A file that
+// cannot be read gives a notice: the password notice, unlocking the password box, when its header says it has
+// a password, else that it is damaged or no Access database; pressing CmdCon again retries.
 
 #include "sources/accessreader.h"
 #include "sources/tableimportdialog.h"
@@ -63,7 +63,7 @@ private:
     void ConnectFailed(Failure failure);
     // Why the walk stops other than a failed request.
     enum class WalkStop { ValueUnreadable, RecordGone };
-    // The notice that the walk stops at a record, by the reason.
+    // Stops the walk at a record with the notice of its reason.
     std::optional<QString> WalkStops(qint64 record, std::variant<WalkStop, ReadFailure> reason);
     // The value of a record of a field for the preview ("" when it cannot be read).
     QString PreviewValue(qint64 record, int field);

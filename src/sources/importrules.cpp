@@ -5,6 +5,8 @@
 #include "sources/accessheader.h"
 #include "sources/accessreader.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,12 +92,30 @@ bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fi
     return false;
 }
 
-bool IsAccessSourceEmpty(AccessReader& reader, const QString& path) {
+QString SourceRefusalNotice(SourceType type, SourceRefusal refusal) {
+    if (refusal == SourceRefusal::Damaged) {
+        switch (type) {
+        case SourceType::Access:
+            return QStringLiteral("指定的文件已损坏，或者不是Access数据库。\r\n请重新检查指定的数据源文件。");
+        case SourceType::DBase:
+            return QStringLiteral("指定的文件已损坏，或者不是dBase或FoxPro数据表。\r\n"
+                                  "请重新检查指定的数据源文件。");
+        case SourceType::Text:
+        case SourceType::Excel:
+            break; // refused by their size only
+        }
+    }
+    return QStringLiteral("指定的源文件为空或者数据量过少与列表中的不匹配，\r\n"
+                          "请重新检查指定或者编辑源文件后再行指定。");
+}
+
+SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path) {
+    if (QFileInfo(path).size() == 0) return SourceRefusal::Empty;
     const bool opened = reader.open(path);
     const bool unstartable = !opened && !reader.unstartableReader().isEmpty();
     const std::optional<qint64> filled = opened ? reader.filledTables() : std::nullopt;
     reader.close();
-    if (unstartable) return false;
-    if (!filled) return !AccessHeader::fileHasPassword(path);
-    return *filled == 0;
+    if (unstartable) return SourceRefusal::None;
+    if (!filled) return AccessHeader::fileHasPassword(path) ? SourceRefusal::None : SourceRefusal::Damaged;
+    return *filled == 0 ? SourceRefusal::Empty : SourceRefusal::None;
 }

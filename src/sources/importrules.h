@@ -49,12 +49,20 @@ enum class SourceType { Text, Excel, Access, DBase };
 // True when a chosen source file of length bytes is plainly too small for fileCount listed files,
 // by the bound of its type and of the filter entry (1-based) the dialog was left on. A dBase table
 // is never refused by its size: what it holds decides (DbfTable::checkSource). An Access file has
-// no bound of size either: IsAccessSourceEmpty asks the reader.
+// no bound of size either: AccessSourceRefusal asks the reader.
 bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount);
-// True when a chosen Access file is refused as empty, whatever its size: the reader cannot open it
-// or list its tables, or none of its user tables holds a record. A file the reader cannot read is
-// still accepted when its header says it has a database password, and so is any file when the
-// reader cannot be started: the import dialog then says which.
-bool IsAccessSourceEmpty(AccessReader& reader, const QString& path);
+
+// Why a chosen source file is refused (None: it is accepted). Empty: it holds nothing, or too little
+// for the list, or is a database or table without a record; Damaged: its bytes are no database or
+// table of its type, or a damaged one.
+enum class SourceRefusal { None, Empty, Damaged };
+// The notice of a refused source of `type` (a "提 醒" box): each source type's wording of a damaged
+// file lives here, so that every refusal of tab 9 reads alike.
+QString SourceRefusalNotice(SourceType type, SourceRefusal refusal);
+// Whether a chosen Access file is refused, whatever its size: Empty when it is a file of no bytes or
+// none of its user tables holds a record; Damaged when the reader cannot open it or read its tables.
+// A file the reader cannot read is still accepted when its header says it has a database password,
+// and so is any file when the reader cannot be started: the import dialog then says which.
+SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path);
 // The xlsx bound for fileCount listed files (the polynomial, evaluated term by term, plus 8015).
 double XlsxSizeBound(qint64 fileCount);

@@ -15,6 +15,7 @@
 // once the file is open (or exits with status 1), then reads requests, one line each:
 //   "tables"                              the user tables, sorted by name ignoring case
 //   "filled"                              no items; the count of the user tables holding a record
+//                                         ("error" when none does and one cannot be read)
 //   "fields <table>"                      the field names of table number <table> (from 0), at most 101
 //   "rows <table> <field> <start> <most>" the values of a field from row <start> (from 1), at most
 //                                         <most> of them; the count is every row of the table

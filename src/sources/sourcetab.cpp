@@ -96,12 +96,14 @@ void SourcesPart::CmdAssign_Click() {
         // A file that has vanished, or whose length cannot be read, is refused like a small one; an
         // Access file is asked of the reader instead of measured.
         const QFileInfo info(chosen.first());
-        bool refused =
-            !info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount) ||
-            (type == SourceType::Access && IsAccessSourceEmpty(*NewAccessReader(), chosen.first()));
+        SourceRefusal refusal = !info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount)
+                                    ? SourceRefusal::Empty
+                                    : SourceRefusal::None;
+        if (refusal == SourceRefusal::None && type == SourceType::Access)
+            refusal = AccessSourceRefusal(*NewAccessReader(), chosen.first());
         // A dBase table is refused by what it holds, at any size: no table (damaged, or another kind of
         // file), or no record.
-        if (!refused && type == SourceType::DBase) {
+        if (refusal == SourceRefusal::None && type == SourceType::DBase) {
             const DbfTable::OpenError error = DbfTable::checkSource(chosen.first());
             if (error == DbfTable::OpenError::TooLarge) {
                 services().msgBox(FInputDBF::TooLargeNotice(), vb::OKOnly | vb::Exclamation,
@@ -109,17 +111,14 @@ void SourcesPart::CmdAssign_Click() {
                 return;
             }
             // Bytes that are no table are a damaged table or another kind of file, not a small source.
-            if (error == DbfTable::OpenError::NotATable && info.size() > 0) {
-                services().msgBox(QStringLiteral("指定的文件已损坏，或者不是dBase或FoxPro数据表。"),
-                                  vb::OKOnly | vb::Exclamation, QStringLiteral("提 醒"));
-                return;
-            }
-            refused = error != DbfTable::OpenError::None;
+            if (error == DbfTable::OpenError::NotATable && info.size() > 0)
+                refusal = SourceRefusal::Damaged;
+            else if (error != DbfTable::OpenError::None)
+                refusal = SourceRefusal::Empty;
         }
-        if (refused) {
-            services().msgBox(QStringLiteral("指定的源文件为空或者数据量过少与列表中的不匹配，\r\n"
-                                             "请重新检查指定或者编辑源文件后再行指定。"),
-                              vb::OKOnly | vb::Exclamation, QStringLiteral("提 醒"));
+        if (refusal != SourceRefusal::None) {
+            services().msgBox(SourceRefusalNotice(type, refusal), vb::OKOnly | vb::Exclamation,
+                              QStringLiteral("提 醒"));
             return;
         }
         LFSource->setCaption(chosen.first());

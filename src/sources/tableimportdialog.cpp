@@ -220,9 +220,14 @@ int TableImportDialog::RunImport(ValueTrim trim, bool alwaysDone, const QString&
     FileListModel& list = grid_.list();
     const int last = std::min(fileCount_, list.rows() - 1);
     int row = 0;
+    bool stopped = false;
+    stopReason_.clear();
     for (qint64 record = StartNumber() - 1; row < last && record < RecordCount; ++record) {
         const std::optional<QString> value = ImportValue(record);
-        if (!value) break;
+        if (!value) {
+            stopped = true;
+            break;
+        }
         ++row;
         QString& name = list.entry(row)[ColCurName];
         name = PlaceImportedName(name, *value, mapping, placement, trim);
@@ -231,9 +236,19 @@ int TableImportDialog::RunImport(ValueTrim trim, bool alwaysDone, const QString&
     grid_.setRow(1);
     grid_.setColSel(grid_.cols() - 1);
     if (row > 0 || alwaysDone) flags_.ImportDone = true;
-    services_.msgBox(doneText, vb::OKOnly | vb::Information, doneTitle);
+    // A walk that stopped is not complete: it says only why it stopped and what it wrote.
+    if (stopped)
+        services_.msgBox(stopReason_ + QStringLiteral("\r\n已导入%1条记录。").arg(row),
+                         vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
+    else
+        services_.msgBox(doneText, vb::OKOnly | vb::Information, doneTitle);
     done(Accepted);
     return row;
+}
+
+std::nullopt_t TableImportDialog::StopWalk(const QString& reason) {
+    stopReason_ = reason;
+    return std::nullopt;
 }
 
 void TableImportDialog::done(int result) {

@@ -82,8 +82,11 @@ protected:
     // Whether the start box's changes update the remaining count (a table is shown).
     virtual bool ShowsRemaining() const = 0;
     // The value of record `record` (from 0) of the chosen field for the import walk; nullopt stops
-    // the walk (the table can no longer be read).
+    // the walk (the table can no longer be read): return StopWalk(why).
     virtual std::optional<QString> ImportValue(qint64 record) = 0;
+    // Stops the walk before the record ImportValue was asked for; `reason` is the notice's sentence
+    // (ending "导入在此停止。"), to which the walk adds how many rows it filled.
+    std::nullopt_t StopWalk(const QString& reason);
 
     // "还剩", the records from the start number to the last, "条可供导入。"
     void ShowRemaining();
@@ -96,8 +99,10 @@ protected:
 
     // The two notices around the walk and the walk itself: rows 1, 2, … of the list get the values
     // of records start, start + 1, … (as many as both have), placed with the dialog's boxes; then
-    // row 1 becomes the current row. doneTitle and doneText are the closing notice. Returns the
-    // number of rows written. Sets ImportDone when a row was written, or always when alwaysDone.
+    // row 1 becomes the current row. doneTitle and doneText are the closing notice of a walk that
+    // ran to its end; a walk that stopped closes with the notice of why, and how many rows it filled,
+    // instead. Returns the number of rows written. Sets ImportDone when a row was written, or
+    // always when alwaysDone.
     int RunImport(ValueTrim trim, bool alwaysDone, const QString& doneText, const QString& doneTitle);
 
     Services& services_;
@@ -119,6 +124,7 @@ private:
 
     FileGrid& grid_;
     int fileCount_ = 0;
+    QString stopReason_; // why the walk stopped
 };
 
 // A number in a label: one leading space when it is not negative, the minus sign in its place

@@ -15,8 +15,12 @@
 // result type, Yes/No and Decimal among them, some stored under another type, with the property
 // block naming their result types in a long-value page), seed-jet4-password (a Jet 4 database with a
 // password under its creation date's mask) and seed-accdb-encrypted (an Access 2010 header with an
-// encoding key). The finding-* files are real databases with damaged property blocks found by fuzzing
-// elsewhere.
+// encoding key); seed-calculated-access2010 (calculated columns laid out as Access 2010 writes them:
+// variable columns, a Long Text result in long values, Yes/No under Integer, Decimal results with the
+// type tags 14 and 0), seed-rows-gone (a table whose data page is zeroed), seed-definition-cut (an
+// empty table beside one whose definition is cut off) and seed-catalog-short (a catalog counting a
+// row more than it holds, of one empty table): the damage "filled" refuses. The finding-* files are real
+// databases with damaged property blocks found by fuzzing elsewhere.
 #include "sources/accessheader.h"
 #include "sources/mdbreader/mdbrequests.h"
 

@@ -5,6 +5,7 @@ add_dependencies(tst_mdbreaderclient quillora-mdb-reader)
 target_compile_definitions(tst_mdbreaderclient PRIVATE QUILLORA_ACCESS_DATA="${PROJECT_SOURCE_DIR}/tests/data/access"
   QUILLORA_LIBEXEC_FROM_BINDIR="${QUILLORA_LIBEXEC_FROM_BINDIR}")
 quillora_test(tst_accessheader core ${CMAKE_CURRENT_LIST_DIR}/tst_accessheader.cpp)
+target_compile_definitions(tst_accessheader PRIVATE QUILLORA_ACCESS_DATA="${PROJECT_SOURCE_DIR}/tests/data/access")
 quillora_test(tst_workbook core ${CMAKE_CURRENT_LIST_DIR}/tst_workbook.cpp)
 target_compile_definitions(tst_workbook PRIVATE QUILLORA_WORKBOOK_DATA="${PROJECT_SOURCE_DIR}/tests/data/workbooks")
 quillora_test(tst_textencoding core ${CMAKE_CURRENT_LIST_DIR}/tst_textencoding.cpp)

@@ -1,10 +1,12 @@
-// The password check of an Access file's first page, over headers the tests' Jet writer makes: Jet 3
+// The password check of an Access file's first page, over the header of a database Access 2010 wrote
+// (its creation date masking no password) and headers the tests' Jet writer makes: Jet 3
 // and Jet 4 passwords under the header's masks (and Jet 4's creation-date mask, which alone is what a
 // database without a password stores), the encoding key of an encrypted Access 2007 and later file,
 // and bytes that are no Access header.
 
 #include "sources/accessheader.h"
 
+#include "calcfieldtest.h"
 #include "mdbfile.h"
 #include "testfixture.h"
 
@@ -28,8 +30,9 @@ void TestAccessHeader::password_data() {
     QTest::addColumn<bool>("password");
 
     const QList<mdbfile::Table> tables = mdbfile::sampleTables();
+    // Jet 3 text is written in the header's code page, which must hold the sample tables' Chinese.
     const auto file = [&](Format format, const mdbfile::Header& header) {
-        return mdbfile::database(tables, format, 1252, header);
+        return mdbfile::database(tables, format, format == Format::Jet3 ? 936 : 1252, header);
     };
     QTest::newRow("Jet 3") << file(Format::Jet3, {}) << false;
     QTest::newRow("Jet 3, password") << file(Format::Jet3, {0, u"secret"_s, 0}) << true;
@@ -49,6 +52,10 @@ void TestAccessHeader::password_data() {
     QTest::newRow("Access 2010, encrypted")
         << file(Format::Access2010, {44000.25, QString(), 0x6b39dac7}) << true;
     QTest::newRow("Access 2019, password") << file(Format::Access2019, {44000.25, u"pw"_s, 0}) << true;
+
+    QFile real(QStringLiteral(QUILLORA_ACCESS_DATA "/") + calcfieldtest::FileName);
+    QVERIFY(real.open(QIODevice::ReadOnly));
+    QTest::newRow("written by Access 2010, no password") << real.read(AccessHeader::Size) << false;
 
     const QByteArray locked = file(Format::Jet4, {45123.625, u"secret"_s, 0});
     QTest::newRow("the block's bytes only") << locked.left(AccessHeader::Size) << true;

@@ -11,6 +11,7 @@
 #include "sources/mdbreaderclient.h"
 #include "sources/sourcespart.h"
 
+#include "calcfieldtest.h"
 #include "fakeservices.h"
 #include "mdbfile.h"
 
@@ -145,6 +146,8 @@ private slots:
     void accessTablesAndFields();
     void accessImportsADatabase_data();
     void accessImportsADatabase();
+    void accessImportsCalculatedColumnsOfARealFile_data();
+    void accessImportsCalculatedColumnsOfARealFile();
     void accessDamagedDatabases_data();
     void accessDamagedDatabases();
     void accessListsShowWholeNames();
@@ -600,6 +603,49 @@ void TestDbImport::accessImportsADatabase() {
     checkUnchanged();
 }
 
+// Calculated columns of a database Access 2010 wrote (calcfieldtest.h): a Decimal and a Long Text
+// result show in the preview and are imported, in the reader's forms.
+void TestDbImport::accessImportsCalculatedColumnsOfARealFile_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Decimal") << u"DecimalTest"_s;
+    QTest::newRow("Long Text") << u"AllNames"_s;
+}
+
+void TestDbImport::accessImportsCalculatedColumnsOfARealFile() {
+    QFETCH(QString, field);
+    const QStringList values = calcfieldtest::valuesOf(field);
+    QFile source(QStringLiteral(QUILLORA_ACCESS_DATA "/") + calcfieldtest::FileName);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(makeFolders(calcfieldtest::FileName, source.readAll()));
+    FakeServices services;
+    FRename w(services);
+    prepare(w, u"OptAccess"_s, m_source);
+    services.clearRecords();
+    QStringList previewed;
+    services.answerDialog([&](QDialog& d) {
+        auto& m = static_cast<FInputMdb&>(d);
+        m.CmdCon->click();
+        const int table = m.Combo1->findText(calcfieldtest::Table);
+        m.Combo1->setCurrentIndex(table);
+        emit m.Combo1->activated(table);
+        const int column = m.Combo2->findText(field);
+        m.Combo2->setCurrentIndex(column);
+        const QAbstractItemModel* model = m.DataGrid1->model();
+        const auto shown = [&](int record) { return model->index(record, column).data().toString(); };
+        if (column >= 0 && QTest::qWaitFor([&] { return !shown(values.size() - 1).isEmpty(); }))
+            for (int record = 0; record < model->rowCount(); ++record)
+                previewed << shown(record);
+        m.CmdPut->click();
+        return d.result();
+    });
+    w.CmdInPut->click();
+
+    QCOMPARE(previewed, values);
+    QCOMPARE(currentNames(w), values.mid(0, 3));
+    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"消息"_s}));
+    checkUnchanged();
+}
+
 // Damaged databases (tests/data/access/damaged): libmdb crashes or refuses in the reader
 // process; the dialog shows the notice, stays usable and connects again on the next press.
 void TestDbImport::accessDamagedDatabases_data() {
@@ -703,7 +749,8 @@ void TestDbImport::accessListsShowWholeNames() {
 }
 
 // A value the reader cannot read (here a text with an unpaired surrogate) never becomes a name: the
-// import stops before its record with a notice; the rows before it have their names.
+// import stops before its record with a notice of why and of the rows it filled, which have their
+// names.
 void TestDbImport::accessUnreadableValueStopsTheImport() {
     const QList<QVariantList> rows{{u"甲"_s}, {u"乙"_s}, {"\x3d\xd8\x41\x00"_ba}, {u"丁"_s}};
     QVERIFY(makeFolders(u"名单.mdb"_s, mdbfile::database({mdbfile::Table{
@@ -717,9 +764,12 @@ void TestDbImport::accessUnreadableValueStopsTheImport() {
     w.CmdInPut->click();
 
     QCOMPARE(currentNames(w), (QStringList{u"甲"_s, u"乙"_s, before[2]}));
-    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s, u"消息"_s}));
+    // The stop is the last word: no notice that the import is complete follows it.
+    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s}));
     QCOMPARE(services.msgCalls[1].prompt,
-             u"源中第3条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。"_s);
+             u"源中第3条记录的该字段值无法读取（数据库可能已损坏），导入在此停止。\r\n已导入2条记录。"_s);
+    QCOMPARE(services.msgCalls[1].style, vb::OKOnly | vb::Exclamation);
+    QVERIFY(enabledFlag(w.CmdRecover)); // the two names written can be restored
     checkUnchanged();
 }
 
@@ -813,8 +863,8 @@ void TestDbImport::accessWalkSaysWhyItStops() {
     QVERIFY(d.Connected);
     d.TxtStartNo->setText(start);
     d.CmdPut->click();
-    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s, u"消息"_s}));
-    QCOMPARE(services.msgCalls[1].prompt, notice);
+    QCOMPARE(titles(services), (QStringList{u"消息"_s, u"提醒"_s}));
+    QCOMPARE(services.msgCalls[1].prompt, notice + u"\r\n已导入0条记录。"_s);
     QCOMPARE(services.msgCalls[1].style, vb::OKOnly | vb::Exclamation);
     for (int r = 1; r <= 3; ++r)
         QCOMPARE(grid.textMatrix(r, ColCurName), before[r - 1]);

@@ -16,6 +16,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(AttachPlacement)
 Q_DECLARE_METATYPE(ValueTrim)
 Q_DECLARE_METATYPE(SourceType)
+Q_DECLARE_METATYPE(SourceRefusal)
 
 class TestImportRules : public QObject {
     Q_OBJECT
@@ -27,8 +28,8 @@ private slots:
     void directionCaption();
     void sourceTooSmall_data();
     void sourceTooSmall();
-    void accessSourceEmpty_data();
-    void accessSourceEmpty();
+    void accessSourceRefusal_data();
+    void accessSourceRefusal();
     void xlsxBound();
 };
 
@@ -107,7 +108,7 @@ void TestImportRules::sourceTooSmall_data() {
         QTest::addRow("xlsx at, %lld files", n) << SourceType::Excel << 2 << xlsx(n) << n << false;
     }
     QTest::newRow("xlsx, 25 files") << SourceType::Excel << 2 << qint64(0) << qint64(25) << false;
-    // An Access file's size refuses nothing: the reader is asked (accessSourceEmpty).
+    // An Access file's size refuses nothing: the reader is asked (accessSourceRefusal).
     QTest::newRow("mdb, small") << SourceType::Access << 1 << qint64(65536) << qint64(100000) << false;
     QTest::newRow("accdb, small") << SourceType::Access << 2 << qint64(0) << qint64(1) << false;
     // A table is refused by what it holds, never by its size.
@@ -145,40 +146,53 @@ private:
 };
 } // namespace
 
-// An Access source is refused when the reader cannot read it or finds no record in any user table,
-// at any size; one it cannot read is still accepted when its header says it has a password, or when
-// the reader cannot be started: the import dialog then says which.
-void TestImportRules::accessSourceEmpty_data() {
+// An Access source is refused at any size: as damaged when the reader cannot read it, as empty when
+// it finds no record in any user table (or the file has no bytes). One it cannot read is still
+// accepted when its header says it has a password, or when the reader cannot be started: the import
+// dialog then says which.
+void TestImportRules::accessSourceRefusal_data() {
     QTest::addColumn<int>("opens");
     QTest::addColumn<int>("filled"); // -1: the count fails
     QTest::addColumn<bool>("password");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("a table with a record") << int(StubReader::Opens) << 1 << false << false;
-    QTest::newRow("no table with a record") << int(StubReader::Opens) << 0 << false << true;
-    QTest::newRow("cannot be opened") << int(StubReader::Refuses) << 0 << false << true;
-    QTest::newRow("cannot be opened, password") << int(StubReader::Refuses) << 0 << true << false;
-    QTest::newRow("tables cannot be read") << int(StubReader::Opens) << -1 << false << true;
-    QTest::newRow("tables cannot be read, password") << int(StubReader::Opens) << -1 << true << false;
-    QTest::newRow("no table with a record, password") << int(StubReader::Opens) << 0 << true << true;
-    QTest::newRow("reader cannot be started") << int(StubReader::Unstartable) << 0 << false << false;
+    QTest::addColumn<bool>("bytes"); // false: a file of no bytes
+    QTest::addColumn<SourceRefusal>("refusal");
+    QTest::newRow("a table with a record")
+        << int(StubReader::Opens) << 1 << false << true << SourceRefusal::None;
+    QTest::newRow("no table with a record")
+        << int(StubReader::Opens) << 0 << false << true << SourceRefusal::Empty;
+    QTest::newRow("cannot be opened")
+        << int(StubReader::Refuses) << 0 << false << true << SourceRefusal::Damaged;
+    QTest::newRow("cannot be opened, password")
+        << int(StubReader::Refuses) << 0 << true << true << SourceRefusal::None;
+    QTest::newRow("tables cannot be read")
+        << int(StubReader::Opens) << -1 << false << true << SourceRefusal::Damaged;
+    QTest::newRow("tables cannot be read, password")
+        << int(StubReader::Opens) << -1 << true << true << SourceRefusal::None;
+    QTest::newRow("no table with a record, password")
+        << int(StubReader::Opens) << 0 << true << true << SourceRefusal::Empty;
+    QTest::newRow("reader cannot be started")
+        << int(StubReader::Unstartable) << 0 << false << true << SourceRefusal::None;
+    QTest::newRow("no bytes") << int(StubReader::Refuses) << 0 << false << false << SourceRefusal::Empty;
 }
 
-void TestImportRules::accessSourceEmpty() {
+void TestImportRules::accessSourceRefusal() {
     QFETCH(int, opens);
     QFETCH(int, filled);
     QFETCH(bool, password);
-    QFETCH(bool, refused);
+    QFETCH(bool, bytes);
+    QFETCH(SourceRefusal, refusal);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"源.accdb"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(mdbfile::database(mdbfile::sampleTables(), mdbfile::Format::Access2010, 1252,
-                                 {44000.5, QString(), password ? 0x2a2a2a2au : 0u}));
+    if (bytes)
+        file.write(mdbfile::database(mdbfile::sampleTables(), mdbfile::Format::Access2010, 1252,
+                                     {44000.5, QString(), password ? 0x2a2a2a2au : 0u}));
     file.close();
     const testfixture::Snapshot before = testfixture::snapshot(dir.path());
     StubReader reader(StubReader::Start(opens), filled < 0 ? std::nullopt : std::optional<qint64>(filled));
-    QCOMPARE(IsAccessSourceEmpty(reader, path), refused);
-    QVERIFY(reader.closes >= 1); // the reader is ended
+    QCOMPARE(AccessSourceRefusal(reader, path), refusal);
+    if (bytes) QVERIFY(reader.closes >= 1); // the reader is ended
     QCOMPARE(testfixture::snapshot(dir.path()), before);
 }
 

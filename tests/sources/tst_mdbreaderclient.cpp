@@ -1,6 +1,7 @@
 #include "sources/mdbreader/mdbrequests.h"
 #include "sources/mdbreaderclient.h"
 
+#include "calcfieldtest.h"
 #include "mdbfile.h"
 #include "testfixture.h"
 
@@ -78,6 +79,10 @@ private slots:
     void realReaderReadsADatabase();
     void realReaderCountsFilledTables_data();
     void realReaderCountsFilledTables();
+    void realReaderReadsAnAccess2010File_data();
+    void realReaderReadsAnAccess2010File();
+    void writerWritesCalculatedValuesAsAccessDoes_data();
+    void writerWritesCalculatedValuesAsAccessDoes();
     void realReaderReadsStoredValues_data();
     void realReaderReadsStoredValues();
     void realReaderSurvivesDamagedDatabases_data();
@@ -496,6 +501,12 @@ void TestMdbReaderClient::realReaderReadsStoredValues_data() {
     QTest::newRow("calculated, no property block")
         << mdbfile::database({{u"T"_s, twoCalculated, twoRows, QByteArray()}}, Format::Access2010) << u"T"_s
         << QStringList{u"Id"_s} << 0 << QStringList{u"1"_s, u"2"_s} << none;
+    // libmdb keeps no place of the bytes of a column whose definition says Yes/No: a calculated one is
+    // left out (Access stores a Yes/No result under Integer).
+    QTest::newRow("calculated under a Yes/No definition")
+        << oneTable(u"T"_s, {{u"Id"_s, Kind::Long}, {u"Rich"_s, Kind::Bool, true, 0, Kind::Bool}},
+                    {{1, true}, {2, false}}, Format::Access2010)
+        << u"T"_s << QStringList{u"Id"_s} << 0 << QStringList{u"1"_s, u"2"_s} << none;
     // A result of another length than its type's, or a decimal of another sign, is not read.
     const QList<mdbfile::Column> checked{{u"Id"_s, Kind::Long},
                                          {u"Monthly"_s, Kind::Money, true, 0, Kind::Double},
@@ -586,7 +597,8 @@ void TestMdbReaderClient::realReaderReadsStoredValues() {
     QVERIFY(file.unchanged());
 }
 
-// "filled": how many user tables hold a record, one record of each fetched.
+// "filled": how many user tables hold a record, one record of each fetched; refused (-1) when none does
+// and one cannot be read.
 void TestMdbReaderClient::realReaderCountsFilledTables_data() {
     QTest::addColumn<QByteArray>("database");
     QTest::addColumn<qint64>("filled");
@@ -597,6 +609,28 @@ void TestMdbReaderClient::realReaderCountsFilledTables_data() {
                                                      Format::Jet3)
                                 << qint64(1);
     QTest::newRow("no user table") << mdbfile::database({}) << qint64(0);
+    // A table that cannot be read may hold records: with no other table holding one, the file is not
+    // known to be empty.
+    const QByteArray one = oneTable(u"A"_s, name, {{u"a"_s}, {u"b"_s}});
+    QTest::newRow("definition cut off") << one.left(4 * 4096) << qint64(-1);
+    QByteArray rowsGone = one;
+    rowsGone.replace(3 * 4096, 4096, QByteArray(4096, '\0')); // the table's data page
+    QTest::newRow("records counted, none there") << rowsGone << qint64(-1);
+    // The last table's definition is the file's last page.
+    const QByteArray emptyFirst = mdbfile::database({{u"A"_s, name, {}, {}}, {u"B"_s, name, {{u"b"_s}}, {}}});
+    QTest::newRow("the other cut off, one empty") << emptyFirst.left(emptyFirst.size() - 4096) << qint64(-1);
+    const QByteArray filledFirst =
+        mdbfile::database({{u"A"_s, name, {{u"a"_s}}, {}}, {u"B"_s, name, {}, {}}});
+    QTest::newRow("the other cut off, one filled")
+        << filledFirst.left(filledFirst.size() - 4096) << qint64(1);
+    // A database Access 2010 wrote, whole and cut short: after 8 pages its catalog's rows are missing
+    // (no table is listed), after 32 its one table's rows.
+    QFile file(AccessData + calcfieldtest::FileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray real = file.readAll();
+    QTest::newRow("written by Access 2010") << real << qint64(1);
+    QTest::newRow("written by Access 2010, catalog cut off") << real.left(8 * 4096) << qint64(-1);
+    QTest::newRow("written by Access 2010, rows cut off") << real.left(32 * 4096) << qint64(-1);
 }
 
 void TestMdbReaderClient::realReaderCountsFilledTables() {
@@ -606,10 +640,71 @@ void TestMdbReaderClient::realReaderCountsFilledTables() {
     QVERIFY(file.written);
     MdbReaderClient client;
     QVERIFY(client.open(file.path));
-    QCOMPARE(client.filledTables(), filled);
+    QCOMPARE(client.filledTables(), filled < 0 ? std::nullopt : std::optional<qint64>(filled));
     QVERIFY(client.isOpen());
     client.close();
     QVERIFY(file.unchanged());
+}
+
+// A database Access 2010 wrote (calcfieldtest.h), whose calculated columns Access stores as variable
+// columns, each value wrapped, a Long Text in a long value, a Yes/No result under Integer: every
+// column of Table1 reads as Access shows it.
+void TestMdbReaderClient::realReaderReadsAnAccess2010File_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("values");
+    for (const auto& [name, values] : calcfieldtest::columns())
+        QTest::newRow(qPrintable(name)) << name << values;
+}
+
+void TestMdbReaderClient::realReaderReadsAnAccess2010File() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, values);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(calcfieldtest::FileName);
+    QVERIFY(QFile::copy(AccessData + calcfieldtest::FileName, path));
+    const Snapshot before = snapshot(dir.path());
+    MdbReaderClient client;
+    QVERIFY(client.open(path));
+    const std::optional<QStringList> tables = client.tableNames();
+    QVERIFY(tables);
+    const int table = int(tables->indexOf(calcfieldtest::Table));
+    QVERIFY(table >= 0);
+    const std::optional<QStringList> fields = client.fieldNames(table);
+    QVERIFY(fields);
+    const int column = int(fields->indexOf(field));
+    QVERIFY2(column >= 0, qPrintable(fields->join(u", "_s)));
+    const ReadResult<MdbReaderClient::Rows> rows = client.rows(table, column, 1, 10);
+    QVERIFY(rows);
+    QCOMPARE(rows->values, values);
+    QCOMPARE(rows->unreadable, QList<qsizetype>());
+    QCOMPARE(rows->count, 4);
+    client.close();
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// The tests' writer stores a calculated column's value as Access 2010 does: each value it writes
+// lies, byte for byte, in the database Access 2010 wrote (a Long Text's in its long value).
+void TestMdbReaderClient::writerWritesCalculatedValuesAsAccessDoes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariant>("cell");
+    QTest::newRow("Long") << int(Kind::Long) << QVariant(12);
+    QTest::newRow("Text") << int(Kind::Text) << QVariant(u"Wayne, Bruce"_s);
+    QTest::newRow("Long Text") << int(Kind::Memo) << QVariant(u"Simpson, Bart=Simpson, Bart"_s);
+    QTest::newRow("Currency") << int(Kind::Money) << QVariant(833333333LL);
+    QTest::newRow("Yes/No") << int(Kind::Bool) << QVariant(true);
+    QTest::newRow("Single") << int(Kind::Single) << QVariant(2583.2092f);
+    QTest::newRow("Decimal") << int(Kind::Numeric) << QVariant(u"-0.0192307692307692"_s);
+    QTest::newRow("Decimal of 29 digits")
+        << int(Kind::Numeric) << QVariant(u"56505085819.424791296572280180"_s);
+}
+
+void TestMdbReaderClient::writerWritesCalculatedValuesAsAccessDoes() {
+    QFETCH(int, kind);
+    QFETCH(QVariant, cell);
+    QFile file(AccessData + calcfieldtest::FileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = mdbfile::calculatedValue(Kind(kind), cell);
+    QVERIFY2(file.readAll().contains(written), written.toHex(' ').constData());
 }
 
 // The damaged files of tests/data/access/damaged (its README says how each was made): libmdb crashes or loops

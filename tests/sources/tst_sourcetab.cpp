@@ -9,6 +9,7 @@
 #include "sources/sourcespart.h"
 #include "sources/textencoding.h"
 
+#include "calcfieldtest.h"
 #include "dbfbytes.h"
 #include "fakeservices.h"
 #include "mdbfile.h"
@@ -74,6 +75,27 @@ QString enabledControls(FRename& w) {
     return s;
 }
 
+// Chooses `source` through CmdAssign (the dialog left on filter entry `filterEntry`) with the type
+// option `option` selected and a.jpg, b.jpg and c.jpg of `dir` listed on tab 9: the file is taken
+// when `notice` is empty, else refused with that notice in a "提 醒" box.
+void chooseSource(const QString& dir, const QString& option, const QString& source, int filterEntry,
+                  const QString& notice) {
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.SSTab1->setCurrentIndex(9);
+    fillList(w, dir, {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    w.findChild<QRadioButton*>(option)->setChecked(true);
+    w.CmdAssign->setEnabled(true);
+    services.answerFiles({source}, filterEntry);
+    w.CmdAssign->click();
+
+    QCOMPARE(w.LFSource->caption(), notice.isEmpty() ? source : u"未指定，切记须指定文件名来源"_s);
+    QCOMPARE(enabledFlag(w.CmdInPut), notice.isEmpty());
+    QCOMPARE(services.msgPrompts(), notice.isEmpty() ? QStringList() : QStringList{notice});
+    if (!notice.isEmpty()) QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
+}
+
 } // namespace
 
 class TestSourceTab : public QObject {
@@ -87,6 +109,8 @@ private slots:
     void assign();
     void assignDbf_data();
     void assignDbf();
+    void assignAccessSaysWhy_data();
+    void assignAccessSaysWhy();
     void importRefusals_data();
     void importRefusals();
     void directionCaptionCycle();
@@ -314,21 +338,55 @@ void TestSourceTab::assignDbf() {
     } else {
         QVERIFY(writeFile(source, table));
     }
-    FakeServices services;
-    FRename w(services);
-    w.show();
-    w.SSTab1->setCurrentIndex(9);
-    fillList(w, dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
-    w.OptDbf->setChecked(true);
-    w.CmdAssign->setEnabled(true);
-    services.answerFiles({source});
-    w.CmdAssign->click();
-
-    QCOMPARE(w.LFSource->caption(), notice.isEmpty() ? source : u"未指定，切记须指定文件名来源"_s);
-    QCOMPARE(enabledFlag(w.CmdInPut), notice.isEmpty());
-    QCOMPARE(services.msgPrompts(), notice.isEmpty() ? QStringList() : QStringList{notice});
-    if (!notice.isEmpty()) QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
+    chooseSource(dir.path(), u"OptDbf"_s, source, 0, notice);
     QCOMPARE(QFileInfo(source).size(), table == "oversize" ? DbfTable::MaxFileBytes + 1 : table.size());
+}
+
+namespace {
+QByteArray realAccessFile() {
+    QFile file(QStringLiteral(QUILLORA_ACCESS_DATA "/") + calcfieldtest::FileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// An Access source the program's reader cannot read is refused as damaged, whatever its size; the
+// notice of too little data stays for a file of no bytes and a database without a record, and a
+// file whose header says it has a password is taken (the import dialog asks for it).
+void TestSourceTab::assignAccessSaysWhy_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("notice"); // empty: accepted
+    const QString damaged = u"指定的文件已损坏，或者不是Access数据库。\r\n请重新检查指定的数据源文件。"_s;
+    const QString small =
+        u"指定的源文件为空或者数据量过少与列表中的不匹配，\r\n请重新检查指定或者编辑源文件后再行指定。"_s;
+    const QByteArray real = realAccessFile();
+    QTest::newRow("a real database") << real << QString();
+    QTest::newRow("one letter") << QByteArray(400000, 'x') << damaged;
+    QByteArray noise(400000, '\0');
+    QRandomGenerator random(20260513);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise << damaged;
+    QTest::newRow("a real database cut short") << real.left(real.size() / 2) << damaged;
+    QTest::newRow("a real database, its header zeroed") << QByteArray(4096, '\0') + real.mid(4096) << damaged;
+    QTest::newRow("no bytes") << QByteArray() << small;
+    const QList<mdbfile::Column> name{{u"Name"_s, mdbfile::Kind::Text}};
+    QTest::newRow("a database without a record")
+        << mdbfile::database({{u"A"_s, name, {}, {}}}, mdbfile::Format::Access2010) << small;
+    QTest::newRow("a password") << mdbfile::database(mdbfile::sampleTables(), mdbfile::Format::Jet4, 1252,
+                                                     {44000.5, u"pw"_s, 0})
+                                << QString();
+}
+
+void TestSourceTab::assignAccessSaysWhy() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, notice);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
+    const QString source = dir.filePath(u"源.accdb"_s);
+    QVERIFY(writeFile(source, bytes));
+    const Snapshot before = snapshot(dir.path());
+    chooseSource(dir.path(), u"OptAccess"_s, source, 2, notice);
+    QCOMPARE(snapshot(dir.path()), before);
 }
 
 void TestSourceTab::importRefusals_data() {

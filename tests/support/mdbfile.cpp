@@ -35,7 +35,8 @@ constexpr quint8 TypeBigInt = 0x13;
 constexpr quint8 TypeExtendedDateTime = 0x14;
 
 constexpr quint8 CalculatedFlags = 0xc0;
-constexpr int CalculatedFixedSize = 39;
+// The size a calculated column's definition gives a result that is not text.
+constexpr int CalculatedResultSize = 39;
 constexpr int InRowMemoBelow = 64;
 constexpr int OneRowMemoUpTo = 1000;
 constexpr int MemoChainPart = 500;
@@ -48,6 +49,11 @@ struct Layout {
     int textSize;       // the most bytes a text column takes
     int codePage;
 };
+
+Layout layoutOf(Format format, int codePage) {
+    const bool jet3 = format == Format::Jet3;
+    return {jet3, jet3 ? 2048 : 4096, jet3 ? 0x08 : 0x0c, jet3 ? 255 : 510, codePage};
+}
 
 void put16(QByteArray& bytes, qsizetype at, quint32 value) {
     qToLittleEndian<quint16>(quint16(value), bytes.data() + at);
@@ -82,13 +88,19 @@ struct StoredColumn {
     quint8 resultType = 0; // a calculated column's result type, the form of its values
 };
 
+// A calculated column is a variable one, whatever its result.
 bool isFixed(const StoredColumn& c) {
-    return c.type != TypeText && c.type != TypeOle && c.type != TypeMemo;
+    return !c.calculated && c.type != TypeText && c.type != TypeOle && c.type != TypeMemo;
+}
+
+// A column whose bytes the writer places as a long value: a memo, or a calculated Long Text (an OLE
+// cell is given with its head).
+bool isLongValue(const StoredColumn& c) {
+    return c.type == TypeMemo || (c.calculated && c.resultType == TypeMemo);
 }
 
 // Bytes in the row's fixed part (a Yes/No value lies in the null mask).
 int fixedBytes(const StoredColumn& c) {
-    if (c.calculated) return CalculatedFixedSize;
     return c.type == TypeBool ? 0 : c.size;
 }
 
@@ -175,7 +187,7 @@ QByteArray codePageBytes(const QString& text, int codePage) {
                             : codePage == 950                ? "BIG5"
                                                              : "CP" + QByteArray::number(codePage);
     iconv_t cd = iconv_open(name.constData(), "UTF-8");
-    Q_ASSERT(cd != iconv_t(-1));
+    if (cd == iconv_t(-1)) qFatal("no converter to %s", name.constData());
     QByteArray utf8 = text.toUtf8();
     QByteArray out(utf8.size() * 2 + 4, '\0');
     char* in = utf8.data();
@@ -183,9 +195,8 @@ QByteArray codePageBytes(const QString& text, int codePage) {
     char* o = out.data();
     size_t outLeft = size_t(out.size());
     const size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
-    Q_ASSERT(r != size_t(-1));
-    Q_UNUSED(r);
     iconv_close(cd);
+    if (r == size_t(-1)) qFatal("text the code page %d cannot hold", codePage);
     out.truncate(out.size() - qsizetype(outLeft));
     return out;
 }
@@ -217,8 +228,8 @@ QByteArray storedText(const QString& text, const Layout& layout) {
     return out;
 }
 
-// A calculated Decimal result: the count of the bytes after it, the scale, the sign, then the
-// magnitude in 12 bytes: its high 4 bytes, then its low 8, each little-endian.
+// A calculated Decimal result, as Access writes a computed one: the type tag 14, the scale, the sign,
+// then the magnitude in 12 bytes: its high 4 bytes, then its low 8, each little-endian.
 QByteArray calculatedDecimal(const QString& text) {
     const bool negative = text.startsWith(u'-');
     const QString digits = text.mid(negative ? 1 : 0);
@@ -274,8 +285,10 @@ QByteArray valueBytes(const StoredColumn& c, const QVariant& value, const Layout
         qToLittleEndian<double>(value.toDouble(), out.data());
         break;
     case TypeText:
-    case TypeMemo:
         out = storedText(value.toString(), layout);
+        break;
+    case TypeMemo: // a calculated Long Text is plain UTF-16
+        out = c.calculated ? ucs2(value.toString()) : storedText(value.toString(), layout);
         break;
     default: // OLE: the value as stored, with its head
         out = value.toByteArray();
@@ -349,7 +362,7 @@ QByteArray rowBytes(const QList<StoredColumn>& columns, const QVariantList& cell
     const auto stored = [&](qsizetype i) {
         const StoredColumn& c = columns[i];
         QByteArray bytes = valueBytes(c, cells.value(i), layout);
-        if (c.type == TypeMemo) {
+        if (isLongValue(c)) {
             Q_ASSERT(longValues);
             QByteArray inRow;
             const QByteArray head = longValues->head(c.calculated ? wrapped(bytes) : bytes, &inRow);
@@ -428,7 +441,12 @@ QByteArray columnEntry(const StoredColumn& c, qsizetype index, int varIndex, int
                        const Layout& layout) {
     const bool text = c.type == TypeText || c.type == TypeMemo;
     const quint8 flags = isFixed(c) ? 0x03 : 0x02; // fixed, may be NULL
-    const int size = c.calculated && isFixed(c) ? CalculatedFixedSize : c.size;
+    // A calculated column's size: a Long Text result none, a text one as a text column's, any
+    // other 39 bytes.
+    const int size = !c.calculated              ? c.size
+                     : c.resultType == TypeMemo ? 0
+                     : c.resultType == TypeText ? layout.textSize
+                                                : CalculatedResultSize;
     if (layout.jet3) {
         QByteArray entry(18, '\0');
         entry[0] = char(c.type);
@@ -560,10 +578,19 @@ QByteArray headerPage(Format format, const Layout& layout, const Header& header)
     return page;
 }
 
+// The type a column's definition stores: Access stores a calculated Yes/No result under Integer and
+// a calculated Long Text under Text.
+Kind storedKind(const Column& c) {
+    if (c.storedAs) return *c.storedAs;
+    if (c.calculated && c.kind == Kind::Bool) return Kind::Int;
+    if (c.calculated && c.kind == Kind::Memo) return Kind::Text;
+    return c.kind;
+}
+
 QList<StoredColumn> storedColumns(const Table& table, const Layout& layout) {
     QList<StoredColumn> out;
     for (const Column& c : table.columns) {
-        const Kind stored = c.storedAs.value_or(c.kind);
+        const Kind stored = storedKind(c);
         out << StoredColumn{c.name,       typeOf(stored), sizeOf(stored, layout),
                             c.calculated, c.scale,        typeOf(c.kind)};
     }
@@ -617,7 +644,7 @@ QByteArray calculatedProperties(const Table& table) {
 
 QByteArray database(const QList<Table>& tables, Format format, int codePage, const Header& header) {
     const bool jet3 = format == Format::Jet3;
-    const Layout layout{jet3, jet3 ? 2048 : 4096, jet3 ? 0x08 : 0x0c, jet3 ? 255 : 510, codePage};
+    const Layout layout = layoutOf(format, codePage);
     const QList<StoredColumn> catalogColumns{{u"Id"_s, TypeLong, 4},
                                              {u"Name"_s, TypeText, layout.textSize},
                                              {u"Type"_s, TypeInt, 2},
@@ -712,6 +739,12 @@ QByteArray database(const QList<Table>& tables, Format format, int codePage, con
         ++defined;
     }
     return file;
+}
+
+QByteArray calculatedValue(Kind kind, const QVariant& cell) {
+    const Layout layout = layoutOf(Format::Access2010, 1252);
+    const StoredColumn column{QString(), typeOf(kind), sizeOf(kind, layout), true, 0, typeOf(kind)};
+    return wrapped(valueBytes(column, cell, layout));
 }
 
 QList<Table> sampleTables() {

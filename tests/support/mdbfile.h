@@ -22,13 +22,14 @@
 // switching to two-byte characters and back); other text, and text with a two-byte character whose
 // low byte is 0, as plain UTF-16. A memo's bytes lie in its row when short (under 64 bytes), in one
 // row of a long-value page up to 1000 bytes, else in a chain of rows of 500 bytes each. A calculated
-// column (Access 2010 and later; its extended flags 0xc0) stores its result wrapped: 16 bytes, the
-// result's length in 4, the result and 3 bytes; a fixed one always takes 39 bytes, also under a
-// Yes/No type (whose result is then not in the null mask). The result has the form of its result
-// type, which the table's property block names ("ResultType"); the type the definition stores may
-// differ. A Yes/No result is one byte (0xFF true); a Decimal one its count of bytes after it (14),
-// its scale, its sign (0x80 negative) and 12 bytes of magnitude, the high 4 and then the low 8, each
-// little-endian.
+// column (Access 2010 and later; its extended flags 0xc0) is a variable column whatever its result,
+// as Access writes it: its value wraps the result in 16 bytes of zeros, the result's length in 4, the
+// result and 3 bytes of zeros; its definition gives it 39 bytes (a text result a text's size, a Long
+// Text none). A Long Text result is stored under Text as a memo is, its long value holding the
+// wrapped UTF-16; a Yes/No result (one byte, 0xFF true) under Integer. The result has the form of its
+// result type, which the table's property block names ("ResultType"); the type the definition
+// stores may differ. A Decimal result takes 16 bytes: the type tag 14, its scale, its sign (0x80
+// negative) and 12 bytes of magnitude, the high 4 and then the low 8, each little-endian.
 //
 // Property blocks (the catalog's LvProp): "MR2\0", a chunk of property names, a chunk of the table's
 // (none) and a chunk of each calculated column's: its Expression (a memo) and ResultType (a byte).
@@ -75,7 +76,8 @@ struct Column {
     Kind kind = Kind::Text; // a calculated column: its result type
     bool calculated = false;
     int scale = 0;
-    // A calculated column: the type its definition stores, when not the result's.
+    // A calculated column: the type its definition stores, when not the one Access picks (the
+    // result's; Integer for Yes/No, Text for Long Text).
     std::optional<Kind> storedAs = std::nullopt;
 };
 
@@ -102,6 +104,10 @@ struct Header {
 // codePage goes into the header (Jet 3 text is written in it: 1252, 936, 950 …).
 QByteArray database(const QList<Table>& tables, Format format = Format::Jet4, int codePage = 1252,
                     const Header& header = {});
+
+// The bytes Access 2010 stores for a calculated column's value of result type `kind` (a cell as in
+// Table::rows): a Long Text's long value, any other the value in the row.
+QByteArray calculatedValue(Kind kind, const QVariant& cell);
 
 // The tables the reader tests share: "名单" (编号 Long, 姓名 Text, 分数 Double; six rows with
 // Chinese, mixed and plain text, one NULL name) and "Photos" (File Text; three rows).

@@ -302,22 +302,14 @@ std::optional<QString> calculatedText(int resultType, QByteArrayView result) {
         if (result.size() != 1) return std::nullopt;
         return QString::fromLatin1(p[0] != 0 ? "True" : "False");
     case Numeric: {
-        constexpr qsizetype HeadSize = 4; // the count, the scale and the sign
-        if (result.size() < HeadSize) return std::nullopt;
-        const int magnitudeSize = int(qFromLittleEndian<quint16>(p)) - 2;
-        const int scale = p[2];
-        if (magnitudeSize < 4 || magnitudeSize > 16 || magnitudeSize % 4 != 0 ||
-            HeadSize + magnitudeSize > result.size() || scale > 28 || (p[3] != 0 && p[3] != 0x80))
-            return std::nullopt;
-        unsigned __int128 magnitude = 0;
-        int at = HeadSize;
-        if (magnitudeSize % 8 != 0) {
-            magnitude = qFromLittleEndian<quint32>(p + at);
-            at += 4;
-        }
-        for (; at < HeadSize + magnitudeSize; at += 8)
-            magnitude = (magnitude << 64) | qFromLittleEndian<quint64>(p + at);
-        return decimalText(p[3] == 0x80, magnitude, scale);
+        constexpr qsizetype Size = 16, ScaleAt = 2, SignAt = 3, HighAt = 4, LowAt = 8;
+        if (result.size() != Size) return std::nullopt;
+        const int scale = p[ScaleAt];
+        if (scale > 28 || (p[SignAt] != 0 && p[SignAt] != 0x80)) return std::nullopt;
+        using Magnitude = unsigned __int128;
+        const Magnitude magnitude =
+            Magnitude(qFromLittleEndian<quint32>(p + HighAt)) << 64 | qFromLittleEndian<quint64>(p + LowAt);
+        return decimalText(p[SignAt] == 0x80, magnitude, scale);
     }
     case ExtendedDateTime: // no such result has been seen
         return std::nullopt;

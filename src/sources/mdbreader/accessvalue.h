@@ -86,16 +86,18 @@ private:
     std::unique_ptr<TextCodec::NamedDecoder> codePage_; // Jet 3: nothing when the code page has no decoder
 };
 
-// The stored result of a calculated column (Access 2010 and later): the value is wrapped in a
-// 16-byte head, the result's length in 4 bytes and the result.
+// The stored value of a calculated column (Access 2010 and later) wraps its result: 16 bytes (zeros in
+// the files seen), the result's length in 4 bytes, the result, then 3 bytes. The column is a variable
+// one whatever its result; a Long Text result lies in a long value (as a memo's bytes do) that holds
+// the whole wrapper, under a definition that says Text.
 std::optional<QByteArrayView> calculatedResult(QByteArrayView stored);
 
 // The text of a calculated column's result (unwrapped) of a result type that is not text: read as a
 // column of that type is read, in the form the result takes. A fixed-size type holds exactly its
-// size; Yes/No one byte (0 "False", any other "True"); Decimal its own form: the count of the bytes
-// after it (2 bytes), the scale, the sign (0 or 0x80, negative), then a magnitude of 4 to 16 bytes (a
-// multiple of 4), its most significant part first (4 bytes when the count is no multiple of 8, then
-// parts of 8), each part little-endian. Nothing for any other length, sign, scale over 28 or type.
+// size; Yes/No one byte (0 "False", any other "True"); Decimal 16 bytes: 2 bytes the value's own type
+// tag (0, or 14 where Access computed the value), the scale, the sign (0, or 0x80 negative), then the
+// 96-bit magnitude as its high 4 bytes and its low 8, each little-endian. Nothing for any other length,
+// sign, a scale over 28 or another type.
 std::optional<QString> calculatedText(int resultType, QByteArrayView result);
 
 // The result types a table's property block (the catalog's LvProp value) names for its calculated

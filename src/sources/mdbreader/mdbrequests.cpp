@@ -34,6 +34,7 @@ struct UserTable {
 struct Database {
     MdbHandle* mdb = nullptr;
     bool catalogRead = false;
+    bool catalogWhole = false;                      // every catalog row its definition counts was fetched
     std::vector<UserTable> tables;                  // sorted by name ignoring case
     std::unique_ptr<AccessValue::TextDecoder> text; // UTF-16, or Jet 3's code page
 };
@@ -53,8 +54,6 @@ constexpr qsizetype MaxFields = 101;
 constexpr quint32 MostLongValueBytes = 64 * 1024;
 // A table's property block longer than this is not read (a table of 255 columns takes some 100 KiB).
 constexpr quint32 MostPropertyBytes = 1024 * 1024;
-// Bits of a row's start in a data page's offset table that are flags, not the offset.
-constexpr int RowOffsetMask = 0x1fff;
 // The extended flags of a column (the byte after its flags): a calculated column (Access 2010 and later).
 constexpr quint8 CalculatedFlags = 0xc0;
 
@@ -95,14 +94,14 @@ struct TableDeleter {
 using TablePtr = std::unique_ptr<MdbTableDef, TableDeleter>;
 
 // A column the reader offers, and how its values read: where its bytes lie follows the type its
-// definition stores; what they hold, the result type of a calculated column.
+// definition stores (a calculated Long Text's lie in a long value); what they hold, the result type
+// of a calculated column.
 struct Field {
     MdbColumn* column = nullptr;
     bool calculated = false;
     int resultType = 0; // the stored type when not calculated
     Offer offer = Offer::Values;
     QString name;
-    int size = 0; // the bytes the definition gives the column
 };
 
 struct Table {
@@ -167,7 +166,9 @@ bool readCatalog(Database& database) {
     const MdbColumn* flags = columnNamed(*catalog, "Flags");
     const MdbColumn* properties = columnNamed(*catalog, "LvProp"); // may be missing: no blocks
     if (!id || !name || !type || !flags || mdb_rewind_table(catalog.get()) < 0) return false;
+    quint64 fetched = 0;
     while (mdb_fetch_row(catalog.get())) {
+        ++fetched;
         const std::optional<qint32> typeValue = integerOf(mdb, *type);
         if (!typeValue || (*typeValue & 0x7f) != MDB_TABLE) continue;
         const std::optional<qint32> idValue = integerOf(mdb, *id), flagsValue = integerOf(mdb, *flags);
@@ -191,6 +192,7 @@ bool readCatalog(Database& database) {
                      [](const UserTable& a, const UserTable& b) {
                          return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
                      });
+    database.catalogWhole = fetched >= catalog->num_rows;
     database.catalogRead = true;
     return true;
 }
@@ -225,7 +227,6 @@ bool readDefinition(MdbHandle* mdb, unsigned char* out, int* at, size_t length) 
 struct ColumnDetails {
     QString name;
     quint8 flags = 0;
-    int size = 0; // as the entry says (libmdb makes it 0 for Yes/No)
 };
 
 std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table,
@@ -246,8 +247,7 @@ std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table
         entries.push_back({bytes[fmt.col_num_offset],
                            bytes[0],
                            mdb_get_int16(bytes.data(), fmt.tab_row_col_num_offset),
-                           {QString(), IS_JET3(mdb) ? quint8(0) : bytes[fmt.col_flags_offset + 1],
-                            mdb_get_int16(bytes.data(), fmt.col_size_offset)}});
+                           {QString(), IS_JET3(mdb) ? quint8(0) : bytes[fmt.col_flags_offset + 1]}});
     }
     for (Entry& entry : entries) { // the names follow the entries, each after its length
         unsigned char length[2] = {0, 0};
@@ -346,49 +346,32 @@ std::optional<Table> readTable(Database& database, qint64 index) {
             }
             resultType = resultTypes ? resultTypes->value(columnDetails.name.toCaseFolded(), -1) : -1;
         }
-        const Offer offer = resultType < 0 ? Offer::Nothing : AccessValue::offerOf(resultType, calculated);
+        // libmdb reads a Yes/No column's value from the row's null mask and keeps no place of its
+        // bytes, so a calculated column whose definition says Yes/No cannot be read (Access stores a
+        // Yes/No result under Integer).
+        const bool readable = resultType >= 0 && !(calculated && column->col_type == AccessValue::Bool);
+        const Offer offer = readable ? AccessValue::offerOf(resultType, calculated) : Offer::Nothing;
         if (offer != Offer::Nothing)
-            table.fields.append(
-                {column, calculated, resultType, offer, std::move(columnDetails.name), columnDetails.size});
+            table.fields.append({column, calculated, resultType, offer, std::move(columnDetails.name)});
     }
     return table;
 }
 
-// The `size` bytes of a fixed column of the row just fetched, found from the row's start: libmdb gives
-// none for a column whose definition says Yes/No (it reads the null mask), yet a calculated column
-// of that type keeps its result there. Nothing when the column does not lie inside the row.
-std::optional<QByteArrayView> fixedColumnBytes(MdbTableDef& table, const MdbColumn& column, int size) {
-    MdbHandle* mdb = table.entry->mdb;
-    int start = 0;
-    size_t length = 0;
-    if (table.cur_row == 0 || mdb_find_row(mdb, int(table.cur_row - 1), &start, &length) != 0)
-        return std::nullopt;
-    start &= RowOffsetMask;
-    const qint64 rowEnd = qint64(start) + qint64(length);
-    const qint64 at = qint64(start) + (IS_JET3(mdb) ? 1 : 2) + column.fixed_offset; // after the column count
-    if (column.fixed_offset < 0 || size <= 0 || rowEnd > mdb->fmt->pg_size || at + size > rowEnd)
-        return std::nullopt;
-    return QByteArrayView(reinterpret_cast<const char*>(mdb->pg_buf) + at, size);
-}
-
 // The value of the field in the row just fetched, as UTF-8; "" for NULL; nothing when the stored
 // bytes cannot be read.
-std::optional<QByteArray> valueText(Database& database, MdbTableDef& definition, const Field& field) {
+std::optional<QByteArray> valueText(Database& database, const Field& field) {
     const MdbColumn& column = *field.column;
     const int type = column.col_type;
     if (field.offer == Offer::Empty) return QByteArray();
-    if (type == AccessValue::Bool && !field.calculated) // the value is the null mask's bit
+    if (type == AccessValue::Bool) // the value is the null mask's bit
         return QByteArray(column.cur_value_len ? "False" : "True");
     MdbHandle* mdb = database.mdb;
-    std::optional<QByteArrayView> stored;
-    if (type == AccessValue::Bool) // libmdb's length is then the null mask's "NULL"
-        stored = column.cur_value_len ? QByteArrayView() : fixedColumnBytes(definition, column, field.size);
-    else
-        stored = storedBytes(mdb, column);
+    std::optional<QByteArrayView> stored = storedBytes(mdb, column);
     if (!stored) return std::nullopt;
     if (stored->isEmpty()) return QByteArray(); // NULL
     std::optional<QByteArray> longValue;
-    if (type == AccessValue::Memo || type == AccessValue::Ole) {
+    if (type == AccessValue::Memo || type == AccessValue::Ole ||
+        (field.calculated && field.resultType == AccessValue::Memo)) {
         longValue = longValueBytes(mdb, *stored, MostLongValueBytes);
         if (!longValue) return std::nullopt;
         stored = *longValue;
@@ -437,22 +420,32 @@ QByteArray rows(Database& database, qint64 tableIndex, qint64 fieldIndex, qint64
     qint64 count = 0;
     while (mdb_fetch_row(table->definition.get())) {
         ++count;
-        if (count >= start && count - start < most) values << valueText(database, *table->definition, field);
+        if (count >= start && count - start < most) values << valueText(database, field);
     }
     return framed(values, count);
 }
 
 // The count of the user tables that hold a record: of each table the first record is fetched, no
-// more. A table whose definition or rows cannot be read holds none.
+// more. A table whose definition cannot be read, or whose definition counts records none of which
+// can be fetched, is damaged (a file cut short, say), and so is a catalog of fewer rows than its
+// definition counts (tables may be missing); when no table holds a record and something is damaged,
+// the file is not known to be empty and the answer is "error".
 QByteArray filledTables(Database& database) {
     if (!readCatalog(database)) return Failed;
     qint64 filled = 0;
+    bool damaged = !database.catalogWhole;
     for (const UserTable& userTable : database.tables) {
         const TablePtr table(mdb_read_table(userTable.entry.get()));
-        if (table && rowsReadable(*table) && mdb_read_columns(table.get()) &&
-            mdb_rewind_table(table.get()) >= 0 && mdb_fetch_row(table.get()))
+        if (!table || !rowsReadable(*table) || !mdb_read_columns(table.get()) ||
+            mdb_rewind_table(table.get()) < 0) {
+            damaged = true;
+        } else if (mdb_fetch_row(table.get())) {
             ++filled;
+        } else if (table->num_rows > 0) {
+            damaged = true;
+        }
     }
+    if (filled == 0 && damaged) return Failed;
     return framed({}, filled);
 }
 

@@ -5,15 +5,17 @@
 //
 // Tables are the user tables of the catalog (system tables left out; the catalog is read without
 // libmdb's reading of the objects' property blocks), sorted by name ignoring case; "filled" counts
-// those that hold a record, fetching one record of each. Fields are the columns the reader can give
-// in column order, at most 101: a column of a type it does not know is left out, and so is a
-// calculated one whose result type (named by the table's property block) it does not read or cannot
-// learn. Table and field names are given as stored. Rows are fetched one after the other and only
-// those asked for are read, from the bytes the file stores (accessvalue.h), a calculated column's
-// result as a column of its result type: text as stored (Jet 3 in the header's code page), numbers
-// with at most 15 significant digits (single-precision ones with 7), "1E+20"; currency and decimals
-// exact without trailing zeros; "True"/"False"; dates "yyyy-MM-dd" plus " H:mm:ss" when the time is
-// not midnight (Access 2019 extended dates with their fraction of a second); binary, OLE and
+// those that hold a record, fetching one record of each, and is refused when none does and the file
+// is damaged (a table's definition unreadable, or records a definition counts, the catalog's too,
+// not there). Fields are the columns the reader can give in column order, at most 101: a column of a
+// type it does not know is left out, and so is a calculated one whose result type (named by the
+// table's property block) it does not read or cannot learn, or whose definition says Yes/No. Table
+// and field names are given as stored. Rows are fetched one after the other and only those asked for
+// are read, from the bytes the file stores (accessvalue.h), a calculated column's result as a column
+// of its result type: text as stored (Jet 3 in the header's code page), numbers with at most 15
+// significant digits (single-precision ones with 7), "1E+20"; currency and decimals exact without
+// trailing zeros; "True"/"False"; dates "yyyy-MM-dd" plus " H:mm:ss" when the time is not midnight
+// (Access 2019 extended dates with their fraction of a second); binary, OLE and
 // attachment fields "". A NULL reads "". A value whose bytes cannot be read (damaged, a date outside
 // the years 100 to 9999, a memo over 64 KiB) is answered as such ("-"), never as text.
 

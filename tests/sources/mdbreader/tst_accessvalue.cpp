@@ -259,9 +259,10 @@ void TestAccessValue::calculatedResult_data() {
     QTest::addColumn<QByteArray>("result");
     QTest::addColumn<bool>("read");
 
+    // LastFirstLen of the first record of Table1 in calcFieldTestV2010.accdb, as Access 2010 wrote it.
+    QTest::newRow("long, as Access writes it")
+        << QByteArray::fromHex("00000000000000000000000000000000040000000c000000000000") << le32(12) << true;
     const QByteArray head(16, '\x07');
-    QTest::newRow("long in its 39 bytes")
-        << (head + le32(4) + le32(42) + QByteArray(15, '\0')) << le32(42) << true;
     QTest::newRow("text") << (head + le32(3) + "abc"_ba + QByteArray(3, '\0')) << "abc"_ba << true;
     QTest::newRow("empty result") << (head + le32(0)) << QByteArray() << true;
     QTest::newRow("length past the end") << (head + le32(5) + "abc"_ba) << QByteArray() << false;
@@ -277,15 +278,6 @@ void TestAccessValue::calculatedResult() {
     QCOMPARE(unwrapped.has_value(), read);
     if (read) QCOMPARE(unwrapped->toByteArray(), result);
 }
-
-namespace {
-// A calculated decimal result: the count of the bytes after it, scale, sign, magnitude.
-QByteArray calculatedDecimal(int scale, char sign, const QByteArray& magnitude) {
-    QByteArray out(2, '\0');
-    qToLittleEndian<quint16>(quint16(2 + magnitude.size()), out.data());
-    return out + char(scale) + sign + magnitude;
-}
-} // namespace
 
 // A calculated result reads as a column of its result type, in the form the result takes.
 void TestAccessValue::calculatedText_data() {
@@ -306,31 +298,35 @@ void TestAccessValue::calculatedText_data() {
     QTest::newRow("Yes/No false") << int(Bool) << "\0"_ba << u"False"_s;
     QTest::newRow("Yes/No, 2 bytes") << int(Bool) << "\xff\xff"_ba << QString();
     QTest::newRow("Yes/No, none") << int(Bool) << QByteArray() << QString();
-    // 12 bytes: the high 4, then the low 8, each little-endian.
-    QTest::newRow("decimal") << int(Numeric) << calculatedDecimal(6, '\0', le32(0) + le64(50325000))
-                             << u"50.325"_s;
+    // Decimal results of Table1 in calcFieldTestV2010.accdb (DecimalTest: 50.325000, -36.222200,
+    // 102030405060.654321; BigNumTest: 56505085819.424791296572280180, -0.0784734499180612994241100748,
+    // 0E-8), as Access 2010 wrote them: the type tag (0 or 14), scale, sign, then the magnitude's
+    // high 4 and low 8 bytes.
+    QTest::newRow("decimal, tag 0") << int(Numeric) << QByteArray::fromHex("000006000000000008e6ff0200000000")
+                                    << u"50.325"_s;
     QTest::newRow("decimal, negative")
-        << int(Numeric) << calculatedDecimal(4, '\x80', le32(0) + le64(12345678)) << u"-1234.5678"_s;
-    QTest::newRow("decimal, 29 digits")
-        << int(Numeric) << calculatedDecimal(18, '\0', le32(0xb693e958) + le64(0x1852aaf7c8ea4d74LL))
+        << int(Numeric) << QByteArray::fromHex("0000068000000000f8b4280200000000") << u"-36.2222"_s;
+    QTest::newRow("decimal, 18 digits")
+        << int(Numeric) << QByteArray::fromHex("0000060000000000f1f4ede11c7c6a01")
+        << u"102030405060.654321"_s;
+    QTest::newRow("decimal, tag 14, 29 digits")
+        << int(Numeric) << QByteArray::fromHex("0e00120058e993b6744deac8f7aa5218")
         << u"56505085819.42479129657228018"_s;
-    QTest::newRow("decimal, 8 bytes") << int(Numeric) << calculatedDecimal(2, '\0', le64(150)) << u"1.5"_s;
-    QTest::newRow("decimal, 16 bytes")
-        << int(Numeric) << calculatedDecimal(0, '\0', le64(1) + le64(0)) << u"18446744073709551616"_s;
-    QTest::newRow("decimal, zero") << int(Numeric) << calculatedDecimal(8, '\x80', le32(0) + le64(0))
-                                   << u"0"_s;
-    QTest::newRow("decimal, sign 1") << int(Numeric) << calculatedDecimal(0, '\x01', le32(0) + le64(1))
-                                     << QString();
-    QTest::newRow("decimal, scale 29")
-        << int(Numeric) << calculatedDecimal(29, '\0', le32(0) + le64(1)) << QString();
-    QTest::newRow("decimal, 6 bytes")
-        << int(Numeric) << calculatedDecimal(0, '\0', "\x01\0\0\0\0\0"_ba) << QString();
-    QTest::newRow("decimal, 20 bytes")
-        << int(Numeric) << calculatedDecimal(0, '\0', QByteArray(20, '\x01')) << QString();
-    QByteArray cut = calculatedDecimal(0, '\0', le32(0) + le64(1));
-    cut.chop(1);
-    QTest::newRow("decimal, cut") << int(Numeric) << cut << QString();
-    QTest::newRow("decimal, no head") << int(Numeric) << "\x0e\0"_ba << QString();
+    QTest::newRow("decimal, scale 28, negative")
+        << int(Numeric) << QByteArray::fromHex("0e001c80fe1d8902cc7b3b5ad09f1971")
+        << u"-0.0784734499180612994241100748"_s;
+    QTest::newRow("decimal, zero of scale 8")
+        << int(Numeric) << QByteArray::fromHex("0e000800000000000000000000000000") << u"0"_s;
+    const QByteArray decimal = QByteArray::fromHex("0e000400000000004e61bc0000000000"); // 1234.5678
+    QTest::newRow("decimal, 1234.5678") << int(Numeric) << decimal << u"1234.5678"_s;
+    QByteArray otherSign = decimal, scale29 = decimal;
+    otherSign[3] = '\x01';
+    scale29[2] = char(29);
+    QTest::newRow("decimal, sign 1") << int(Numeric) << otherSign << QString();
+    QTest::newRow("decimal, scale 29") << int(Numeric) << scale29 << QString();
+    QTest::newRow("decimal, 15 bytes") << int(Numeric) << decimal.chopped(1) << QString();
+    QTest::newRow("decimal, 17 bytes") << int(Numeric) << (decimal + '\0') << QString();
+    QTest::newRow("decimal, head only") << int(Numeric) << "\x0e\0"_ba << QString();
     QTest::newRow("text is no fixed form") << int(Text) << "abc"_ba << QString();
     QTest::newRow("OLE") << int(Ole) << "abc"_ba << QString();
 }
