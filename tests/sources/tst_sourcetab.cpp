@@ -311,7 +311,8 @@ void TestSourceTab::assignDbf_data() {
     QTest::newRow("no record") << fields.bytes() << small;
     QTest::newRow("every record deleted") << DbfBytes(fields).record({"a"}, true).bytes() << small;
     // Bytes that are no table: damaged, or another kind of file. An empty file is an empty source.
-    const QString damaged = u"指定的文件已损坏，或者不是dBase或FoxPro数据表。"_s;
+    const QString damaged =
+        u"指定的文件已损坏，或者不是dBase或FoxPro数据表。\r\n请重新检查指定的数据源文件。"_s;
     const QByteArray good = DbfBytes(fields).record({"a"}).record({"b"}).bytes();
     QByteArray random(4096, '\0');
     QRandomGenerator generator(29);
