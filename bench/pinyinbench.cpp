@@ -214,8 +214,9 @@ int main(int argc, char** argv) {
                     double(timer.nsecsElapsed()) / 1e6, double(residentKiB() - before) / 1024.0);
     }
 
-    const QStringList names = makeNames(big);
-    const QStringList varied = makeVariedNames(big);
+    // Enough names for both counts: an N below 10,000 still times the first 10,000.
+    const QStringList names = makeNames(std::max(small, big));
+    const QStringList varied = makeVariedNames(std::max(small, big));
     // As names are converted by default: tone marks stripped.
     const PinyinArgs separated{.onlyPinyin = false, .separator = u" "_s};
     const PinyinArgs whole{.onlyPinyin = true, .separator = QString()};
