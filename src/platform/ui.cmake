@@ -14,6 +14,8 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/panelbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filegrid.h
   ${CMAKE_CURRENT_LIST_DIR}/filegrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.h
+  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/focusreceiverhold.h
   ${CMAKE_CURRENT_LIST_DIR}/focusreceiverhold.cpp
 )
