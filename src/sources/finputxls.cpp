@@ -1,6 +1,7 @@
 #include "sources/finputxls.h"
 
 #include "filelist/fileentry.h"
+#include "filelist/filegrid.h"
 #include "platform/kit.h"
 #include "platform/services.h"
 #include "sources/importboxes.h"

@@ -1,6 +1,7 @@
 #include "sources/tableimportdialog.h"
 
 #include "filelist/fileentry.h"
+#include "filelist/filegrid.h"
 #include "platform/kit.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"

@@ -1,9 +1,9 @@
 #include "tools/toolrunprogress.h"
 
-#include "platform/filegrid.h"
+#include "platform/cellgrid.h"
 #include "platform/paintduringrun.h"
 
-void AdvanceToolRunRow(FileGrid* grid, int Row) {
+void AdvanceToolRunRow(CellGrid* grid, int Row) {
     grid->setRow(Row);
     grid->setColSel(grid->cols() - 1);
     if (Row > 1 && (Row - 1) % 15 == 0) {

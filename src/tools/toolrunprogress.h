@@ -3,7 +3,7 @@
 // grid scrolls every 15 rows by its total row count; the window, disabled while the run goes on,
 // may paint now and then (platform/paintduringrun.h).
 
-class FileGrid;
+class CellGrid;
 
 // Row is the grid row just done (1-based). The first call of a run starts the paint clock.
-void AdvanceToolRunRow(FileGrid* grid, int Row);
+void AdvanceToolRunRow(CellGrid* grid, int Row);
