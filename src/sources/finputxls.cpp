@@ -201,7 +201,7 @@ FInputXls::FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, i
     connect(ComboSheets, &QComboBox::currentTextChanged, this,
             [this](const QString& sheet) { m_preview->setSheet(sheet); });
 
-    // Form_Load.
+    // The attach flags start false; the sheet list starts at the first sheet.
     m_flags.AttachBefore = m_flags.AttachAfter = false;
     ComboSheets->addItems(book.sheetNames());
     ComboSheets->setCurrentIndex(0);
@@ -307,7 +307,7 @@ void FInputXls::closeAfterImport(int result) {
 }
 
 void FInputXls::done(int result) {
-    // Form_Unload.
+    // Every close clears the attach flags.
     m_flags.AttachBefore = m_flags.AttachAfter = false;
     QDialog::done(result);
 }
