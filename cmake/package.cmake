@@ -28,6 +28,10 @@ set(QUILLORA_RUNTIME_DATA_PACKAGES
   rime-data-terra-pinyin # Rime's tone-marked word list, read at run time for the tones of words
 )
 
+# Every CPACK_ value reaches CPack as it is set here: CPack escapes backslashes, "$" and quotes when
+# it writes its configuration files, so a pattern's \. (a literal dot) is read back as \., unchanged.
+set(CPACK_VERBATIM_VARIABLES TRUE)
+
 set(CPACK_PACKAGE_NAME quillora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "batch file renamer with a Simplified Chinese interface")

@@ -23,6 +23,7 @@
 //   layer.
 
 #include "engine/enginecontrols.h"
+#include "filelist/filegrid.h"
 #include "filelist/filelistcontrols.h"
 #include "listedit/listeditcontrols.h"
 #include "modes/add_delete_replace/adddeletereplacecontrols.h"

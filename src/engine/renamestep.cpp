@@ -6,7 +6,7 @@
 
 #include "engine/renamedecision.h"
 #include "filelist/fileentry.h"
-#include "tools/toolrunprogress.h"
+#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -82,7 +82,7 @@ void EnginePart::AdvanceRunProgress(int Row) {
         const int top = PendingTopRow > 0 ? PendingTopRow : MSFlexGrid1->topRow();
         PendingTopRow = ProcCount - Row > 15 ? Row : top + (ProcCount - Row) + 1;
     }
-    if (!first && !PaintDueDuringToolRun() && Row < ProcCount) return;
+    if (!first && !PaintDueDuringRun() && Row < ProcCount) return;
     if (ProcCount > 0) ProgressBar1->setValue(int(double(Row) / ProcCount * 100));
     MSFlexGrid1->setRow(Row);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);
@@ -91,5 +91,5 @@ void EnginePart::AdvanceRunProgress(int Row) {
         PendingTopRow = 0;
     }
     // Let the window paint so that the progress shows, and take no user input.
-    PaintDuringToolRun(first);
+    PaintDuringRun(first);
 }

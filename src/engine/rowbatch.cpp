@@ -1,7 +1,7 @@
 #include "engine/rowbatch.h"
 
 #include "filelist/filelistmodel.h"
-#include "tools/toolrunprogress.h"
+#include "platform/paintduringrun.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ void RowBatch::finish() {
 void RowBatch::rowDone(int Row) {
     m_first = m_first == 0 ? Row : std::min(m_first, Row);
     m_last = std::max(m_last, Row);
-    if (Row >= m_lastRow || PaintDueDuringToolRun()) signalPending();
+    if (Row >= m_lastRow || PaintDueDuringRun()) signalPending();
 }
 
 void RowBatch::signalPending() {

@@ -73,7 +73,7 @@ FDir::FDir(const QString& dataFolder, const QString& startFolder, QWidget* paren
     layout->addLayout(buttons);
     resize(360, 420);
 
-    // Form_Load: the label shows the data folder; the lists start at the current folder.
+    // The label shows the data folder; the lists start at the current folder.
     LDir->setCaption(dataFolder);
     fillDrives(startFolder);
 

@@ -1,23 +1,18 @@
 #pragma once
-// The list's data: the header row and one FileEntry per grid row below it. Grid row 0 is the
-// header; model row r is grid row r + 1. Filler rows are real empty rows. Batches insert and
-// remove rows in blocks and signal once.
-//
-// Out-of-range rows or columns read as "" (white) and are not written. Columns at or past cols()
-// do not exist: dropping a column empties its cells. Colours are BGR as the handlers write them
-// (255 = red, 0xFFFFFF = white); data() gives them as a quint32 under BackColorRole (this library
-// has no QColor), and the grid's model (FileGrid) turns them into Qt::BackgroundRole colours.
+// The list's data: the header row and one FileEntry per grid row below it, as the file grid shows
+// them (a GridModel: grid row 0 is the header; model row r is grid row r + 1; cells out of range
+// read as "" and white; colours are BGR). Filler rows are real empty rows. Batches insert and remove
+// rows in blocks and signal once. Columns at or past cols() do not exist: dropping a column empties
+// its cells.
 
 #include "filelist/fileentry.h"
+#include "platform/gridmodel.h"
 
-#include <QAbstractTableModel>
 #include <vector>
 
-class FileListModel : public QAbstractTableModel {
+class FileListModel : public GridModel {
     Q_OBJECT
 public:
-    enum Role { BackColorRole = Qt::UserRole };
-
     explicit FileListModel(QObject* parent = nullptr);
 
     // Qt model interface (the view shows the data rows; the header row is the horizontal header).
@@ -27,16 +22,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Grid view of the data: rows() counts the header row too.
-    int rows() const { return int(m_rows.size()) + 1; }
-    void setRows(int n); // grows with empty rows or cuts at the end; at least 1
-    int cols() const { return m_cols; }
-    void setCols(int n); // 6 or 7 in this program (1 .. GridColumnCount)
-    QString text(int gridRow, int col) const;
-    void setText(int gridRow, int col, const QString& text);
-    quint32 backColor(int gridRow, int col) const;
+    int rows() const final { return int(m_rows.size()) + 1; }
+    void setRows(int n) final; // grows with empty rows or cuts at the end; at least 1
+    int cols() const final { return m_cols; }
+    void setCols(int n) final; // 6 or 7 in this program (1 .. GridColumnCount)
+    QString text(int gridRow, int col) const final;
+    void setText(int gridRow, int col, const QString& text) final;
+    quint32 backColor(int gridRow, int col) const final;
     void setBackColor(int gridRow, int col, quint32 color);
     // Every cell of the data rows first..last (grid rows, inclusive) takes the colour; one signal.
-    void setRowsBackColor(int firstGridRow, int lastGridRow, quint32 color);
+    void setRowsBackColor(int firstGridRow, int lastGridRow, quint32 color) final;
 
     // Direct access to a data row (1 <= gridRow < rows()). Writes through the non-const reference
     // do not signal: follow them with setEntry or use the setters.

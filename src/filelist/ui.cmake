@@ -12,3 +12,4 @@ target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/comboboxevents.h ${
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/addfiles.h ${CMAKE_CURRENT_LIST_DIR}/addfiles.cpp ${CMAKE_CURRENT_LIST_DIR}/dropfiles.cpp ${CMAKE_CURRENT_LIST_DIR}/samplefile.cpp)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filelistpart.h)
 target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filelistcontrols.h ${CMAKE_CURRENT_LIST_DIR}/filelistcontrols.cpp)
+target_sources(quillora_ui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/filegrid.h ${CMAKE_CURRENT_LIST_DIR}/filegrid.cpp)

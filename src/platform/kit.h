@@ -6,7 +6,7 @@
 //   CaptionLabel  QLabel; setCaption() emits captionChanged() when the text changes.
 //   TextBox       QLineEdit with the program's key filters (textChanged on every change).
 //   UpDown        arrow spinner with plain int Min/Max/Value; signals user clicks only.
-//   FileGrid      the file grid over FileListModel (header row 0, model row r = grid row r+1).
+//   CellGrid      a grid of text cells over a GridModel (header row 0, model row r = grid row r+1).
 //   PanelBar      a status bar of numbered panels (1-based) with click/double-click signals.
 //
 // Sizes and positions in the layout are twips: 15 twips = 1 pixel. mouseMoved(QPoint) signals give
@@ -52,7 +52,7 @@ inline void widenToItems(QComboBox* box) {
 }
 
 #include "platform/captionlabel.h"
-#include "platform/filegrid.h"
+#include "platform/cellgrid.h"
 #include "platform/panelbar.h"
 #include "platform/textbox.h"
 #include "platform/updown.h"

@@ -12,8 +12,10 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/updown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panelbar.h
   ${CMAKE_CURRENT_LIST_DIR}/panelbar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/filegrid.h
-  ${CMAKE_CURRENT_LIST_DIR}/filegrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cellgrid.h
+  ${CMAKE_CURRENT_LIST_DIR}/cellgrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.h
+  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/focusreceiverhold.h
   ${CMAKE_CURRENT_LIST_DIR}/focusreceiverhold.cpp
 )

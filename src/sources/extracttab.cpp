@@ -7,13 +7,13 @@
 #include "app/tabsetuphelpers.h"
 #include "engine/renamedecision.h"
 #include "filelist/fileentry.h"
+#include "filelist/filegrid.h"
 #include "platform/diskname.h"
-#include "platform/filegrid.h"
+#include "platform/paintduringrun.h"
 #include "platform/textbox.h"
 #include "platform/textcodec.h"
 #include "sources/extractrule.h"
 #include "sources/textencoding.h"
-#include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -105,7 +105,7 @@ void SourcesPart::CmdTxtRename_Click() {
                 entry[ColInfo] = ExtractFailRename;
             }
         }
-        PaintDuringToolRun(row == 1);
+        PaintDuringRun(row == 1);
     }
     list.rowsChanged(1, last);
     // The rows tell how each file was renamed; the contents left as they were are told here, once,

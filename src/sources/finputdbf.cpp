@@ -57,7 +57,7 @@ FInputDBF::FInputDBF(Services& services, ImportFlags& flags, FileGrid& grid, int
     g->setRowStretch(4, 1);
     resize(twipsToPx(9000), twipsToPx(1440));
 
-    // Form_Load.
+    // The label names the table; the dialog opens with the focus on CmdOK.
     LDBFSource->setCaption(path);
     connect(CmdOK, &QPushButton::clicked, this, [this] { CmdOK_Click(); });
     connect(CmdPut, &QPushButton::clicked, this, [this] { CmdPut_Click(); });

@@ -39,7 +39,7 @@ FInputTxt::FInputTxt(ImportFlags& flags, QWidget* parent) : QDialog(parent), m_f
     buttons->addWidget(ComdNo);
     v->addLayout(buttons);
 
-    // Form_Load.
+    // The import and attach flags start false.
     m_flags.ImportGoBack = m_flags.AttachBefore = m_flags.AttachAfter = false;
     ImportBoxes::wireAttachBoxes(ChBegin, ChEnd, m_flags);
     connect(ComdYes, &QPushButton::clicked, this, [this] { ComdYes_Click(); });

@@ -1,6 +1,7 @@
 #include "sources/finputxls.h"
 
 #include "filelist/fileentry.h"
+#include "filelist/filegrid.h"
 #include "platform/kit.h"
 #include "platform/services.h"
 #include "sources/importboxes.h"
@@ -200,7 +201,7 @@ FInputXls::FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, i
     connect(ComboSheets, &QComboBox::currentTextChanged, this,
             [this](const QString& sheet) { m_preview->setSheet(sheet); });
 
-    // Form_Load.
+    // The attach flags start false; the sheet list starts at the first sheet.
     m_flags.AttachBefore = m_flags.AttachAfter = false;
     ComboSheets->addItems(book.sheetNames());
     ComboSheets->setCurrentIndex(0);
@@ -306,7 +307,7 @@ void FInputXls::closeAfterImport(int result) {
 }
 
 void FInputXls::done(int result) {
-    // Form_Unload.
+    // Every close clears the attach flags.
     m_flags.AttachBefore = m_flags.AttachAfter = false;
     QDialog::done(result);
 }

@@ -26,14 +26,14 @@ class UpDown;
 
 class FInputXls final : public QDialog {
 public:
-    // Form_Load: the attach flags become false, ComboSheets lists book's sheets with the first
-    // chosen. book and grid must outlive the dialog.
+    // The attach flags become false, ComboSheets lists book's sheets with the first chosen. book and
+    // grid must outlive the dialog.
     FInputXls(ImportFlags& flags, const Workbook& book, FileGrid& grid, int fileCount, Services& services,
               QWidget* parent = nullptr);
     ~FInputXls() override;
     Q_DISABLE_COPY_MOVE(FInputXls)
 
-    // Form_Unload runs on every close.
+    // Every close clears the attach flags.
     void done(int result) override;
 
     CaptionLabel* Label3 = nullptr;

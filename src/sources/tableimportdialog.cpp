@@ -1,6 +1,7 @@
 #include "sources/tableimportdialog.h"
 
 #include "filelist/fileentry.h"
+#include "filelist/filegrid.h"
 #include "platform/kit.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
@@ -122,14 +123,14 @@ TableImportDialog::TableImportDialog(Services& services, ImportFlags& flags, Fil
     connect(preview_, &QAbstractItemModel::modelReset, DataGrid1, &PreviewGrid::fitColumnsToHeaders);
     DataGrid1->setMinimumHeight(0);
 
-    // Form_Load.
+    // The count of listed files; the attach flags start false and their boxes are wired.
     filesLabel_->setCaption(QStringLiteral("列表中共有") + LabelNumber(fileCount) +
                             QStringLiteral("个文件待与源中数据匹配更名，"));
     flags_.AttachBefore = flags_.AttachAfter = false;
     ImportBoxes::wireAttachBoxes(ChBegin, ChEnd, flags_);
     ImportBoxes::wireDirectionBox(ChFtoJ2);
 
-    // TxtStartNo_KeyPress: only digits are typed (Backspace beeps too); a locked box beeps as well.
+    // Only digits are typed into TxtStartNo (Backspace beeps too); a locked box beeps as well.
     TxtStartNo->keyPressHook = [this](QKeyEvent* event) {
         const QString typed = event->text();
         if (typed.size() != 1 || (typed[0] < QLatin1Char(' ') && typed[0] != QLatin1Char('\b')) ||

@@ -111,7 +111,7 @@ protected:
     CaptionLabel* remainingLabel_ = nullptr;
     PreviewModel* preview_ = nullptr;
 
-    // Form_Unload: the attach flags are cleared whichever way the dialog closes.
+    // The attach flags are cleared whichever way the dialog closes.
     void done(int result) override;
     // Runs the start box's leave check when the focus is still in it; false when it refused.
     bool StartBoxAccepted();

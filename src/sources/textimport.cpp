@@ -5,7 +5,7 @@
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
-#include "platform/filegrid.h"
+#include "filelist/filegrid.h"
 #include "sources/finputdbf.h"
 #include "sources/finputmdb.h"
 #include "sources/finputtxt.h"

@@ -8,7 +8,7 @@
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
-#include "tools/toolrunprogress.h"
+#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,7 @@ void ToolsPart::DeleteByTypeRun() {
     const QString filter = CmbFileFilter->currentText().toLower();
     const int fileRows = std::min(FileCount, list.rows() - 1);
     std::vector<bool> gone(size_t(std::max(fileRows, 0)), false);
-    PaintDuringToolRun(true);
+    PaintDuringRun(true);
     for (int i = 1; i <= fileRows; ++i) {
         const FileEntry& entry = list.entry(i);
         const QString ext = entry[ColOrgExt];
@@ -62,7 +62,7 @@ void ToolsPart::DeleteByTypeRun() {
                 ++failed;
             }
         }
-        PaintDuringToolRun();
+        PaintDuringRun();
     }
 
     if (deleted > 0) {

@@ -12,10 +12,10 @@
 #include "filelist/folderlisting.h"
 #include "platform/diskname.h"
 #include "platform/fileops.h"
+#include "platform/paintduringrun.h"
 #include "platform/textbox.h"
 #include "tools/folderrules.h"
 #include "tools/foldersize.h"
-#include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -68,7 +68,7 @@ void ToolsPart::ChDelFold_Click() {
     const qsizetype count = listed.names.size();
     // The folders that could not be marked, whatever the reason (a taken name too).
     int notMarked = 0;
-    PaintDuringToolRun(true);
+    PaintDuringRun(true);
     for (qsizetype i = 0; i < count; ++i) {
         ProgressBar1->setValue(int((i + 1) * 100 / count));
         const QString& name = listed.names[i];
@@ -78,7 +78,7 @@ void ToolsPart::ChDelFold_Click() {
                 FileOps::renameInFolder(folder, name, Marker + DiskName::shown(name), FileOps::Entry::Folder);
             if (error != FileOps::NoError) ++notMarked;
         }
-        PaintDuringToolRun();
+        PaintDuringRun();
     }
     form().setEnabled(true);
     form().unsetCursor();

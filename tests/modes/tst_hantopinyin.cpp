@@ -229,18 +229,18 @@ private slots:
         QTest::newRow("name, nothing ticked") << PinyinTarget::Name << QList<int>{0, 0, 0, 0} << u"无"_s
                                               << QList<bool>{false, false, false, false} << QString();
         QTest::newRow("name, tone marks") << PinyinTarget::Name << QList<int>{1, 1, 0, 0} << u"空格"_s
-                                          << QList<bool>{true, true, false, true} << u" "_s;
+                                          << QList<bool>{true, true, false, false} << u" "_s;
         QTest::newRow("name, greyed box counts") << PinyinTarget::Name << QList<int>{2, 2, 0, 0} << u"-"_s
-                                                 << QList<bool>{true, true, false, true} << u"-"_s;
+                                                 << QList<bool>{true, true, false, false} << u"-"_s;
         QTest::newRow("name, initials") << PinyinTarget::Name << QList<int>{0, 0, 1, 0} << u"——"_s
                                         << QList<bool>{false, false, true, false} << u"——"_s;
         QTest::newRow("name, one-letter initials") << PinyinTarget::Name << QList<int>{0, 0, 0, 1} << u"|"_s
                                                    << QList<bool>{false, false, true, true} << u"|"_s;
         QTest::newRow("text line ignores display boxes")
             << PinyinTarget::TextLine << QList<int>{0, 0, 1, 1} << u"空格"_s
-            << QList<bool>{false, true, false, true} << u" "_s;
+            << QList<bool>{false, true, false, false} << u" "_s;
         QTest::newRow("document") << PinyinTarget::Document << QList<int>{1, 0, 0, 0} << u"。"_s
-                                  << QList<bool>{true, true, false, true} << u"。"_s;
+                                  << QList<bool>{true, true, false, false} << u"。"_s;
     }
     void argsFor() {
         QFETCH(PinyinTarget, target);

@@ -1,5 +1,6 @@
 // The file grid: selection semantics (code and user), keys and wheel, colours, widths, drops, and
 // a list of 100,000 rows.
+#include "filelist/filegrid.h"
 #include "platform/kit.h"
 
 #include <QHeaderView>

@@ -1,6 +1,7 @@
 // The control kit and the services: text-box typing rules and focus validation, the spinner,
 // the status bar, caption labels, and the message boxes of the real and the fake services.
 #include "fakeservices.h"
+#include "filelist/filegrid.h"
 #include "platform/kit.h"
 #include "platform/qtservices.h"
 

@@ -8,7 +8,7 @@
 #include "dbfbytes.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
-#include "platform/filegrid.h"
+#include "filelist/filegrid.h"
 #include "testfixture.h"
 
 #include <QComboBox>

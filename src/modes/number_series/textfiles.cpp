@@ -8,8 +8,8 @@
 #include "modes/number_series/numberseries.h"
 #include "platform/fileops.h"
 #include "platform/numbertext.h"
+#include "platform/paintduringrun.h"
 #include "platform/textcodec.h"
-#include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -52,7 +52,7 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
     const int width = noBits == QStringLiteral("0") ? 0 : int(std::lround(ReadLeadingNumber(noBits)));
 
     int taken = 0;
-    PaintDuringToolRun(true);
+    PaintDuringRun(true);
     for (int n = 1; n <= count; ++n) {
         const int percent = int(qint64(n) * 100 / count);
         if (ProgressBar1->value() != percent) ProgressBar1->setValue(percent);
@@ -76,7 +76,7 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
             stop(path);
             return;
         }
-        PaintDuringToolRun();
+        PaintDuringRun();
     }
 
     QString closing = QStringLiteral("批量新建文本文件操作完毕！\r\n");

@@ -6,7 +6,7 @@
 
 #include "app/programvalues.h"
 #include "filelist/fileentry.h"
-#include "platform/filegrid.h"
+#include "filelist/filegrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -20,7 +20,6 @@ PinyinArgs PinyinArgsFor(PinyinTarget target, const PinyinBoxes& boxes) {
     args.separator = PinyinSeparatorOf(boxes.separatorItem);
     if (target != PinyinTarget::Name || boxes.ChShowNotation != 0) {
         args.keepTones = true;
-        args.oneLetter = true;
         return args;
     }
     args.initials = boxes.ChShowInitialOnly != 0 || boxes.ChShowOnlyOneChar != 0;

@@ -8,10 +8,10 @@
 
 #include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
+#include "filelist/filegrid.h"
 #include "filelist/filelistmodel.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "platform/chinesescript.h"
-#include "platform/filegrid.h"
 
 #include <QCheckBox>
 #include <QProgressBar>

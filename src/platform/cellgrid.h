@@ -1,8 +1,8 @@
 #pragma once
-// The file grid: the grid API the handlers use, over FileListModel and a QTableView.
-// The handlers read and write the grid through Rows(), TextMatrix, Row/Col/RowSel/ColSel/TopRow and
-// CellBackColor, in grid rows: row 0 is the header (shown as the view's horizontal header), rows 1..
-// are model rows.
+// A grid of text cells: the grid API the handlers use, over a GridModel (platform/gridmodel.h) and
+// a QTableView. The file list's grid (filelist/filegrid.h) is one. The handlers read and write the grid
+// through Rows(), TextMatrix, Row/Col/RowSel/ColSel/TopRow and CellBackColor, in grid rows: row 0 is the
+// header (shown as the view's horizontal header), rows 1.. are model rows.
 //
 // Selection: Row/Col is the anchor cell (where a selection starts), RowSel/ColSel its other end.
 // Writing Row or Col collapses the selection onto the new current cell (RowSel = Row,
@@ -27,19 +27,17 @@
 // Drops: with oleDropMode 1 any drag is accepted and a drop emits oleDragDrop() with the local
 // paths of the dropped URLs (files or folders, in the data's order; empty when none).
 
-#include "filelist/filelistmodel.h"
+#include "platform/gridmodel.h"
 
 #include <QStringList>
 #include <QTableView>
 
-class FileGrid : public QTableView {
+class CellGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(bool handleWheel READ handleWheel WRITE setHandleWheel)
 public:
-    explicit FileGrid(QWidget* parent = nullptr);
-
-    FileListModel& list() { return *m_model; }
-    const FileListModel& list() const { return *m_model; }
+    // The grid shows model and takes it as its child.
+    explicit CellGrid(GridModel* model, QWidget* parent = nullptr);
 
     int rows() const { return m_model->rows(); }
     void setRows(int n);
@@ -47,7 +45,6 @@ public:
     void setCols(int n);
     QString textMatrix(int row, int col) const { return m_model->text(row, col); }
     void setTextMatrix(int row, int col, const QString& text) { m_model->setText(row, col, text); }
-    bool holdsFile(int row) const { return m_model->holdsFile(row); }
 
     // Current cell and selection (grid rows; a selection spans Row..RowSel, Col..ColSel).
     int row() const { return m_row; }
@@ -119,7 +116,7 @@ private:
     void afterStructureChange();
     void releaseClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-    FileListModel* m_model;
+    GridModel* m_model;
     int m_row = 1, m_col = 0, m_rowSel = 1, m_colSel = 0;
     int m_oleDropMode = 1;
     bool m_redraw = true;
@@ -129,4 +126,18 @@ private:
     int m_applying = 0;
     int m_userEvent = 0;
     int m_structural = 0;
+};
+
+// The background colour a view paints for a BGR colour that a GridModel gives under BackColorRole;
+// nothing for an invalid one.
+QVariant ShownBackColor(const QVariant& bgr);
+
+// A grid model as the grid shows it: the colours Model holds become Qt::BackgroundRole colours.
+template <class Model> class ShownGridModel final : public Model {
+public:
+    using Model::Model;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::BackgroundRole) return Model::data(index, role);
+        return ShownBackColor(Model::data(index, GridModel::BackColorRole));
+    }
 };

@@ -1,4 +1,4 @@
-#include "platform/filegrid.h"
+#include "platform/cellgrid.h"
 
 #include "platform/kit.h"
 
@@ -19,25 +19,19 @@
 #include <algorithm>
 
 namespace {
-// The list model as the view sees it: the stored BGR colours become background colours.
-class GridModel : public FileListModel {
-public:
-    using FileListModel::FileListModel;
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::BackgroundRole) return FileListModel::data(index, role);
-        const QVariant bgr = FileListModel::data(index, BackColorRole);
-        if (!bgr.isValid()) return {};
-        const quint32 c = bgr.toUInt();
-        return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-    }
-};
-
 bool leavesWindowOnly(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 } // namespace
 
-FileGrid::FileGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
+QVariant ShownBackColor(const QVariant& bgr) {
+    if (!bgr.isValid()) return {};
+    const quint32 c = bgr.toUInt();
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+CellGrid::CellGrid(GridModel* model, QWidget* parent) : QTableView(parent), m_model(model) {
+    m_model->setParent(this);
     // Structure changes: ours must run before the view's own handlers on "about to" and after them
     // on "done", so these connections are made around setModel().
     auto begin = [this] { ++m_structural; };
@@ -90,35 +84,35 @@ FileGrid::FileGrid(QWidget* parent) : QTableView(parent), m_model(new GridModel(
     afterStructureChange();
 }
 
-void FileGrid::setRows(int n) {
+void CellGrid::setRows(int n) {
     m_model->setRows(n);
 }
 
-void FileGrid::setCols(int n) {
+void CellGrid::setCols(int n) {
     m_model->setCols(n);
 }
 
-void FileGrid::setRow(int r) {
+void CellGrid::setRow(int r) {
     if (r < 0 || r >= rows()) return;
     setSelectionState(r, m_col, r, m_col);
 }
 
-void FileGrid::setCol(int c) {
+void CellGrid::setCol(int c) {
     if (c < 0 || c >= cols()) return;
     setSelectionState(m_row, c, m_row, c);
 }
 
-void FileGrid::setRowSel(int r) {
+void CellGrid::setRowSel(int r) {
     if (r < 0 || r >= rows()) return;
     setSelectionState(m_row, m_col, r, m_colSel);
 }
 
-void FileGrid::setColSel(int c) {
+void CellGrid::setColSel(int c) {
     if (c < 0 || c >= cols()) return;
     setSelectionState(m_row, m_col, m_rowSel, c);
 }
 
-void FileGrid::setSelectionState(int r, int c, int rs, int cs) {
+void CellGrid::setSelectionState(int r, int c, int rs, int cs) {
     if (r == m_row && c == m_col && rs == m_rowSel && cs == m_colSel) return;
     m_row = r;
     m_col = c;
@@ -128,7 +122,7 @@ void FileGrid::setSelectionState(int r, int c, int rs, int cs) {
     emit selChange();
 }
 
-void FileGrid::applySelection() {
+void CellGrid::applySelection() {
     QItemSelectionModel* sm = selectionModel();
     ++m_applying;
     const bool scroll = hasAutoScroll();
@@ -152,7 +146,7 @@ void FileGrid::applySelection() {
     --m_applying;
 }
 
-void FileGrid::syncFromView() {
+void CellGrid::syncFromView() {
     if (m_applying || m_structural) return;
     const QModelIndex current = currentIndex();
     const QItemSelection selection = selectionModel()->selection();
@@ -194,7 +188,7 @@ void FileGrid::syncFromView() {
     emit selChange();
 }
 
-void FileGrid::afterStructureChange() {
+void CellGrid::afterStructureChange() {
     if (m_structural) return;
     const int lastRow = rows() - 1;
     const int firstRow = std::min(1, lastRow);
@@ -212,28 +206,28 @@ void FileGrid::afterStructureChange() {
     if (changed) emit selChange();
 }
 
-int FileGrid::topRow() const {
+int CellGrid::topRow() const {
     if (rows() <= 1) return 1;
-    const_cast<FileGrid*>(this)->executeDelayedItemsLayout();
+    const_cast<CellGrid*>(this)->executeDelayedItemsLayout();
     return verticalScrollBar()->value() + 1;
 }
 
-void FileGrid::setTopRow(int r) {
+void CellGrid::setTopRow(int r) {
     if (r < 1 || r >= rows()) return;
     executeDelayedItemsLayout();
     verticalScrollBar()->setValue(r - 1);
 }
 
-void FileGrid::setCellBackColor(quint32 color) {
+void CellGrid::setCellBackColor(quint32 color) {
     m_model->setRowsBackColor(std::min(m_row, m_rowSel), std::max(m_row, m_rowSel), color);
 }
 
-int FileGrid::colWidth(int col) const {
+int CellGrid::colWidth(int col) const {
     if (col < 0 || col >= cols()) return 0;
     return isColumnHidden(col) ? 0 : pxToTwips(columnWidth(col));
 }
 
-void FileGrid::setColWidth(int col, int twips) {
+void CellGrid::setColWidth(int col, int twips) {
     if (col < 0 || col >= cols()) return;
     if (twips == 0) {
         hideColumn(col);
@@ -243,25 +237,25 @@ void FileGrid::setColWidth(int col, int twips) {
     setColumnWidth(col, twips < 0 ? horizontalHeader()->defaultSectionSize() : std::max(1, twipsToPx(twips)));
 }
 
-void FileGrid::setRedraw(bool on) {
+void CellGrid::setRedraw(bool on) {
     if (on == m_redraw) return;
     m_redraw = on;
     setUpdatesEnabled(on);
     if (on) viewport()->update();
 }
 
-void FileGrid::setOleDropMode(int mode) {
+void CellGrid::setOleDropMode(int mode) {
     m_oleDropMode = mode;
 }
 
-void FileGrid::postKey(int key, Qt::KeyboardModifiers modifiers) {
+void CellGrid::postKey(int key, Qt::KeyboardModifiers modifiers) {
     QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, key, modifiers));
     QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
 }
 
-void FileGrid::keyboardSearch(const QString&) {}
+void CellGrid::keyboardSearch(const QString&) {}
 
-QModelIndex FileGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+QModelIndex CellGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     // Without Shift the grid moves from its current cell, the anchor (Row, Col); the view's own
     // current index is the other end of the selection.
     if (!(modifiers & Qt::ShiftModifier) && m_row >= 1) {
@@ -278,7 +272,7 @@ QModelIndex FileGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     return QTableView::moveCursor(action, modifiers);
 }
 
-void FileGrid::mousePressEvent(QMouseEvent* event) {
+void CellGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         // Right and middle presses leave the selection alone.
         setFocus(Qt::MouseFocusReason);
@@ -291,7 +285,7 @@ void FileGrid::mousePressEvent(QMouseEvent* event) {
     syncFromView();
 }
 
-void FileGrid::mouseMoveEvent(QMouseEvent* event) {
+void CellGrid::mouseMoveEvent(QMouseEvent* event) {
     ++m_userEvent;
     QTableView::mouseMoveEvent(event);
     --m_userEvent;
@@ -299,14 +293,14 @@ void FileGrid::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(viewport()->mapTo(this, event->position().toPoint()));
 }
 
-void FileGrid::releaseClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void CellGrid::releaseClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const bool afterDoubleClick = m_afterDoubleClick;
     m_afterDoubleClick = false;
     emit mouseUp(button, modifiers);
     if (button == Qt::LeftButton && !afterDoubleClick) emit click();
 }
 
-void FileGrid::mouseReleaseEvent(QMouseEvent* event) {
+void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
     ++m_userEvent;
     QTableView::mouseReleaseEvent(event);
     --m_userEvent;
@@ -314,7 +308,7 @@ void FileGrid::mouseReleaseEvent(QMouseEvent* event) {
     releaseClick(event->button(), event->modifiers());
 }
 
-void FileGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->accept();
         return;
@@ -327,7 +321,7 @@ void FileGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     emit dblClick();
 }
 
-void FileGrid::keyPressEvent(QKeyEvent* event) {
+void CellGrid::keyPressEvent(QKeyEvent* event) {
     emit keyDown(event->key(), event->modifiers());
     if (event->matches(QKeySequence::SelectAll)) {
         event->accept();
@@ -339,12 +333,12 @@ void FileGrid::keyPressEvent(QKeyEvent* event) {
     syncFromView();
 }
 
-void FileGrid::keyReleaseEvent(QKeyEvent* event) {
+void CellGrid::keyReleaseEvent(QKeyEvent* event) {
     QTableView::keyReleaseEvent(event);
     emit keyUp(event->key(), event->modifiers());
 }
 
-void FileGrid::wheelEvent(QWheelEvent* event) {
+void CellGrid::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
     if (m_handleWheel && hasFocus() && event->buttons() == Qt::NoButton &&
         event->modifiers() == Qt::NoModifier && delta.x() == 0 && (delta.y() == 120 || delta.y() == -120)) {
@@ -355,35 +349,35 @@ void FileGrid::wheelEvent(QWheelEvent* event) {
     QTableView::wheelEvent(event);
 }
 
-void FileGrid::focusInEvent(QFocusEvent* event) {
+void CellGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     if (m_hasFocus) return;
     m_hasFocus = true;
     emit gotFocus();
 }
 
-void FileGrid::focusOutEvent(QFocusEvent* event) {
+void CellGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     if (leavesWindowOnly(event->reason()) || !m_hasFocus) return;
     m_hasFocus = false;
     emit lostFocus();
 }
 
-void FileGrid::dragEnterEvent(QDragEnterEvent* event) {
+void CellGrid::dragEnterEvent(QDragEnterEvent* event) {
     if (m_oleDropMode == 1)
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void FileGrid::dragMoveEvent(QDragMoveEvent* event) {
+void CellGrid::dragMoveEvent(QDragMoveEvent* event) {
     if (m_oleDropMode == 1)
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void FileGrid::dropEvent(QDropEvent* event) {
+void CellGrid::dropEvent(QDropEvent* event) {
     if (m_oleDropMode != 1) {
         event->ignore();
         return;
@@ -397,7 +391,7 @@ void FileGrid::dropEvent(QDropEvent* event) {
     emit oleDragDrop(paths);
 }
 
-bool FileGrid::viewportEvent(QEvent* event) {
+bool CellGrid::viewportEvent(QEvent* event) {
     // The grid's tooltip is one text for the whole grid (the cells have none of their own).
     if (event->type() == QEvent::ToolTip) {
         if (!toolTip().isEmpty())
@@ -409,7 +403,7 @@ bool FileGrid::viewportEvent(QEvent* event) {
     return QTableView::viewportEvent(event);
 }
 
-bool FileGrid::eventFilter(QObject* watched, QEvent* event) {
+bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
     if (QHeaderView* h = horizontalHeader(); h && watched == h->viewport()) {
         auto* header = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::MouseMove) {
