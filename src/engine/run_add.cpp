@@ -5,7 +5,7 @@
 
 #include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
-#include "tools/hashfile.h"
+#include "platform/hashfile.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include "listedit/fsortr.h"
 #include "listedit/listeditpart.h"
 #include "listedit/sortkeys.h"
-#include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
 

@@ -6,6 +6,8 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/diskname.cpp
   ${CMAKE_CURRENT_LIST_DIR}/readfile.h
   ${CMAKE_CURRENT_LIST_DIR}/readfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hashfile.h
+  ${CMAKE_CURRENT_LIST_DIR}/hashfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settingsstore.h
   ${CMAKE_CURRENT_LIST_DIR}/settingsstore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/instancelock.h

@@ -1,6 +1,4 @@
 target_sources(quillora_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/hashfile.h
-  ${CMAKE_CURRENT_LIST_DIR}/hashfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folderrules.h
   ${CMAKE_CURRENT_LIST_DIR}/folderrules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/foldersize.h

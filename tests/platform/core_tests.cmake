@@ -8,3 +8,4 @@ quillora_test(tst_chinesescript core ${CMAKE_CURRENT_LIST_DIR}/tst_chinesescript
 quillora_test(tst_vbregexp core ${CMAKE_CURRENT_LIST_DIR}/tst_vbregexp.cpp)
 quillora_test(tst_diskname core ${CMAKE_CURRENT_LIST_DIR}/tst_diskname.cpp)
 quillora_test(tst_readfile core ${CMAKE_CURRENT_LIST_DIR}/tst_readfile.cpp)
+quillora_test(tst_hashfile core ${CMAKE_CURRENT_LIST_DIR}/tst_hashfile.cpp)

@@ -1,4 +1,4 @@
-#include "tools/hashfile.h"
+#include "platform/hashfile.h"
 
 #include "platform/diskname.h"
 

@@ -1,6 +1,6 @@
 // File digests: known MD5 and SHA-1 values, files that cross the read-block boundary, and failures.
 
-#include "tools/hashfile.h"
+#include "platform/hashfile.h"
 
 #include "platform/diskname.h"
 #include "testfixture.h"
