@@ -13,35 +13,10 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <vector>
 
 namespace {
-
-// The marked forms of a vowel (or of a syllabic m or n) for tones 1 to 4.
-std::array<QStringView, 4> markedForms(QChar letter) {
-    switch (letter.unicode()) {
-    case u'a':
-        return {u"ā", u"á", u"ǎ", u"à"};
-    case u'e':
-        return {u"ē", u"é", u"ě", u"è"};
-    case u'i':
-        return {u"ī", u"í", u"ǐ", u"ì"};
-    case u'o':
-        return {u"ō", u"ó", u"ǒ", u"ò"};
-    case u'u':
-        return {u"ū", u"ú", u"ǔ", u"ù"};
-    case u'v':
-        return {u"ǖ", u"ǘ", u"ǚ", u"ǜ"};
-    case u'ê':
-        return {u"ê\u0304", u"\u1EBF", u"ê\u030C", u"\u1EC1"};
-    case u'm':
-        return {u"m\u0304", u"\u1E3F", u"m\u030C", u"m\u0300"};
-    default:
-        return {u"n\u0304", u"ń", u"ň", u"\u01F9"};
-    }
-}
 
 // The letters as Hanyu Pinyin writes them, ü still as v: "eh" is ê; after j, q, x and y the
 // vowel is u; l and n before "an" or "n" take u (no syllable lüan exists).
@@ -251,7 +226,7 @@ QString MarkedSyllable(QByteArrayView syllable) {
     QString letters = standardLetters(QString::fromLatin1(syllable));
     if (tone < 5) {
         if (const qsizetype at = markPosition(letters); at >= 0)
-            letters.replace(at, 1, markedForms(letters[at])[tone - 1].toString());
+            letters.replace(at, 1, pinyin::markedForms(letters[at])[tone - 1].toString());
     }
     return letters.replace(u'v', u'ü');
 }

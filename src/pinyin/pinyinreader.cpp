@@ -1,8 +1,9 @@
 #include "pinyin/pinyinreader.h"
 
-#include "pinyin/numbermap.h"
+#include "pinyin/charactercounts.h"
 #include "pinyin/pinyinwords.h"
 #include "pinyin/syllable.h"
+#include "pinyin/tablewords.h"
 #include "pinyin/unihantable.h"
 #include "platform/chinesescript.h"
 
@@ -18,314 +19,16 @@
 #include <span>
 #include <vector>
 
+using pinyin::CharacterCounts;
+using pinyin::keyCharacters;
+using pinyin::longestTableWord;
+using pinyin::TableWord;
+
 namespace {
 
 // libpinyin's syllables write ü as v; shown with tone marks kept, it is ü again.
 QString withUmlaut(QString letters) {
     return letters.replace(u'v', u'ü');
-}
-
-// The code point at `at` (a surrogate pair read as one), moving `at` past it.
-char32_t nextCodePoint(QStringView text, qsizetype& at) {
-    const QChar c = text[at++];
-    if (c.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text[at++]);
-    return c.unicode();
-}
-
-// Whether libpinyin's table (pinyinwords.h) holds a word of these characters (in simplified
-// script, two or more).
-bool tableHolds(QStringView key);
-
-// What the tone dictionary's words tell of each character, in their first readings: how often each
-// syllable stands on it; for each character that follows it in a word, how often each pair of
-// syllables stands on the two, and the longest word that begins with the two. Each count is also
-// kept with the words of libpinyin's table, the mainland's word list, counted twice. Opening lists
-// only where each character stands in the words (two passes: counting, then placing); a
-// character's counts are made the first time they are asked for, so that opening costs little and
-// a text pays only for the characters it holds.
-class CharacterCounts {
-public:
-    struct Counted {
-        quint32 item; // a syllable, or a pair of them: first << 16 | second
-        quint32 count;
-        quint32 mainland; // the count with the words of libpinyin's table twice
-    };
-
-    void build(const PhraseReadings& dictionary, int erhua);
-
-    // The syllables counted on c, in ascending order. Each answer holds until the next question.
-    std::span<const Counted> syllables(char32_t c) {
-        const Group* group = groupOf(c);
-        if (!group) return {};
-        return std::span<const Counted>(singles_).subspan(group->singles, group->singleCount);
-    }
-    // The syllable pairs counted on first and second side by side, in ascending order.
-    std::span<const Counted> pairs(char32_t first, char32_t second) {
-        const Follower* follower = followerOf(first, second);
-        if (!follower) return {};
-        return std::span<const Counted>(pairs_).subspan(follower->pairs, follower->pairCount);
-    }
-    // Where c stands in the words: each place as word << 4 | position.
-    std::span<const quint32> places(char32_t c) const {
-        const quint32* group = groups_.find(c);
-        if (!group) return {};
-        const Group& g = groupList_[*group];
-        return std::span<const quint32>(places_).subspan(g.places, g.placeCount);
-    }
-    // The length of the longest word beginning with first and second; 0 when there is none.
-    qsizetype longestWord(char32_t first, char32_t second) {
-        const Follower* follower = followerOf(first, second);
-        return follower ? follower->longest : 0;
-    }
-
-private:
-    struct Group {
-        quint32 places = 0; // where its places start in places_
-        quint32 placeCount = 0;
-        bool made = false;   // whether its counts below are made
-        quint32 singles = 0; // where its syllables start in singles_
-        quint32 singleCount = 0;
-        quint32 followers = 0; // where its followers start in followers_
-        quint32 followerCount = 0;
-    };
-    struct Follower {
-        char32_t second;
-        quint32 pairs; // where its pairs start in pairs_
-        quint32 pairCount;
-        quint32 longest;
-    };
-
-    const Group* groupOf(char32_t c) {
-        const quint32* group = groups_.find(c);
-        if (!group) return nullptr;
-        if (!groupList_[*group].made) make(groupList_[*group]);
-        return &groupList_[*group];
-    }
-    const Follower* followerOf(char32_t first, char32_t second) {
-        const Group* group = groupOf(first);
-        if (!group) return nullptr;
-        const auto begin = followers_.begin() + group->followers, end = begin + group->followerCount;
-        const auto it =
-            std::lower_bound(begin, end, second, [](const Follower& f, char32_t c) { return f.second < c; });
-        return it != end && it->second == second ? &*it : nullptr;
-    }
-    void make(Group& group);
-    // How often word w counts with libpinyin's words twice: 2 when the table holds it, else 1.
-    quint32 mainlandWeight(qsizetype w) {
-        quint8& known = inTable_[std::size_t(w)];
-        if (known == 0) known = tableHolds(dictionary_->key(dictionary_->words[w])) ? 2 : 1;
-        return known;
-    }
-
-    const PhraseReadings* dictionary_ = nullptr;
-    int erhua_ = -1;            // the erhua syllable er, or -1
-    NumberMap<quint32> groups_; // each character's group
-    std::vector<Group> groupList_;
-    std::vector<quint32> places_; // by group, where its character stands: word << 4 | position
-    std::vector<Counted> singles_;
-    std::vector<Follower> followers_;
-    std::vector<Counted> pairs_;
-    std::vector<quint8> inTable_; // by word: mainlandWeight once known, else 0
-};
-
-// The characters of a word's key, as many as it has syllables; empty when they differ.
-QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& dictionary,
-                                                         const PhraseReading& word) {
-    const QStringView key = dictionary.key(word);
-    QVarLengthArray<char32_t, MaxPhraseLength> characters;
-    for (qsizetype at = 0; at < key.size() && characters.size() < MaxPhraseLength;)
-        characters.append(nextCodePoint(key, at));
-    if (characters.size() != word.length) characters.clear();
-    return characters;
-}
-
-void CharacterCounts::build(const PhraseReadings& dictionary, int erhua) {
-    dictionary_ = &dictionary;
-    erhua_ = erhua;
-    // Each character's group and how often it stands in the words, then where.
-    for (const PhraseReading& word : dictionary.words) {
-        for (const char32_t c : keyCharacters(dictionary, word)) {
-            quint32& group = groups_[c];
-            if (group == 0) {
-                groupList_.emplace_back();
-                group = quint32(groupList_.size());
-            }
-            ++groupList_[group - 1].placeCount;
-        }
-    }
-    groups_.forEach([](quint32& group) { --group; });
-    inTable_.assign(std::size_t(dictionary.words.size()), 0);
-    quint32 at = 0;
-    for (Group& group : groupList_) {
-        group.places = at;
-        at += group.placeCount;
-        group.placeCount = 0;
-    }
-    places_.resize(at);
-    for (qsizetype w = 0; w < dictionary.words.size(); ++w) {
-        const auto characters = keyCharacters(dictionary, dictionary.words[w]);
-        for (qsizetype k = 0; k < characters.size(); ++k) {
-            Group& group = groupList_[*groups_.find(characters[k])];
-            places_[group.places + group.placeCount++] = quint32(w) << 4 | quint32(k);
-        }
-    }
-}
-
-void CharacterCounts::make(Group& group) {
-    // The syllables on the character, and the pairs with the character after it (with the word's
-    // length where the two begin it), each sorted and counted.
-    struct Single {
-        quint16 syllable;
-        quint8 weight;
-        bool operator<(const Single& other) const { return syllable < other.syllable; }
-    };
-    struct Pair {
-        char32_t second;
-        quint32 item;
-        quint32 longest;
-        quint32 weight;
-        bool operator<(const Pair& other) const {
-            return second < other.second || (second == other.second && item < other.item);
-        }
-    };
-    QVarLengthArray<Single, 64> singles;
-    QVarLengthArray<Pair, 64> pairs;
-    for (quint32 p = group.places; p < group.places + group.placeCount; ++p) {
-        const PhraseReading& word = dictionary_->words[places_[p] >> 4];
-        const qsizetype k = places_[p] & 0xF;
-        const std::span<const quint16> ids = dictionary_->reading(word, 0);
-        const quint32 weight = mainlandWeight(places_[p] >> 4);
-        // The erhua er belongs to the words that write it, never to 儿 standing alone.
-        if (ids[std::size_t(k)] != erhua_) singles.append({ids[std::size_t(k)], quint8(weight)});
-        if (k + 1 < word.length) {
-            const auto characters = keyCharacters(*dictionary_, word);
-            pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
-                          k == 0 ? quint32(word.length) : 0, weight});
-        }
-    }
-    std::sort(singles.begin(), singles.end());
-    group.singles = quint32(singles_.size());
-    for (const Single& single : singles) {
-        if (singles_.size() > group.singles && singles_.back().item == single.syllable) {
-            ++singles_.back().count;
-            singles_.back().mainland += single.weight;
-        } else {
-            singles_.push_back({single.syllable, 1, single.weight});
-        }
-    }
-    group.singleCount = quint32(singles_.size()) - group.singles;
-    std::sort(pairs.begin(), pairs.end());
-    group.followers = quint32(followers_.size());
-    for (const Pair& pair : pairs) {
-        if (followers_.size() == group.followers || followers_.back().second != pair.second) {
-            followers_.push_back({pair.second, quint32(pairs_.size()), 1, pair.longest});
-            pairs_.push_back({pair.item, 1, pair.weight});
-            continue;
-        }
-        Follower& follower = followers_.back();
-        follower.longest = std::max(follower.longest, pair.longest);
-        if (pairs_.back().item == pair.item) {
-            ++pairs_.back().count;
-            pairs_.back().mainland += pair.weight;
-        } else {
-            pairs_.push_back({pair.item, 1, pair.weight});
-            ++follower.pairCount;
-        }
-    }
-    group.followerCount = quint32(followers_.size()) - group.followers;
-    group.made = true;
-}
-
-// Tallies the counts of candidate syllables and keeps the first most frequent one.
-class Tally {
-public:
-    void add(quint16 syllable, quint32 count) {
-        const auto it = std::find_if(counts_.begin(), counts_.end(),
-                                     [syllable](const Count& c) { return c.syllable == syllable; });
-        if (it == counts_.end())
-            counts_.append({syllable, count});
-        else
-            it->count += count;
-    }
-    // The syllable counted most often (the first of equals); -1 when none was counted.
-    int best() const {
-        int out = -1;
-        quint32 most = 0;
-        for (const Count& c : counts_)
-            if (c.count > most) {
-                most = c.count;
-                out = c.syllable;
-            }
-        return out;
-    }
-
-private:
-    struct Count {
-        quint16 syllable;
-        quint32 count;
-    };
-    QVarLengthArray<Count, 16> counts_;
-};
-
-// The longest word of libpinyin's table (pinyinwords.h) that a text begins with, two characters or
-// more. The text's characters start at starts[0], starts[1], … in its UTF-16 units. Narrows the
-// table's range of words that begin like the text one unit at a time, so that each step is a
-// binary search in the range left by the one before.
-struct TableWord {
-    qsizetype length = 0; // characters; 0 when there is none
-    std::size_t word = 0;
-};
-
-TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) {
-    const pinyinwords::Table& table = pinyinwords::table();
-    // The unit at p of word w's key, -1 where the key is shorter: shorter keys sort first.
-    const auto unitAt = [&table](std::size_t w, qsizetype p) -> int {
-        return p < qsizetype(table.starts[w + 1] - table.starts[w])
-                   ? int(table.keys[table.starts[w] + std::size_t(p)])
-                   : -1;
-    };
-    TableWord out;
-    std::size_t lo = 0, hi = table.count;
-    for (std::size_t k = 1; k < starts.size(); ++k) {
-        for (qsizetype p = starts[k - 1] - starts[0]; p < starts[k] - starts[0]; ++p) {
-            const int unit = text[p].unicode();
-            for (std::size_t count = hi - lo; count > 0;) { // the first word whose unit is not below
-                const std::size_t half = count / 2;
-                if (unitAt(lo + half, p) < unit) {
-                    lo += half + 1;
-                    count -= half + 1;
-                } else {
-                    count = half;
-                }
-            }
-            if (lo == hi || unitAt(lo, p) != unit) return out;
-            std::size_t end = lo + 1;
-            for (std::size_t count = hi - end; count > 0;) { // the first word whose unit is above
-                const std::size_t half = count / 2;
-                if (unitAt(end + half, p) <= unit) {
-                    end += half + 1;
-                    count -= half + 1;
-                } else {
-                    count = half;
-                }
-            }
-            hi = end;
-        }
-        // The range's first word is the shortest: a word when it ends here.
-        if (k >= 2 && qsizetype(table.starts[lo + 1] - table.starts[lo]) == starts[k] - starts[0])
-            out = {qsizetype(k), lo};
-    }
-    return out;
-}
-
-bool tableHolds(QStringView key) {
-    QVarLengthArray<qsizetype, MaxPhraseLength + 1> starts{0};
-    for (qsizetype at = 0; at < key.size();) {
-        nextCodePoint(key, at);
-        starts.append(at);
-    }
-    return longestTableWord(key, starts).length == starts.size() - 1;
 }
 
 // The letters of libpinyin's table and of Unihan's syllables, numbered once per program: the
@@ -364,44 +67,12 @@ struct PinyinReader::WordList {
     std::vector<quint16> lettersOf; // letter id of each of the dictionary's syllables
     const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
     CharacterCounts counts; // syllables by character and by pair of characters
-    int erhua = -1;         // the syllable id of the erhua er, or -1
 
     quint16 letterId(const QString& text) {
         const auto it = letterIds.constFind(text);
         if (it != letterIds.constEnd()) return *it;
         letters << text;
         return *letterIds.insert(text, quint16(letters.size() - 1));
-    }
-
-    // The most likely syllable of character at in the simplified text, among those with the given
-    // letters (-1: any letters); -1 when the tone dictionary has none. The erhua er fits only a
-    // character that ends its word, after a character that the dictionary's words never follow
-    // with 儿 read otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér). With letters given (a word of
-    // libpinyin's table, the mainland's list) the dictionary's words that the table also holds
-    // count twice: they read as the mainland reads its words (市场 shì chǎng, where the
-    // dictionary's other words give Taiwan's cháng as often).
-    int likelySyllable(std::span<const uint> text, qsizetype at, int letter, bool wordEnd) {
-        bool erhuaFits = wordEnd;
-        if (at > 0)
-            for (const auto& pair : counts.pairs(text[at - 1], text[at]))
-                erhuaFits = erhuaFits && quint16(pair.item) == erhua;
-        const auto fits = [&](quint16 syllable) {
-            return (letter < 0 || lettersOf[syllable] == letter) && (erhuaFits || syllable != erhua);
-        };
-        const auto countOf = [letter](const CharacterCounts::Counted& c) {
-            return letter < 0 ? c.count : c.mainland;
-        };
-        Tally tally;
-        if (at > 0)
-            for (const auto& pair : counts.pairs(text[at - 1], text[at]))
-                if (fits(quint16(pair.item))) tally.add(quint16(pair.item), countOf(pair));
-        if (at + 1 < qsizetype(text.size()))
-            for (const auto& pair : counts.pairs(text[at], text[at + 1]))
-                if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), countOf(pair));
-        if (const int best = tally.best(); best >= 0) return best;
-        for (const auto& single : counts.syllables(text[at]))
-            if (fits(quint16(single.item))) tally.add(quint16(single.item), countOf(single));
-        return tally.best();
     }
 
     // The first Unihan reading of c with libpinyin's letters (a word's first syllable never takes
@@ -451,8 +122,7 @@ void PinyinReader::WordList::build() {
     for (const QString& syllable : std::as_const(dictionary.syllables))
         lettersOf.push_back(letterId(pinyin::toneless(syllable)));
 
-    erhua = int(dictionary.syllables.indexOf(QStringLiteral("er")));
-    counts.build(dictionary, erhua);
+    counts.build(dictionary, lettersOf, int(dictionary.syllables.indexOf(QStringLiteral("er"))));
 }
 
 PinyinReader::PinyinReader() = default;
@@ -630,7 +300,7 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
         for (qsizetype k = 0; k < length; ++k)
             placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
-            const int syllable = likelySyllable(keys, i, -1, true);
+            const int syllable = counts.likelySyllable(keys, i, -1, true);
             out[std::size_t(i)] = syllable >= 0 ? dictionary.syllables[syllable]
                                                 : characterReading(run[std::size_t(i)]).toString();
             ++i;
@@ -658,7 +328,7 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
             placed[std::size_t(i + k)].letters = letters.isEmpty() ? -1 : int(letters[k]);
             if (!reading.empty()) {
                 syllable = dictionary.syllables[reading[std::size_t(k)]];
-            } else if (const int likely = likelySyllable(keys, i + k, letters[k], k + 1 == length);
+            } else if (const int likely = counts.likelySyllable(keys, i + k, letters[k], k + 1 == length);
                        likely >= 0) {
                 syllable = dictionary.syllables[likely];
             } else {

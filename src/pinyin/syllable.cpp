@@ -9,20 +9,11 @@ namespace {
 QChar plainLetter(QChar c, bool& toneMark) {
     static const QHash<char16_t, char16_t> Plain = [] {
         QHash<char16_t, char16_t> map;
-        const auto add = [&map](QStringView marked, char16_t plain) {
-            for (QChar m : marked)
-                map.insert(m.unicode(), plain);
-        };
-        add(u"āáǎà", u'a');
-        add(u"ēéěè", u'e');
-        add(u"īíǐì", u'i');
-        add(u"ōóǒò", u'o');
-        add(u"ūúǔù", u'u');
-        add(u"ǖǘǚǜ", u'v');
-        add(u"\u1E3F", u'm'); // ḿ
-        add(u"ńňǹ", u'n');
-        add(u"\u1EBF\u1EC1", u'ê'); // ế ề
-        add(u"\u0300\u0301\u0304\u030C", 0);
+        for (const pinyin::ToneLetter& letter : pinyin::ToneLetters)
+            for (const QStringView marked : letter.marked)
+                if (marked.size() == 1) map.insert(marked.front().unicode(), letter.plain);
+        for (const char16_t mark : pinyin::CombiningToneMarks)
+            map.insert(mark, 0);
         return map;
     }();
     const auto it = Plain.constFind(c.unicode());

@@ -15,18 +15,40 @@ struct ToneRow {
     QStringView plain;
 };
 
-// The 30 rows: tone-marked letter, the same with a tone digit, the plain letter.
-constexpr std::array<ToneRow, 30> ToneTable{{
-    {u"ā", u"a1", u"a"},     {u"á", u"a2", u"a"},      {u"ǎ", u"a3", u"a"},      {u"à", u"a4", u"a"},
-    {u"ē", u"e1", u"e"},     {u"é", u"e2", u"e"},      {u"ě", u"e3", u"e"},      {u"è", u"e4", u"e"},
-    {u"ī", u"i1", u"i"},     {u"í", u"i2", u"i"},      {u"ǐ", u"i3", u"i"},      {u"ì", u"i4", u"i"},
-    {u"ō", u"o1", u"o"},     {u"ó", u"o2", u"o"},      {u"ǒ", u"o3", u"o"},      {u"ò", u"o4", u"o"},
-    {u"ū", u"u1", u"u"},     {u"ú", u"u2", u"u"},      {u"ǔ", u"u3", u"u"},      {u"ù", u"u4", u"u"},
-    {u"ǖ", u"v1", u"v"},     {u"ǘ", u"v2", u"v"},      {u"ǚ", u"v3", u"v"},      {u"ǜ", u"v4", u"v"},
-    {u"ü", u"v", u"v"},      {u"\uE7C7", u"m2", u"m"}, // m with acute, as older Chinese code pages write it
-    {u"ń", u"n2", u"n"},     {u"ň", u"n4", u"n"},      {u"\uE7C8", u"n2", u"n"}, // n with grave, likewise
-    {u"\u0261", u"g", u"g"},                                                     // script ɡ
+// The rows after the four tones of a, e, i, o, u and ü (v).
+constexpr std::array<ToneRow, 6> OtherRows{{
+    {u"ü", u"v", u"v"},
+    {u"\uE7C7", u"m2", u"m"},                    // m with acute, as older Chinese code pages write it
+    {pinyin::markedForms(u'n')[1], u"n2", u"n"}, // ń
+    {pinyin::markedForms(u'n')[2], u"n4", u"n"}, // ň
+    {u"\uE7C8", u"n2", u"n"},                    // n with grave, likewise
+    {u"\u0261", u"g", u"g"},                     // script ɡ
 }};
+
+struct ToneText {
+    QString marked;
+    QString digit;
+    QString plain;
+};
+
+// The 30 rows: tone-marked letter, the same with a tone digit, the plain letter; the four tones of
+// each vowel as pinyin marks them (pinyin::ToneLetters), then the other rows.
+const std::array<ToneText, 30>& toneTable() {
+    static const std::array<ToneText, 30> Table = [] {
+        std::array<ToneText, 30> rows;
+        std::size_t at = 0;
+        for (const pinyin::ToneLetter& letter : pinyin::ToneLetters) {
+            if (!QStringView(u"aeiouv").contains(QChar(letter.plain))) continue;
+            for (int tone = 1; tone <= 4; ++tone)
+                rows[at++] = {letter.marked[std::size_t(tone - 1)].toString(),
+                              QChar(letter.plain) + QString::number(tone), QString(QChar(letter.plain))};
+        }
+        for (const ToneRow& row : OtherRows)
+            rows[at++] = {row.marked.toString(), row.digit.toString(), row.plain.toString()};
+        return rows;
+    }();
+    return Table;
+}
 
 } // namespace
 
@@ -71,10 +93,10 @@ QString CHanToPinYin::GetPinYin(const QString& HzStr, ToneMarks tones) const {
 QString AdjustPhoneticNotation(const QString& Hz, int pn) {
     if (pn != 1) return Hz;
     QString out = Hz;
-    for (const ToneRow& row : ToneTable)
-        out.replace(row.marked.toString(), row.plain.toString());
-    for (const ToneRow& row : ToneTable)
-        out.replace(row.digit.toString(), row.plain.toString());
+    for (const ToneText& row : toneTable())
+        out.replace(row.marked, row.plain);
+    for (const ToneText& row : toneTable())
+        out.replace(row.digit, row.plain);
     return out;
 }
 
