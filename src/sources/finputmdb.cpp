@@ -104,7 +104,7 @@ FInputMdb::FInputMdb(Services& services, ImportFlags& flags, FileGrid& grid, int
     g->setRowStretch(5, 1);
     resize(twipsToPx(9150), twipsToPx(1560));
 
-    // Form_Load.
+    // The dialog opens on the chosen file, with the connect button ready.
     LMdbSource->setCaption(path);
     connect(CmdCon, &QPushButton::clicked, this, [this] { CmdCon_Click(); });
     connect(CmdPut, &QPushButton::clicked, this, [this] { CmdPut_Click(); });

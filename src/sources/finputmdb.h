@@ -50,7 +50,7 @@ public:
     void Combo2_Click();
 
 protected:
-    // Form_Unload also ends the reader.
+    // Closing the dialog, however it closes, also ends the reader process.
     void done(int result) override;
 
 private:
