@@ -167,18 +167,6 @@ bool isReadType(char type, int version) {
     }
 }
 
-// Y: a 64-bit count of ten-thousandths, written exactly, trailing zeros of the fraction dropped.
-QString currencyText(const char* p) {
-    const qint64 stored = qFromLittleEndian<qint64>(p);
-    const quint64 magnitude = stored < 0 ? quint64(0) - quint64(stored) : quint64(stored);
-    QString text = (stored < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000);
-    QString fraction = QString::number(magnitude % 10000).rightJustified(4, u'0');
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (!fraction.isEmpty()) text += u'.' + fraction;
-    return text;
-}
-
 QString logicalText(char c) {
     switch (c) {
     case 'T':
@@ -534,7 +522,8 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
         if (!isVisualFoxPro(version_) || field.length != 8) return {};
         return numberValueText(qFromLittleEndian<double>(p));
     case 'Y':
-        return field.length == 8 ? currencyText(p) : QString();
+        // A 64-bit count of ten-thousandths.
+        return field.length == 8 ? ScaledIntegerText(qFromLittleEndian<qint64>(p), 4) : QString();
     case 'T':
         return field.length == 8 ? foxProDateTimeText(p) : QString();
     default:

@@ -19,35 +19,6 @@ const unsigned char* bytesOf(QByteArrayView stored) {
     return reinterpret_cast<const unsigned char*>(stored.data());
 }
 
-// An unsigned magnitude with `scale` decimals as exact text, without trailing zeros.
-QString decimalText(bool negative, unsigned __int128 magnitude, int scale) {
-    char digits[48];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + int(magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (n <= scale)
-        digits[n++] = '0';
-    int last = 0; // the lowest digit kept
-    while (last < scale && digits[last] == '0')
-        ++last;
-    QString text;
-    if (negative) text += u'-';
-    for (int i = n - 1; i >= last; --i) {
-        if (i == scale - 1) text += u'.';
-        text += QLatin1Char(digits[i]);
-    }
-    if (text == u"-0") return QStringLiteral("0");
-    return text;
-}
-
-QString signedText(qint64 value, int scale) {
-    const bool negative = value < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-    return decimalText(negative, magnitude, scale);
-}
-
 // Decimal: a sign byte (0x80 negative), then a 128-bit magnitude as four little-endian 32-bit words,
 // the most significant first.
 std::optional<QString> numericText(QByteArrayView stored, int scale) {
@@ -56,7 +27,7 @@ std::optional<QString> numericText(QByteArrayView stored, int scale) {
     unsigned __int128 magnitude = 0;
     for (int word = 0; word < 4; ++word)
         magnitude = (magnitude << 32) | qFromLittleEndian<quint32>(p + 1 + 4 * word);
-    return decimalText((p[0] & 0x80) != 0, magnitude, scale);
+    return ScaledIntegerText((p[0] & 0x80) != 0, magnitude, scale);
 }
 
 QString guidText(const unsigned char* p) {
@@ -193,7 +164,7 @@ std::optional<QString> fixedText(int type, QByteArrayView stored, int scale) {
     case BigInt:
         return QString::number(qFromLittleEndian<qint64>(p));
     case Money:
-        return signedText(qFromLittleEndian<qint64>(p), 4);
+        return ScaledIntegerText(qFromLittleEndian<qint64>(p), 4);
     case Float: {
         const float value = qFromLittleEndian<float>(p);
         if (!std::isfinite(value)) return std::nullopt;
@@ -309,7 +280,7 @@ std::optional<QString> calculatedText(int resultType, QByteArrayView result) {
         using Magnitude = unsigned __int128;
         const Magnitude magnitude =
             Magnitude(qFromLittleEndian<quint32>(p + HighAt)) << 64 | qFromLittleEndian<quint64>(p + LowAt);
-        return decimalText(p[SignAt] == 0x80, magnitude, scale);
+        return ScaledIntegerText(p[SignAt] == 0x80, magnitude, scale);
     }
     case ExtendedDateTime: // no such result has been seen
         return std::nullopt;
