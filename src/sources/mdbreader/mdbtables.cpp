@@ -1,7 +1,8 @@
 #include "sources/mdbreader/mdbtables.h"
 
+#include "platform/bytes.h"
+
 #include <QHash>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,8 +48,8 @@ MdbColumn* columnNamed(const MdbTableDef& table, const char* name) {
 std::optional<qint32> integerOf(MdbHandle* mdb, const MdbColumn& column) {
     const std::optional<QByteArrayView> stored = storedBytes(mdb, column);
     if (!stored) return std::nullopt;
-    if (stored->size() == 2) return qFromLittleEndian<qint16>(stored->data());
-    if (stored->size() == 4) return qFromLittleEndian<qint32>(stored->data());
+    if (stored->size() == 2) return qint16(Bytes::readLE16(stored->data()));
+    if (stored->size() == 4) return qint32(Bytes::readLE32(stored->data()));
     return std::nullopt;
 }
 
@@ -166,7 +167,7 @@ std::optional<std::vector<ColumnDetails>> columnDetails(const MdbTableDef& table
     for (Entry& entry : entries) { // the names follow the entries, each after its length
         unsigned char length[2] = {0, 0};
         if (!readDefinition(mdb, length, &at, IS_JET3(mdb) ? 1 : 2)) return std::nullopt;
-        bytes.resize(size_t(length[0] | length[1] << 8));
+        bytes.resize(size_t(Bytes::readLE16(length)));
         if (!readDefinition(mdb, bytes.data(), &at, bytes.size())) return std::nullopt;
         entry.details.name =
             text.name(QByteArrayView(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
@@ -220,7 +221,7 @@ std::optional<QByteArray> longValueBytes(MdbHandle* mdb, QByteArrayView stored, 
     while (bytes.size() < length) {
         const std::optional<QByteArrayView> row = next ? rowAt(mdb, next) : std::nullopt;
         if (!row || row->size() <= 4) return std::nullopt;
-        next = qFromLittleEndian<quint32>(row->data());
+        next = Bytes::readLE32(row->data());
         bytes += row->sliced(4).first(std::min(row->size() - 4, length - bytes.size()));
     }
     return bytes;
