@@ -6,7 +6,8 @@
 // The catalog (MSysObjects) is read here rather than by libmdb, without the objects' property
 // blocks, which libmdb loops on when they are damaged; a table's property block is read only for
 // the result types of its calculated columns. Column names and extended flags are read again from
-// the definition's own bytes, which libmdb keeps no copy of.
+// the definition's own bytes: libmdb keeps no extended flags, and decodes names through its own
+// converter.
 
 #include "sources/mdbreader/accessvalue.h"
 #include "sources/mdbreader/mdbrequests.h"
