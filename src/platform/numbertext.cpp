@@ -155,3 +155,31 @@ QString NumberToKeyText(double value) {
     }
     return text;
 }
+
+QString ScaledIntegerText(bool negative, unsigned __int128 magnitude, int scale) {
+    char digits[48]; // the lowest first: 39 digits of 128 bits, or scale + 1 with the zeros before them
+    int n = 0;
+    do {
+        digits[n++] = char('0' + int(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (n <= scale)
+        digits[n++] = '0';
+    int last = 0; // the lowest digit kept
+    while (last < scale && digits[last] == '0')
+        ++last;
+    QString text;
+    if (negative) text += u'-';
+    for (int i = n - 1; i >= last; --i) {
+        if (i == scale - 1) text += u'.';
+        text += QLatin1Char(digits[i]);
+    }
+    if (text == u"-0") return QStringLiteral("0");
+    return text;
+}
+
+QString ScaledIntegerText(qint64 value, int scale) {
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    return ScaledIntegerText(negative, magnitude, scale);
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The one way a text becomes a number in this program: captions, text boxes and settings that
 // hold a count, a start, a step or a width, and the keys of the natural sort, are all read through
-// ReadLeadingNumber. NumberToKeyText writes a number so that ReadLeadingNumber reads it back.
+// ReadLeadingNumber. NumberToKeyText writes a number so that ReadLeadingNumber reads it back;
+// ScaledIntegerText writes the exact numbers that tables store as whole numbers of a fixed scale
+// (currency, decimals).
 
 #include <QString>
 
@@ -28,3 +30,11 @@ int ReadLeadingInt(const QString& text);
 // the text gives the value rounded to 15 significant digits. Infinity writes as the largest finite
 // double of its sign, NaN as "0".
 QString NumberToKeyText(double value);
+
+// The whole number `magnitude` (made negative by `negative`) counted in units of 10^-scale, scale
+// from 0 to 38, as exact decimal text: "-" before a negative value, the whole part (at least "0"),
+// then "." and the decimals without their trailing zeros, or no point when none is left ("12.5",
+// "-0.0005", "3"). Zero is "0" whatever its sign.
+QString ScaledIntegerText(bool negative, unsigned __int128 magnitude, int scale);
+// The same of a signed 64-bit count (a currency's ten-thousandths with scale 4).
+QString ScaledIntegerText(qint64 value, int scale);

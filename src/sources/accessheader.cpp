@@ -1,5 +1,7 @@
 #include "sources/accessheader.h"
 
+#include "platform/bytes.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -68,10 +70,10 @@ bool hasPassword(QByteArrayView firstBytes) {
         return false;
     }
     unsigned char dateMask[4];
-    qToLittleEndian<qint32>(wholeDays(qFromLittleEndian<double>(page.data() + CreatedAt)), dateMask);
+    qToLittleEndian<qint32>(wholeDays(Bytes::readLEDouble(page.data() + CreatedAt)), dateMask);
     for (qsizetype i = 0; i < 40; ++i)
         if ((page[size_t(PasswordAt + i)] ^ dateMask[i % 4]) != 0) return true;
-    return version > Jet4 && qFromLittleEndian<quint32>(page.data() + KeyAt) != 0;
+    return version > Jet4 && Bytes::readLE32(page.data() + KeyAt) != 0;
 }
 
 bool fileHasPassword(const QString& path) {

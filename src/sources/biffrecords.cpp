@@ -7,9 +7,9 @@ namespace biffrecords {
 // The record at offset; false when no whole record starts there.
 bool recordAt(QByteArrayView stream, qsizetype at, Record& r) {
     if (at < 0 || at + 4 > stream.size()) return false;
-    const qsizetype length = u16(stream, at + 2);
+    const qsizetype length = Bytes::readLE16(stream, at + 2);
     if (at + 4 + length > stream.size()) return false;
-    r = {u16(stream, at), stream.sliced(at + 4, length), at + 4 + length};
+    r = {Bytes::readLE16(stream, at), stream.sliced(at + 4, length), at + 4 + length};
     return true;
 }
 
@@ -43,7 +43,7 @@ bool ContinuedReader::chars(quint32 count, bool wide, QString& out) {
         if (available == 0 && !here.isEmpty()) return false; // half a character before the boundary
         if (wide)
             for (quint32 i = 0; i < available; ++i)
-                out += QChar(u16(here, qsizetype(i) * 2));
+                out += QChar(Bytes::readLE16(here, qsizetype(i) * 2));
         else
             out += QString::fromLatin1(here.first(available));
         pos_ += qsizetype(available) * (wide ? 2 : 1);

@@ -3,12 +3,12 @@
 // with its CONTINUE records read as one, and the strings they hold, decoded in the workbook's code
 // page. Every read checks its length against the bytes it holds.
 
+#include "platform/bytes.h"
 #include "platform/textcodec.h"
 
 #include <QByteArrayView>
 #include <QString>
 
-#include <bit>
 #include <memory>
 #include <vector>
 
@@ -50,17 +50,6 @@ enum : quint16 {
     RecBof = 0x0809,
 };
 
-// Little-endian reads at an offset of a view; each caller checks the length first.
-inline quint16 u16(QByteArrayView b, qsizetype at) {
-    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
-}
-inline quint32 u32(QByteArrayView b, qsizetype at) {
-    return quint32(u16(b, at)) | quint32(u16(b, at + 2)) << 16;
-}
-inline double f64(QByteArrayView b, qsizetype at) {
-    return std::bit_cast<double>(quint64(u32(b, at)) | quint64(u32(b, at + 4)) << 32);
-}
-
 struct Record {
     quint16 type = 0;
     QByteArrayView data;
@@ -82,15 +71,16 @@ public:
         return true;
     }
     bool word(quint16& out) {
-        quint8 lo = 0, hi = 0;
-        if (!byte(lo) || !byte(hi)) return false;
-        out = quint16(lo | hi << 8);
+        quint8 b[2] = {};
+        if (!byte(b[0]) || !byte(b[1])) return false;
+        out = Bytes::readLE16(b);
         return true;
     }
     bool dword(quint32& out) {
-        quint16 lo = 0, hi = 0;
-        if (!word(lo) || !word(hi)) return false;
-        out = quint32(lo) | quint32(hi) << 16;
+        quint8 b[4] = {};
+        for (quint8& c : b)
+            if (!byte(c)) return false;
+        out = Bytes::readLE32(b);
         return true;
     }
     bool skip(quint64 count);

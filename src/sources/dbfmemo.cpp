@@ -1,6 +1,6 @@
 #include "sources/dbfmemo.h"
 
-#include <QtEndian>
+#include "platform/bytes.h"
 
 #include <algorithm>
 
@@ -19,9 +19,9 @@ bool DbfMemoFile::load(QByteArray bytes, Kind kind) {
     const char* header = bytes.constData();
     qint64 blockSize = DBase3BlockSize;
     if (kind == Kind::FoxPro) {
-        blockSize = qFromBigEndian<quint16>(header + 6);
+        blockSize = Bytes::readBE16(header + 6);
     } else if (kind == Kind::DBase4) {
-        blockSize = qFromLittleEndian<quint16>(header + 20);
+        blockSize = Bytes::readLE16(header + 20);
         if (blockSize == 0) blockSize = DBase3BlockSize;
     }
     if (blockSize == 0) return false;
@@ -49,15 +49,15 @@ std::optional<QByteArrayView> DbfMemoFile::text(quint64 block) const {
     const char* p = bytes_.constData() + start;
     switch (kind_) {
     case Kind::FoxPro: {
-        if (size - start < BlockHeaderSize || qFromBigEndian<quint32>(p) != FoxProText) return std::nullopt;
-        const quint32 length = qFromBigEndian<quint32>(p + 4);
+        if (size - start < BlockHeaderSize || Bytes::readBE32(p) != FoxProText) return std::nullopt;
+        const quint32 length = Bytes::readBE32(p + 4);
         if (length > quint64(size - start - BlockHeaderSize)) return std::nullopt;
         return QByteArrayView(p + BlockHeaderSize, qsizetype(length));
     }
     case Kind::DBase4: {
         if (size - start < BlockHeaderSize || QByteArrayView(p, 4) != QByteArrayView(DBase4Mark, 4))
             return std::nullopt;
-        const quint32 length = qFromLittleEndian<quint32>(p + 4);
+        const quint32 length = Bytes::readLE32(p + 4);
         if (length < BlockHeaderSize || length > quint64(size - start)) return std::nullopt;
         return QByteArrayView(p + BlockHeaderSize, qsizetype(length - BlockHeaderSize));
     }

@@ -1,5 +1,6 @@
 #include "sources/dbftable.h"
 
+#include "platform/bytes.h"
 #include "platform/diskname.h"
 #include "platform/numbertext.h"
 #include "platform/readfile.h"
@@ -7,7 +8,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QtEndian>
 
 #include <algorithm>
 #include <bit>
@@ -26,14 +26,6 @@ constexpr char DescriptorEnd = 0x0D;
 constexpr int MillisecondsPerDay = 86400000;
 constexpr qint64 MaxCpgSize = 256; // a .cpg file holds one short name
 
-quint16 le16(const char* p) {
-    return qFromLittleEndian<quint16>(p);
-}
-
-quint32 le32(const char* p) {
-    return qFromLittleEndian<quint32>(p);
-}
-
 // A number as its text; "" for a value that is no number (NaN, infinity).
 QString numberValueText(double number) {
     return std::isfinite(number) ? NumberToKeyText(number) : QString();
@@ -42,7 +34,7 @@ QString numberValueText(double number) {
 // dBase 7's I and +: four bytes big-endian with the sign bit flipped, so that the bytes sort as the
 // numbers do; "" for a blank field (zero bytes).
 QString level7IntegerText(const char* p) {
-    const quint32 stored = qFromBigEndian<quint32>(p);
+    const quint32 stored = Bytes::readBE32(p);
     return stored == 0 ? QString() : QString::number(qint32(stored ^ 0x80000000u));
 }
 
@@ -52,7 +44,7 @@ QString level7IntegerText(const char* p) {
 // and stores 0 as zero bytes.
 double sortableDouble(const char* p, bool level7) {
     constexpr quint64 SignBit = quint64(1) << 63;
-    const quint64 stored = qFromBigEndian<quint64>(p);
+    const quint64 stored = Bytes::readBE64(p);
     if (!level7) return std::bit_cast<double>(stored ^ SignBit);
     if (stored == 0) return std::numeric_limits<double>::quiet_NaN();
     return std::bit_cast<double>((stored & SignBit) ? stored ^ SignBit : ~stored);
@@ -127,14 +119,14 @@ QString dateTimeText(qint64 day, qint64 milliseconds) {
 
 // T: the Julian day number and the milliseconds since midnight, 4 bytes each, little-endian.
 QString foxProDateTimeText(const char* p) {
-    return dateTimeText(qint32(le32(p)), qint32(le32(p + 4)));
+    return dateTimeText(qint32(Bytes::readLE32(p)), qint32(Bytes::readLE32(p + 4)));
 }
 
 // @ (dBase 7): an IEEE double, big-endian, no bit changed: the milliseconds since the start of
 // 0000-12-31 in the proleptic Gregorian calendar, so that 0001-01-01 00:00 is one day.
 QString level7TimestampText(const char* p) {
     static const qint64 DayZero = QDate(1, 1, 1).toJulianDay() - 1;
-    const double milliseconds = qFromBigEndian<double>(p);
+    const double milliseconds = Bytes::readBEDouble(p);
     // Past the year 9999 nothing is a date; this also keeps NaN and infinity out.
     if (!(milliseconds >= 0 && milliseconds < 4.0e6 * MillisecondsPerDay)) return {};
     const double day = std::floor(milliseconds / MillisecondsPerDay);
@@ -167,18 +159,6 @@ bool isReadType(char type, int version) {
     }
 }
 
-// Y: a 64-bit count of ten-thousandths, written exactly, trailing zeros of the fraction dropped.
-QString currencyText(const char* p) {
-    const qint64 stored = qFromLittleEndian<qint64>(p);
-    const quint64 magnitude = stored < 0 ? quint64(0) - quint64(stored) : quint64(stored);
-    QString text = (stored < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000);
-    QString fraction = QString::number(magnitude % 10000).rightJustified(4, u'0');
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (!fraction.isEmpty()) text += u'.' + fraction;
-    return text;
-}
-
 QString logicalText(char c) {
     switch (c) {
     case 'T':
@@ -200,7 +180,7 @@ QString logicalText(char c) {
 // FoxPro), else ASCII digits padded with spaces; 0 when it holds none. Nothing when it holds anything
 // else.
 std::optional<quint64> memoBlock(QByteArrayView stored) {
-    if (stored.size() == 4) return le32(stored.data());
+    if (stored.size() == 4) return Bytes::readLE32(stored.data());
     stored = trimmed(stored);
     if (stored.size() > 10) return std::nullopt;
     quint64 block = 0;
@@ -317,9 +297,9 @@ bool DbfTable::parse(QByteArray bytes) {
     if (bytes.size() < FileHeaderSize + 1) return false;
     const char* header = bytes.constData();
     const int version = quint8(header[0]);
-    const quint32 claimedRecords = le32(header + 4);
-    const int headerLength = le16(header + 8);
-    const int recordLength = le16(header + 10);
+    const quint32 claimedRecords = Bytes::readLE32(header + 4);
+    const int headerLength = Bytes::readLE16(header + 8);
+    const int recordLength = Bytes::readLE16(header + 10);
     if (headerLength < FileHeaderSize + 1 || headerLength > bytes.size() || recordLength < 1) return false;
 
     bytes_ = std::move(bytes);
@@ -523,7 +503,7 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
         return field.length >= 1 ? logicalText(p[0]) : QString();
     case 'I':
         if (field.length != 4) return {};
-        return level7_ ? level7IntegerText(p) : QString::number(qint32(le32(p)));
+        return level7_ ? level7IntegerText(p) : QString::number(qint32(Bytes::readLE32(p)));
     case '+':
         return field.length == 4 ? level7IntegerText(p) : QString();
     case 'O':
@@ -532,9 +512,10 @@ QString DbfTable::fieldText(const Field& field, const char* record) const {
         return field.length == 8 ? level7TimestampText(p) : QString();
     case 'B':
         if (!isVisualFoxPro(version_) || field.length != 8) return {};
-        return numberValueText(qFromLittleEndian<double>(p));
+        return numberValueText(Bytes::readLEDouble(p));
     case 'Y':
-        return field.length == 8 ? currencyText(p) : QString();
+        // A 64-bit count of ten-thousandths.
+        return field.length == 8 ? ScaledIntegerText(qint64(Bytes::readLE64(p)), 4) : QString();
     case 'T':
         return field.length == 8 ? foxProDateTimeText(p) : QString();
     default:

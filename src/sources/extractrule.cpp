@@ -89,8 +89,6 @@ ExtractOutcome ExtractNewName(const QStringList& lines, const ExtractSettings& s
 }
 
 QString AppendCaptionAfterClick(bool checked, const QString& caption) {
-    const QString before = QStringLiteral("附加在前");
-    const QString after = QStringLiteral("附加在后");
-    if (checked) return caption == before ? before : after;
-    return caption == after ? before : after;
+    return TwoSidedCaptionAfterClick(checked, caption, QStringLiteral("附加在前"),
+                                     QStringLiteral("附加在后"));
 }

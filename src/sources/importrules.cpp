@@ -58,11 +58,14 @@ QString PlaceImportedName(const QString& currentName, const QString& value, cons
     return v;
 }
 
+QString TwoSidedCaptionAfterClick(bool checked, const QString& caption, const QString& first,
+                                  const QString& second) {
+    if (checked) return caption == first ? first : second;
+    return caption == second ? first : second;
+}
+
 QString DirectionCaptionAfterClick(bool ticked, const QString& caption) {
-    const QString toTraditional = QStringLiteral("简→繁");
-    const QString toSimplified = QStringLiteral("繁→简");
-    if (ticked) return caption == toTraditional ? toTraditional : toSimplified;
-    return caption == toSimplified ? toTraditional : toSimplified;
+    return TwoSidedCaptionAfterClick(ticked, caption, QStringLiteral("简→繁"), QStringLiteral("繁→简"));
 }
 
 double XlsxSizeBound(qint64 fileCount) {

@@ -1,7 +1,8 @@
 #pragma once
 // The rules of importing new names on the name-source tab: the import flags the import dialogs
 // share, how one source value is placed into a row's current name, the checks of a chosen source
-// file, and the caption rule of the direction boxes.
+// file, and the caption rule of a box that names one of two sides (the direction boxes, the extract
+// tab's ChAppend).
 
 #include <QString>
 #include <functional>
@@ -39,6 +40,12 @@ QString TrimSpaces(const QString& value);
 // script mapped, trimmed as trim says, then written alone, or joined to currentName by one space.
 QString PlaceImportedName(const QString& currentName, const QString& value, const ScriptMapping& mapping,
                           AttachPlacement placement, ValueTrim trim = ValueTrim::AfterRemoval);
+
+// The caption of a box that names one of two sides, `first` and `second`, after its value changed
+// to checked: a checked box keeps `first` when it shows it and otherwise shows `second`; an
+// unchecked one offers the other side (`first` when it showed `second`, else `second`).
+QString TwoSidedCaptionAfterClick(bool checked, const QString& caption, const QString& first,
+                                  const QString& second);
 
 // The caption of a direction box (ChFtoJ2) after its value changed to ticked: a ticked box keeps
 // the direction it shows, an unticked one offers the other direction.

@@ -1,5 +1,6 @@
 #include "sources/textencoding.h"
 
+#include "platform/bytes.h"
 #include "platform/diskname.h"
 #include "platform/fileops.h"
 #include "platform/readfile.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QtEndian>
 
 namespace {
 
@@ -76,7 +76,7 @@ std::optional<QByteArray> Utf16BytesToAnsi(QByteArrayView bytes) {
     QString text(units, Qt::Uninitialized);
     const char* p = bytes.data() + 2;
     for (qsizetype i = 0; i < units; ++i)
-        text[i] = QChar(qFromLittleEndian<quint16>(p + 2 * i));
+        text[i] = QChar(Bytes::readLE16(p + 2 * i));
     for (qsizetype i = 0; i < units; ++i) {
         if (text[i].isHighSurrogate() && i + 1 < units && text[i + 1].isLowSurrogate())
             ++i;

@@ -148,10 +148,10 @@ public:
         case RecFilePass:
             return false;
         case RecCodePage:
-            if (n >= 2) g_.strings.setCodePage(u16(r.data, 0));
+            if (n >= 2) g_.strings.setCodePage(Bytes::readLE16(r.data, 0));
             break;
         case RecDateMode:
-            if (n >= 2 && u16(r.data, 0) == 1) g_.dates = WorkbookCellText::DateSystem::From1904;
+            if (n >= 2 && Bytes::readLE16(r.data, 0) == 1) g_.dates = WorkbookCellText::DateSystem::From1904;
             break;
         case RecFormat2: // BIFF2 and BIFF3: numbered in the order of their records
             if (old && g_.strings.readIn(stream_, r, 0, 1, text)) addFormat(nextFormat_++, text);
@@ -159,10 +159,10 @@ public:
         case RecFormat:
             // BIFF4: two unused bytes, numbered in order; later: the number, then the code.
             if (n >= 2 && g_.strings.readIn(stream_, r, 2, g_.biff == Biff::V8 ? 2 : 1, text))
-                addFormat(old ? nextFormat_++ : u16(r.data, 0), text);
+                addFormat(old ? nextFormat_++ : Bytes::readLE16(r.data, 0), text);
             break;
         case RecXf:
-            if (!old && n >= 4) addStyle(u16(r.data, 2));
+            if (!old && n >= 4) addStyle(Bytes::readLE16(r.data, 2));
             break;
         case RecXf3:
         case RecXf4:
@@ -174,7 +174,7 @@ public:
             if (g_.sheets.size() >= MaxSheets) return false;
             if (r.data[5] == 6) break; // a Visual Basic module is no sheet
             if (!g_.strings.readIn(stream_, r, 6, 1, text)) return false;
-            g_.sheets.append({text, u32(r.data, 0)});
+            g_.sheets.append({text, Bytes::readLE32(r.data, 0)});
             break;
         case RecSst:
             if (!readSharedStrings(stream_, r, g_)) return false;
@@ -218,7 +218,7 @@ private:
 bool readGlobals(QByteArrayView stream, const QString& streamName, Globals& g) {
     Record r;
     if (!recordAt(stream, 0, r) || r.type != RecBof || r.data.size() < 4) return false;
-    const quint16 version = u16(r.data, 0);
+    const quint16 version = Bytes::readLE16(r.data, 0);
     const bool biff8 =
         version == 0x0600 || (version != 0x0500 && streamName.compare(u"Workbook", Qt::CaseInsensitive) == 0);
     g.biff = biff8 ? Biff::V8 : Biff::V5;
@@ -243,8 +243,8 @@ public:
         if (!recordAt(stream_, offset, r) || r.type != g_.bof) return false;
         // Cells are read from worksheets (and macro sheets), not from charts, nor from the charts
         // a worksheet embeds (their own BOF to EOF inside it).
-        const bool hasCells =
-            r.data.size() >= 4 && (u16(r.data, 2) == WorksheetKind || u16(r.data, 2) == MacroSheetKind);
+        const bool hasCells = r.data.size() >= 4 && (Bytes::readLE16(r.data, 2) == WorksheetKind ||
+                                                     Bytes::readLE16(r.data, 2) == MacroSheetKind);
         int depth = 0;
         for (qsizetype at = offset; recordAt(stream_, at, r); at = r.next) {
             walked += r.next - at;
@@ -265,13 +265,13 @@ private:
     static constexpr qsizetype Biff2Value = 7, Value = 6;
 
     bool put(const QByteArrayView d, const QString& text) {
-        book_.setCell(sheet_, u16(d, 0) + 1, u16(d, 2) + 1, text);
+        book_.setCell(sheet_, Bytes::readLE16(d, 0) + 1, Bytes::readLE16(d, 2) + 1, text);
         return book_.cellCount() <= MaxCells;
     }
     // Whether the cell shows a date: by its style, or in BIFF2 by the number format its attributes
     // name (the low six bits of their second byte).
     bool styleIsDate(quint16 xf) const { return xf < g_.dateStyles.size() && g_.dateStyles[xf]; }
-    bool styleIsDate(QByteArrayView d) const { return styleIsDate(u16(d, 4)); }
+    bool styleIsDate(QByteArrayView d) const { return styleIsDate(Bytes::readLE16(d, 4)); }
     bool biff2IsDate(QByteArrayView d) const {
         const size_t format = quint8(d[5]) & 0x3F;
         return format < g_.dateFormats.size() && g_.dateFormats[format];
@@ -286,12 +286,12 @@ private:
     bool formula(QByteArrayView d, qsizetype at, bool date) {
         pendingString_ = false;
         if (d.size() < at + 8) return true;
-        if (u16(d, at + 6) != 0xFFFF) return put(d, numberText(date, f64(d, at)));
+        if (Bytes::readLE16(d, at + 6) != 0xFFFF) return put(d, numberText(date, Bytes::readLEDouble(d, at)));
         switch (quint8(d[at])) {
         case 0:
             pendingString_ = true;
-            pendingRow_ = u16(d, 0);
-            pendingColumn_ = u16(d, 2);
+            pendingRow_ = Bytes::readLE16(d, 0);
+            pendingColumn_ = Bytes::readLE16(d, 2);
             return true;
         case 1:
             return put(d, WorkbookCellText::truth(d[at + 2] != 0));
@@ -320,22 +320,23 @@ private:
         switch (r.type) {
         case RecLabelSst:
             if (n < 10) return true;
-            return put(d, g_.sharedStrings.value(qsizetype(u32(d, 6))));
+            return put(d, g_.sharedStrings.value(qsizetype(Bytes::readLE32(d, 6))));
         case RecLabel:
         case RecRString:
             if (n < 6 || !g_.strings.readIn(stream_, r, Value, 2, text)) return true;
             return put(d, text);
         case RecRk:
             if (n < 10) return true;
-            return put(d, numberText(styleIsDate(d), rkValue(u32(d, 6))));
+            return put(d, numberText(styleIsDate(d), rkValue(Bytes::readLE32(d, 6))));
         case RecNumber:
             if (n < 14) return true;
-            return put(d, numberText(styleIsDate(d), f64(d, Value)));
+            return put(d, numberText(styleIsDate(d), Bytes::readLEDouble(d, Value)));
         case RecMulRk:
             for (qsizetype i = 0, count = (n - 6) / 6; i < count; ++i) {
                 const qsizetype at = 4 + i * 6;
-                book_.setCell(sheet_, u16(d, 0) + 1, u16(d, 2) + int(i) + 1,
-                              numberText(styleIsDate(u16(d, at)), rkValue(u32(d, at + 2))));
+                book_.setCell(
+                    sheet_, Bytes::readLE16(d, 0) + 1, Bytes::readLE16(d, 2) + int(i) + 1,
+                    numberText(styleIsDate(Bytes::readLE16(d, at)), rkValue(Bytes::readLE32(d, at + 2))));
             }
             return book_.cellCount() <= MaxCells;
         case RecBoolErr:
@@ -357,10 +358,10 @@ private:
         switch (r.type) { // the cell records of BIFF2
         case RecInteger2:
             if (n < 9) return true;
-            return put(d, WorkbookCellText::number(u16(d, Biff2Value)));
+            return put(d, WorkbookCellText::number(Bytes::readLE16(d, Biff2Value)));
         case RecNumber2:
             if (n < 15) return true;
-            return put(d, numberText(biff2IsDate(d), f64(d, Biff2Value)));
+            return put(d, numberText(biff2IsDate(d), Bytes::readLEDouble(d, Biff2Value)));
         case RecLabel2:
             if (n < 8 || !g_.strings.readIn(stream_, r, Biff2Value, 1, text)) return true;
             return put(d, text);
@@ -423,7 +424,7 @@ std::optional<Workbook> ReadBareBiffStream(QByteArrayView stream, const QString&
     g.strings.biff8 = false;
     // One worksheet (or macro sheet) per file; a BIFF4 workbook of several sheets and a chart are
     // not read.
-    const quint16 kind = u16(r.data, 2);
+    const quint16 kind = Bytes::readLE16(r.data, 2);
     if (kind != WorksheetKind && kind != MacroSheetKind) return std::nullopt;
     // The records that say how cells read stand among the sheet's own, before its cells.
     GlobalsCollector collector(stream, g);

@@ -19,8 +19,9 @@
 // variable columns, a Long Text result in long values, Yes/No under Integer, Decimal results with the
 // type tags 14 and 0), seed-rows-gone (a table whose data page is zeroed), seed-definition-cut (an
 // empty table beside one whose definition is cut off) and seed-catalog-short (a catalog counting a
-// row more than it holds, of one empty table): the damage "filled" refuses. The finding-* files are real
-// databases with damaged property blocks found by fuzzing elsewhere.
+// row more than it holds, of one empty table): the damage "filled" refuses. The finding-catalog-property-*
+// files, written by the same writer, hold catalogs with damaged property blocks that libmdb loops on
+// while it allocates (tests/data/access/damaged/README.md).
 #include "sources/accessheader.h"
 #include "sources/mdbreader/mdbrequests.h"
 

@@ -105,6 +105,50 @@ private slots:
         QFETCH(double, value);
         QCOMPARE(ReadLeadingNumber(NumberToKeyText(value)), QByteArray::number(value, 'g', 15).toDouble());
     }
+
+    // Currency and decimals are whole numbers of a fixed scale, written exactly.
+    void scaledIntegerText_data() {
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QByteArray>("magnitude"); // decimal digits
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << false << "0"_ba << 4 << u"0"_s;
+        QTest::newRow("negative zero") << true << "0"_ba << 2 << u"0"_s;
+        QTest::newRow("whole, scale 0") << false << "1234"_ba << 0 << u"1234"_s;
+        QTest::newRow("trailing zeros dropped") << false << "125000"_ba << 4 << u"12.5"_s;
+        QTest::newRow("every decimal zero") << true << "30000"_ba << 4 << u"-3"_s;
+        QTest::newRow("zeros after the point") << true << "5"_ba << 4 << u"-0.0005"_s;
+        QTest::newRow("largest 96-bit decimal, 28 places")
+            << false << "79228162514264337593543950335"_ba << 28 << u"7.9228162514264337593543950335"_s;
+        QTest::newRow("largest 128-bit magnitude") << true << "340282366920938463463374607431768211455"_ba
+                                                   << 38 << u"-3.40282366920938463463374607431768211455"_s;
+    }
+    void scaledIntegerText() {
+        QFETCH(bool, negative);
+        QFETCH(QByteArray, magnitude);
+        QFETCH(int, scale);
+        QFETCH(QString, text);
+        unsigned __int128 value = 0;
+        for (char digit : magnitude)
+            value = value * 10 + unsigned(digit - '0');
+        QCOMPARE(ScaledIntegerText(negative, value, scale), text);
+    }
+
+    // A signed count: its sign, and the one count whose magnitude has no positive counterpart.
+    void scaledSignedText_data() {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("currency") << qint64(-12345678) << 4 << u"-1234.5678"_s;
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << 4 << u"-922337203685477.5808"_s;
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << 4 << u"922337203685477.5807"_s;
+    }
+    void scaledSignedText() {
+        QFETCH(qint64, value);
+        QFETCH(int, scale);
+        QFETCH(QString, text);
+        QCOMPARE(ScaledIntegerText(value, scale), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumberText)

@@ -654,9 +654,9 @@ void TestDbImport::accessDamagedDatabases_data() {
     QTest::addColumn<bool>("reconnects");
     QTest::newRow("usage map of length 0") << u"usage-map-of-length-0.mdb"_s << 1 << true;
     QTest::newRow("cut after the catalog") << u"cut-after-the-catalog.mdb"_s << -1 << false;
-    // Found by fuzzing: libmdb would allocate without end reading the catalog's property blocks; the
-    // reader lists the tables, whose definitions are damaged.
-    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << -1 << false;
+    // libmdb would allocate without end reading the catalog's property blocks; the reader lists the
+    // tables, whose definitions are damaged.
+    QTest::newRow("property loop") << u"catalog-property-loop.mdb"_s << -1 << false;
 }
 
 void TestDbImport::accessDamagedDatabases() {

@@ -752,8 +752,8 @@ void TestMdbReaderClient::realReaderSurvivesDamagedDatabases() {
     QCOMPARE(snapshot(dir.path()), before);
 }
 
-// Inputs found by fuzzing from real databases, on whose catalogs libmdb loops while it allocates
-// (2.6 GB in 10 s) when it reads the objects' property blocks. The reader reads the catalog without
+// Databases whose catalogs hold damaged property blocks, on which libmdb loops while it allocates
+// (1 GB in 5 s) when it reads the objects' property blocks. The reader reads the catalog without
 // them: every request is answered at once, well under the reader's memory ceiling (256 MiB here),
 // and the tables read as far as the file holds them.
 void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks_data() {
@@ -761,11 +761,11 @@ void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks_data() {
     QTest::addColumn<QStringList>("tables");
     QTest::addColumn<QStringList>("fields"); // of the first table; empty: refused
     QTest::addColumn<QStringList>("values"); // the first three of its second field
-    QTest::newRow("property loop") << u"catalog-props-loop.mdb"_s << QStringList{QString(), u"Table1"_s}
+    QTest::newRow("property loop") << u"catalog-property-loop.mdb"_s << QStringList{u"客户"_s, u"订单"_s}
                                    << QStringList() << QStringList();
     QTest::newRow("property allocation")
-        << u"catalog-props-oom.mdb"_s << QStringList{u"Table"_s} << QStringList{u"ID"_s, u"Unicode"_s}
-        << QStringList{u"only ascii chars"_s, u"ääkkösiä"_s, u"Мир"_s};
+        << u"catalog-property-allocation.mdb"_s << QStringList{u"员工"_s} << QStringList{u"ID"_s, u"Name"_s}
+        << QStringList{u"Wang Wu"_s, u"张三"_s, u"Zoë 李四"_s};
 }
 
 void TestMdbReaderClient::realReaderReadsPastDamagedPropertyBlocks() {

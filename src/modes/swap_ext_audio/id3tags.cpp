@@ -1,5 +1,6 @@
 #include "modes/swap_ext_audio/id3tags.h"
 
+#include "platform/bytes.h"
 #include "platform/diskname.h"
 #include "platform/numbertext.h"
 #include "platform/outsidename.h"
@@ -81,14 +82,6 @@ QString tconGenre(QString text) {
     return text;
 }
 
-// A big-endian number of up to four bytes.
-quint32 bigEndian(QByteArrayView bytes) {
-    quint32 n = 0;
-    for (const char c : bytes)
-        n = n << 8 | uchar(c);
-    return n;
-}
-
 // Four 7-bit groups, most significant first; nothing when a byte has its top bit set.
 std::optional<quint32> syncSafe(QByteArrayView bytes) {
     quint32 n = 0;
@@ -115,7 +108,7 @@ QString decodeUtf16Values(QByteArrayView bytes, uchar encoding) {
             valueStart = false;
             continue;
         }
-        const char16_t unit = big ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
+        const char16_t unit = big ? Bytes::readBE16(bytes.data() + i) : Bytes::readLE16(bytes.data() + i);
         valueStart = unit == 0;
         text += QChar(unit);
     }
@@ -234,7 +227,7 @@ std::optional<TagBody> readTagBody(QIODevice& device, qint64 offset) {
         if (body.bytes.size() < 4) return std::nullopt;
         const QByteArrayView sizeBytes = QByteArrayView(body.bytes).first(4);
         const std::optional<quint32> safe = syncSafe(sizeBytes);
-        const qint64 length = body.version == 3 ? 4 + qint64(bigEndian(sizeBytes))
+        const qint64 length = body.version == 3 ? 4 + qint64(Bytes::readBE32(sizeBytes.data()))
                               : safe            ? qint64(*safe)
                                                 : -1;
         const bool plausible = length >= 6 && length <= body.bytes.size();
@@ -270,7 +263,7 @@ std::optional<qint64> findTagHeader(QIODevice& device) {
 // follows where the plain one is followed by one) is taken as that number.
 qint64 v24FrameSize(QByteArrayView body, qsizetype pos, qsizetype paddingStart) {
     const QByteArrayView bytes = body.sliced(pos + 4, 4);
-    const qint64 plain = bigEndian(bytes);
+    const qint64 plain = Bytes::readBE32(bytes.data());
     const std::optional<quint32> safe = syncSafe(bytes);
     if (!safe) return plain;
     const auto frameFollows = [&body, paddingStart](qint64 next) {
@@ -367,9 +360,10 @@ Id3v2Tag ReadId3v2Tag(QIODevice& device) {
             idBytes = idBytes.first(3);
         const QString frameId = TrimBlanks(TextCodec::decodeTagText(idBytes));
         if (CleanTagText(frameId).isEmpty()) break; // padding
-        const QByteArrayView sizeBytes = bytes.sliced(pos + idLength, body->version == 2 ? 3 : 4);
-        const qint64 dataSize =
-            body->version == 4 ? v24FrameSize(bytes, pos, paddingStart) : qint64(bigEndian(sizeBytes));
+        const char* sizeBytes = bytes.data() + pos + idLength;
+        const qint64 dataSize = body->version == 4   ? v24FrameSize(bytes, pos, paddingStart)
+                                : body->version == 2 ? qint64(Bytes::readBE24(sizeBytes))
+                                                     : qint64(Bytes::readBE32(sizeBytes));
         if (dataSize > bytes.size() - pos - headerLength) return {}; // the frame passes the tag's end
         const uchar format = body->version == 2 ? 0 : uchar(bytes[pos + 9]);
         const std::optional<QByteArray> data =

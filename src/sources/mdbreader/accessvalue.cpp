@@ -1,11 +1,11 @@
 #include "sources/mdbreader/accessvalue.h"
 
+#include "platform/bytes.h"
 #include "platform/numbertext.h"
 #include "platform/textcodec.h"
 #include "sources/datetext.h"
 
 #include <QDate>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstdio>
@@ -19,35 +19,6 @@ const unsigned char* bytesOf(QByteArrayView stored) {
     return reinterpret_cast<const unsigned char*>(stored.data());
 }
 
-// An unsigned magnitude with `scale` decimals as exact text, without trailing zeros.
-QString decimalText(bool negative, unsigned __int128 magnitude, int scale) {
-    char digits[48];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + int(magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (n <= scale)
-        digits[n++] = '0';
-    int last = 0; // the lowest digit kept
-    while (last < scale && digits[last] == '0')
-        ++last;
-    QString text;
-    if (negative) text += u'-';
-    for (int i = n - 1; i >= last; --i) {
-        if (i == scale - 1) text += u'.';
-        text += QLatin1Char(digits[i]);
-    }
-    if (text == u"-0") return QStringLiteral("0");
-    return text;
-}
-
-QString signedText(qint64 value, int scale) {
-    const bool negative = value < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
-    return decimalText(negative, magnitude, scale);
-}
-
 // Decimal: a sign byte (0x80 negative), then a 128-bit magnitude as four little-endian 32-bit words,
 // the most significant first.
 std::optional<QString> numericText(QByteArrayView stored, int scale) {
@@ -55,15 +26,14 @@ std::optional<QString> numericText(QByteArrayView stored, int scale) {
     const unsigned char* p = bytesOf(stored);
     unsigned __int128 magnitude = 0;
     for (int word = 0; word < 4; ++word)
-        magnitude = (magnitude << 32) | qFromLittleEndian<quint32>(p + 1 + 4 * word);
-    return decimalText((p[0] & 0x80) != 0, magnitude, scale);
+        magnitude = (magnitude << 32) | Bytes::readLE32(p + 1 + 4 * word);
+    return ScaledIntegerText((p[0] & 0x80) != 0, magnitude, scale);
 }
 
 QString guidText(const unsigned char* p) {
-    return QString::asprintf("{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                             qFromLittleEndian<quint32>(p), unsigned(qFromLittleEndian<quint16>(p + 4)),
-                             unsigned(qFromLittleEndian<quint16>(p + 6)), p[8], p[9], p[10], p[11], p[12],
-                             p[13], p[14], p[15]);
+    return QString::asprintf("{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", Bytes::readLE32(p),
+                             unsigned(Bytes::readLE16(p + 4)), unsigned(Bytes::readLE16(p + 6)), p[8], p[9],
+                             p[10], p[11], p[12], p[13], p[14], p[15]);
 }
 
 QString floatText(float value) {
@@ -122,7 +92,7 @@ std::optional<QString> decodeUnicode(QByteArrayView stored, bool lenient) {
             } else if (compressed) {
                 text += QChar(char16_t(p[i++]));
             } else if (i + 1 < n) {
-                text += QChar(char16_t(p[i] | p[i + 1] << 8));
+                text += QChar(Bytes::readLE16(p + i));
                 i += 2;
             } else { // half a character
                 if (!lenient) return std::nullopt;
@@ -132,7 +102,7 @@ std::optional<QString> decodeUnicode(QByteArrayView stored, bool lenient) {
         }
     } else {
         for (qsizetype i = 0; i + 1 < n; i += 2)
-            text += QChar(char16_t(p[i] | p[i + 1] << 8));
+            text += QChar(Bytes::readLE16(p + i));
         if (n % 2 != 0) {
             if (!lenient) return std::nullopt;
             text += QChar(QChar::ReplacementCharacter);
@@ -187,25 +157,25 @@ std::optional<QString> fixedText(int type, QByteArrayView stored, int scale) {
     case Byte:
         return QString::number(p[0]);
     case Int:
-        return QString::number(qFromLittleEndian<qint16>(p));
+        return QString::number(qint16(Bytes::readLE16(p)));
     case Long:
-        return QString::number(qFromLittleEndian<qint32>(p));
+        return QString::number(qint32(Bytes::readLE32(p)));
     case BigInt:
-        return QString::number(qFromLittleEndian<qint64>(p));
+        return QString::number(qint64(Bytes::readLE64(p)));
     case Money:
-        return signedText(qFromLittleEndian<qint64>(p), 4);
+        return ScaledIntegerText(qint64(Bytes::readLE64(p)), 4);
     case Float: {
-        const float value = qFromLittleEndian<float>(p);
+        const float value = Bytes::readLEFloat(p);
         if (!std::isfinite(value)) return std::nullopt;
         return floatText(value);
     }
     case Double: {
-        const double value = qFromLittleEndian<double>(p);
+        const double value = Bytes::readLEDouble(p);
         if (!std::isfinite(value)) return std::nullopt;
         return NumberToKeyText(value);
     }
     case DateTime:
-        return dateText(qFromLittleEndian<double>(p));
+        return dateText(Bytes::readLEDouble(p));
     case Guid:
         return guidText(p);
     case Numeric:
@@ -290,7 +260,7 @@ std::optional<QString> TextDecoder::decode(QByteArrayView stored, bool lenient) 
 std::optional<QByteArrayView> calculatedResult(QByteArrayView stored) {
     constexpr qsizetype LengthAt = 16, ResultAt = 20;
     if (stored.size() < ResultAt) return std::nullopt;
-    const quint32 length = qFromLittleEndian<quint32>(bytesOf(stored) + LengthAt);
+    const quint32 length = Bytes::readLE32(bytesOf(stored) + LengthAt);
     if (length > quint64(stored.size() - ResultAt)) return std::nullopt;
     return stored.sliced(ResultAt, qsizetype(length));
 }
@@ -307,9 +277,8 @@ std::optional<QString> calculatedText(int resultType, QByteArrayView result) {
         const int scale = p[ScaleAt];
         if (scale > 28 || (p[SignAt] != 0 && p[SignAt] != 0x80)) return std::nullopt;
         using Magnitude = unsigned __int128;
-        const Magnitude magnitude =
-            Magnitude(qFromLittleEndian<quint32>(p + HighAt)) << 64 | qFromLittleEndian<quint64>(p + LowAt);
-        return decimalText(p[SignAt] == 0x80, magnitude, scale);
+        const Magnitude magnitude = Magnitude(Bytes::readLE32(p + HighAt)) << 64 | Bytes::readLE64(p + LowAt);
+        return ScaledIntegerText(p[SignAt] == 0x80, magnitude, scale);
     }
     case ExtendedDateTime: // no such result has been seen
         return std::nullopt;
@@ -323,7 +292,7 @@ std::optional<QHash<QString, int>> resultTypes(QByteArrayView block) {
     constexpr qsizetype ChunkHead = 6, ValueHead = 8;
     constexpr int NamesChunk = 0x80, TableChunk = 0x00, ColumnChunk = 0x01;
     const unsigned char* p = bytesOf(block);
-    const auto u16 = [p](qsizetype at) { return qsizetype(qFromLittleEndian<quint16>(p + at)); };
+    const auto u16 = [p](qsizetype at) { return qsizetype(Bytes::readLE16(p + at)); };
     // A name: its 2-byte length, then UTF-16; `end` bounds it.
     const auto nameAt = [&](qsizetype* at, qsizetype end) -> std::optional<QString> {
         if (end - *at < 2) return std::nullopt;
@@ -331,7 +300,7 @@ std::optional<QHash<QString, int>> resultTypes(QByteArrayView block) {
         if (length % 2 != 0 || length > end - *at - 2) return std::nullopt;
         QString name(length / 2, Qt::Uninitialized);
         for (qsizetype c = 0; c < name.size(); ++c)
-            name[c] = QChar(qFromLittleEndian<quint16>(p + *at + 2 + 2 * c));
+            name[c] = QChar(Bytes::readLE16(p + *at + 2 + 2 * c));
         *at += 2 + length;
         return name;
     };
@@ -341,7 +310,7 @@ std::optional<QHash<QString, int>> resultTypes(QByteArrayView block) {
     QList<QString> names;
     for (qsizetype at = 4; at < block.size();) {
         if (block.size() - at < ChunkHead) return std::nullopt;
-        const quint32 chunkSize = qFromLittleEndian<quint32>(p + at);
+        const quint32 chunkSize = Bytes::readLE32(p + at);
         if (chunkSize < ChunkHead || chunkSize > quint64(block.size() - at)) return std::nullopt;
         const int chunkType = int(u16(at + 4));
         const qsizetype end = at + qsizetype(chunkSize);
@@ -358,7 +327,7 @@ std::optional<QHash<QString, int>> resultTypes(QByteArrayView block) {
         if (chunkType != TableChunk && chunkType != ColumnChunk) continue; // a chunk of no concern here
         if (i == end) continue;
         if (end - i < 4) return std::nullopt;
-        const quint32 namePart = qFromLittleEndian<quint32>(p + i);
+        const quint32 namePart = Bytes::readLE32(p + i);
         if (namePart < 4 || namePart > quint64(end - i)) return std::nullopt;
         QString owner;
         if (namePart > 6) {
@@ -382,9 +351,9 @@ std::optional<QHash<QString, int>> resultTypes(QByteArrayView block) {
                 if (valueType == Byte && dataSize == 1)
                     type = data[0];
                 else if (valueType == Int && dataSize == 2)
-                    type = qFromLittleEndian<qint16>(data);
+                    type = qint16(Bytes::readLE16(data));
                 else if (valueType == Long && dataSize == 4)
-                    type = qFromLittleEndian<qint32>(data);
+                    type = qint32(Bytes::readLE32(data));
                 types.insert(owner.toCaseFolded(), type < 0 ? -1 : type);
             }
             i += valueSize;
@@ -396,10 +365,10 @@ std::optional<QHash<QString, int>> resultTypes(QByteArrayView block) {
 std::optional<LongValue> longValueHead(QByteArrayView stored) {
     constexpr qsizetype HeadSize = 12;
     if (stored.size() < HeadSize) return std::nullopt;
-    const quint32 lengthAndKind = qFromLittleEndian<quint32>(bytesOf(stored));
+    const quint32 lengthAndKind = Bytes::readLE32(bytesOf(stored));
     LongValue value;
     value.length = lengthAndKind & 0x3fffffff;
-    value.pageRow = qFromLittleEndian<quint32>(bytesOf(stored) + 4);
+    value.pageRow = Bytes::readLE32(bytesOf(stored) + 4);
     switch (lengthAndKind >> 30) {
     case 2:
         value.where = LongValue::InRow;
