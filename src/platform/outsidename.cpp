@@ -18,5 +18,5 @@ QString TrimBlanks(const QString& text) {
         ++first;
     while (end > first && text[end - 1] == u' ')
         --end;
-    return text.mid(first, end - first);
+    return first == 0 && end == text.size() ? text : text.sliced(first, end - first);
 }

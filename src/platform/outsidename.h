@@ -8,5 +8,5 @@
 // (U+0000..U+001F, U+007F..U+009F), then trimmed of blanks (U+0020) at both ends.
 QString CleanOutsideName(const QString& text);
 
-// The text without blanks (U+0020) at either end; other white space stays.
+// The text without blanks (U+0020) at either end; other white space (tabs, U+3000) stays.
 QString TrimBlanks(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "platform/chinesescript.h"
 #include "platform/fileops.h"
+#include "platform/outsidename.h"
 #include "sources/accessheader.h"
 #include "sources/accessreader.h"
 
@@ -31,22 +32,12 @@ QString RemoveForbiddenNameChars(const QString& value) {
     return out;
 }
 
-QString TrimSpaces(const QString& value) {
-    qsizetype begin = 0;
-    qsizetype end = value.size();
-    while (begin < end && value[begin] == u' ')
-        ++begin;
-    while (end > begin && value[end - 1] == u' ')
-        --end;
-    return begin == 0 && end == value.size() ? value : value.sliced(begin, end - begin);
-}
-
 QString PlaceImportedName(const QString& currentName, const QString& value, const ScriptMapping& mapping,
                           AttachPlacement placement, ValueTrim trim) {
-    QString v = trim == ValueTrim::BeforeRemoval ? TrimSpaces(value) : value;
+    QString v = trim == ValueTrim::BeforeRemoval ? TrimBlanks(value) : value;
     v = RemoveForbiddenNameChars(v);
     if (mapping) v = mapping(v);
-    if (trim == ValueTrim::AfterRemoval) v = TrimSpaces(v);
+    if (trim == ValueTrim::AfterRemoval) v = TrimBlanks(v);
     switch (placement) {
     case AttachPlacement::Before:
         return v + u' ' + currentName;

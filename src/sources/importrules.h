@@ -33,8 +33,6 @@ ScriptMapping ScriptMappingOfBox(bool ticked, const QString& caption);
 
 // The value without the nine characters no file name may hold: < > ? / | \ * : "
 QString RemoveForbiddenNameChars(const QString& value);
-// Spaces (U+0020 only) removed at both ends; tabs and U+3000 stay.
-QString TrimSpaces(const QString& value);
 
 // The new current name of a row when value is imported into it: the nine characters removed, the
 // script mapped, trimmed as trim says, then written alone, or joined to currentName by one space.

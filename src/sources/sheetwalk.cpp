@@ -1,5 +1,6 @@
 #include "sources/sheetwalk.h"
 
+#include "platform/outsidename.h"
 #include "sources/importrules.h"
 
 #include <limits>
@@ -21,9 +22,9 @@ std::optional<QStringList> ReadSheetNames(const Workbook& book, const SheetRange
         QString name;
         for (int k = 0; k < range.cellsPerName; ++k)
             name += cell(i, k) + u' ';
-        names << TrimSpaces(name);
+        names << TrimBlanks(name);
         if (i >= maxNames) break;
-        const QString third = byColumn ? TrimSpaces(cell(i + 2, 0)) : cell(i + 2, 0);
+        const QString third = byColumn ? TrimBlanks(cell(i + 2, 0)) : cell(i + 2, 0);
         if (cell(i + 1, 0).isEmpty() && (cell(i, 0).isEmpty() || third.isEmpty())) break;
     }
     return names;

@@ -6,6 +6,7 @@
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
 #include "filelist/filegrid.h"
+#include "platform/outsidename.h"
 #include "sources/finputdbf.h"
 #include "sources/finputmdb.h"
 #include "sources/finputtxt.h"
@@ -134,7 +135,7 @@ bool SourcesPart::TextWalk() {
     int row = 0;
     for (const QString& line : lines) {
         if (row >= last) break;
-        if (RemoveForbiddenNameChars(TrimSpaces(line)).isEmpty()) continue; // a blank line
+        if (RemoveForbiddenNameChars(TrimBlanks(line)).isEmpty()) continue; // a blank line
         ++row;
         QString& name = list.entry(row)[ColCurName];
         name = PlaceImportedName(name, line, mapping, placement);
