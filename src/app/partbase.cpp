@@ -3,6 +3,7 @@
 #include "app/frename.h"
 #include "platform/captionlabel.h"
 #include "platform/numbertext.h"
+#include "tools/toolspart.h"
 
 PartBase::PartBase(FRename& window)
     : FRenameUi(static_cast<const FRenameUi&>(window)), IsBusy(window.IsBusy), RenameMode(window.RenameMode),
@@ -42,7 +43,7 @@ ListEditPart& PartBase::listEdit() const {
 SourcesPart& PartBase::sources() const {
     return m_window.sources();
 }
-ToolsPart& PartBase::tools() const {
+ToolRuns& PartBase::tools() const {
     return m_window.tools();
 }
 

@@ -12,6 +12,7 @@
 #include "app/formstate.h"
 #include "app/frenameui.h"
 #include "app/parts.h"
+#include "app/toolruns.h"
 #include "platform/services.h"
 
 #include <QObject>
@@ -41,7 +42,8 @@ public:
     WordStyleRegexPinyinPart& wordStyleRegexPinyin() const;
     ListEditPart& listEdit() const;
     SourcesPart& sources() const;
-    ToolsPart& tools() const;
+    // The batch file tools, as far as the parts beneath them call them (app/toolruns.h).
+    ToolRuns& tools() const;
 
     // The shared state of the window.
     bool& IsBusy;

@@ -6,7 +6,6 @@
 #include "filelist/filelistpart.h"
 #include "modes/number_series/numberseriespart.h"
 #include "sources/sourcespart.h"
-#include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"

@@ -8,7 +8,6 @@
 #include "engine/enginepart.h"
 #include "engine/rowbatch.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
-#include "tools/toolspart.h"
 
 #include "filelist/fileentry.h"
 #include "platform/diskname.h"

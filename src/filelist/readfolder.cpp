@@ -6,7 +6,6 @@
 #include "filelist/filelistpart.h"
 #include "modes/add_delete_replace/adddeletereplacepart.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
-#include "tools/toolspart.h"
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
