@@ -27,17 +27,21 @@ void FRenameUi::setupUi(QWidget* form) {
     SSTab1 = new QTabWidget(form);
     SSTab1->setObjectName(u"SSTab1"_s);
     middle->addWidget(SSTab1, 1);
-    buildSideColumn(form, middle, *this, *this);
-    buildAddTab(SSTab1, *this, *this);
-    buildDeleteTab(SSTab1, *this);
-    buildReplaceTab(SSTab1, *this);
-    buildMediaTab(SSTab1, *this);
-    buildSwapTab(SSTab1, form, *this);
-    buildNumberTab(SSTab1, *this, *this);
-    buildExtensionTab(SSTab1, *this);
+    // The tools' boxes and CmdRename2 stand on other subsystems' places: each place's builder has
+    // their own subsystem's builder make them at their turn.
+    buildSideColumn(
+        form, middle, [this](QWidget* place) { buildWindowOptions(place); },
+        [this](QWidget* place) { buildRename2Button(place); });
+    buildAddTab(SSTab1, *this, [this](QWidget* page) { buildAddTabOptions(page); });
+    buildDeleteTab(SSTab1, [this](QWidget* page) { buildDeleteTabOptions(page); });
+    buildReplaceTab(SSTab1, [this](QWidget* page) { buildReplaceTabOptions(page); });
+    buildMediaTab(SSTab1, [this](QWidget* page) { buildMediaTabOptions(page); });
+    buildSwapTab(SSTab1, form, [this](QWidget* page) { buildSwapTabOptions(page); });
+    buildNumberTab(SSTab1, *this, Label24, [this](QWidget* page) { buildNumberTabOptions(page); });
+    buildExtensionTab(SSTab1, Label2, [this](QWidget* page) { buildExtensionTabOptions(page); });
     buildWildcardTab(SSTab1);
     buildStyleTab(SSTab1, form);
-    buildSourceTab(SSTab1, form, *this, *this);
+    buildSourceTab(SSTab1, form, *this, [this](QWidget* page) { buildSourceTabOptions(page); });
     buildExtractTab(SSTab1, form);
     SSTab1->setCurrentIndex(5);
 

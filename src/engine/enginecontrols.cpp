@@ -1,8 +1,6 @@
 #include "engine/enginecontrols.h"
 
-#include "modes/word_style_regex_pinyin/wordstyleregexpinyincontrols.h"
 #include "platform/buildkit.h"
-#include "tools/toolscontrols.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,15 +16,16 @@ void EngineControls::buildUndoButton(QWidget* form) {
     CmdUndo->setEnabled(false);
 }
 
-void EngineControls::buildSideColumn(QWidget* form, QHBoxLayout* middle, ToolsControls& tools,
-                                     WordStyleRegexPinyinControls& words) {
-    tools.buildWindowOptions(form);
+void EngineControls::buildSideColumn(QWidget* form, QHBoxLayout* middle, const GuestControls& toolBoxes,
+                                     const GuestControls& rename2Button) {
+    toolBoxes(form);
     auto* side = new QGridLayout;
     side->setVerticalSpacing(4);
     CmdReName = newButton(form, u"CmdReName"_s, u"更名(&R)"_s);
     CmdReName->setEnabled(false);
-    words.buildRename2Button(form);
-    for (QPushButton* b : {CmdReName, words.CmdRename2}) {
+    rename2Button(form);
+    QWidget* rename2 = guestOn(form, u"CmdRename2"_s);
+    for (QWidget* b : {static_cast<QWidget*>(CmdReName), rename2}) {
         b->setMinimumHeight(34);
         keepRoom(b);
     }
@@ -53,11 +52,11 @@ void EngineControls::buildSideColumn(QWidget* form, QHBoxLayout* middle, ToolsCo
 
     // Both rename buttons in one cell: the tab set-up shows one and hides the other.
     side->addWidget(CmdReName, 0, 0, 1, 2);
-    side->addWidget(words.CmdRename2, 0, 0, 1, 2);
+    side->addWidget(rename2, 0, 0, 1, 2);
     side->addWidget(ChSame, 1, 0, 1, 2);
     side->addWidget(UndoAll, 2, 0, 1, 2);
-    side->addWidget(tools.ChPlaceTop[0], 3, 0, 1, 2);
-    side->addWidget(tools.ChPlaceTop[1], 4, 0, 1, 2);
+    side->addWidget(guestOn(form, arrayName("ChPlaceTop", 0)), 3, 0, 1, 2);
+    side->addWidget(guestOn(form, arrayName("ChPlaceTop", 1)), 4, 0, 1, 2);
     // The box's label stands above it, so the box has the column's whole width.
     side->addWidget(Label6[1], 5, 0, 1, 2);
     side->addWidget(TMod, 6, 0, 1, 2);

@@ -6,6 +6,8 @@
 // UndoAll, TMod with Label6(1), ProgressBar1, ChPlaceTop(0) and (1)) sit in that column, not on the
 // tab strip's pages. CmdReName and CmdRename2 share one spot; only one of them is shown.
 
+#include "platform/guestcontrols.h"
+
 #include <array>
 
 class CaptionLabel;
@@ -15,16 +17,15 @@ class QProgressBar;
 class QPushButton;
 class QWidget;
 class TextBox;
-struct ToolsControls;
-struct WordStyleRegexPinyinControls;
 
 struct EngineControls {
     // Above the tab strip: CmdUndo.
     void buildUndoButton(QWidget* form);
     // The column beside the tab strip, added to middle, the row that holds the strip; it holds the
-    // tools' ChPlaceTop(0) and (1) and the word modes' CmdRename2 too, built here at their turn.
-    void buildSideColumn(QWidget* form, QHBoxLayout* middle, ToolsControls& tools,
-                         WordStyleRegexPinyinControls& words);
+    // tools' ChPlaceTop(0) and (1) (made by toolBoxes) and the word modes' CmdRename2 (made by
+    // rename2Button) too, each made on form at its turn.
+    void buildSideColumn(QWidget* form, QHBoxLayout* middle, const BuildKit::GuestControls& toolBoxes,
+                         const BuildKit::GuestControls& rename2Button);
 
     QPushButton* CmdUndo = nullptr;
 

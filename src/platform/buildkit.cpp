@@ -17,6 +17,12 @@ QString arrayName(const char* name, int index) {
     return QString::fromLatin1(name) + u'_' + QString::number(index);
 }
 
+QWidget* guestOn(QWidget* place, const QString& name) {
+    auto* w = place->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(w, "guestOn", "the guest builder made no control of that name on the place");
+    return w;
+}
+
 CaptionLabel* newLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* w = new CaptionLabel(caption, parent);
     w->setObjectName(name);

@@ -7,6 +7,8 @@
 
 #include "platform/kit.h"
 
+#include "platform/guestcontrols.h"
+
 #include <QString>
 #include <QStringList>
 

@@ -2,7 +2,6 @@
 
 #include "listedit/listeditcontrols.h"
 #include "platform/buildkit.h"
-#include "tools/toolscontrols.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 // Tab 9 "源匹配".
 void SourcesControls::buildSourceTab(QTabWidget* tabs, QWidget* form, ListEditControls& listEdit,
-                                     ToolsControls& tools) {
+                                     const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     Label50 = newLabel(
@@ -55,7 +54,7 @@ void SourcesControls::buildSourceTab(QTabWidget* tabs, QWidget* form, ListEditCo
     ChFtoJ2 = newCheck(page, u"ChFtoJ2"_s, u"繁→简"_s);
     ChNew = newCheck(page, u"ChNew"_s, u"仅移动新文件名列"_s);
     listEdit.buildSourceTabSort(page);
-    tools.buildSourceTabOptions(page);
+    toolBoxes(page);
 
     v->addWidget(Label50);
     v->addWidget(LFSource);
@@ -68,7 +67,7 @@ void SourcesControls::buildSourceTab(QTabWidget* tabs, QWidget* form, ListEditCo
     cmds->addWidget(listEdit.CmdSort[1], 0, 3);
     cmds->addWidget(ChFtoJ2, 1, 0);
     cmds->addWidget(ChNew, 1, 1, 1, 2);
-    cmds->addWidget(tools.ChMult, 1, 3);
+    cmds->addWidget(guestOn(page, u"ChMult"_s), 1, 3);
     r->addLayout(cmds);
     r->addStretch(1);
     v->addStretch(1);

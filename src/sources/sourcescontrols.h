@@ -1,11 +1,13 @@
 #pragma once
 // The controls of the name sources: tab 9 (names from a text, workbook or table file) and tab 10
 // (names extracted from the text files' lines). Tab 9 holds list editing's sort button CmdSort(1)
-// and the tools' ChMult too; its builder has them built at their turn in its tab order and lays
-// them out with its own controls.
+// and the tools' ChMult (made by toolBoxes) too; its builder has them built at their turn in its tab order
+// and lays them out with its own controls.
 //
 // Option buttons are grouped as their frames group them: sourceOptions (Frame4), extractOptions
 // (FrmFileName), each an exclusive QButtonGroup.
+
+#include "platform/guestcontrols.h"
 
 #include <array>
 
@@ -19,11 +21,11 @@ class QTabWidget;
 class QWidget;
 class TextBox;
 struct ListEditControls;
-struct ToolsControls;
 
 struct SourcesControls {
     // Tab 9 "源匹配", added to tabs; its option group belongs to form.
-    void buildSourceTab(QTabWidget* tabs, QWidget* form, ListEditControls& listEdit, ToolsControls& tools);
+    void buildSourceTab(QTabWidget* tabs, QWidget* form, ListEditControls& listEdit,
+                        const BuildKit::GuestControls& toolBoxes);
     // Tab 10 "抽提", added to tabs; its option group belongs to form.
     void buildExtractTab(QTabWidget* tabs, QWidget* form);
 

@@ -2,7 +2,6 @@
 
 #include "filelist/filelistcontrols.h"
 #include "platform/buildkit.h"
-#include "tools/toolscontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +17,8 @@ using namespace BuildKit;
 using namespace Qt::StringLiterals;
 
 // Tab 0 "添加".
-void AddDeleteReplaceControls::buildAddTab(QTabWidget* tabs, FileListControls& files, ToolsControls& tools) {
+void AddDeleteReplaceControls::buildAddTab(QTabWidget* tabs, FileListControls& files,
+                                           const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     const QString gap(12, u' ');
@@ -41,7 +41,7 @@ void AddDeleteReplaceControls::buildAddTab(QTabWidget* tabs, FileListControls& f
     ChchAddEnd = newCheck(page, u"ChchAddEnd"_s, u"添加在末尾"_s);
     ChchAddEnd->setToolTip(u"勾选则添加起始位功能无效。"_s);
     files.buildFileNameDump(page);
-    tools.buildAddTabOptions(page);
+    toolBoxes(page);
 
     // Label14 names both boxes: its second part stands over the start box.
     auto* r1 = row(v);
@@ -75,10 +75,10 @@ void AddDeleteReplaceControls::buildAddTab(QTabWidget* tabs, FileListControls& f
     r2->addWidget(ChchAddEnd);
     r2->addStretch(1);
     auto* r3 = row(v);
-    r3->addWidget(tools.ChFold[0]);
-    r3->addWidget(tools.ChPlaceTop[3]);
-    r3->addWidget(tools.ChFold[6]);
-    r3->addWidget(tools.ChDelOri);
+    r3->addWidget(guestOn(page, arrayName("ChFold", 0)));
+    r3->addWidget(guestOn(page, arrayName("ChPlaceTop", 3)));
+    r3->addWidget(guestOn(page, arrayName("ChFold", 6)));
+    r3->addWidget(guestOn(page, u"ChDelOri"_s));
     r3->addStretch(1);
     v->addWidget(files.ChFileNameDat);
     v->addStretch(1);
@@ -86,7 +86,7 @@ void AddDeleteReplaceControls::buildAddTab(QTabWidget* tabs, FileListControls& f
 }
 
 // Tab 1 "删除".
-void AddDeleteReplaceControls::buildDeleteTab(QTabWidget* tabs, ToolsControls& tools) {
+void AddDeleteReplaceControls::buildDeleteTab(QTabWidget* tabs, const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     Label17 = newLabel(page, u"Label17"_s, u"待删除内容："_s);
@@ -114,7 +114,7 @@ void AddDeleteReplaceControls::buildDeleteTab(QTabWidget* tabs, ToolsControls& t
                       {u"除汉字外"_s, u"除数字外"_s, u"除字母外"_s, u"除数字字母外"_s, u"仅删汉字"_s,
                        u"仅删数字"_s, u"仅删字母"_s, u"仅删数字字母"_s});
     CombDel->setEnabled(false);
-    tools.buildDeleteTabOptions(page);
+    toolBoxes(page);
 
     auto* r1 = row(v);
     r1->addWidget(Label17);
@@ -130,27 +130,27 @@ void AddDeleteReplaceControls::buildDeleteTab(QTabWidget* tabs, ToolsControls& t
     auto* r2 = row(v);
     r2->addWidget(ChchTDeleteAll);
     r2->addWidget(ChULCase[0]);
-    r2->addWidget(tools.ChFold[1]);
+    r2->addWidget(guestOn(page, arrayName("ChFold", 1)));
     r2->addSpacing(8);
     r2->addWidget(ChSpe);
     r2->addWidget(CombDel);
     r2->addStretch(1);
     auto* r3 = row(v);
-    r3->addWidget(tools.ChDelAllFiles);
+    r3->addWidget(guestOn(page, u"ChDelAllFiles"_s));
     r3->addStretch(1);
     // "删除指定文件夹下大小  <= [1] M的文件夹。" reads as one sentence.
     auto* r4 = row(v);
     r4->setSpacing(2);
-    r4->addWidget(tools.ChDelFold);
-    r4->addWidget(tools.TSize);
-    r4->addWidget(tools.Label24[5]);
+    r4->addWidget(guestOn(page, u"ChDelFold"_s));
+    r4->addWidget(guestOn(page, u"TSize"_s));
+    r4->addWidget(guestOn(page, arrayName("Label24", 5)));
     r4->addStretch(1);
     v->addStretch(1);
     tabs->addTab(page, u"删除"_s);
 }
 
 // Tab 2 "替换".
-void AddDeleteReplaceControls::buildReplaceTab(QTabWidget* tabs, ToolsControls& tools) {
+void AddDeleteReplaceControls::buildReplaceTab(QTabWidget* tabs, const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     Label19 = newLabel(page, u"Label19"_s, u"待替换内容："_s);
@@ -176,7 +176,7 @@ void AddDeleteReplaceControls::buildReplaceTab(QTabWidget* tabs, ToolsControls& 
     UpDownTReplace2 = newUpDown(page, u"UpDownTReplace2"_s, 0, 255, 1, 0);
     ChckTReplaceAll = newCheck(page, u"ChckTReplaceAll"_s, u"全部替换"_s);
     ChULCase[1] = newCheck(page, arrayName("ChULCase", 1), u"区分字母大小写"_s);
-    tools.buildReplaceTabOptions(page);
+    toolBoxes(page);
 
     auto* g = new QGridLayout;
     v->addLayout(g);
@@ -195,7 +195,7 @@ void AddDeleteReplaceControls::buildReplaceTab(QTabWidget* tabs, ToolsControls& 
     r->addSpacing(8);
     r->addWidget(ChckTReplaceAll);
     r->addWidget(ChULCase[1]);
-    r->addWidget(tools.ChFold[2]);
+    r->addWidget(guestOn(page, arrayName("ChFold", 2)));
     r->addStretch(1);
     v->addStretch(1);
     tabs->addTab(page, u"替换"_s);

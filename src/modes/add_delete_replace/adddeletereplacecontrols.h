@@ -1,9 +1,11 @@
 #pragma once
 // The controls of the add, delete and replace modes: tabs 0 to 2. Each tab holds some of the tools'
-// boxes too, and tab 0 the file list's file-name dump box; the tab's builder has them built at
-// their turn in its tab order and lays them out with its own controls.
+// boxes too (made by toolBoxes), and tab 0 the file list's file-name dump box; the tab's builder has
+// them built at their turn in its tab order and lays them out with its own controls.
 //
 // The drop-down lists CombAdd and CombDel start with no item selected.
+
+#include "platform/guestcontrols.h"
 
 #include <array>
 
@@ -14,15 +16,14 @@ class QTabWidget;
 class TextBox;
 class UpDown;
 struct FileListControls;
-struct ToolsControls;
 
 struct AddDeleteReplaceControls {
     // Tab 0 "添加", added to tabs.
-    void buildAddTab(QTabWidget* tabs, FileListControls& files, ToolsControls& tools);
+    void buildAddTab(QTabWidget* tabs, FileListControls& files, const BuildKit::GuestControls& toolBoxes);
     // Tab 1 "删除", added to tabs.
-    void buildDeleteTab(QTabWidget* tabs, ToolsControls& tools);
+    void buildDeleteTab(QTabWidget* tabs, const BuildKit::GuestControls& toolBoxes);
     // Tab 2 "替换", added to tabs.
-    void buildReplaceTab(QTabWidget* tabs, ToolsControls& tools);
+    void buildReplaceTab(QTabWidget* tabs, const BuildKit::GuestControls& toolBoxes);
 
     // Tab 0 "添加".
     CaptionLabel* Label14 = nullptr;

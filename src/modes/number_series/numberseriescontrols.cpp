@@ -2,7 +2,6 @@
 
 #include "listedit/listeditcontrols.h"
 #include "platform/buildkit.h"
-#include "tools/toolscontrols.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 // Tab 5 "数字".
 void NumberSeriesControls::buildNumberTab(QTabWidget* tabs, ListEditControls& listEdit,
-                                          ToolsControls& tools) {
+                                          std::array<CaptionLabel*, 7>& Label24,
+                                          const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     ChckNewFileName = newCheck(page, u"ChckNewFileName"_s, u"新文件名_递增流水号 起始编号："_s);
@@ -41,7 +41,7 @@ void NumberSeriesControls::buildNumberTab(QTabWidget* tabs, ListEditControls& li
     UpDownStep->setToolTip(u"对增量微调。"_s);
     UpDownLargeStep = newUpDown(page, u"UpDownLargeStep"_s, 1, 2147483647, 100, 1);
     UpDownLargeStep->setToolTip(u"对增量快调。"_s);
-    tools.Label24[6] = newLabel(page, arrayName("Label24", 6), u"编号位数："_s);
+    Label24[6] = newLabel(page, arrayName("Label24", 6), u"编号位数："_s);
     TNoBits = newTextBox(page, u"TNoBits"_s, u"0"_s, 2, true);
     fitDigits(TNoBits, 2);
     UpDownNoBits = newUpDown(page, u"UpDownNoBits"_s, 0, 10, 1, 0);
@@ -53,7 +53,7 @@ void NumberSeriesControls::buildNumberTab(QTabWidget* tabs, ListEditControls& li
     TxtNo = newTextBox(page, u"TxtNo"_s, u"100"_s, 5);
     fitDigits(TxtNo, 5);
     listEdit.buildNumberTabSort(page);
-    tools.buildNumberTabOptions(page);
+    toolBoxes(page);
     auto* advice = new CaptionLabel(
         u"如需列表自然递增排序，请用添加按钮而不自动读取一次性加载文件后配合上/下移功能仍未满足排序要求方再使用“自然递增排序”功能。"_s,
         page);
@@ -71,7 +71,7 @@ void NumberSeriesControls::buildNumberTab(QTabWidget* tabs, ListEditControls& li
     r1->addWidget(UpDownStep);
     r1->addWidget(UpDownLargeStep);
     r1->addSpacing(10);
-    r1->addWidget(tools.Label24[6]);
+    r1->addWidget(Label24[6]);
     r1->addWidget(TNoBits);
     r1->addWidget(UpDownNoBits);
     r1->addStretch(1);
@@ -88,7 +88,7 @@ void NumberSeriesControls::buildNumberTab(QTabWidget* tabs, ListEditControls& li
     r3->addWidget(TxtNo);
     r3->addSpacing(10);
     r3->addWidget(listEdit.CmdSort[0]);
-    r3->addWidget(tools.ChFold[4]);
+    r3->addWidget(guestOn(page, arrayName("ChFold", 4)));
     r3->addStretch(1);
     v->addWidget(advice);
     v->addStretch(1);

@@ -1,8 +1,12 @@
 #pragma once
 // The controls of the number-series mode: tab 5. The tab holds list editing's sort button CmdSort(0)
-// and the tools' ChFold(4) too; its builder has them built at their turn in its tab order and lays
-// them out with its own controls. The caption of the digit count is Label24(6), an element of the
-// label array the tools share (ToolsControls).
+// and the tools' ChFold(4) (made by toolBoxes) too; its builder has them built at their turn in its
+// tab order and lays them out with its own controls. The caption of the digit count is Label24(6),
+// an element of the label array the tools share, given to the builder to fill.
+
+#include "platform/guestcontrols.h"
+
+#include <array>
 
 class CaptionLabel;
 class QCheckBox;
@@ -10,11 +14,11 @@ class QTabWidget;
 class TextBox;
 class UpDown;
 struct ListEditControls;
-struct ToolsControls;
 
 struct NumberSeriesControls {
     // Tab 5 "数字", added to tabs.
-    void buildNumberTab(QTabWidget* tabs, ListEditControls& listEdit, ToolsControls& tools);
+    void buildNumberTab(QTabWidget* tabs, ListEditControls& listEdit, std::array<CaptionLabel*, 7>& Label24,
+                        const BuildKit::GuestControls& toolBoxes);
 
     // Tab 5 "数字".
     QCheckBox* ChckNewFileName = nullptr;

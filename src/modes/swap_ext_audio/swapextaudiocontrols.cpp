@@ -1,7 +1,6 @@
 #include "modes/swap_ext_audio/swapextaudiocontrols.h"
 
 #include "platform/buildkit.h"
-#include "tools/toolscontrols.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,19 +14,19 @@ using namespace BuildKit;
 using namespace Qt::StringLiterals;
 
 // Tab 3 "音视频".
-void SwapExtAudioControls::buildMediaTab(QTabWidget* tabs, ToolsControls& tools) {
+void SwapExtAudioControls::buildMediaTab(QTabWidget* tabs, const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
     ChchMP3 = newCheck(page, u"ChchMP3"_s, u"歌手—歌名 样式"_s);
     ChchMP3->setToolTip(u"对MP3类等音频文件自动以“歌手—歌名”样式更名。"_s);
     ChchMP3Default = newCheck(page, u"ChchMP3Default"_s, u"歌名—歌手 样式"_s, true);
-    tools.buildMediaTabOptions(page);
+    toolBoxes(page);
     ChFileInfo = newCheck(page, u"ChFileInfo"_s, u"查看/导出文件信息"_s);
     ChFileInfo->setVisible(false);
     g->addWidget(ChchMP3, 0, 0);
     g->addWidget(ChchMP3Default, 0, 1);
-    g->addWidget(tools.ChNumPhoto, 1, 0);
-    g->addWidget(tools.ChOutTime, 1, 1);
+    g->addWidget(guestOn(page, u"ChNumPhoto"_s), 1, 0);
+    g->addWidget(guestOn(page, u"ChOutTime"_s), 1, 1);
     g->addWidget(ChFileInfo, 1, 2);
     g->setColumnStretch(3, 1);
     g->setRowStretch(2, 1);
@@ -35,7 +34,7 @@ void SwapExtAudioControls::buildMediaTab(QTabWidget* tabs, ToolsControls& tools)
 }
 
 // Tab 4 "对调".
-void SwapExtAudioControls::buildSwapTab(QTabWidget* tabs, QWidget* form, ToolsControls& tools) {
+void SwapExtAudioControls::buildSwapTab(QTabWidget* tabs, QWidget* form, const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
     swapOptions = new QButtonGroup(form);
@@ -73,7 +72,7 @@ void SwapExtAudioControls::buildSwapTab(QTabWidget* tabs, QWidget* form, ToolsCo
         s->setEnabled(false);
     for (TextBox* b : {TEx1StartNo, TEx1EndNo, TEx2StartNo, TEx2EndNo})
         fitDigits(b, 3);
-    tools.buildSwapTabOptions(page);
+    toolBoxes(page);
 
     g->addWidget(OptExchangeToken, 0, 0);
     auto* r1 = new QHBoxLayout;
@@ -99,30 +98,31 @@ void SwapExtAudioControls::buildSwapTab(QTabWidget* tabs, QWidget* form, ToolsCo
     r2->addWidget(UpDownExEnd);
     r2->addStretch(1);
     g->addLayout(r2, 1, 1);
-    g->addWidget(tools.ChFold[3], 2, 0);
+    g->addWidget(guestOn(page, arrayName("ChFold", 3)), 2, 0);
     g->setColumnStretch(1, 1);
     g->setRowStretch(3, 1);
     tabs->addTab(page, u"对调"_s);
 }
 
 // Tab 6 "扩展名".
-void SwapExtAudioControls::buildExtensionTab(QTabWidget* tabs, ToolsControls& tools) {
+void SwapExtAudioControls::buildExtensionTab(QTabWidget* tabs, std::array<CaptionLabel*, 3>& Label2,
+                                             const GuestControls& toolBoxes) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    tools.Label2[1] = newLabel(page, arrayName("Label2", 1), u"新扩展名："_s);
+    Label2[1] = newLabel(page, arrayName("Label2", 1), u"新扩展名："_s);
     TNewExt = newTextBox(page, u"TNewExt"_s, u"*.mp3"_s, 12);
     TNewExt->setToolTip(u"须符合扩展名的规则，禁止出现的字符，如|/\\:?<>\"\"，否则出错！"_s);
     fitDigits(TNewExt, 12);
-    tools.buildExtensionTabOptions(page);
+    toolBoxes(page);
 
     auto* r1 = row(v);
-    r1->addWidget(tools.Label2[1]);
+    r1->addWidget(Label2[1]);
     r1->addWidget(TNewExt);
     r1->addSpacing(10);
-    r1->addWidget(tools.ChPlaceTop[2]);
+    r1->addWidget(guestOn(page, arrayName("ChPlaceTop", 2)));
     r1->addStretch(1);
-    v->addWidget(tools.ChPlaceTop[4]);
-    v->addWidget(tools.Label2[2]);
+    v->addWidget(guestOn(page, arrayName("ChPlaceTop", 4)));
+    v->addWidget(guestOn(page, arrayName("Label2", 2)));
     v->addStretch(1);
     tabs->addTab(page, u"扩展名"_s);
 }
