@@ -8,6 +8,8 @@
 // setupUi calls the subsystems' builders from the top of the window down, the tabs in their order.
 // A builder creates its controls in their tab order and lays them out; where another subsystem's
 // controls stand among them, it calls that subsystem's builder at their turn and lays them out too.
+// The builders of a lower subsystem get the builder of a higher one's controls handed in by setupUi
+// (BuildKit::GuestControls: the tools' boxes, CmdRename2), so that they include none of its headers.
 //
 // Conventions
 // - Every widget's objectName is its control name; an element of a control array is "Name_i"
