@@ -1,11 +1,14 @@
 #include "sources/importrules.h"
 
 #include "platform/chinesescript.h"
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 #include "platform/outsidename.h"
+#include "platform/readfile.h"
 #include "sources/accessheader.h"
 #include "sources/accessreader.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -87,6 +90,9 @@ bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fi
 }
 
 QString SourceRefusalNotice(SourceType type, SourceRefusal refusal) {
+    if (refusal == SourceRefusal::Unreadable)
+        return QStringLiteral(
+            "指定的文件无法读取（没有读取权限，或者读取出错）。\r\n请重新检查指定的数据源文件。");
     if (refusal == SourceRefusal::Damaged) {
         switch (type) {
         case SourceType::Access:
@@ -104,6 +110,12 @@ QString SourceRefusalNotice(SourceType type, SourceRefusal refusal) {
 }
 
 SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path) {
+    // A file that cannot be read is neither empty nor damaged: say so before asking the reader.
+    {
+        QFile file;
+        if (!DiskName::openForReading(file, path) || !ReadFileStart(file, 1))
+            return SourceRefusal::Unreadable;
+    }
     if (QFileInfo(path).size() == 0) return SourceRefusal::Empty;
     const bool opened = reader.open(path);
     const bool unstartable = !opened && !reader.unstartableReader().isEmpty();

@@ -110,9 +110,12 @@ void SourcesPart::CmdAssign_Click() {
                                   QStringLiteral("提 醒"));
                 return;
             }
-            // Bytes that are no table are a damaged table or another kind of file, not a small source.
+            // Bytes that are no table are a damaged table or another kind of file, not a small source;
+            // a table that cannot be read is neither.
             if (error == DbfTable::OpenError::NotATable && info.size() > 0)
                 refusal = SourceRefusal::Damaged;
+            else if (error == DbfTable::OpenError::Unreadable)
+                refusal = SourceRefusal::Unreadable;
             else if (error != DbfTable::OpenError::None)
                 refusal = SourceRefusal::Empty;
         }

@@ -23,6 +23,8 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace runfixture;
 
@@ -111,6 +113,8 @@ private slots:
     void assignDbf();
     void assignAccessSaysWhy_data();
     void assignAccessSaysWhy();
+    void assignUnreadableSaysWhy_data();
+    void assignUnreadableSaysWhy();
     void importRefusals_data();
     void importRefusals();
     void directionCaptionCycle();
@@ -387,6 +391,39 @@ void TestSourceTab::assignAccessSaysWhy() {
     QVERIFY(writeFile(source, bytes));
     const Snapshot before = snapshot(dir.path());
     chooseSource(dir.path(), u"OptAccess"_s, source, 2, notice);
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// A database or table that cannot be read is refused for that, not as empty or damaged: a file
+// whose every read fails (the process's own memory file, readable by no read at offset 0), and a
+// file without read permission where permissions bind.
+void TestSourceTab::assignUnreadableSaysWhy_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("filterEntry");
+    QTest::addColumn<bool>("locked"); // a table with a record, its read permission taken
+    for (const auto& [option, filter] : {std::pair{u"OptAccess"_s, 2}, std::pair{u"OptDbf"_s, 0}}) {
+        QTest::addRow("%s, a read error", qPrintable(option)) << option << filter << false;
+        if (::geteuid() != 0)
+            QTest::addRow("%s, no permission", qPrintable(option)) << option << filter << true;
+    }
+}
+
+void TestSourceTab::assignUnreadableSaysWhy() {
+    QFETCH(QString, option);
+    QFETCH(int, filterEntry);
+    QFETCH(bool, locked);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
+    QString source = u"/proc/self/mem"_s;
+    if (locked) {
+        source = dir.filePath(option == u"OptDbf"_s ? u"locked.dbf"_s : u"locked.accdb"_s);
+        QVERIFY(writeFile(source, option == u"OptDbf"_s ? DbfBytes().field("N", 'C', 1).record({"a"}).bytes()
+                                                        : realAccessFile()));
+        QVERIFY(QFile::setPermissions(source, QFileDevice::WriteOwner));
+    }
+    const Snapshot before = snapshot(dir.path());
+    chooseSource(dir.path(), option, source, filterEntry,
+                 u"指定的文件无法读取（没有读取权限，或者读取出错）。\r\n请重新检查指定的数据源文件。"_s);
     QCOMPARE(snapshot(dir.path()), before);
 }
 
