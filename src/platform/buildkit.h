@@ -5,9 +5,8 @@
 // Names: every widget's objectName is its control name; an element of a control array is
 // "Name_i" (ChPlaceTop_0), made by arrayName().
 
-#include "platform/kit.h"
-
 #include "platform/guestcontrols.h"
+#include "platform/kit.h"
 
 #include <QString>
 #include <QStringList>

@@ -65,11 +65,11 @@ enum class SourceRefusal { None, Empty, Damaged, Unreadable };
 // The notice of a refused source of `type` (a "提 醒" box): each source type's wording of a damaged
 // file lives here, so that every refusal of tab 9 reads alike.
 QString SourceRefusalNotice(SourceType type, SourceRefusal refusal);
-// Whether a chosen Access file is refused, whatever its size: Unreadable when it cannot be opened or
-// its first byte read; Empty when it is a file of no bytes or none of its user tables holds a record; Damaged
-// when the reader cannot open it or read its tables. A file the reader cannot read is still accepted when its
-// header says it has a database password, and so is any file when the reader cannot be started: the import
-// dialog then says which.
+// Whether a chosen Access file is refused, whatever its size: Unreadable when it cannot be opened
+// or its first byte read; Empty when it is a file of no bytes or none of its user tables holds a
+// record; Damaged when the reader cannot open it or read its tables. A file the reader cannot read
+// is still accepted when its header says it has a database password, and so is any file when the
+// reader cannot be started: the import dialog then says which.
 SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path);
 // The xlsx bound for fileCount listed files (the polynomial, evaluated term by term, plus 8015).
 double XlsxSizeBound(qint64 fileCount);
