@@ -13,6 +13,10 @@ class QFile;
 
 enum class FileReadError { None, Unreadable, TooLarge };
 
+// The largest text file the program reads whole (a name list, a listed text file whose contents are
+// converted or whose lines are read): 256 MiB.
+inline constexpr qint64 MaxTextFileBytes = qint64(256) << 20;
+
 // The bytes of file, opened for reading, from where it stands to its end. Nothing when they are
 // more than `most` (also when the file grows past `most` while it is read: TooLarge, and a larger
 // file is not read at all) or a read fails (Unreadable); *error, when given, tells which.

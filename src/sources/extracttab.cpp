@@ -23,14 +23,13 @@
 
 namespace {
 
-// The contents of a regular file (a link to one too); nothing when it cannot be read. Anything
-// else (a folder, a FIFO) is never opened, so the run cannot hang on it.
+// The contents of a regular file (a link to one too); nothing when it cannot be read or holds more
+// than the largest text file read whole. Anything else (a folder, a FIFO) is never opened, so the
+// run cannot hang on it.
 std::optional<QByteArray> readRegularFile(const QString& path) {
     QFile file;
     if (!DiskName::openForReading(file, path)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    return ReadWholeFile(file, MaxTextFileBytes);
 }
 
 // The lines of a listed text file after it has been brought into the program's text form: a file

@@ -20,6 +20,8 @@
 // refused). They return true exactly when they wrote the destination; on false every file is
 // byte for byte as it was.
 
+#include "platform/readfile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -34,8 +36,8 @@ enum TextEncodingKind : int {
     EncodingUtf8 = 3,
 };
 
-// Files past this size (256 MiB) are not converted.
-inline constexpr qint64 MaxConvertedFileSize = qint64(256) * 1024 * 1024;
+// Files past this size (256 MiB, the largest text file read whole) are not converted.
+inline constexpr qint64 MaxConvertedFileSize = MaxTextFileBytes;
 
 // The kind of contents that begin with head (only its first two bytes count).
 TextEncodingKind TextEncodingOfBytes(QByteArrayView head);

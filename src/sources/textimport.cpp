@@ -7,6 +7,7 @@
 #include "filelist/fileentry.h"
 #include "filelist/filegrid.h"
 #include "platform/outsidename.h"
+#include "platform/readfile.h"
 #include "sources/finputdbf.h"
 #include "sources/finputmdb.h"
 #include "sources/finputtxt.h"
@@ -114,16 +115,21 @@ bool SourcesPart::TextWalk() {
     // The name list itself is never rewritten: it is read and decoded in memory, exactly as it
     // would read after an in-place conversion.
     QFile source(LFSource->caption());
-    QByteArray bytes;
-    const bool read = QFileInfo(source).isFile() && source.open(QIODevice::ReadOnly) &&
-                      (bytes = source.readAll(), source.error() == QFileDevice::NoError);
+    std::optional<QByteArray> read;
+    FileReadError readError = FileReadError::Unreadable;
+    if (QFileInfo(source).isFile() && source.open(QIODevice::ReadOnly))
+        read = ReadWholeFile(source, MaxTextFileBytes, &readError);
     if (!read) {
-        services().msgBox(QStringLiteral("读取文件出错，请检查源文件是否存在或文件内的数据是否存在或正确。"),
-                          vb::OKOnly | vb::Exclamation, QStringLiteral("消息——出错了"));
+        services().msgBox(
+            readError == FileReadError::TooLarge
+                ? QStringLiteral("源文件超过%1 MiB，无法读取。").arg(MaxTextFileBytes >> 20)
+                : QStringLiteral("读取文件出错，请检查源文件是否存在或文件内的数据是否存在或正确。"),
+            vb::OKOnly | vb::Exclamation, QStringLiteral("消息——出错了"));
         form().unsetCursor();
         return false;
     }
     source.close();
+    QByteArray bytes = *std::move(read);
     ChNew->setEnabled(true);
 
     const QStringList lines = SplitTextLines(DecodeTextFileBytes(bytes));

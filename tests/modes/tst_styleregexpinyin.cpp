@@ -5,6 +5,8 @@
 // text files. Every case that renames or rewrites compares the whole folder.
 #include "tabs78fixture.h"
 
+#include "platform/readfile.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +73,7 @@ private slots:
     void styleNames();
     void contents();
     void contentsRenamed();
+    void contentsPastTheCeiling();
     void regexPreview_data();
     void regexPreview();
     void regexSyntaxErrorAndStaleNames();
@@ -214,6 +217,26 @@ void TestStyleRegexPinyin::contentsRenamed() {
     t.part().CmdRename2_Click();
     QCOMPARE(t.files(), expected({u"NOTES.txt=AB CD"_s, u"keep.jpg=k"_s}));
     QCOMPARE(t.w.SuccessCount, 1);
+}
+
+// A text file past the largest one read whole is left as it is, its row saying why, and is never
+// read into memory; the other listed files are converted.
+void TestStyleRegexPinyin::contentsPastTheCeiling() {
+    Tab t;
+    QVERIFY(t.open(8, {u"notes.txt=ab"_s, u"keep.jpg=k"_s}, {}));
+    const QString big = t.root() + u"/big.txt"_s;
+    QVERIFY(makeFiles(t.root(), {u"big.txt=ab"_s}));
+    QVERIFY(QFile::resize(big, MaxTextFileBytes + 1)); // sparse: nothing is really written
+    t.w.OptFStyle[4]->setChecked(true);
+    t.w.ChBJ[4]->setChecked(true);
+    fillList(t.w, t.root(), {u"big.txt"_s, u"notes.txt"_s});
+    t.services.answerMsg(vb::No);
+    t.part().CmdRename2_Click();
+    QCOMPARE(outcomes(t.w, 2), (QStringList{u"big 文件超过256 MiB，未转换"_s, u"notes"_s}));
+    QCOMPARE(QFileInfo(big).size(), MaxTextFileBytes + 1);
+    QVERIFY(QFile::remove(big)); // too large to snapshot
+    QCOMPARE(t.files(), expected({u"notes.txt=AB"_s, u"keep.jpg=k"_s}));
+    QVERIFY(!t.w.IsBusy);
 }
 
 void TestStyleRegexPinyin::regexPreview_data() {

@@ -16,6 +16,7 @@
 #include "sources/dbftable.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -434,6 +435,7 @@ void TestSourceTab::importRefusals_data() {
     QTest::newRow("no source") << u"none"_s << u"消息"_s << 0;
     QTest::newRow("busy") << u"busy"_s << QString() << 1;
     QTest::newRow("source vanished") << u"vanished"_s << u"消息——出错了"_s << 0;
+    QTest::newRow("source past the text ceiling") << u"oversize"_s << u"消息——出错了"_s << 0;
     QTest::newRow("spreadsheet, not a workbook") << u"OptXls"_s << u"提醒"_s << 0;
 }
 
@@ -459,15 +461,25 @@ void TestSourceTab::importRefusals() {
     if (kind == u"none") w.LFSource->setCaption(u"未指定，切记须指定文件名来源"_s);
     if (kind == u"busy") w.IsBusy = true;
     if (kind == u"vanished") QVERIFY(QFile::remove(dir.filePath(u"names.txt"_s)));
-    const Snapshot before = snapshot(dir.path());
+    // A name list past the ceiling is refused before any of it is read (sparse: nothing is written).
+    const bool oversize = kind == u"oversize";
+    if (oversize) QVERIFY(QFile::resize(dir.filePath(u"names.txt"_s), MaxTextFileBytes + 1));
+    const Snapshot before = oversize ? Snapshot() : snapshot(dir.path());
     services.answerDialog(answerOptions(u"否"_s, QString()));
     w.CmdInPut->click();
 
     QCOMPARE(services.msgCalls.isEmpty() ? QString() : services.msgCalls[0].title, message);
+    if (oversize) QCOMPARE(services.msgPrompts(), QStringList{u"源文件超过256 MiB，无法读取。"_s});
     QCOMPARE(services.beeps, beeps);
     QCOMPARE(currentNames(w, 3), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     QVERIFY(!enabledFlag(w.CmdRecover));
-    QCOMPARE(snapshot(dir.path()), before);
+    if (oversize) {
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s, u"names.txt"_s}));
+        QCOMPARE(QFileInfo(dir.filePath(u"names.txt"_s)).size(), MaxTextFileBytes + 1);
+    } else {
+        QCOMPARE(snapshot(dir.path()), before);
+    }
 }
 
 void TestSourceTab::directionCaptionCycle() {

@@ -2,6 +2,7 @@
 
 #include "platform/diskname.h"
 #include "platform/fileops.h"
+#include "platform/readfile.h"
 #include "platform/textcodec.h"
 
 #include <QFile>
@@ -14,8 +15,13 @@ QString ConvertTextFileRow(const FileEntry& row, TextFileTarget target,
     const QString path = FullPathOf(row[ColPath], row.onDisk(row[ColOrgName] + ext));
     QFile file;
     if (!DiskName::openForReading(file, path)) return QStringLiteral("无法读取，未转换");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return QStringLiteral("无法读取，未转换");
+    FileReadError readError = FileReadError::None;
+    const std::optional<QByteArray> read = ReadWholeFile(file, MaxTextFileBytes, &readError);
+    if (!read)
+        return readError == FileReadError::TooLarge
+                   ? QStringLiteral("文件超过%1 MiB，未转换").arg(MaxTextFileBytes >> 20)
+                   : QStringLiteral("无法读取，未转换");
+    const QByteArray& bytes = *read;
     file.close();
     if (bytes.isEmpty() && empty == EmptyTextFile::Skip) return QString();
 
