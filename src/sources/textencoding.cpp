@@ -27,14 +27,14 @@ template <class View> View trimmedOfSpaces(View text) {
 bool isConvertibleSource(const QString& path) {
     QFile file;
     return !DiskName::isHiddenName(path) && DiskName::openForReading(file, path) &&
-           file.size() <= MaxConvertedFileSize;
+           file.size() <= MaxTextFileBytes;
 }
 
 // A convertible source's bytes; nothing when they cannot be read or have grown past the size limit.
 std::optional<QByteArray> readWhole(const QString& path) {
     QFile file;
     if (!DiskName::openForReading(file, path)) return std::nullopt;
-    return ReadWholeFile(file, MaxConvertedFileSize);
+    return ReadWholeFile(file, MaxTextFileBytes);
 }
 
 // Reads a convertible source, converts it and writes the destination through the file layer.
@@ -61,7 +61,7 @@ TextEncodingKind TextEncodingOfBytes(QByteArrayView head) {
 }
 
 std::optional<QByteArray> Utf8BytesToAnsi(QByteArrayView bytes) {
-    if (bytes.size() > MaxConvertedFileSize || !bytes.startsWith("\xEF\xBB\xBF") ||
+    if (bytes.size() > MaxTextFileBytes || !bytes.startsWith("\xEF\xBB\xBF") ||
         !TextCodec::isValidUtf8(bytes))
         return std::nullopt;
     // Valid UTF-8 stays as it is; spaces are single bytes that no other character uses.
@@ -69,7 +69,7 @@ std::optional<QByteArray> Utf8BytesToAnsi(QByteArrayView bytes) {
 }
 
 std::optional<QByteArray> Utf16BytesToAnsi(QByteArrayView bytes) {
-    if (bytes.size() > MaxConvertedFileSize || bytes.size() % 2 != 0 || !bytes.startsWith("\xFF\xFE") ||
+    if (bytes.size() > MaxTextFileBytes || bytes.size() % 2 != 0 || !bytes.startsWith("\xFF\xFE") ||
         bytes.startsWith(QByteArrayView("\xFF\xFE\x00\x00", 4)))
         return std::nullopt;
     const qsizetype units = bytes.size() / 2 - 1; // the signature is dropped
@@ -87,7 +87,7 @@ std::optional<QByteArray> Utf16BytesToAnsi(QByteArrayView bytes) {
 }
 
 std::optional<QByteArray> SwapUtf16Bytes(QByteArrayView bytes) {
-    if (bytes.size() > MaxConvertedFileSize || bytes.size() % 2 != 0 || !bytes.startsWith("\xFE\xFF"))
+    if (bytes.size() > MaxTextFileBytes || bytes.size() % 2 != 0 || !bytes.startsWith("\xFE\xFF"))
         return std::nullopt;
     QByteArray swapped(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); i += 2) {

@@ -12,7 +12,7 @@
 //   - a UTF-8 file that does not begin EF BB BF, or whose bytes are not well-formed UTF-8;
 //   - a UTF-16 file that does not begin with its signature, has an odd length, holds an unpaired
 //     surrogate, or begins FF FE 00 00 (a UTF-32LE signature);
-//   - contents over MaxConvertedFileSize.
+//   - contents over MaxTextFileBytes (256 MiB, the largest text file read whole).
 //
 // The file converters apply them to a file: the source must be a normal file (a regular file, or
 // a link to one, whose name does not begin with "."), and the destination is written through
@@ -35,9 +35,6 @@ enum TextEncodingKind : int {
     EncodingUtf16Be = 2,
     EncodingUtf8 = 3,
 };
-
-// Files past this size (256 MiB, the largest text file read whole) are not converted.
-inline constexpr qint64 MaxConvertedFileSize = MaxTextFileBytes;
 
 // The kind of contents that begin with head (only its first two bytes count).
 TextEncodingKind TextEncodingOfBytes(QByteArrayView head);

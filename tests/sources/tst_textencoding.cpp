@@ -243,10 +243,10 @@ void TestTextEncoding::oversizedFileIsNotConverted() {
     QCOMPARE(f.write("\xEF\xBB\xBF"
                      " a"),
              5);
-    QVERIFY(f.resize(MaxConvertedFileSize + 1)); // sparse: nothing is really written
+    QVERIFY(f.resize(MaxTextFileBytes + 1)); // sparse: nothing is really written
     f.close();
     QVERIFY(!ConvertUtf8ToAnsi(path, path));
-    QCOMPARE(QFileInfo(path).size(), MaxConvertedFileSize + 1);
+    QCOMPARE(QFileInfo(path).size(), MaxTextFileBytes + 1);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.read(5), QByteArray("\xEF\xBB\xBF"
                                    " a"));
