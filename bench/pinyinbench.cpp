@@ -5,7 +5,12 @@
 // dictionary's evaluation words (pinyin/phrasereadings.h), held out of the reader's dictionary:
 // the share of syllables with the right letters, with the right tone mark as well, and of words
 // wholly right, over all of them, over those libpinyin's word table holds and over those in
-// neither list; and the score of libpinyin's own letters on the words it holds.
+// neither list; and the score of libpinyin's own letters on the words it holds. The held-out
+// words whose reference the mainland's text corpus contradicts (Unihan's kHanyuPinlu counts a
+// full tone of the same letters on one of its characters more than twice as often as the
+// reference's) are counted apart, with how many read as the reference and how many as the corpus.
+// Last, a yardstick from outside the tone dictionary: every character that kHanyuPinlu counts,
+// read alone, against its reading with a tone most frequent there.
 // Usage: quillora_pinyinbench [N] | --smoke N
 
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
@@ -13,6 +18,7 @@
 #include "pinyin/pinyinreader.h"
 #include "pinyin/pinyinwords.h"
 #include "pinyin/syllable.h"
+#include "pinyin/unihantable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -152,10 +158,41 @@ std::optional<QStringList> tableLetters(QStringView key) {
     return letters;
 }
 
-// The scores of one way of reading over all evaluation words, over those in libpinyin's table and
-// over those in neither list.
+// The reference reading as the mainland's corpus would have it: each full tone that kHanyuPinlu
+// counts on its character (in simplified script) less than half as often as another full tone of
+// the same letters becomes that one. Empty where the corpus contradicts no syllable.
+QStringList corpusReading(QStringView key, const QStringList& reference) {
+    const QList<uint> characters = key.toString().toUcs4();
+    if (characters.size() != reference.size()) return {};
+    QStringList out = reference;
+    bool changed = false;
+    for (qsizetype k = 0; k < reference.size(); ++k) {
+        if (!pinyin::hasToneMark(reference[k])) continue;
+        const auto [readings, counts] = unihan::mainland(characters[k]);
+        quint32 given = 0, most = 0;
+        QString best;
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            const QStringView reading = unihan::syllable(readings[i]);
+            if (reading == reference[k]) given = counts[i];
+            if (pinyin::hasToneMark(reading) && pinyin::toneless(reading) == pinyin::toneless(reference[k]) &&
+                reading != reference[k] && counts[i] > most) {
+                most = counts[i];
+                best = reading.toString();
+            }
+        }
+        if (!best.isEmpty() && double(most) + 0.5 > 2.0 * (double(given) + 0.5)) {
+            out[k] = best;
+            changed = true;
+        }
+    }
+    return changed ? out : QStringList();
+}
+
+// The scores of one way of reading over all evaluation words, over those in libpinyin's table,
+// over those in neither list, and apart over those whose reference the corpus contradicts and the
+// others.
 struct Scores {
-    Score all, inTable, inNeither;
+    Score all, inTable, inNeither, contradicted, agreed;
 };
 
 Scores scoreReadings(const PhraseReadings& dictionary, const std::function<QStringList(QStringView)>& read,
@@ -168,9 +205,56 @@ Scores scoreReadings(const PhraseReadings& dictionary, const std::function<QStri
         scores.all.add(got, readings);
         const std::optional<QStringList> letters = tableLetters(key);
         (letters ? scores.inTable : scores.inNeither).add(got, readings);
+        (corpusReading(key, readings.value(0)).isEmpty() ? scores.agreed : scores.contradicted)
+            .add(got, readings);
         if (letters && tableOwn) tableOwn->add(*letters, readings); // only its letters count
     }
     return scores;
+}
+
+// The held-out words whose reference the corpus contradicts: how many, and how many of them read
+// as the reference and as the corpus would have them.
+struct Contradicted {
+    qsizetype words = 0, asReference = 0, asCorpus = 0;
+};
+
+Contradicted scoreContradicted(const PhraseReadings& dictionary,
+                               const std::function<QStringList(QStringView)>& read) {
+    Contradicted out;
+    for (const PhraseReading& word : dictionary.heldOut) {
+        const QStringView key = dictionary.key(word);
+        const QStringList reference = dictionary.readingsOf(word).value(0);
+        const QStringList corpus = corpusReading(key, reference);
+        if (corpus.isEmpty()) continue;
+        ++out.words;
+        const QStringList got = read(key);
+        out.asReference += got == reference;
+        out.asCorpus += got == corpus;
+    }
+    return out;
+}
+
+// Every character kHanyuPinlu counts with a tone, read alone, against its most frequent reading
+// with a tone there (a syllable standing alone carries its tone: 地 reads dì, not the de that
+// follows other words).
+Score scoreAlone(PinyinReader& reader) {
+    Score score;
+    const auto scoreRange = [&](char32_t first, char32_t last) {
+        for (char32_t c = first; c <= last; ++c) {
+            const auto [readings, counts] = unihan::mainland(c);
+            quint32 most = 0;
+            QString reference;
+            for (std::size_t i = 0; i < readings.size(); ++i)
+                if (counts[i] > most && pinyin::hasToneMark(unihan::syllable(readings[i]))) {
+                    most = counts[i];
+                    reference = unihan::syllable(readings[i]).toString();
+                }
+            if (most > 0) score.add(reader.textReading(QString::fromUcs4(&c, 1)), {{reference}});
+        }
+    };
+    scoreRange(0x3400, 0x9FFF);
+    scoreRange(0x20000, 0x323AF);
+    return score;
 }
 
 // The width that pads a UTF-8 label to `columns` columns where a Chinese character takes two.
@@ -182,7 +266,7 @@ int padded(const char* label, int columns) {
 }
 
 void printScore(const char* label, const Score& score) {
-    std::printf("  %-*s %6lld %9lld %8.2f %% %7.2f %% %7.2f %%\n", padded(label, 40), label,
+    std::printf("  %-*s %6lld %9lld %8.2f %% %7.2f %% %7.2f %%\n", padded(label, 52), label,
                 qlonglong(score.words), qlonglong(score.syllables), percent(score.letters, score.syllables),
                 percent(score.tones, score.syllables), percent(score.wholeWords, score.words));
 }
@@ -262,16 +346,30 @@ int main(int argc, char** argv) {
         return ConvertToPinYin(reader, key.toString(), separatedWithTones).split(u' ', Qt::SkipEmptyParts);
     });
     std::printf("accuracy on the evaluation words held out of the tone dictionary:\n"
-                "  %-40s %6s %9s %10s %9s %9s\n",
+                "  %-52s %6s %9s %10s %9s %9s\n",
                 "path, words", "words", "syllables", "letters", "tones", "whole");
     printScore("whole text, all", wholeScores.all);
     printScore("whole text, in libpinyin's table", wholeScores.inTable);
     printScore("whole text, in neither list", wholeScores.inNeither);
+    printScore("whole text, reference the corpus contradicts", wholeScores.contradicted);
+    printScore("whole text, all others", wholeScores.agreed);
     printScore("separator \"空格\", all", separatedScores.all);
     printScore("separator \"空格\", in libpinyin's table", separatedScores.inTable);
     printScore("separator \"空格\", in neither list", separatedScores.inNeither);
+    printScore("separator \"空格\", reference the corpus contradicts", separatedScores.contradicted);
+    printScore("separator \"空格\", all others", separatedScores.agreed);
     std::printf("  libpinyin's own letters on the words of its table: %.2f %%\n",
                 percent(tableOwn.letters, tableOwn.syllables));
+    const Contradicted contradicted =
+        scoreContradicted(evaluation, [&reader](QStringView key) { return reader.textReading(key); });
+    std::printf("held-out words whose reference the mainland's corpus contradicts: %lld; whole text reads\n"
+                "  %lld as the reference, %lld as the corpus, %lld otherwise\n",
+                qlonglong(contradicted.words), qlonglong(contradicted.asReference),
+                qlonglong(contradicted.asCorpus),
+                qlonglong(contradicted.words - contradicted.asReference - contradicted.asCorpus));
+    std::printf("outside the tone dictionary: each character kHanyuPinlu counts, read alone, against its\n"
+                "most frequent reading with a tone there:\n");
+    printScore("character alone", scoreAlone(reader));
     if (wholeScores.all.letters == 0 || separatedScores.all.letters == 0) {
         std::printf("FAILED no evaluation word read\n");
         return 1;

@@ -1,46 +1,12 @@
 #include "pinyin/charactercounts.h"
 
 #include "pinyin/codepoints.h"
+#include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 
 #include <algorithm>
 
 namespace pinyin {
-
-namespace {
-
-// Tallies the counts of candidate syllables and keeps the first most frequent one.
-class Tally {
-public:
-    void add(quint16 syllable, quint32 count) {
-        const auto it = std::find_if(counts_.begin(), counts_.end(),
-                                     [syllable](const Count& c) { return c.syllable == syllable; });
-        if (it == counts_.end())
-            counts_.append({syllable, count});
-        else
-            it->count += count;
-    }
-    // The syllable counted most often (the first of equals); -1 when none was counted.
-    int best() const {
-        int out = -1;
-        quint32 most = 0;
-        for (const Count& c : counts_)
-            if (c.count > most) {
-                most = c.count;
-                out = c.syllable;
-            }
-        return out;
-    }
-
-private:
-    struct Count {
-        quint16 syllable;
-        quint32 count;
-    };
-    QVarLengthArray<Count, 16> counts_;
-};
-
-} // namespace
 
 QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& dictionary,
                                                          const PhraseReading& word) {
@@ -52,19 +18,47 @@ QVarLengthArray<char32_t, MaxPhraseLength> keyCharacters(const PhraseReadings& d
     return characters;
 }
 
-void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua) {
+QVarLengthArray<char32_t, MaxPhraseLength> CharacterCounts::charactersOf(const PhraseReading& word,
+                                                                         qsizetype r) const {
+    if (counted_ == CountedCharacters::Simplified) return keyCharacters(*dictionary_, word);
+    const std::span<const char32_t> original = dictionary_->original(word, r);
+    return QVarLengthArray<char32_t, MaxPhraseLength>(original.begin(), original.end());
+}
+
+QVarLengthArray<quint8, MaxReadings> CharacterCounts::countedReadings(const PhraseReading& word) const {
+    QVarLengthArray<quint8, MaxReadings> out{0};
+    if (counted_ == CountedCharacters::Simplified) return out;
+    for (qsizetype r = 1; r < qsizetype(word.readingCount); ++r) {
+        const std::span<const char32_t> spelling = dictionary_->original(word, r);
+        if (std::none_of(out.begin(), out.end(), [&](quint8 earlier) {
+                const std::span<const char32_t> other = dictionary_->original(word, earlier);
+                return std::equal(spelling.begin(), spelling.end(), other.begin(), other.end());
+            }))
+            out.append(quint8(r));
+    }
+    return out;
+}
+
+void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua,
+                            CountedCharacters counted) {
     dictionary_ = &dictionary;
     lettersOf_ = lettersOf;
     erhua_ = erhua;
+    counted_ = counted;
+    toned_.clear();
+    for (const QString& syllable : dictionary.syllables)
+        toned_.push_back(hasToneMark(syllable));
     // Each character's group and how often it stands in the words, then where.
     for (const PhraseReading& word : dictionary.words) {
-        for (const char32_t c : keyCharacters(dictionary, word)) {
-            quint32& group = groups_[c];
-            if (group == 0) {
-                groupList_.emplace_back();
-                group = quint32(groupList_.size());
+        for (const quint8 r : countedReadings(word)) {
+            for (const char32_t c : charactersOf(word, r)) {
+                quint32& group = groups_[c];
+                if (group == 0) {
+                    groupList_.emplace_back();
+                    group = quint32(groupList_.size());
+                }
+                ++groupList_[group - 1].placeCount;
             }
-            ++groupList_[group - 1].placeCount;
         }
     }
     groups_.forEach([](quint32& group) { --group; });
@@ -77,10 +71,12 @@ void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const qu
     }
     places_.resize(at);
     for (qsizetype w = 0; w < dictionary.words.size(); ++w) {
-        const auto characters = keyCharacters(dictionary, dictionary.words[w]);
-        for (qsizetype k = 0; k < characters.size(); ++k) {
-            Group& group = groupList_[*groups_.find(characters[k])];
-            places_[group.places + group.placeCount++] = quint32(w) << 4 | quint32(k);
+        for (const quint8 r : countedReadings(dictionary.words[w])) {
+            const auto characters = charactersOf(dictionary.words[w], r);
+            for (qsizetype k = 0; k < characters.size(); ++k) {
+                Group& group = groupList_[*groups_.find(characters[k])];
+                places_[group.places + group.placeCount++] = quint32(w) << 8 | quint32(r) << 4 | quint32(k);
+            }
         }
     }
 }
@@ -111,14 +107,15 @@ void CharacterCounts::make(Group& group) {
     QVarLengthArray<Single, 64> singles;
     QVarLengthArray<Pair, 64> pairs;
     for (quint32 p = group.places; p < group.places + group.placeCount; ++p) {
-        const PhraseReading& word = dictionary_->words[places_[p] >> 4];
+        const PhraseReading& word = dictionary_->words[places_[p] >> 8];
+        const qsizetype r = (places_[p] >> 4) & 0xF;
         const qsizetype k = places_[p] & 0xF;
-        const std::span<const quint16> ids = dictionary_->reading(word, 0);
-        const quint32 weight = mainlandWeight(places_[p] >> 4);
+        const std::span<const quint16> ids = dictionary_->reading(word, r);
+        const quint32 weight = mainlandWeight(places_[p] >> 8);
         // The erhua er belongs to the words that write it, never to 儿 standing alone.
         if (ids[std::size_t(k)] != erhua_) singles.append({ids[std::size_t(k)], quint8(weight)});
         if (k + 1 < word.length) {
-            const auto characters = keyCharacters(*dictionary_, word);
+            const auto characters = charactersOf(word, r);
             pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
                           k == 0 ? quint32(word.length) : 0, weight});
         }
@@ -156,28 +153,42 @@ void CharacterCounts::make(Group& group) {
     group.made = true;
 }
 
-int CharacterCounts::likelySyllable(std::span<const uint> text, qsizetype at, int letter, bool wordEnd) {
+CharacterCounts::Tally CharacterCounts::likelySyllables(std::span<const uint> text, qsizetype at, int letter,
+                                                        bool wordEnd, qsizetype from, qsizetype to,
+                                                        bool neutral) {
+    const bool before = at > from, after = at + 1 < to;
     bool erhuaFits = wordEnd;
     if (at > 0)
         for (const auto& pair : pairs(text[at - 1], text[at]))
             erhuaFits = erhuaFits && quint16(pair.item) == erhua_;
     const auto fits = [&](quint16 syllable) {
-        return (letter < 0 || lettersOf_[syllable] == letter) && (erhuaFits || syllable != erhua_);
+        if (syllable == erhua_) return erhuaFits && (letter < 0 || lettersOf_[syllable] == letter);
+        return (letter < 0 || lettersOf_[syllable] == letter) && (neutral || toned_[syllable]);
     };
     const auto countOf = [letter](const CharacterCounts::Counted& c) {
         return letter < 0 ? c.count : c.mainland;
     };
     Tally tally;
-    if (at > 0)
+    const auto add = [&tally](quint16 syllable, quint32 count) {
+        const auto it = std::find_if(tally.begin(), tally.end(),
+                                     [syllable](const Tallied& t) { return t.syllable == syllable; });
+        if (it == tally.end())
+            tally.append({syllable, count});
+        else
+            it->count += count;
+    };
+    if (before)
         for (const auto& pair : pairs(text[at - 1], text[at]))
-            if (fits(quint16(pair.item))) tally.add(quint16(pair.item), countOf(pair));
-    if (at + 1 < qsizetype(text.size()))
+            if (fits(quint16(pair.item))) add(quint16(pair.item), countOf(pair));
+    if (after)
         for (const auto& pair : pairs(text[at], text[at + 1]))
-            if (fits(quint16(pair.item >> 16))) tally.add(quint16(pair.item >> 16), countOf(pair));
-    if (const int best = tally.best(); best >= 0) return best;
-    for (const auto& single : syllables(text[at]))
-        if (fits(quint16(single.item))) tally.add(quint16(single.item), countOf(single));
-    return tally.best();
+            if (fits(quint16(pair.item >> 16))) add(quint16(pair.item >> 16), countOf(pair));
+    if (tally.isEmpty())
+        for (const auto& single : syllables(text[at]))
+            if (fits(quint16(single.item))) add(quint16(single.item), countOf(single));
+    std::stable_sort(tally.begin(), tally.end(),
+                     [](const Tallied& a, const Tallied& b) { return a.count > b.count; });
+    return tally;
 }
 
 } // namespace pinyin

@@ -15,13 +15,23 @@
 
 namespace pinyin {
 
-// What the tone dictionary's words tell of each character, in their first readings: how often each
-// syllable stands on it; for each character that follows it in a word, how often each pair of
-// syllables stands on the two, and the longest word that begins with the two. Each count is also
-// kept with the words of libpinyin's table, the mainland's word list, counted twice. Opening lists
-// only where each character stands in the words (two passes: counting, then placing); a
-// character's counts are made the first time they are asked for, so that opening costs little and
-// a text pays only for the characters it holds.
+// Which characters the counts are kept on.
+enum class CountedCharacters {
+    // The words' keys, in simplified script: characters that are one in simplified script share
+    // their counts (發 send and 髮 hair as 发). Each word counts with its first reading.
+    Simplified,
+    // The characters as the dictionary writes them: 發 and 髮 apart. Each word counts with the
+    // first reading of each of its spellings (發票 and 髮票 are one word 发票 of two spellings).
+    Original,
+};
+
+// What the tone dictionary's words tell of each character: how often each syllable stands on it;
+// for each character that follows it in a word, how often each pair of syllables stands on the
+// two, and the longest word that begins with the two. Each count is also kept with the words of
+// libpinyin's table, the mainland's word list, counted twice. Opening lists only where each
+// character stands in the words (two passes: counting, then placing); a character's counts are
+// made the first time they are asked for, so that opening costs little and a text pays only for
+// the characters it holds.
 class CharacterCounts {
 public:
     struct Counted {
@@ -33,7 +43,11 @@ public:
     // Lists where each character of the dictionary's words stands. lettersOf gives the letter id
     // of each of the dictionary's syllables, erhua the syllable id of the erhua er (or -1); both
     // are kept for likelySyllable, lettersOf as given.
-    void build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua);
+    void build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua,
+               CountedCharacters counted);
+
+    // Whether the dictionary's words hold c.
+    bool holds(char32_t c) const { return groups_.find(c) != nullptr; }
 
     // The syllables counted on c, in ascending order. Each answer holds until the next question.
     std::span<const Counted> syllables(char32_t c) {
@@ -47,7 +61,7 @@ public:
         if (!follower) return {};
         return std::span<const Counted>(pairs_).subspan(follower->pairs, follower->pairCount);
     }
-    // Where c stands in the words: each place as word << 4 | position.
+    // Where c stands in the words: each place as word << 8 | reading << 4 | position.
     std::span<const quint32> places(char32_t c) const {
         const quint32* group = groups_.find(c);
         if (!group) return {};
@@ -60,14 +74,23 @@ public:
         return follower ? follower->longest : 0;
     }
 
-    // The most likely syllable of character at in the simplified text, among those with the given
-    // letters (-1: any letters); -1 when the tone dictionary has none. The erhua er fits only a
-    // character that ends its word, after a character that the dictionary's words never follow
-    // with 儿 read otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér). With letters given (a word of
-    // libpinyin's table, the mainland's list) the dictionary's words that the table also holds
-    // count twice: they read as the mainland reads its words (市场 shì chǎng, where the
-    // dictionary's other words give Taiwan's cháng as often).
-    int likelySyllable(std::span<const uint> text, qsizetype at, int letter, bool wordEnd);
+    // The syllables the dictionary's words give character at of the text (in the characters the
+    // counts are kept on) with the given letters (-1: any letters), counted: next to the same
+    // neighbour within [from, to) (the character before or after it) where there are such, else
+    // in any word; none when the dictionary has none. The erhua er fits only a character that
+    // ends its word, after a character that the dictionary's words never follow with 儿 read
+    // otherwise (孙女儿 but 干女儿: 女儿 stays nǚ ér). With letters given (a word of libpinyin's
+    // table, the mainland's list) the dictionary's words that the table also holds count twice:
+    // they read as the mainland reads its words (市场 shì chǎng, where the dictionary's other
+    // words give Taiwan's cháng as often). A syllable without tone mark fits only where `neutral`
+    // holds (the erhua er aside). The most frequent comes first, the first of equals.
+    struct Tallied {
+        quint16 syllable;
+        quint32 count;
+    };
+    using Tally = QVarLengthArray<Tallied, 16>;
+    Tally likelySyllables(std::span<const uint> text, qsizetype at, int letter, bool wordEnd, qsizetype from,
+                          qsizetype to, bool neutral);
 
 private:
     struct Group {
@@ -104,12 +127,19 @@ private:
     // How often word w counts with libpinyin's words twice: 2 when the table holds it, else 1.
     quint32 mainlandWeight(qsizetype w);
 
+    // The characters of a word's reading r the counts are kept on.
+    QVarLengthArray<char32_t, MaxPhraseLength> charactersOf(const PhraseReading& word, qsizetype r) const;
+    // The readings of a word that count: the first, or the first of each spelling.
+    QVarLengthArray<quint8, MaxReadings> countedReadings(const PhraseReading& word) const;
+
     const PhraseReadings* dictionary_ = nullptr;
+    CountedCharacters counted_ = CountedCharacters::Simplified;
     std::span<const quint16> lettersOf_; // the letter id of each of the dictionary's syllables
     int erhua_ = -1;                     // the erhua syllable er, or -1
+    std::vector<bool> toned_;            // whether each of the dictionary's syllables has a tone mark
     NumberMap<quint32> groups_;          // each character's group
     std::vector<Group> groupList_;
-    std::vector<quint32> places_; // by group, where its character stands: word << 4 | position
+    std::vector<quint32> places_; // by group, where its character stands: word << 8 | reading << 4 | position
     std::vector<Counted> singles_;
     std::vector<Follower> followers_;
     std::vector<Counted> pairs_;

@@ -257,9 +257,11 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     SyllableMaker maker(out.syllables);
     std::vector<Counted> counted;
     std::vector<quint16> entrySyllables;
+    std::vector<char32_t> entryCharacters; // beside each of entrySyllables
     counted.reserve(std::size_t(file.size() / 7));
     out.words.reserve(file.size() / 7);
     entrySyllables.reserve(std::size_t(file.size() / 3));
+    entryCharacters.reserve(std::size_t(file.size() / 3));
     out.keys_.reserve(std::size_t(file.size() / 3));
     std::vector<bool> evaluationWord;
     QSet<QByteArrayView> seenTexts;
@@ -288,6 +290,7 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
                 key[keySize++] = char16_t(simplified);
             }
             entrySyllables.push_back(maker.onCharacter(original[k], simplified, marked[k]));
+            entryCharacters.push_back(original[k]);
         }
 
         qsizetype word = out.indexOf(QStringView(key, keySize));
@@ -323,6 +326,7 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
             byWord[next[counted[e].word]++] = quint32(e);
     }
     out.readings_.reserve(entrySyllables.size());
+    out.originals_.reserve(entrySyllables.size());
     for (qsizetype w = 0; w < out.words.size(); ++w) {
         PhraseReading& word = out.words[w];
         word.readings = quint32(out.readings_.size());
@@ -334,6 +338,8 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
                                    out.readings_.begin() + word.readings + r * word.length);
             if (known) continue;
             out.readings_.insert(out.readings_.end(), reading, reading + word.length);
+            const auto characters = entryCharacters.begin() + qsizetype(counted[byWord[e]].syllables);
+            out.originals_.insert(out.originals_.end(), characters, characters + word.length);
             ++word.readingCount;
         }
     }

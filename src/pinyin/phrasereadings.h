@@ -14,7 +14,8 @@
 // - the erhua r is written as its character's own syllable, er without tone (一点儿 yī diǎn er).
 // Words are keyed by their characters mapped to simplified script one by one (SimplifiedCharacter),
 // so that a simplified text finds the dictionary's traditional words; a word's readings keep the
-// file's order, without repeats, the first MaxReadings of them.
+// file's order, without repeats, the first MaxReadings of them, each with the characters of the
+// first entry that gives it (發票 and 髮票 are one word 发票, each reading knows which it was).
 //
 // Evaluation words: every tenth of the dictionary's polyphonic words (words with a character that
 // has two or more different codes among the dictionary's one-character entries), counted in file
@@ -64,6 +65,11 @@ public:
         return std::span<const quint16>(readings_).subspan(word.readings + std::size_t(r) * word.length,
                                                            word.length);
     }
+    // The characters, as the file writes them, of the first entry that gives a word reading r.
+    std::span<const char32_t> original(const PhraseReading& word, qsizetype r) const {
+        return std::span<const char32_t>(originals_)
+            .subspan(word.readings + std::size_t(r) * word.length, word.length);
+    }
     // The word of `words` with this key; null when there is none.
     const PhraseReading* find(QStringView key) const;
     // A word's readings as texts.
@@ -75,8 +81,9 @@ private:
     void addToIndex(qsizetype word);
     std::size_t slotOf(QStringView key) const;
 
-    std::vector<char16_t> keys_;    // every word's key back to back
-    std::vector<quint16> readings_; // every word's readings back to back
+    std::vector<char16_t> keys_;      // every word's key back to back
+    std::vector<quint16> readings_;   // every word's readings back to back
+    std::vector<char32_t> originals_; // beside each syllable of readings_, its character in the file
     std::vector<quint32>
         slots_; // the index of `words` by key: 1 + the word, 0 for none; a power of two, at most half full
 };

@@ -2,6 +2,7 @@
 
 #include "pinyin/charactercounts.h"
 #include "pinyin/pinyinwords.h"
+#include "pinyin/scriptphrases.h"
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 #include "pinyin/unihantable.h"
@@ -22,6 +23,7 @@
 using pinyin::CharacterCounts;
 using pinyin::keyCharacters;
 using pinyin::longestTableWord;
+using pinyin::tableHolds;
 using pinyin::TableWord;
 
 namespace {
@@ -65,8 +67,16 @@ struct PinyinReader::WordList {
     QStringList letters;       // letters by id: baseLetters() first, then the dictionary's others
     QHash<QString, quint16> letterIds;
     std::vector<quint16> lettersOf; // letter id of each of the dictionary's syllables
+    std::vector<int> unihanOf;      // the Unihan syllable of each of the dictionary's syllables, or -1
+    std::vector<bool> toned;        // whether each of the dictionary's syllables has a tone mark
+    int erhua = -1;                 // the erhua syllable er, or -1
     const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
-    CharacterCounts counts; // syllables by character and by pair of characters
+    CharacterCounts counts;         // syllables by simplified character and by pair of them
+    CharacterCounts originalCounts; // the same by the characters the dictionary writes
+    // Each simplified character of the dictionary's keys: the one character the dictionary writes
+    // for it, or Several where it writes more (發 and 髮 for 发).
+    NumberMap<char32_t> writtenAs;
+    static constexpr char32_t Several = 0xFFFFFFFF;
 
     quint16 letterId(const QString& text) {
         const auto it = letterIds.constFind(text);
@@ -108,7 +118,29 @@ struct PinyinReader::WordList {
         int letters = -1;
     };
 
+    // How the characters of a run are counted: the simplified keys, and the characters the text
+    // stands for as the dictionary writes them (spelled), with, for each character, whether the
+    // dictionary's words hold its spelling (else its simplified key's merged counts serve).
+    struct Spelling {
+        std::span<const uint> keys;
+        std::vector<uint> spelled;
+        std::vector<bool> held;
+    };
+
     void build();
+    Spelling spell(std::span<const uint> run, std::span<const uint> keys);
+    quint32 corpusCount(const unihan::Mainland& corpus, quint16 syllable) const;
+    bool neutralRead(const unihan::Mainland& corpus) const;
+    int likelySyllable(const Spelling& spelling, qsizetype at, int letter, bool wordEnd, qsizetype from,
+                       qsizetype to);
+    std::span<const quint16> wordReading(const PhraseReading& word, const Spelling& spelling, qsizetype at,
+                                         std::span<const quint16> letters) const;
+    QString aloneReading(char32_t c) const;
+    bool neutralDiffers(const PhraseReading& word, std::span<const quint16> letters) const;
+    bool writtenApart(const PhraseReading& word, const Spelling& spelling, qsizetype at);
+    std::span<const quint16> readingBeside(std::span<const uint> keys, std::span<const qsizetype> edges,
+                                           qsizetype piece);
+    QVarLengthArray<qsizetype, MaxPhraseLength + 1> innerWords(std::span<const uint> keys);
     void readRun(std::span<const uint> run, std::span<QString> out);
     bool isWord(std::span<const uint> keys);
     bool doubledNoun(char32_t c);
@@ -122,7 +154,321 @@ void PinyinReader::WordList::build() {
     for (const QString& syllable : std::as_const(dictionary.syllables))
         lettersOf.push_back(letterId(pinyin::toneless(syllable)));
 
-    counts.build(dictionary, lettersOf, int(dictionary.syllables.indexOf(QStringLiteral("er"))));
+    erhua = int(dictionary.syllables.indexOf(QStringLiteral("er")));
+    counts.build(dictionary, lettersOf, erhua, pinyin::CountedCharacters::Simplified);
+    originalCounts.build(dictionary, lettersOf, erhua, pinyin::CountedCharacters::Original);
+
+    QHash<QStringView, quint16> unihanIds;
+    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
+        unihanIds.insert(unihan::syllable(std::uint16_t(id)), quint16(id));
+    unihanOf.reserve(std::size_t(dictionary.syllables.size()));
+    toned.reserve(std::size_t(dictionary.syllables.size()));
+    for (const QString& syllable : std::as_const(dictionary.syllables)) {
+        unihanOf.push_back(unihanIds.value(syllable, -1));
+        toned.push_back(pinyin::hasToneMark(syllable));
+    }
+
+    for (const PhraseReading& word : std::as_const(dictionary.words)) {
+        const auto keys = keyCharacters(dictionary, word);
+        for (qsizetype r = 0; r < qsizetype(word.readingCount) && !keys.isEmpty(); ++r) {
+            const std::span<const char32_t> written = dictionary.original(word, r);
+            for (qsizetype k = 0; k < keys.size(); ++k) {
+                char32_t& as = writtenAs[keys[k]];
+                if (as == 0)
+                    as = written[std::size_t(k)];
+                else if (as != written[std::size_t(k)])
+                    as = Several;
+            }
+        }
+    }
+}
+
+// Each character of the run as the dictionary writes it: a character already traditional as it
+// stands; a simplified character the dictionary writes one way only as that; one it writes several
+// ways (发 for 發 and 髮) as the traditional character its phrase-level conversion gives (头发 頭髮,
+// 发票 發票). Where the dictionary holds no word with the spelling, the simplified key's counts serve.
+PinyinReader::WordList::Spelling PinyinReader::WordList::spell(std::span<const uint> run,
+                                                               std::span<const uint> keys) {
+    const std::size_t n = keys.size();
+    Spelling out{keys, std::vector<uint>(n), std::vector<bool>(n)};
+    bool convert = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t* as = writtenAs.find(keys[i]);
+        out.spelled[i] = run[i] != keys[i] ? run[i] : as ? *as : keys[i];
+        convert = convert || out.spelled[i] == Several;
+    }
+    if (convert) { // the whole run: a phrase may reach past the last such character (佣金 佣金, not 傭金)
+        QVarLengthArray<char32_t, 64> forms(qsizetype(n), 0);
+        pinyin::traditionalForms(keys, forms);
+        for (std::size_t i = 0; i < n; ++i)
+            if (out.spelled[i] == Several) out.spelled[i] = forms[qsizetype(i)];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        out.held[i] = originalCounts.holds(out.spelled[i]);
+    return out;
+}
+
+namespace {
+
+// The mainland readings and their counts in the mainland's text corpus (unihan::mainland) that
+// stand for c: c's own where the corpus counted c, else its simplified form's (幹 has no counts of
+// its own: 干's serve).
+unihan::Mainland corpusOf(char32_t c) {
+    const unihan::Mainland own = unihan::mainland(c);
+    if (std::any_of(own.counts.begin(), own.counts.end(), [](quint32 n) { return n > 0; })) return own;
+    const char32_t simplified = SimplifiedCharacter(c);
+    return simplified == c ? own : unihan::mainland(simplified);
+}
+
+// Whether the corpus reads a character as `other` clearly more often than as `first`: more than
+// twice as often, each count taken half a reading up (so that a reading it never counted is not
+// infinitely rarer).
+constexpr double ClearlyMore = 2.0;
+double corpusOdds(quint32 other, quint32 first) {
+    return (double(other) + 0.5) / (double(first) + 0.5);
+}
+
+} // namespace
+
+// How often the corpus read a character as the dictionary's syllable (0 where it did not count it,
+// or the syllable is no mainland reading of the character).
+quint32 PinyinReader::WordList::corpusCount(const unihan::Mainland& corpus, quint16 syllable) const {
+    const int unihanId = unihanOf[syllable];
+    for (std::size_t i = 0; i < corpus.readings.size() && unihanId >= 0; ++i)
+        if (corpus.readings[i] == unihanId) return corpus.counts[i];
+    return 0;
+}
+
+// Whether the corpus reads a character without tone at all; true where it counted none of its
+// readings (幹 reads gàn in the mainland, never without tone: the corpus counts 干 gàn and gān
+// only).
+bool PinyinReader::WordList::neutralRead(const unihan::Mainland& corpus) const {
+    bool any = false;
+    for (std::size_t i = 0; i < corpus.readings.size(); ++i) {
+        if (corpus.counts[i] == 0) continue;
+        if (!pinyin::hasToneMark(unihan::syllable(corpus.readings[i]))) return true;
+        any = true;
+    }
+    return !any;
+}
+
+// The most likely syllable of character at from the counts (CharacterCounts::likelySyllables),
+// or -1 when they have none. The mainland's text corpus decides between the tones of the letters
+// the counts give: a reading without tone is taken only where the corpus reads the character so
+// at all or the character doubles the one before it (宝宝 bǎo bao), else the counts' most frequent
+// full tone of the same letters; and where the corpus reads the character clearly more often with
+// another full tone of the same letters the counts also give, the corpus's reading wins (the
+// dictionary's words read Taiwan's 场 cháng as often as chǎng, the mainland reads chǎng five times
+// as often).
+int PinyinReader::WordList::likelySyllable(const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
+                                           qsizetype from, qsizetype to) {
+    const bool original = spelling.held[std::size_t(at)];
+    const std::span<const uint> text = original ? std::span<const uint>(spelling.spelled) : spelling.keys;
+    CharacterCounts& counted = original ? originalCounts : counts;
+    const char32_t c = text[std::size_t(at)];
+    CharacterCounts::Tally tally = counted.likelySyllables(text, at, letter, wordEnd, from, to, true);
+    if (tally.isEmpty()) return -1;
+    quint16 first = tally.front().syllable;
+    if (tally.size() == 1 && toned[first]) return first;
+    const unihan::Mainland corpus = corpusOf(c);
+    if (!toned[first]) {
+        const bool doubled = at > from && text[std::size_t(at) - 1] == c;
+        if (int(first) == erhua || doubled || neutralRead(corpus)) return first;
+        CharacterCounts::Tally full =
+            counted.likelySyllables(text, at, lettersOf[first], wordEnd, from, to, false);
+        if (full.isEmpty()) return first;
+        tally = std::move(full);
+        first = tally.front().syllable;
+    }
+    const quint32 firstCount = corpusCount(corpus, first);
+    quint16 best = first;
+    quint32 most = firstCount;
+    for (const CharacterCounts::Tallied& other : tally) {
+        if (!toned[other.syllable] || lettersOf[other.syllable] != lettersOf[first]) continue;
+        const quint32 count = corpusCount(corpus, other.syllable);
+        if (count > most && corpusOdds(count, firstCount) > ClearlyMore) {
+            best = other.syllable;
+            most = count;
+        }
+    }
+    return best;
+}
+
+// The reading of a word of the dictionary that starts at character at of the spelled run: the
+// first reading with libpinyin's letters (any reading where letters is empty), of the spelling
+// the text stands for where one of its readings has it. Among readings of the same letters that
+// differ only in full tones, the mainland's corpus decides where it reads the characters clearly
+// more often another way (看看 kàn kan before kān kān; 操场 cāo chǎng before cāo cháng); a neutral
+// tone stays as the dictionary gives it.
+std::span<const quint16> PinyinReader::WordList::wordReading(const PhraseReading& word,
+                                                             const Spelling& spelling, qsizetype at,
+                                                             std::span<const quint16> letters) const {
+    const auto fitsLetters = [&](std::span<const quint16> candidate) {
+        return letters.empty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
+                                             [&](quint16 s, quint16 l) { return lettersOf[s] == l; });
+    };
+    const auto spelledAs = [&](qsizetype r) {
+        const std::span<const char32_t> written = dictionary.original(word, r);
+        return std::equal(written.begin(), written.end(), spelling.spelled.begin() + at);
+    };
+    bool anySpelled = false;
+    for (qsizetype r = 0; r < qsizetype(word.readingCount) && !anySpelled; ++r)
+        anySpelled = fitsLetters(dictionary.reading(word, r)) && spelledAs(r);
+    qsizetype chosen = -1;
+    for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r) {
+        const std::span<const quint16> candidate = dictionary.reading(word, r);
+        if (!fitsLetters(candidate) || (anySpelled && !spelledAs(r))) continue;
+        if (chosen < 0) {
+            chosen = r;
+            continue;
+        }
+        const std::span<const quint16> current = dictionary.reading(word, chosen);
+        const std::span<const char32_t> written = dictionary.original(word, r);
+        double odds = 1.0;
+        bool sameLetters = true;
+        for (std::size_t k = 0; k < candidate.size() && sameLetters; ++k) {
+            sameLetters = lettersOf[candidate[k]] == lettersOf[current[k]];
+            if (candidate[k] != current[k] && toned[candidate[k]] && toned[current[k]]) {
+                const unihan::Mainland corpus = corpusOf(written[k]);
+                odds *= corpusOdds(corpusCount(corpus, candidate[k]), corpusCount(corpus, current[k]));
+            }
+        }
+        if (sameLetters && odds > ClearlyMore) chosen = r;
+    }
+    return chosen < 0 ? std::span<const quint16>() : dictionary.reading(word, chosen);
+}
+
+// Whether a word of the dictionary that starts at character at of the spelled run is another word
+// than the text means: none of its spellings is the text's, and where one differs, the dictionary
+// reads the two characters apart, no syllable in common (the dictionary writes the symptom 症状 as
+// 癥狀, zhēng; the text means 症狀, zhèng). Variant forms read alike (爲 and 為) make no other word.
+bool PinyinReader::WordList::writtenApart(const PhraseReading& word, const Spelling& spelling, qsizetype at) {
+    bool apart = true;
+    for (qsizetype r = 0; r < qsizetype(word.readingCount) && apart; ++r) {
+        const std::span<const char32_t> written = dictionary.original(word, r);
+        bool readsApart = false;
+        for (std::size_t k = 0; k < written.size() && !readsApart; ++k) {
+            const char32_t meant = spelling.spelled[std::size_t(at) + k];
+            if (meant == written[k] || !spelling.held[std::size_t(at) + k]) continue;
+            const auto ours = originalCounts.syllables(meant);
+            const QVarLengthArray<CharacterCounts::Counted, 16> own(ours.begin(), ours.end());
+            const auto theirs = originalCounts.syllables(written[k]);
+            readsApart = std::none_of(own.begin(), own.end(), [&](const CharacterCounts::Counted& a) {
+                return std::any_of(theirs.begin(), theirs.end(),
+                                   [&](const CharacterCounts::Counted& b) { return a.item == b.item; });
+            });
+        }
+        apart = readsApart;
+    }
+    return apart;
+}
+
+// Whether the readings of a word with libpinyin's letters (any readings where letters is empty)
+// differ in which of their syllables have no tone.
+bool PinyinReader::WordList::neutralDiffers(const PhraseReading& word,
+                                            std::span<const quint16> letters) const {
+    QVarLengthArray<std::span<const quint16>, MaxReadings> fitting;
+    for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r) {
+        const std::span<const quint16> candidate = dictionary.reading(word, r);
+        if (letters.empty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
+                                          [&](quint16 s, quint16 l) { return lettersOf[s] == l; }))
+            fitting.append(candidate);
+    }
+    for (const std::span<const quint16> other : fitting)
+        for (std::size_t k = 0; k < other.size(); ++k)
+            if (toned[other[k]] != toned[fitting.front()[k]]) return true;
+    return false;
+}
+
+// The syllables of piece number `piece` of a compound (its characters `keys`, its pieces beginning
+// at `edges`) as the first of the dictionary's words that hold the piece and, anywhere, another
+// piece of two or more characters reads them; none where no word holds them both.
+std::span<const quint16> PinyinReader::WordList::readingBeside(std::span<const uint> keys,
+                                                               std::span<const qsizetype> edges,
+                                                               qsizetype piece) {
+    const auto textOf = [&keys](qsizetype from, qsizetype to) {
+        QString text;
+        for (qsizetype k = from; k < to; ++k)
+            text += QChar::fromUcs4(keys[std::size_t(k)]);
+        return text;
+    };
+    const QString own = textOf(edges[std::size_t(piece)], edges[std::size_t(piece) + 1]);
+    QStringList others;
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e)
+        if (qsizetype(e) != piece && edges[e + 1] - edges[e] > 1) others << textOf(edges[e], edges[e + 1]);
+    if (others.isEmpty()) return {};
+    for (const quint32 place : counts.places(keys[std::size_t(edges[std::size_t(piece)])])) {
+        const PhraseReading& word = dictionary.words[place >> 8];
+        const QStringView key = dictionary.key(word);
+        const qsizetype at = key.indexOf(own);
+        if (at < 0 || std::none_of(others.begin(), others.end(),
+                                   [&](const QString& other) { return key.contains(other); }))
+            continue;
+        const qsizetype first = QStringView(key).first(at).toString().toUcs4().size();
+        return dictionary.reading(word, 0).subspan(std::size_t(first), std::size_t(own.toUcs4().size()));
+    }
+    return {};
+}
+
+// A character that is a run of its own (a file named 发): its reading with a tone most frequent in
+// the mainland's text corpus (发 fā, 地 dì: the neutral de follows another word, it never stands
+// alone); empty where the corpus counted none.
+QString PinyinReader::WordList::aloneReading(char32_t c) const {
+    const unihan::Mainland corpus = corpusOf(c);
+    int best = -1;
+    quint32 most = 0;
+    for (std::size_t i = 0; i < corpus.readings.size(); ++i) {
+        if (corpus.counts[i] > most && pinyin::hasToneMark(unihan::syllable(corpus.readings[i]))) {
+            most = corpus.counts[i];
+            best = corpus.readings[i];
+        }
+    }
+    return best < 0 ? QString() : unihan::syllable(quint16(best)).toString();
+}
+
+// Where a word of libpinyin's table that the tone dictionary lacks is a compound of shorter words,
+// the characters where each of them begins, and its end; nothing where it is none. Its pieces are
+// words of either list of two characters or more (好好 + 学习, 东西 + 南北, the fewest of them), or,
+// where one of the pieces is a word of the tone dictionary, words and the fewest characters alone
+// (供应 + 量). A character's neighbour across such an inner edge does not choose its tone: 好学 is
+// no word of 好好学习.
+QVarLengthArray<qsizetype, MaxPhraseLength + 1>
+PinyinReader::WordList::innerWords(std::span<const uint> keys) {
+    QVarLengthArray<qsizetype, MaxPhraseLength + 1> edges;
+    const qsizetype n = qsizetype(keys.size());
+    if (n < 3) return edges;
+    // From the end: the least cost of dividing the characters from k on (a character alone costs
+    // more than any number of words), the length of the first piece, and whether one of the pieces
+    // is a word of the tone dictionary.
+    constexpr int Alone = MaxPhraseLength + 1, Impossible = Alone * (MaxPhraseLength + 1);
+    QVarLengthArray<int, MaxPhraseLength + 1> cost(n + 1, Impossible);
+    QVarLengthArray<qsizetype, MaxPhraseLength + 1> first(n + 1, 0);
+    QVarLengthArray<bool, MaxPhraseLength + 1> toneWord(n + 1, false);
+    cost[n] = 0;
+    for (qsizetype k = n - 1; k >= 0; --k) {
+        for (qsizetype length = n - k - (k == 0 ? 1 : 0); length >= 1; --length) {
+            if (cost[k + length] >= Impossible) continue;
+            bool inDictionary = false;
+            if (length > 1) {
+                QString text;
+                for (const uint c : keys.subspan(std::size_t(k), std::size_t(length)))
+                    text += QChar::fromUcs4(c);
+                inDictionary = dictionary.find(text) != nullptr;
+                if (!inDictionary && !tableHolds(text)) continue;
+            }
+            const int total = cost[k + length] + (length == 1 ? Alone : 1);
+            if (total < cost[k]) {
+                cost[k] = total;
+                first[k] = length;
+                toneWord[k] = inDictionary || toneWord[k + length];
+            }
+        }
+    }
+    if (cost[0] >= Impossible || (cost[0] >= Alone && !toneWord[0])) return edges;
+    for (qsizetype k = 0; k < n; k += first[k])
+        edges.append(k);
+    edges.append(n);
+    return edges;
 }
 
 PinyinReader::PinyinReader() = default;
@@ -215,7 +561,7 @@ bool PinyinReader::WordList::isWord(std::span<const uint> keys) {
 bool PinyinReader::WordList::doubledNoun(char32_t c) {
     bool ends = false;
     for (const quint32 place : counts.places(c)) {
-        const PhraseReading& word = dictionary.words[place >> 4];
+        const PhraseReading& word = dictionary.words[place >> 8];
         const qsizetype k = place & 0xF;
         if (k == 0 || k + 1 != word.length || keyCharacters(dictionary, word)[k - 1] != c) continue;
         for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r)
@@ -283,6 +629,14 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
     for (qsizetype i = 0; i < n; ++i)
         starts[std::size_t(i) + 1] = starts[std::size_t(i)] + (keys[std::size_t(i)] > 0xFFFF ? 2 : 1);
     std::vector<Placed> placed(static_cast<std::size_t>(n));
+    if (n == 1) {
+        const QString alone = aloneReading(run[0]);
+        if (!alone.isEmpty()) {
+            out[0] = alone;
+            return;
+        }
+    }
+    const Spelling spelling = spell(run, keys);
 
     qsizetype i = 0;
     while (i < n) {
@@ -290,17 +644,21 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
         const std::span<const qsizetype> from = std::span<const qsizetype>(starts).subspan(std::size_t(i));
         const QStringView rest = QStringView(simplified).sliced(starts[std::size_t(i)]);
         const PhraseReading* found = nullptr;
-        const qsizetype inDictionary =
+        qsizetype inDictionary =
             longestDictionaryWord(std::span<const uint>(keys).subspan(std::size_t(i)), rest, from, found);
         const TableWord inTable =
             i + 1 < n
                 ? longestTableWord(rest, from.first(std::min<std::size_t>(from.size(), MaxPhraseLength + 1)))
                 : TableWord();
+        if (inDictionary > 0 && writtenApart(*found, spelling, i)) {
+            inDictionary = 0;
+            found = nullptr;
+        }
         const qsizetype length = std::max<qsizetype>({inDictionary, inTable.length, 1});
         for (qsizetype k = 0; k < length; ++k)
             placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
-            const int syllable = counts.likelySyllable(keys, i, -1, true);
+            const int syllable = likelySyllable(spelling, i, -1, true, 0, n);
             out[std::size_t(i)] = syllable >= 0 ? dictionary.syllables[syllable]
                                                 : characterReading(run[std::size_t(i)]).toString();
             ++i;
@@ -315,20 +673,54 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
                 letters.append(
                     table.letters[table.starts[inTable.word] + std::size_t(from[std::size_t(k)] - from[0])]);
         }
-        std::span<const quint16> reading;
-        for (qsizetype r = 0; found && r < qsizetype(found->readingCount) && reading.empty(); ++r) {
-            const std::span<const quint16> candidate = dictionary.reading(*found, r);
-            if (letters.isEmpty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
-                                                [&](quint16 s, quint16 l) { return lettersOf[s] == l; }))
-                reading = candidate;
+        // The word's reading, one syllable id a character (-1 where the counts decide): the tone
+        // dictionary's where it holds the word; where the word is a compound (innerWords), its
+        // pieces each read as a word of its own, the tone dictionary's where it holds them. A
+        // piece whose readings differ in their neutral tones (东西 dōng xī and dōng xi, 学生 xué
+        // shēng and xué sheng: the dictionary lists Taiwan's full tone first) reads as the
+        // dictionary's words that hold it beside another piece of the compound read it (不分南北東西
+        // for 东西南北), else as the counts give it (学生宿舍 xué sheng, 这个东西 dōng xi).
+        QVarLengthArray<int, MaxPhraseLength> reading(length, -1);
+        QVarLengthArray<qsizetype, MaxPhraseLength + 1> edges{0, length};
+        if (found) {
+            const std::span<const quint16> whole = wordReading(*found, spelling, i, letters);
+            std::copy(whole.begin(), whole.end(), reading.begin());
+        } else if (const auto inner =
+                       innerWords(std::span<const uint>(keys).subspan(std::size_t(i), std::size_t(length)));
+                   !inner.isEmpty()) {
+            edges = inner;
+            for (qsizetype e = 0; e + 1 < edges.size(); ++e) {
+                const qsizetype start = edges[e], size = edges[e + 1] - edges[e];
+                const PhraseReading* piece =
+                    dictionary.find(QStringView(simplified)
+                                        .sliced(from[std::size_t(start)],
+                                                from[std::size_t(start + size)] - from[std::size_t(start)]));
+                if (!piece) continue;
+                const std::span<const quint16> pieceLetters(letters.data() + start, std::size_t(size));
+                if (neutralDiffers(*piece, pieceLetters)) {
+                    const std::span<const quint16> beside = readingBeside(
+                        std::span<const uint>(keys).subspan(std::size_t(i), std::size_t(length)), edges, e);
+                    std::copy(beside.begin(), beside.end(), reading.begin() + start);
+                    continue;
+                }
+                const std::span<const quint16> part = wordReading(*piece, spelling, i + start, pieceLetters);
+                std::copy(part.begin(), part.end(), reading.begin() + start);
+            }
         }
-        for (qsizetype k = 0; k < length; ++k) {
+        for (qsizetype k = 0, piece = 0; k < length; ++k) {
             QString& syllable = out[std::size_t(i + k)];
-            placed[std::size_t(i + k)].fromDictionary = !reading.empty();
+            placed[std::size_t(i + k)].fromDictionary = reading[k] >= 0;
             placed[std::size_t(i + k)].letters = letters.isEmpty() ? -1 : int(letters[k]);
-            if (!reading.empty()) {
-                syllable = dictionary.syllables[reading[std::size_t(k)]];
-            } else if (const int likely = counts.likelySyllable(keys, i + k, letters[k], k + 1 == length);
+            while (edges[piece + 1] <= k)
+                ++piece;
+            // The neighbours a character's tone is counted with: its word's within a compound,
+            // else the run's.
+            const bool compound = edges.size() > 2;
+            const qsizetype lo = compound ? i + edges[piece] : 0, hi = compound ? i + edges[piece + 1] : n;
+            if (reading[k] >= 0) {
+                syllable = dictionary.syllables[reading[k]];
+            } else if (const int likely =
+                           likelySyllable(spelling, i + k, letters[k], k + 1 == length, lo, hi);
                        likely >= 0) {
                 syllable = dictionary.syllables[likely];
             } else {

@@ -15,17 +15,37 @@
 // (phrasereadings.h), both keyed by simplified characters: from the left, the longest word of
 // either list that starts at a character (every length is tried, up to the longest word), else
 // the character alone.
+// The tone dictionary is written in traditional characters, which simplified script can merge (發
+// send and 髮 hair are both 发): its words' counts are kept on the characters it writes, and a
+// simplified text is read through the traditional characters its phrase-level conversion gives
+// (scriptphrases.h: 发票 發票, 头发 頭髮); a character already traditional stands for itself, and
+// where the dictionary holds no word of the spelling the counts of all its spellings serve. The
+// mainland's own evidence decides between readings the dictionary gives in another region's
+// order: the counts of a mainland text corpus (Unihan's kHanyuPinlu, unihantable.h).
 // - A word of the tone dictionary takes its first reading with the letters of libpinyin's first
-//   pronunciation of the word, or its first reading when libpinyin lacks the word.
+//   pronunciation of the word (any reading when libpinyin lacks the word), of the spelling the
+//   text stands for; another reading of the same letters that differs in full tones only where the
+//   corpus reads its characters clearly more often (more than twice) so wins (看看 kàn kan, 操场
+//   cāo chǎng).
+// - A word of libpinyin's table that the tone dictionary lacks and that is a compound of shorter
+//   words (好好 + 学习, 东西 + 南北, 供应 + 量) reads each of them as a word of its own: a piece the
+//   tone dictionary holds as above (where its readings differ in neutral tones, only where another
+//   word follows it: 东西南北 dōng xī, but 这个东西 dōng xi), the others by the counts below within
+//   the piece, so that no neighbour across an inner edge chooses a tone (好学 is no word of 好好学习).
 // - Any other word takes libpinyin's letters; each syllable's tone is the one the tone
 //   dictionary's words give that character with those letters most often next to the same
 //   neighbour (the character before or after it), else in any word, else the first Unihan reading
 //   with those letters (a word's first syllable never takes a toneless one there). The
 //   dictionary's words that libpinyin's table also holds count twice there: words of the
-//   mainland's list read as its other words do (市场 shì chǎng, not Taiwan's cháng).
+//   mainland's list read as its other words do (市场 shì chǎng, not Taiwan's cháng). A toneless
+//   reading is taken only where the corpus reads the character so at all or it doubles the
+//   character before it (宝宝 bǎo bao; 能干 néng gàn, not gan), and another full tone of the same
+//   letters the counts give wins where the corpus reads the character clearly more often so (商场
+//   shāng chǎng).
 // - A character in no word is read the same way without the letters given: the reading the tone
 //   dictionary's words give it most often next to the same neighbour, else in any word, else its
-//   kMandarin reading.
+//   kMandarin reading. A character that is a run of its own (a file named 发) takes the reading
+//   with a tone the corpus counts most often (fā), else as a character in no word.
 // - Grammar gives what no word list does: 地 in no word, after a reduplication or another word
 //   (慢慢地, 高兴地), is the particle de, but not after a doubled noun (宝宝地垫 dì: the tone
 //   dictionary's words that end with the doubling read its second syllable neutral, all of them). The erhua

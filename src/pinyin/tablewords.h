@@ -16,9 +16,7 @@ struct TableWord {
 };
 
 // The longest word of libpinyin's table that a text begins with, two characters or more. The
-// text's characters start at starts[0], starts[1], … in its UTF-16 units. Narrows the table's
-// range of words that begin like the text one unit at a time, so that each step is a binary
-// search in the range left by the one before.
+// text's characters start at starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
 TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts);
 
 // Whether libpinyin's table holds a word of these characters (in simplified script, two or more).

@@ -21,6 +21,14 @@ std::span<const std::uint16_t> readings(char32_t c);
 // only is left out (從 cōng: 从容 cóngróng).
 std::span<const std::uint16_t> mainlandReadings(char32_t c);
 
+// The mainland readings of c (mainlandReadings) and beside each how often a mainland text corpus of
+// the 1980s read c so (kHanyuPinlu): 看 kàn 6042, kān 66; 0 for a reading it did not count.
+struct Mainland {
+    std::span<const std::uint16_t> readings;
+    std::span<const std::uint32_t> counts;
+};
+Mainland mainland(char32_t c);
+
 // The text of a syllable id, such as "zhōng"; empty for an unknown id.
 QStringView syllable(std::uint16_t id);
 

@@ -4,6 +4,7 @@
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
 #include "modes/word_style_regex_pinyin/pinyinoptions.h"
 #include "pinyin/pinyinreader.h"
+#include "pinyin/syllable.h"
 #include "testfixture.h"
 
 #include <QtTest>
@@ -217,6 +218,53 @@ private slots:
                               .initials = initials,
                               .oneLetter = oneLetter};
         QCOMPARE(ConvertToPinYin(reader, text, args), pinyin);
+    }
+
+    // Everyday names read with the mainland's tones on both paths, the whole text and the separator
+    // "空格", with and without tone marks.
+    void everydayNames_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("syllables");
+        const std::pair<QString, QString> names[] = {
+            {u"发票"_s, u"fā piào"_s},
+            {u"出发"_s, u"chū fā"_s},
+            {u"发布会"_s, u"fā bù huì"_s},
+            {u"发工资"_s, u"fā gōng zī"_s},
+            {u"发货单"_s, u"fā huò dān"_s},
+            {u"发"_s, u"fā"_s},
+            {u"一只猫"_s, u"yī zhī māo"_s},
+            {u"一只狗"_s, u"yī zhī gǒu"_s},
+            {u"看看"_s, u"kàn kan"_s},
+            {u"能干"_s, u"néng gàn"_s},
+            {u"旗杆"_s, u"qí gān"_s},
+            {u"女佣"_s, u"nǚ yōng"_s},
+            {u"商场"_s, u"shāng chǎng"_s},
+            {u"场所"_s, u"chǎng suǒ"_s},
+            {u"操场"_s, u"cāo chǎng"_s},
+            {u"好好学习"_s, u"hǎo hǎo xué xí"_s},
+            {u"东西南北"_s, u"dōng xī nán běi"_s},
+            {u"头发"_s, u"tóu fà"_s},
+            {u"理发"_s, u"lǐ fà"_s},
+            {u"干净"_s, u"gān jìng"_s},
+            {u"饼干"_s, u"bǐng gān"_s},
+        };
+        for (const auto& [text, syllables] : names)
+            QTest::newRow(qPrintable(text)) << text << syllables;
+    }
+    void everydayNames() {
+        QFETCH(QString, text);
+        QFETCH(QString, syllables);
+        const QStringList toned = syllables.split(u' ');
+        QStringList plain;
+        for (const QString& syllable : toned)
+            plain << pinyin::toneless(syllable);
+        for (const bool keepTones : {true, false}) {
+            const QStringList& expected = keepTones ? toned : plain;
+            QCOMPARE(ConvertToPinYin(reader, text, {.separator = QString(), .keepTones = keepTones}),
+                     expected.join(QString()));
+            QCOMPARE(ConvertToPinYin(reader, text, {.separator = u" "_s, .keepTones = keepTones}),
+                     expected.join(u' '));
+        }
     }
 
     void argsFor_data() {

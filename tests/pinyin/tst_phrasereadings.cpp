@@ -143,6 +143,20 @@ private slots:
         QVERIFY(read.heldOut.isEmpty());
     }
 
+    // Each reading keeps the characters of the first entry that gives it: spellings that share a
+    // simplified key stay apart.
+    void readingsKeepTheirSpelling() {
+        const PhraseReadings read = ReadPhraseReadings(
+            Header + "發票\tfa1 piao4\n髮票\tfa4 piao4\n发票\tfa1 piao4\n"_ba, EvaluationWords::Kept);
+        QCOMPARE(wordTexts(read, read.words), QStringList{u"发票=fā piào|fà piào"_s});
+        const auto spelling = [&read](qsizetype r) {
+            const std::span<const char32_t> original = read.original(read.words[0], r);
+            return QString::fromUcs4(original.data(), qsizetype(original.size()));
+        };
+        QCOMPARE(spelling(0), u"發票"_s);
+        QCOMPARE(spelling(1), u"髮票"_s);
+    }
+
     // A word keeps its first MaxReadings distinct readings, in file order (Latin letters, which
     // have no mainland readings, keep every syllable).
     void readingsCapped() {

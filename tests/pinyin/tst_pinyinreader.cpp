@@ -113,6 +113,66 @@ private slots:
         QTest::newRow("吗 in a word: 吗啡") << u"吗啡"_s << QStringList{u"mǎ"_s, u"fēi"_s};
         QTest::newRow("呢 in a word: 呢子") << u"呢子"_s << QStringList{u"ní"_s, u"zi"_s};
         QTest::newRow("吧 in a word: 酒吧") << u"去酒吧"_s << QStringList{u"qù"_s, u"jiǔ"_s, u"bā"_s};
+        // Characters that simplified script merges are counted apart, the text read through the
+        // traditional characters its phrase-level conversion gives: 發 send, 髮 hair, 隻 a measure
+        // word, 只 only, 傭 servant, 佣 commission. A traditional text stands for itself.
+        QTest::newRow("发 of sending: 发红包") << u"发红包"_s << QStringList{u"fā"_s, u"hóng"_s, u"bāo"_s};
+        QTest::newRow("发 of sending: 印发") << u"印发"_s << QStringList{u"yìn"_s, u"fā"_s};
+        QTest::newRow("发 of hair: 染发") << u"染发"_s << QStringList{u"rǎn"_s, u"fà"_s};
+        QTest::newRow("只 as a measure word: 两只鸟")
+            << u"两只鸟"_s << QStringList{u"liǎng"_s, u"zhī"_s, u"niǎo"_s};
+        QTest::newRow("只 as only: 只是") << u"只是"_s << QStringList{u"zhǐ"_s, u"shì"_s};
+        QTest::newRow("佣 of servants: 佣人") << u"佣人"_s << QStringList{u"yōng"_s, u"rén"_s};
+        QTest::newRow("佣 of commission: 佣金") << u"佣金"_s << QStringList{u"yòng"_s, u"jīn"_s};
+        QTest::newRow("traditional text: 發紅包") << u"發紅包"_s << QStringList{u"fā"_s, u"hóng"_s, u"bāo"_s};
+        // A word the dictionary writes with a character it reads apart is another word: 癥狀 zhēng
+        // is not the 症状 the text means.
+        QTest::newRow("written apart: 症状") << u"症状"_s << QStringList{u"zhèng"_s, u"zhuàng"_s};
+        // Where the dictionary gives readings in another region's order, the mainland's corpus
+        // decides between full tones: of a word's readings, and of the counts' syllables.
+        QTest::newRow("word's readings: 泡泡") << u"泡泡"_s << QStringList{u"pào"_s, u"pào"_s};
+        QTest::newRow("word's readings: 着急") << u"着急"_s << QStringList{u"zháo"_s, u"jí"_s};
+        QTest::newRow("counts: 岗位") << u"岗位"_s << QStringList{u"gǎng"_s, u"wèi"_s};
+        QTest::newRow("counts: 剧场") << u"剧场"_s << QStringList{u"jù"_s, u"chǎng"_s};
+        QTest::newRow("counts: 太累") << u"太累"_s << QStringList{u"tài"_s, u"lèi"_s};
+        QTest::newRow("counts, no corpus count of its own: 苦干")
+            << u"苦干"_s << QStringList{u"kǔ"_s, u"gàn"_s};
+        // A toneless reading only where the corpus reads the character so, or it doubles the one
+        // before (慢慢, 宝宝 above).
+        QTest::newRow("no toneless 干: 精明能干")
+            << u"精明能干"_s << QStringList{u"jīng"_s, u"míng"_s, u"néng"_s, u"gàn"_s};
+        QTest::newRow("counts across a word: 好好学")
+            << u"好好学"_s << QStringList{u"hǎo"_s, u"hǎo"_s, u"xué"_s};
+        // A character alone: its reading with a tone the corpus counts most often.
+        QTest::newRow("alone: 场") << u"场"_s << QStringList{u"chǎng"_s};
+        QTest::newRow("alone: 着") << u"着"_s << QStringList{u"zháo"_s};
+        QTest::newRow("alone: 干") << u"干"_s << QStringList{u"gàn"_s};
+        // A compound of words reads them apart: no neighbour across an inner edge chooses a tone,
+        // and a piece of readings that differ in neutral tones reads as the dictionary's words
+        // holding it beside another piece, else as the counts give it.
+        QTest::newRow("inner edge: 是真是假")
+            << u"是真是假"_s << QStringList{u"shì"_s, u"zhēn"_s, u"shì"_s, u"jiǎ"_s};
+        QTest::newRow("inner edge: 造谣中伤")
+            << u"造谣中伤"_s << QStringList{u"zào"_s, u"yáo"_s, u"zhòng"_s, u"shāng"_s};
+        QTest::newRow("inner edge: 遇难呈祥")
+            << u"遇难呈祥"_s << QStringList{u"yù"_s, u"nàn"_s, u"chéng"_s, u"xiáng"_s};
+
+        QTest::newRow("piece of the dictionary: 供应量")
+            << u"供应量"_s << QStringList{u"gōng"_s, u"yìng"_s, u"liàng"_s};
+        QTest::newRow("piece beside another: 不可收拾")
+            << u"不可收拾"_s << QStringList{u"bù"_s, u"kě"_s, u"shōu"_s, u"shi"_s};
+        QTest::newRow("piece read by the counts: 这个东西")
+            << u"这个东西"_s << QStringList{u"zhè"_s, u"ge"_s, u"dōng"_s, u"xi"_s};
+        QTest::newRow("piece read by the counts: 学生宿舍")
+            << u"学生宿舍"_s << QStringList{u"xué"_s, u"sheng"_s, u"sù"_s, u"shè"_s};
+        QTest::newRow("piece read by the counts: 刘先生")
+            << u"刘先生"_s << QStringList{u"liú"_s, u"xiān"_s, u"sheng"_s};
+        // A particle after a character that the dictionary's words put it after keeps their
+        // reading (酒吧 bā); after any other character in no word it reads neutral.
+        QTest::newRow("particle after its word's character: 啤酒吧")
+            << u"啤酒吧"_s << QStringList{u"pí"_s, u"jiǔ"_s, u"bā"_s};
+        QTest::newRow("particle after another character: 画吧")
+            << u"画吧"_s << QStringList{u"huà"_s, u"ba"_s};
         // A character without a reading ends the run: its neighbours are read as words of their own.
         QTest::newRow("runs") << u"银行2024年报"_s << QStringList{u"yín"_s, u"háng"_s, u"nián"_s, u"bào"_s};
         // The digits end the run: 地 does not follow the doubled 1 as the particle follows 慢慢.

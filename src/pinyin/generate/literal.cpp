@@ -50,3 +50,23 @@ std::optional<std::string> literalOfUtf8(std::string_view utf8) {
         appendCharacter(out, TextCodec::nextUtf8CodePoint(bytes, i));
     return out;
 }
+
+void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys) {
+    std::fprintf(out, "const char16_t Keys[] =");
+    std::size_t column = 0;
+    for (const std::u16string_view key : keys) {
+        if (column == 0) std::fprintf(out, "\n    u\"");
+        std::fputs(literalOf(key).c_str(), out);
+        if (++column == 16) {
+            std::fprintf(out, "\"");
+            column = 0;
+        }
+    }
+    std::fprintf(out, "%s;\n\nconst std::uint32_t Starts[] = {", column ? "\"" : "");
+    std::size_t at = 0, item = 0;
+    for (const std::u16string_view key : keys) {
+        std::fprintf(out, "%s%zu,", item++ % 16 ? "" : "\n    ", at);
+        at += key.size();
+    }
+    std::fprintf(out, "\n    %zu};\n\n", at);
+}

@@ -11,9 +11,10 @@
 // character, or a simplified form of it (kSimplifiedVariant: 從 as 从, 瞭 as 了), the same letters
 // with other tones only, the readings it has made one since (从容 cóngróng, not the counted
 // cōngróng; 混 hùn, 沉 chén).
+// Beside each mainland reading lies kHanyuPinlu's count of it (0 where the corpus did not count it).
 // The output holds the characters in ascending order, for each the start of its run of reading
-// numbers and of its run of mainland reading numbers, and the distinct syllables as UTF-16
-// literals.
+// numbers and of its run of mainland reading numbers and counts, and the distinct syllables as
+// UTF-16 literals.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/syllable.h"
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
 
     std::map<std::string, unsigned> syllableIndex;
     std::vector<std::string> syllables;
-    std::vector<unsigned> codePoints, starts, ids, mainlandStarts, mainlandIds;
+    std::vector<unsigned> codePoints, starts, ids, mainlandStarts, mainlandIds, mainlandCounts;
     const auto idOf = [&](const std::string& r) {
         auto [it, added] = syllableIndex.emplace(r, unsigned(syllables.size()));
         if (added) syllables.push_back(r);
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     };
     for (auto& [cp, fields] : chars) {
         std::vector<std::string> ordered, mainland;
+        std::map<std::string, long> counted; // kHanyuPinlu's count of each mainland reading
         const auto add = [](std::vector<std::string>& list, const std::string& r) {
             if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
         };
@@ -178,8 +180,9 @@ int main(int argc, char** argv) {
                                  [](const auto& a, const auto& b) { return a.second > b.second; });
             for (std::size_t k = 0; k < readings.size(); ++k) {
                 add(ordered, readings[k].first);
-                const bool counted = f == 1 && !superseded(readings[k].first);
-                if ((f == 0 && k == 0) || counted || f == 2) add(mainland, readings[k].first);
+                const bool inCorpus = f == 1 && !superseded(readings[k].first);
+                if (inCorpus) counted[readings[k].first] += readings[k].second;
+                if ((f == 0 && k == 0) || inCorpus || f == 2) add(mainland, readings[k].first);
             }
         }
         if (ordered.empty()) continue;
@@ -188,8 +191,10 @@ int main(int argc, char** argv) {
         for (const std::string& r : ordered)
             ids.push_back(idOf(r));
         mainlandStarts.push_back(unsigned(mainlandIds.size()));
-        for (const std::string& r : mainland)
+        for (const std::string& r : mainland) {
             mainlandIds.push_back(idOf(r));
+            mainlandCounts.push_back(unsigned(std::clamp(counted[r], 0L, long(0xFFFFFFFF))));
+        }
     }
     starts.push_back(unsigned(ids.size()));
     mainlandStarts.push_back(unsigned(mainlandIds.size()));
@@ -228,29 +233,37 @@ int main(int argc, char** argv) {
     writeArray("std::uint16_t", "ReadingIds", ids);
     writeArray("std::uint32_t", "MainlandStarts", mainlandStarts);
     writeArray("std::uint16_t", "MainlandIds", mainlandIds);
+    writeArray("std::uint32_t", "MainlandCounts", mainlandCounts);
     std::fprintf(out, "const char16_t* const Syllables[] = {");
     for (std::size_t i = 0; i < syllables.size(); ++i)
         std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", literals[i].c_str());
-    std::fprintf(out,
-                 "\n};\n} // namespace\n\n"
-                 "namespace unihan {\n"
-                 "std::span<const std::uint16_t> readings(char32_t c) {\n"
-                 "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
-                 "    if (it == std::end(CodePoints) || *it != c) return {};\n"
-                 "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
-                 "    return {ReadingIds + Starts[i], ReadingIds + Starts[i + 1]};\n"
-                 "}\n"
-                 "std::span<const std::uint16_t> mainlandReadings(char32_t c) {\n"
-                 "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
-                 "    if (it == std::end(CodePoints) || *it != c) return {};\n"
-                 "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
-                 "    return {MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]};\n"
-                 "}\n"
-                 "QStringView syllable(std::uint16_t id) {\n"
-                 "    return id < std::size(Syllables) ? QStringView(Syllables[id]) : QStringView();\n"
-                 "}\n"
-                 "std::size_t syllableCount() { return std::size(Syllables); }\n"
-                 "} // namespace unihan\n");
+    std::fprintf(
+        out, "\n};\n} // namespace\n\n"
+             "namespace unihan {\n"
+             "std::span<const std::uint16_t> readings(char32_t c) {\n"
+             "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
+             "    if (it == std::end(CodePoints) || *it != c) return {};\n"
+             "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
+             "    return {ReadingIds + Starts[i], ReadingIds + Starts[i + 1]};\n"
+             "}\n"
+             "std::span<const std::uint16_t> mainlandReadings(char32_t c) {\n"
+             "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
+             "    if (it == std::end(CodePoints) || *it != c) return {};\n"
+             "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
+             "    return {MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]};\n"
+             "}\n"
+             "Mainland mainland(char32_t c) {\n"
+             "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
+             "    if (it == std::end(CodePoints) || *it != c) return {};\n"
+             "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
+             "    return {{MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]},\n"
+             "            {MainlandCounts + MainlandStarts[i], MainlandCounts + MainlandStarts[i + 1]}};\n"
+             "}\n"
+             "QStringView syllable(std::uint16_t id) {\n"
+             "    return id < std::size(Syllables) ? QStringView(Syllables[id]) : QStringView();\n"
+             "}\n"
+             "std::size_t syllableCount() { return std::size(Syllables); }\n"
+             "} // namespace unihan\n");
     const bool written = !std::ferror(out);
     if (std::fclose(out) != 0 || !written) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));

@@ -1,8 +1,9 @@
 # Programs run at build time that make the pinyin engine's tables: the Unihan readings table from
-# the unicode-data package's readings and variants files, and libpinyin's word list from the
-# installed libpinyin data (found through pkg-config) through libpinyin itself, so that nothing is
-# unpacked or opened at start-up and the program does not link libpinyin. Sets unihan_table and
-# pinyin_words to the generated sources.
+# the unicode-data package's readings and variants files, libpinyin's word list from the installed
+# libpinyin data (found through pkg-config) through libpinyin itself, and OpenCC's tables for
+# converting simplified script to traditional script phrase by phrase, so that nothing is
+# unpacked or opened at start-up and the program does not link libpinyin. Sets unihan_table,
+# pinyin_words and script_phrases to the generated sources.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBPINYIN REQUIRED IMPORTED_TARGET GLOBAL libpinyin)
 pkg_get_variable(LIBPINYIN_PKGDATADIR libpinyin pkgdatadir)
@@ -51,3 +52,21 @@ add_custom_command(OUTPUT ${pinyin_words}
   COMMENT "Generating libpinyin's word table" VERBATIM)
 add_custom_target(quillora_pinyinwords DEPENDS ${pinyin_words})
 add_dependencies(quillora_core quillora_pinyinwords)
+
+# OpenCC's simplified-to-traditional phrase and character tables, read through OpenCC itself.
+add_executable(quillora_makescriptphrases
+  ${CMAKE_CURRENT_LIST_DIR}/makescriptphrases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/literal.h
+  ${CMAKE_CURRENT_LIST_DIR}/literal.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/textcodec.cpp)
+target_include_directories(quillora_makescriptphrases PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(quillora_makescriptphrases PRIVATE Qt6::Core PkgConfig::OPENCC)
+set(script_phrases ${CMAKE_CURRENT_BINARY_DIR}/scriptphrasestable.cpp)
+add_custom_command(OUTPUT ${script_phrases}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:quillora_makescriptphrases> ${OPENCC_PREFIX}/share/opencc ${script_phrases}
+  DEPENDS quillora_makescriptphrases ${OPENCC_PREFIX}/share/opencc/STPhrases.ocd2
+          ${OPENCC_PREFIX}/share/opencc/STCharacters.ocd2
+  COMMENT "Generating OpenCC's simplified-to-traditional phrase table" VERBATIM)
+add_custom_target(quillora_scriptphrases DEPENDS ${script_phrases})
+add_dependencies(quillora_core quillora_scriptphrases)
