@@ -1,11 +1,13 @@
 // Fuzz target of the Rime dictionary reader, of the phrase readings made from its entries (header
 // and column parsing, comment lines, syllable marking, the mainland tones, the held-out evaluation
-// words) and of the pinyin reader using them (longest words, the characters' counts made when
-// asked for). Input: the raw file contents.
+// words, each reading's spelling) and of the pinyin reader using them (longest words, the
+// characters' counts made when asked for, by simplified key and by spelling). Input: the raw file
+// contents.
 
 #include "pinyin/phrasereadings.h"
 #include "pinyin/pinyinreader.h"
 #include "pinyin/rimedictionary.h"
+#include "platform/chinesescript.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -43,6 +45,12 @@ void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, Q
             FUZZ_CHECK(reading.size() == std::size_t(length));
             for (const quint16 syllable : reading)
                 FUZZ_CHECK(syllable < read.syllables.size());
+            // The reading's spelling: the key's characters as the file writes them.
+            const std::span<const char32_t> original = read.original(word, r);
+            const QList<uint> keyCharacters = key.toUcs4();
+            FUZZ_CHECK(original.size() == std::size_t(length));
+            for (std::size_t k = 0; k < original.size() && k < std::size_t(keyCharacters.size()); ++k)
+                FUZZ_CHECK(SimplifiedCharacter(original[k]) == keyCharacters[qsizetype(k)]);
             for (quint32 other = 0; other < r; ++other) {
                 const std::span<const quint16> before = read.reading(word, other);
                 FUZZ_CHECK(!std::equal(reading.begin(), reading.end(), before.begin()));
