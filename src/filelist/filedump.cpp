@@ -6,6 +6,7 @@
 
 #include "filelist/folderlisting.h"
 #include "platform/fileops.h"
+#include "platform/paintduringrun.h"
 #include "platform/textcodec.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ bool FileListPart::DumpFileNames() {
     if (!files.names.isEmpty()) {
         LFiles->setCaption(QString::number(files.names.size()));
         ProgressBar1->setValue(100);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PaintNowDuringRun();
     }
 
     // The whole list replaces the file in one step: a failure leaves any earlier list as it was.

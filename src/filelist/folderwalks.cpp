@@ -13,6 +13,7 @@
 #include "filelist/filelistpart.h"
 
 #include "filelist/folderlisting.h"
+#include "platform/paintduringrun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,7 +46,7 @@ public:
     FolderListing::Progress progress() {
         return [this](const std::vector<FileEntry>& rowsSoFar) {
             take(rowsSoFar);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            PaintNowDuringRun();
         };
     }
 

@@ -9,6 +9,7 @@
 
 #include "filelist/folderlisting.h"
 #include "modes/number_series/numberseries.h"
+#include "platform/paintduringrun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,7 +211,7 @@ void FileListPart::ReadPlain() {
         longestPath = std::max(longestPath, folderPathLength + int(name.size()));
         if ((i & 255) == 255 && pace.elapsed() >= FolderListing::ProgressIntervalMs) {
             showProgress(i + 1);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            PaintNowDuringRun();
             pace.restart();
         }
     }

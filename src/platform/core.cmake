@@ -25,6 +25,8 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chinesescript.cpp
   ${CMAKE_CURRENT_LIST_DIR}/guardedregex.h
   ${CMAKE_CURRENT_LIST_DIR}/coarseclock.h
+  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.h
+  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gridmodel.h
   ${CMAKE_CURRENT_LIST_DIR}/guardedregex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vbregexp.h

@@ -3,6 +3,7 @@
 #include "platform/coarseclock.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -12,6 +13,13 @@ constexpr qint64 PaintIntervalMs = 50;
 qint64& lastPaintMs() {
     static qint64 last = -1;
     return last;
+}
+
+// How many PaintNowDuringRun calls are delivering events now (more than one when an event
+// delivered by one lets the window paint again).
+int& paintDepth() {
+    static int depth = 0;
+    return depth;
 }
 
 } // namespace
@@ -27,7 +35,17 @@ void PaintDuringRun(bool restart) {
     if (restart || last < 0) {
         last = now;
     } else if (now - last >= PaintIntervalMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PaintNowDuringRun();
         last = CoarseClock::nowMs();
     }
+}
+
+void PaintNowDuringRun(QEventLoop::ProcessEventsFlags flags) {
+    ++paintDepth();
+    const auto done = qScopeGuard([] { --paintDepth(); });
+    QCoreApplication::processEvents(flags | QEventLoop::ExcludeUserInputEvents);
+}
+
+bool PaintingDuringRun() {
+    return paintDepth() > 0;
 }

@@ -47,6 +47,8 @@ public:
 
     // The opener openUrl runs, by name or path; "xdg-open" unless changed.
     void setOpener(const QString& program) { m_opener = program; }
+    // The parent of the openers that have not ended yet: each one's QProcess is its child.
+    const QObject& openers() const { return m_openers; }
 
     // "描述|模式|描述|模式" → Qt name filters ("描述 (p1 p2)"). Patterns are separated by ';';
     // "*.*" becomes "*" (every file, with or without a dot) and letters match either case.

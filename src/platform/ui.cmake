@@ -14,8 +14,6 @@ target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/panelbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cellgrid.h
   ${CMAKE_CURRENT_LIST_DIR}/cellgrid.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.h
-  ${CMAKE_CURRENT_LIST_DIR}/paintduringrun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/focusreceiverhold.h
   ${CMAKE_CURRENT_LIST_DIR}/focusreceiverhold.cpp
 )

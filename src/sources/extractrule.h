@@ -8,6 +8,8 @@
 // the first 250 - (length of the folder) characters, never splitting a surrogate pair; cleaning
 // removes the nine characters no file name may hold. Lengths count UTF-16 units.
 
+#include "platform/readfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,9 @@ inline const QString ExtractFailInvalid = QStringLiteral("更名失败(新文件
 inline const QString ExtractFailEmpty = QStringLiteral("更名失败(新文件名为空)");
 inline const QString ExtractFailNoUsable = QStringLiteral("更名失败(无效或为空)");
 inline const QString ExtractFailRename = QStringLiteral("更名失败(同名或文件访问错误)");
+// A file larger than the largest text file read whole: no line is taken from it.
+inline const QString ExtractFailTooLarge =
+    QStringLiteral("更名失败(文件超过%1 MiB)").arg(MaxTextFileBytes >> 20);
 
 // The first maxLength UTF-16 units of text, one less when the cut would split a surrogate pair.
 QString CutText(const QString& text, qint64 maxLength);

@@ -24,12 +24,15 @@
 namespace {
 
 // The contents of a regular file (a link to one too); nothing when it cannot be read or holds more
-// than the largest text file read whole. Anything else (a folder, a FIFO) is never opened, so the
-// run cannot hang on it.
-std::optional<QByteArray> readRegularFile(const QString& path) {
+// than the largest text file read whole (*tooLarge then set). Anything else (a folder, a FIFO) is
+// never opened, so the run cannot hang on it.
+std::optional<QByteArray> readRegularFile(const QString& path, bool* tooLarge) {
     QFile file;
     if (!DiskName::openForReading(file, path)) return std::nullopt;
-    return ReadWholeFile(file, MaxTextFileBytes);
+    FileReadError error = FileReadError::None;
+    std::optional<QByteArray> bytes = ReadWholeFile(file, MaxTextFileBytes, &error);
+    *tooLarge = error == FileReadError::TooLarge;
+    return bytes;
 }
 
 // The lines of a listed text file after it has been brought into the program's text form: a file
@@ -37,14 +40,15 @@ std::optional<QByteArray> readRegularFile(const QString& path) {
 // When a due conversion could not be written (a full disk, a file that may not be replaced), the
 // signature is still there: *unconverted is set, and the lines are read as the conversion would
 // have left them, never from the raw bytes. A file the converters leave as it stands on purpose (a
-// dot-file, one too large, contents that would lose characters) is not counted.
+// dot-file, one too large, contents that would lose characters) is not counted. Nothing when the
+// file cannot be read; *tooLarge tells when that is because it is larger than a text file read whole.
 std::optional<QStringList> readLinesConverted(const QString& path, const QString& dataFolder,
-                                              bool* unconverted) {
-    std::optional<QByteArray> bytes = readRegularFile(path);
+                                              bool* unconverted, bool* tooLarge) {
+    std::optional<QByteArray> bytes = readRegularFile(path, tooLarge);
     const bool due = bytes && !DiskName::isHiddenName(path) && ConvertedTextBytes(*bytes);
     if (bytes && TextEncodingOfBytes(*bytes) != EncodingAnsi) {
         ConvertTextFileToAnsi(path, dataFolder);
-        bytes = readRegularFile(path);
+        bytes = readRegularFile(path, tooLarge);
     }
     if (!bytes) return std::nullopt;
     const bool signatureLeft = TextEncodingOfBytes(*bytes) != EncodingAnsi;
@@ -86,11 +90,13 @@ void SourcesPart::CmdTxtRename_Click() {
         const QString diskName = entry.onDisk(entry[ColOrgName] + ext);
         const QString path = FullPathOf(entry[ColPath], diskName);
         bool unconverted = false;
-        const std::optional<QStringList> lines = readLinesConverted(path, dataFolder, &unconverted);
+        bool tooLarge = false;
+        const std::optional<QStringList> lines =
+            readLinesConverted(path, dataFolder, &unconverted, &tooLarge);
         if (unconverted) ++unconvertedFiles;
         const ExtractOutcome outcome =
             lines ? ExtractNewName(*lines, settings, entry[ColPath], entry[ColOrgName])
-                  : ExtractOutcome{ExtractOutcome::Fail, ExtractFailRename};
+                  : ExtractOutcome{ExtractOutcome::Fail, tooLarge ? ExtractFailTooLarge : ExtractFailRename};
         if (outcome.kind == ExtractOutcome::Fail) {
             entry[ColInfo] = outcome.text;
         } else if (outcome.kind == ExtractOutcome::NewName) {

@@ -1,5 +1,7 @@
 #include "sources/mdbreaderclient.h"
 
+#include "platform/paintduringrun.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -173,9 +175,7 @@ bool MdbReaderClient::waitFor(const std::function<Parse()>& parse) {
         }
         process_.waitForReadyRead(
             int(std::min<qint64>(PaintInterval, std::max<qint64>(deadline.remainingTime(), 1))));
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::ExcludeSocketNotifiers);
+        if (QCoreApplication::instance()) PaintNowDuringRun(QEventLoop::ExcludeSocketNotifiers);
     }
 }
 

@@ -73,7 +73,7 @@ QString buttons(const FRename& w) {
         flag(w.CmdReadFiles), QString::number(w.SSTab1->isEnabled()), QString::number(w.IsBusy));
 }
 
-// What a run leaves, by the Parts: the list in the renamed state (refresh and undo offered, the tab
+// What a run leaves: the list in the renamed state (refresh and undo offered, the tab
 // strip locked until a refresh); folder mode's renamed state, which has no undo and keeps IsBusy
 // until the refresh; a list to work on; after a pinyin run, a list whose rows still hold the names
 // from before the run, with the rename command off until the list is read again; names imported on
@@ -97,7 +97,7 @@ struct Run {
     bool regex = false;            // the style tab's regular-expression mode
 };
 
-// A song with an ID3v1 tag ("Song" by "Singer"): the contents "@mp3" of a spec.
+// A song with an ID3v1 tag ("Song" by "Singer"): the contents "@mp3" of a "name=contents" file.
 QByteArray mp3() {
     return id3bytes::mpegFrames(1) + id3bytes::v1Tag("Song", "Singer", "Album");
 }
@@ -573,8 +573,8 @@ Situation afterNext(const Run& run, Next next, int tab) {
     return s;
 }
 
-// The buttons the Parts give for a situation; "?" where they leave a button as it was. listed: the
-// grid lists files.
+// The buttons' states in a situation, as the runs, the tab set-ups and the reads leave them; "?"
+// where they leave a button as it was. listed: the grid lists files.
 QString expectedButtons(const Situation& s, bool listed) {
     const bool renamed = renamedState(s.state);
     QString rename, preview = u"-"_s;

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -640,11 +641,13 @@ QStringList childProcesses() {
 } // namespace
 
 // The desktop's opener as the real services run it: an xdg-open found on PATH (here a script that
-// notes its arguments and ends with the status of the row), judged by how it ends. The call returns
-// before the opener has ended; a failure is reported once, from the event loop, while its context
-// lives; and no ended opener is left behind unreaped.
+// notes its arguments and ends with the status of the row), judged by how it ends; an xdg-open that
+// cannot be started; no xdg-open at all (nothing on PATH), where Qt's own way finds nothing either.
+// The call returns before anything is reported; a failure is reported once, from the event loop,
+// while its context lives; and no opener is left behind, neither unreaped nor undeleted.
 void TestKit::desktopOpener_data() {
-    QTest::addColumn<QString>("ending"); // the script's last command
+    // The script's last command; "" for no xdg-open, "!" for one that cannot start.
+    QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("failure");
     QTest::addColumn<bool>("contextGone"); // the context is deleted before the opener ends
     QTest::newRow("opened") << u"exit 0"_s << false << false;
@@ -652,46 +655,65 @@ void TestKit::desktopOpener_data() {
     QTest::newRow("action failed (status 4)") << u"exit 4"_s << true << false;
     QTest::newRow("killed") << u"kill -9 $$"_s << true << false;
     QTest::newRow("failed, context gone") << u"exit 3"_s << false << true;
+    QTest::newRow("opener cannot start") << u"!"_s << true << false;
+    QTest::newRow("no opener, nothing else opens it") << QString() << true << false;
 }
 
 void TestKit::desktopOpener() {
     QFETCH(QString, ending);
     QFETCH(bool, failure);
     QFETCH(bool, contextGone);
+    const bool runs = !ending.isEmpty() && ending != u"!";
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
-    QFile script(bin.filePath(u"xdg-open"_s));
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    // It waits for its go-ahead file, so that the test sees the call return while it still runs.
-    script.write(("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
-                  "while [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.01; done\n" +
-                  ending + u'\n')
-                     .toUtf8());
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!ending.isEmpty()) {
+        QFile script(bin.filePath(u"xdg-open"_s));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // It waits for its go-ahead file, so that the test sees the call return while it still runs.
+        // One that cannot start names an interpreter that does not exist.
+        script.write(runs ? ("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                             "while [ ! -e \"$(dirname \"$0\")/go\" ]; do sleep 0.01; done\n" +
+                             ending + u'\n')
+                                .toUtf8()
+                          : QByteArray("#!/nonexistent/quillora-shell\nexit 0\n"));
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    // Without an opener PATH holds only the empty folder, so that no program of this machine opens
+    // the page in its place.
     const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    qputenv("PATH",
+            ending.isEmpty() ? QFile::encodeName(bin.path()) : QFile::encodeName(bin.path()) + ':' + path);
     const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
 
     QtServices services;
+    const auto openers = [&services] {
+        return services.openers().findChildren<QProcess*>(Qt::FindDirectChildrenOnly).size();
+    };
     auto context = std::make_unique<QObject>();
     int failures = 0;
     const QString page = u"/没有/帮助 页面.html"_s;
     services.openUrl(QUrl::fromLocalFile(page), context.get(), [&failures] { ++failures; });
     QCOMPARE(failures, 0);
-    QTRY_VERIFY(QFile::exists(bin.filePath(u"args"_s)));
-    QCOMPARE(childProcesses().size(), 1);
+    QCOMPARE(openers(), ending.isEmpty() ? 0 : 1);
+    if (runs) {
+        QTRY_VERIFY(QFile::exists(bin.filePath(u"args"_s)));
+        QCOMPARE(childProcesses().size(), 1);
+    }
     if (contextGone) context.reset();
     QVERIFY(QFile(bin.filePath(u"go"_s)).open(QIODevice::WriteOnly));
 
-    // The opener ends and is reaped; a failure is reported after it.
+    // The opener ends, is reaped and deleted; a failure is reported after it.
     QTRY_COMPARE(childProcesses(), QStringList());
+    QTRY_COMPARE(openers(), 0);
     if (failure) QTRY_COMPARE(failures, 1);
     QTest::qWait(20);
     QCOMPARE(failures, failure ? 1 : 0);
-    QFile args(bin.filePath(u"args"_s));
-    QVERIFY(args.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(args.readAll()), page + u'\n');
+    if (runs) {
+        QFile args(bin.filePath(u"args"_s));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(args.readAll()), page + u'\n');
+    }
 }
 
 QTEST_MAIN(TestKit)

@@ -1,6 +1,7 @@
 // Reading a file whole within a ceiling: the bytes come back whole, a file past the ceiling is
 // refused (also one that tells no size), a start is cut, and memory follows the file, not the
-// ceiling: a small file reads under an address-space limit far below the ceiling.
+// ceiling: a small file reads under an address-space limit far below the ceiling, and a file past
+// the ceiling is refused under it without being read.
 #include "platform/readfile.h"
 
 #include "addresslimit.h"
@@ -20,6 +21,7 @@ private slots:
     void fileThatTellsNoSize();
     void fileStart();
     void smallFileUnderAnAddressLimit();
+    void filePastTheCeilingUnderAnAddressLimit();
 };
 
 void TestReadFile::wholeFile_data() {
@@ -95,6 +97,26 @@ void TestReadFile::smallFileUnderAnAddressLimit() {
         if (!file.open(QIODevice::ReadOnly)) return false;
         const std::optional<QByteArray> bytes = ReadWholeFile(file, qint64(512) << 20);
         return bytes && *bytes == "0123456789";
+    });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// A file one byte past a ceiling above the address-space limit (sparse: nothing is written) is
+// refused by its size: reading it first would take a buffer of the ceiling's size, which the limit
+// does not allow.
+void TestReadFile::filePastTheCeilingUnderAnAddressLimit() {
+    if (testfixture::sanitizersReserveAddressSpace())
+        QSKIP("AddressSanitizer reserves more address space than the limit");
+    const qint64 ceiling = qint64(512) << 20;
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"big"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(ceiling + 1));
+    file.close();
+    const QString failure = testfixture::runUnderAddressLimit(qint64(400) << 20, [&] {
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        FileReadError error = FileReadError::None;
+        return !ReadWholeFile(file, ceiling, &error) && error == FileReadError::TooLarge;
     });
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }

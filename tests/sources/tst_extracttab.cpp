@@ -10,6 +10,7 @@
 
 #include "fakeservices.h"
 #include "platform/fileops.h"
+#include "platform/readfile.h"
 
 #include <cerrno>
 
@@ -65,6 +66,7 @@ private slots:
     void extractRun();
     void signatureAndUnreadableFiles();
     void signatureRewriteFails();
+    void filePastTheCeiling();
     void longFolderPath();
     void appendCycle();
     void numberBoxes();
@@ -194,6 +196,31 @@ void TestExtractTab::signatureRewriteFails() {
     QCOMPARE(services.msgCalls[0].title, u"提醒"_s);
     QCOMPARE(services.msgCalls[0].style, int(vb::OKOnly | vb::Exclamation));
     QCOMPARE(services.msgCalls[1].title, u"提醒——更名完毕，需刷新列表"_s);
+}
+
+// A text file past the largest one read whole gives no name and is never read nor rewritten, even
+// with a signature; its row says why. The other files are renamed.
+void TestExtractTab::filePastTheCeiling() {
+    QTemporaryDir dir;
+    const QString big = dir.filePath(u"big.txt"_s);
+    const QByteArray head = "\xEF\xBB\xBF\xE6\x96\xB0\xE5\x90\x8D\r\n"_ba; // a signature, "新名"
+    QVERIFY(writeFile(big, head));
+    QVERIFY(QFile::resize(big, MaxTextFileBytes + 1)); // sparse: nothing more is written
+    QVERIFY(writeFile(dir.filePath(u"a.txt"_s), "line"_ba));
+    FakeServices services;
+    FRename w(services);
+    runExtract(w, services, dir.path(), {u"big.txt"_s, u"a.txt"_s});
+
+    QCOMPARE(infos(w, 2), (QStringList{u"更名失败(文件超过256 MiB)"_s, QString()}));
+    QCOMPARE(w.sources().ExtractSuccess, 1);
+    QCOMPARE(QFileInfo(big).size(), MaxTextFileBytes + 1);
+    QFile bigFile(big);
+    QVERIFY(bigFile.open(QIODevice::ReadOnly));
+    QCOMPARE(bigFile.read(head.size()), head);
+    bigFile.close();
+    QVERIFY(QFile::remove(big)); // too large to snapshot
+    QCOMPARE(snapshot(dir.path()), expected({u"line.txt=line"_s}));
+    QVERIFY(!QFileInfo::exists(TextWorkFilePath(programValues().DataFolder)));
 }
 
 void TestExtractTab::longFolderPath() {
