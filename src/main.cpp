@@ -27,6 +27,5 @@ int main(int argc, char* argv[]) {
     LockInstanceControl instances;
     const std::unique_ptr<FRename> window = Main(services, instances);
     if (!window) return 0;
-    services.setDialogParent(window.get());
     return QApplication::exec();
 }

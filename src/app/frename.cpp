@@ -57,6 +57,8 @@ void setButtonFaceBackground(QWidget* w) {
 
 FRename::FRename(Services& services, MediaDetailsProvider& media, QWidget* parent)
     : QWidget(parent), m_services(services) {
+    // Every box asked from here on, also while the window is first shown, stands above it.
+    services.setMainWindow(this);
     setupUi(this);
     m_currentTab = SSTab1->currentIndex();
     m_fileList = std::make_unique<FileListPart>(*this);

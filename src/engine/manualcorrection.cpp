@@ -5,6 +5,7 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
+#include "platform/diskname.h"
 #include "platform/fileops.h"
 
 namespace {
@@ -20,6 +21,31 @@ int shiftBits(Qt::KeyboardModifiers m) {
 
 constexpr int CtrlBit = 2;
 constexpr int KeyQ = 81;
+
+// Why the correction's rename failed, as the box says it. The file in use, the new name taken and
+// the file not found keep the one text that names those three; every other cause is named.
+QString correctionFailure(int error, const QString& oldPath, const QString& newFileName) {
+    const QString inUseSameNameNotFound = QStringLiteral("文件在使用中或同名或文件未找到，更名失败！");
+    switch (error) {
+    case FileOps::FileAlreadyExists:
+    case FileOps::FileNotFound:
+    case FileOps::PathNotFound:
+    case FileOps::PermissionDenied: // the file is busy: in use
+        return inUseSameNameNotFound;
+    case FileOps::BadFileName:
+        return newFileName.toUtf8().size() > 255 ? QStringLiteral("文件名过长，更名失败！")
+                                                 : QStringLiteral("文件名无效，更名失败！");
+    case FileOps::PathFileAccessError:
+        // Also what the layer answers when something other than a file now has the row's name:
+        // the row's file is not found then.
+        return DiskName::isRegularFile(oldPath) ? QStringLiteral("没有权限，更名失败！")
+                                                : inUseSameNameNotFound;
+    case FileOps::DiskFull:
+        return QStringLiteral("磁盘空间已满，更名失败！");
+    default:
+        return QStringLiteral("文件访问出错，更名失败！");
+    }
+}
 
 } // namespace
 
@@ -71,15 +97,16 @@ void EnginePart::TMod_KeyUp(int KeyCode, int Shift) {
     const QString ext = MSFlexGrid1->textMatrix(row, ColCurExt).mid(1);
     const QString newName = TMod->text(); // exactly as typed, not trimmed
     const QString current = MSFlexGrid1->list().onDisk(row, MSFlexGrid1->textMatrix(row, ColCurName) + ext);
-    const int error = FileOps::renameFile(FullPathOf(folder, current), FullPathOf(folder, newName, ext),
-                                          FileOps::Entry::FileOrLink);
+    const QString oldPath = FullPathOf(folder, current);
+    const int error =
+        FileOps::renameFile(oldPath, FullPathOf(folder, newName, ext), FileOps::Entry::FileOrLink);
     if (error == FileOps::NoError) {
         services().msgBox(QStringLiteral("异常结果更名纠正成功！"), vb::OKOnly | vb::Information,
                           QStringLiteral("消息"));
         MSFlexGrid1->setTextMatrix(row, ColCurName, newName);
     } else {
-        services().msgBox(QStringLiteral("文件在使用中或同名或文件未找到，更名失败！"),
-                          vb::OKOnly | vb::Critical, QStringLiteral("消息"));
+        services().msgBox(correctionFailure(error, oldPath, newName + ext), vb::OKOnly | vb::Critical,
+                          QStringLiteral("消息"));
     }
 }
 

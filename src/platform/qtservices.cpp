@@ -33,8 +33,16 @@ QDialog* BoxOwningDialog(const Services& services) {
 }
 
 QWidget* QtServices::boxOwner() const {
+    // A box or dialog being answered now is where the person is: what is asked meanwhile (from a
+    // timer, or a check on a focus change) stands above it. It is the innermost modal window
+    // shown, so it is also the innermost shown one of the program's dialogs while one is open.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     QDialog* dialog = BoxOwningDialog(*this);
     return dialog ? dialog : dialogParent();
+}
+
+static bool keptOnTop(const QWidget* owner) {
+    return owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // Makes box a window of its owner: modal to it (and so to the windows the owner is modal over),
@@ -43,8 +51,7 @@ QWidget* QtServices::boxOwner() const {
 static void ownBy(QDialog& box, const QWidget* owner) {
     if (!owner) return;
     box.setWindowModality(Qt::WindowModal);
-    if (owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (keptOnTop(owner)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 QString QtServices::buttonText(int result) {
@@ -200,6 +207,10 @@ QString QtServices::chooseFolder(const QString& title, const QString& startFolde
 }
 
 int QtServices::execDialog(QDialog& dialog) {
+    // The dialog is a window of the one its caller gave it; it is kept on top when the window it
+    // opens over is (the main window set to stay on top), for the same reason as a box.
+    if (keptOnTop(boxOwner()) && !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const OpenDialogScope open(*this, dialog);
     return dialog.exec();
 }

@@ -24,10 +24,12 @@ public:
 
     // The main window: it owns the boxes and pickers asked while none of the program's dialogs is
     // shown; nullptr = the active window.
-    void setDialogParent(QWidget* parent) { m_parent = parent; }
+    void setMainWindow(QWidget* window) override { m_parent = window; }
     QWidget* dialogParent() const;
-    // The window that owns a box or picker asked now: BoxOwningDialog, else the main window. The
-    // box is its child window, modal to it, and kept on top when it is.
+    // The window that owns a box, picker or dialog asked now: the modal window the person is
+    // answering (a box or dialog shown now, asked for again from a timer or a focus change), else
+    // BoxOwningDialog, else the main window. The box is its child window, modal to it, and kept on
+    // top when it is.
     QWidget* boxOwner() const;
 
     int msgBox(const QString& prompt, int style, const QString& title) override;

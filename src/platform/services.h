@@ -13,6 +13,7 @@
 
 class QDialog;
 class QObject;
+class QWidget;
 
 namespace vb {
 // Buttons, icons and default button of a message box, combined with |, as the handlers name them.
@@ -85,7 +86,8 @@ struct FileDialogRequest {
 
 // Who owns what is asked: while one of the program's own dialogs is open through execDialog, every
 // message box, input box and file or folder dialog asked for is owned by that dialog, so that it
-// stands above it; otherwise by the main window (see BoxOwningDialog in qtservices.h).
+// stands above it; otherwise by the main window (see BoxOwningDialog in qtservices.h), which makes
+// itself known through setMainWindow as it is built, before it can ask anything.
 // Implementations of execDialog hold an OpenDialogScope while the dialog is open.
 class Services {
 public:
@@ -93,6 +95,9 @@ public:
 
     // The program's dialogs open now through execDialog, the innermost last.
     const std::vector<QDialog*>& openDialogs() const { return openDialogs_; }
+    // The main window, from its construction on: it owns what is asked while none of the program's
+    // dialogs is shown. The test double has no windows to stack and ignores it.
+    virtual void setMainWindow(QWidget* window) { (void)window; }
 
     // A message box; returns the vb::MsgResult of the button pressed (closing the box counts as
     // Cancel where there is one, else as the only or the last button).

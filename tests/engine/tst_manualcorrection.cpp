@@ -4,11 +4,20 @@
 #include "undofixture.h"
 
 #include "fakeservices.h"
+#include "platform/qtservices.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace undofixture;
@@ -18,9 +27,13 @@ class TestManualCorrection : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(sandboxHome(m_sandbox)); }
+    void cleanup() { FileOps::FaultInjection::failNth(0, 0); }
 
     void correction_data();
     void correction();
+    void failureReason_data();
+    void failureReason();
+    void failureBoxAboveTheWindow();
     void keysThatDoNotCorrect();
     void typingRules();
 
@@ -108,6 +121,114 @@ void TestManualCorrection::correction() {
     QCOMPARE(g->list().entry(row).cells, rowAfter.cells);
     QCOMPARE(g->list().entry(row).back, rowBefore.back);
     if (title == u"错误"_s) QCOMPARE(w.TMod->selectedText(), boxAfter);
+}
+
+void TestManualCorrection::failureReason_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("injected");   // the system's answer to the rename (errno); 0: the real one
+    QTest::addColumn<QString>("onDisk"); // what became of the row's file b.jpg before Ctrl+Q
+    QTest::addColumn<QString>("prompt");
+
+    const QString inUseSameNameNotFound = u"文件在使用中或同名或文件未找到，更名失败！"_s;
+    // 100 Chinese characters: 300 bytes, more than a name may hold.
+    const QString longName = QString(100, QChar(u'文'));
+    QTest::newRow("name too long") << longName << 0 << QString() << u"文件名过长，更名失败！"_s;
+    QTest::newRow("255 bytes with the extension: renamed")
+        << QString(251, u'a') << 0 << QString() << u"异常结果更名纠正成功！"_s;
+    QTest::newRow("256 bytes with the extension")
+        << QString(252, u'a') << 0 << QString() << u"文件名过长，更名失败！"_s;
+    QTest::newRow("name refused by the file system")
+        << u"新"_s << EILSEQ << QString() << u"文件名无效，更名失败！"_s;
+    QTest::newRow("same name") << u"other"_s << 0 << QString() << inUseSameNameNotFound;
+    QTest::newRow("file in use") << u"新"_s << EBUSY << QString() << inUseSameNameNotFound;
+    QTest::newRow("file gone") << u"新"_s << 0 << u"gone"_s << inUseSameNameNotFound;
+    QTest::newRow("a folder in the file's place") << u"新"_s << 0 << u"folder"_s << inUseSameNameNotFound;
+    QTest::newRow("no permission") << u"新"_s << EACCES << QString() << u"没有权限，更名失败！"_s;
+    QTest::newRow("operation not permitted") << u"新"_s << EPERM << QString() << u"没有权限，更名失败！"_s;
+    QTest::newRow("read-only file system") << u"新"_s << EROFS << QString() << u"没有权限，更名失败！"_s;
+    QTest::newRow("disk full") << u"新"_s << ENOSPC << QString() << u"磁盘空间已满，更名失败！"_s;
+    QTest::newRow("device error") << u"新"_s << EIO << QString() << u"文件访问出错，更名失败！"_s;
+}
+
+// A failed correction names its cause: the one text for a file in use, a name taken and a file
+// not found, a text of its own for every other cause. Nothing on disk changes but the success.
+void TestManualCorrection::failureReason() {
+    QFETCH(QString, typed);
+    QFETCH(int, injected);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, prompt);
+
+    QTemporaryDir dir;
+    FakeServices services;
+    FRename w(services);
+    setUp(w, dir.path());
+    const QString file = dir.path() + u"/b.jpg"_s;
+    if (onDisk == u"gone") QVERIFY(QFile::remove(file));
+    if (onDisk == u"folder") QVERIFY(QFile::remove(file) && QDir(dir.path()).mkdir(u"b.jpg"_s));
+    Snapshot expected = snapshot(dir.path());
+    const bool renamed = prompt == u"异常结果更名纠正成功！";
+    if (renamed) expected.insert(typed + u".jpg"_s, expected.take(u"b.jpg"_s));
+    services.clearRecords();
+
+    w.MSFlexGrid1->setRow(1);
+    w.TMod->setText(typed);
+    if (injected) FileOps::FaultInjection::failNth(1, injected);
+    QTest::keyClick(w.TMod, Qt::Key_Q, Qt::ControlModifier);
+
+    QCOMPARE(services.msgPrompts(), QStringList{prompt});
+    QCOMPARE(services.msgCalls[0].style, renamed ? vb::OKOnly | vb::Information : vb::OKOnly | vb::Critical);
+    QCOMPARE(services.msgCalls[0].title, u"消息"_s);
+    QCOMPARE(snapshot(dir.path()), expected);
+    QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColCurName), renamed ? typed : u"b"_s);
+}
+
+// With the real services the failure's box opens as the main window's own window, transient for
+// it, and takes the keyboard: the main window never stands above it. The window makes itself the
+// owner of the boxes as it is built, before anything is shown.
+void TestManualCorrection::failureBoxAboveTheWindow() {
+    QTemporaryDir dir;
+    QtServices services;
+    // Every box is noted once it is up (and active, or after a while all the same) and answered
+    // with Enter, so that no box can hold the test.
+    struct Seen {
+        QString text;
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        bool active = false;
+    };
+    QList<Seen> seen;
+    int ticks = 0;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || (QApplication::activeWindow() != box && ++ticks < 200)) return;
+        ticks = 0;
+        seen.append({box->text(), box->parentWidget(), box->windowHandle()->transientParent(),
+                     QApplication::activeWindow() == box});
+        QTest::keyClick(box, Qt::Key_Enter);
+    });
+    answer.start();
+
+    FRename w(services);
+    QCOMPARE(services.dialogParent(), &w);
+    setUp(w, dir.path());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const Snapshot before = snapshot(dir.path());
+    seen.clear();
+
+    w.MSFlexGrid1->setRow(1);
+    w.TMod->setFocus();
+    w.TMod->setText(QString(100, QChar(u'文')));
+    QTest::keyClick(w.TMod, Qt::Key_Q, Qt::ControlModifier);
+
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, u"文件名过长，更名失败！"_s);
+    QCOMPARE(seen[0].parent, &w);
+    QCOMPARE(seen[0].transientParent, w.windowHandle());
+    QVERIFY(seen[0].active);
+    QCOMPARE(snapshot(dir.path()), before);
 }
 
 // Ctrl+Q over a blank row, and Q released after Ctrl, rename nothing and say nothing; a key released

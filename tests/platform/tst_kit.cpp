@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -87,6 +88,8 @@ private slots:
     void messageBoxes();
     void boxesBelongToTheOpenDialog_data();
     void boxesBelongToTheOpenDialog();
+    void boxesStandAboveTheActiveWindow_data();
+    void boxesStandAboveTheActiveWindow();
     void fakeServicesDefaults();
     void fileDialogFilters();
     void desktopOpener_data();
@@ -566,6 +569,110 @@ void TestKit::boxesBelongToTheOpenDialog() {
     const Seen afterwards = ask();
     QCOMPARE(afterwards.parent, &window);
     QVERIFY(!afterwards.onTop);
+}
+
+void TestKit::boxesStandAboveTheActiveWindow_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("the main window") << u"window"_s;
+    QTest::newRow("the main window disabled by a run") << u"window disabled"_s;
+    QTest::newRow("the main window kept on top") << u"window on top"_s;
+    QTest::newRow("a dialog of the program") << u"dialog"_s;
+    QTest::newRow("a dialog disabled while it works") << u"dialog disabled"_s;
+    QTest::newRow("a dialog opened over the window kept on top") << u"dialog on top"_s;
+    QTest::newRow("a box asked from a timer while a box is up") << u"box"_s;
+}
+
+// Whatever the person is looking at when a box is asked (the main window, also while a run has
+// disabled it, one of the program's dialogs, or another box still waiting for its answer), the box
+// opens as that window's child window, transient for it, kept on top where it is, enabled, and it
+// is the active window: the keyboard reaches it. A dialog of the program opened over the main
+// window kept on top is kept on top too.
+void TestKit::boxesStandAboveTheActiveWindow() {
+    QFETCH(QString, state);
+    QWidget window;
+    if (state.endsWith(u"on top")) window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QtServices services(&window);
+
+    struct Seen {
+        QString text;
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        bool active = false, enabled = false, onTop = false;
+    };
+    // Asks a box and notes what it was once it was up; then closes it with Enter. A box that never
+    // becomes the active window is closed after a while all the same, so that the test ends.
+    const auto ask = [&services](const QString& text) {
+        Seen seen;
+        int ticks = 0;
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [&seen, &ticks, timer, text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->text() != text) return;
+            if (QApplication::activeWindow() != box && ++ticks < 200) return;
+            timer->stop();
+            timer->deleteLater();
+            seen = {box->text(),
+                    box->parentWidget(),
+                    box->windowHandle()->transientParent(),
+                    QApplication::activeWindow() == box,
+                    box->isEnabled(),
+                    box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+            box->done(0);
+        });
+        timer->start();
+        services.msgBox(text, vb::OKOnly, u"t"_s);
+        return seen;
+    };
+    // owner: the window the box must belong to, as it was while the box was up.
+    const auto check = [](const Seen& seen, const QString& text, const Seen& owner) {
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.parent, owner.parent);
+        QCOMPARE(seen.transientParent, owner.transientParent);
+        QVERIFY(seen.active);
+        QVERIFY(seen.enabled);
+        QCOMPARE(seen.onTop, owner.onTop);
+    };
+    const auto ownerSeen = [](QWidget* owner) {
+        Seen seen;
+        seen.parent = owner;
+        seen.transientParent = owner->windowHandle();
+        seen.onTop = owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        return seen;
+    };
+
+    if (state.startsWith(u"window")) {
+        if (state == u"window disabled") window.setEnabled(false);
+        check(ask(u"窗口"_s), u"窗口"_s, ownerSeen(&window));
+    } else if (state.startsWith(u"dialog")) {
+        QDialog dialog(&window);
+        Seen seen, owner;
+        QTimer::singleShot(0, &dialog, [&] {
+            owner = ownerSeen(&dialog);
+            if (state == u"dialog disabled") dialog.setEnabled(false);
+            seen = ask(u"对话框"_s);
+            dialog.accept();
+        });
+        QCOMPARE(services.execDialog(dialog), int(QDialog::Accepted));
+        QCOMPARE(owner.onTop, state == u"dialog on top");
+        check(seen, u"对话框"_s, owner);
+    } else {
+        // The second box comes from a timer that fires while the first one waits for its answer.
+        Seen second, first;
+        QTimer::singleShot(0, &window, [&] {
+            if (QWidget* up = QApplication::activeModalWidget()) first = ownerSeen(up);
+            second = ask(u"第二个"_s);
+        });
+        ask(u"第一个"_s);
+        QVERIFY(first.parent);
+        check(second, u"第二个"_s, first);
+    }
+    if (QTest::currentTestFailed()) return;
+    // Once nothing else is shown, the main window owns the boxes again.
+    check(ask(u"之后"_s), u"之后"_s, ownerSeen(&window));
 }
 
 void TestKit::fakeServicesDefaults() {
