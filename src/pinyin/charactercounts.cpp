@@ -1,7 +1,7 @@
 #include "pinyin/charactercounts.h"
 
-#include "pinyin/codepoints.h"
 #include "pinyin/tablewords.h"
+#include "platform/codepoints.h"
 
 #include <algorithm>
 

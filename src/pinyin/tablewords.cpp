@@ -1,8 +1,8 @@
 #include "pinyin/tablewords.h"
 
-#include "pinyin/codepoints.h"
 #include "pinyin/pinyinwords.h"
 #include "pinyin/wordlength.h"
+#include "platform/codepoints.h"
 
 #include <QVarLengthArray>
 
