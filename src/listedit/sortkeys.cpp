@@ -13,42 +13,18 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-struct DigitRun {
-    qsizetype from = 0;
-    qsizetype length = 0;
-};
-
-// The k-th (1-based) digit run of text; with lastWhenFewer, its last run when it has k runs or
-// fewer. A run of length 0 when there is none.
-DigitRun digitRun(QStringView text, qsizetype k, bool lastWhenFewer) {
-    DigitRun kth, last;
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        if (!isDigit(text[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < text.size() && isDigit(text[end]))
-            ++end;
-        last = {i, end - i};
-        if (++count == k) kth = last;
-        i = end;
-    }
-    return lastWhenFewer && k >= count ? last : kth;
-}
-
-QString runKey(QStringView text, qsizetype k, bool lastWhenFewer) {
-    const DigitRun run = digitRun(text, k, lastWhenFewer);
+// The k-th digit run of text, or its last when it has fewer; "0" when it has none.
+QString runKey(QStringView text, qsizetype k) {
+    const DigitRun run = NthDigitRun(text, k);
     return run.length ? text.mid(run.from, run.length).toString() : QStringLiteral("0");
 }
 
 QString firstRun(QStringView text) {
-    return runKey(text, 1, false);
+    return runKey(text, 1);
 }
 
 QString lastRun(QStringView text) {
-    return runKey(text, std::numeric_limits<qsizetype>::max(), true);
+    return runKey(text, std::numeric_limits<qsizetype>::max());
 }
 
 QString numberKey(QStringView text) {
@@ -86,7 +62,7 @@ SortKey ExtractSortKey(const QString& name, const SortKeySettings& s) {
         const qsizetype start = countOf(s.start, 1, size + 1);
         const QStringView rest = QStringView(name).mid(start - 1);
         if (!s.startAndGroup) return {firstRun(rest), 1};
-        return {runKey(rest, countOf(s.group, 1, size + 1), true), 1};
+        return {runKey(rest, countOf(s.group, 1, size + 1)), 1};
     }
     case SortPosition::First:
         return {firstRun(name), 1};
@@ -98,7 +74,7 @@ SortKey ExtractSortKey(const QString& name, const SortKeySettings& s) {
         const qsizetype at = s.token.isEmpty() ? 0 : name.indexOf(s.token);
         if (at < 0) return {QStringLiteral("0"), count};
         if (s.position == SortPosition::BeforeToken)
-            return {runKey(QStringView(name).left(at), countOf(s.group, 1, size + 1), true), count};
+            return {runKey(QStringView(name).left(at), countOf(s.group, 1, size + 1)), count};
         const QStringView after = QStringView(name).mid(at + s.token.size());
         return {s.spaceDot ? numberKey(after) : firstRun(after), count};
     }

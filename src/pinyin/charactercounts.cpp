@@ -1,8 +1,8 @@
 #include "pinyin/charactercounts.h"
 
-#include "pinyin/codepoints.h"
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
+#include "platform/codepoints.h"
 
 #include <algorithm>
 

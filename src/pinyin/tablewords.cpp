@@ -1,9 +1,9 @@
 #include "pinyin/tablewords.h"
 
-#include "pinyin/codepoints.h"
 #include "pinyin/pinyinwords.h"
 #include "pinyin/sortedkeys.h"
 #include "pinyin/wordlength.h"
+#include "platform/codepoints.h"
 
 #include <QVarLengthArray>
 

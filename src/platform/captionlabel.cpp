@@ -21,17 +21,13 @@ void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    const bool afterDoubleClick = m_afterDoubleClick;
-    m_afterDoubleClick = false;
-    if (event->button() == Qt::LeftButton && !afterDoubleClick &&
-        rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (m_clicks.released(event->button()) && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
-        m_afterDoubleClick = true;
+        m_clicks.doubleClicked();
         emit doubleClicked();
     }
 }

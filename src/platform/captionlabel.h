@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/clickrule.h"
+
 #include <QLabel>
 
 // A label whose caption may have a change handler: setCaption() emits captionChanged() only when
@@ -25,5 +27,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    bool m_afterDoubleClick = false;
+    ClickRule m_clicks;
 };

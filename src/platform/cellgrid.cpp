@@ -294,10 +294,9 @@ void CellGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CellGrid::releaseClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    const bool afterDoubleClick = m_afterDoubleClick;
-    m_afterDoubleClick = false;
+    const bool isClick = m_clicks.released(button);
     emit mouseUp(button, modifiers);
-    if (button == Qt::LeftButton && !afterDoubleClick) emit click();
+    if (isClick) emit click();
 }
 
 void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -317,7 +316,7 @@ void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     --m_userEvent;
     syncFromView();
-    m_afterDoubleClick = true;
+    m_clicks.doubleClicked();
     emit dblClick();
 }
 

@@ -27,6 +27,7 @@
 // Drops: with oleDropMode 1 any drag is accepted and a drop emits oleDragDrop() with the local
 // paths of the dropped URLs (files or folders, in the data's order; empty when none).
 
+#include "platform/clickrule.h"
 #include "platform/gridmodel.h"
 
 #include <QStringList>
@@ -122,7 +123,7 @@ private:
     bool m_redraw = true;
     bool m_handleWheel = false;
     bool m_hasFocus = false;
-    bool m_afterDoubleClick = false;
+    ClickRule m_clicks;
     int m_applying = 0;
     int m_userEvent = 0;
     int m_structural = 0;

@@ -1,5 +1,6 @@
 #include "platform/chinesescript.h"
 
+#include "platform/codepoints.h"
 #include "platform/textcodec.h"
 
 #include <QHash>
@@ -102,16 +103,6 @@ private:
     opencc_t handle_ = nullptr;
 };
 
-bool isValidUtf16(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 ScriptDirection ScriptDirectionOfCaption(const QString& caption) {
@@ -122,23 +113,15 @@ QString MapChineseScript(const QString& text, ScriptDirection direction) {
     const CharacterTable& table = characterTable(direction);
     QString result;
     result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.unicode() < 0x80) { // no ASCII character has a counterpart
-            result += c;
-            continue;
-        }
-        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const char32_t code = pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();
-        const auto found = table.constFind(code);
-        if (found == table.constEnd()) {
-            result += c;
-            if (pair) result += text[++i];
-            continue;
-        }
-        if (pair) ++i;
-        const char32_t mapped = *found;
-        result += QChar::fromUcs4(mapped);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype from = i;
+        const char32_t code = nextCodePoint(text, i);
+        // No ASCII character has a counterpart.
+        const auto found = code < 0x80 ? table.constEnd() : table.constFind(code);
+        if (found == table.constEnd())
+            result += QStringView(text).sliced(from, i - from);
+        else
+            result += QChar::fromUcs4(*found);
     }
     return result;
 }
@@ -158,6 +141,6 @@ QString ConvertChinesePhrases(const QString& text, ScriptDirection direction) {
     static const PhraseConverter toSimplified("tw2sp.json");
     // A text with a stray surrogate would not come back from UTF-8 as it went in, and one with a NUL
     // would come back cut at it.
-    if (text.isEmpty() || !isValidUtf16(text) || text.contains(QChar(0))) return text;
+    if (text.isEmpty() || !text.isValidUtf16() || text.contains(QChar(0))) return text;
     return (direction == ScriptDirection::ToTraditional ? toTraditional : toSimplified).convert(text);
 }

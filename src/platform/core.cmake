@@ -17,6 +17,7 @@ target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/textcodec.h
   ${CMAKE_CURRENT_LIST_DIR}/textcodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bytes.h
+  ${CMAKE_CURRENT_LIST_DIR}/codepoints.h
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.h
   ${CMAKE_CURRENT_LIST_DIR}/numbertext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/typingrules.h

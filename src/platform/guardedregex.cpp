@@ -27,10 +27,4 @@ Attempt search(const QRegularExpression& regex, const QString& subject, qsizetyp
     return found.attempt;
 }
 
-qsizetype nextCharacter(const QString& subject, qsizetype index) {
-    if (index + 1 < subject.size() && subject[index].isHighSurrogate() && subject[index + 1].isLowSurrogate())
-        return index + 2;
-    return index + 1;
-}
-
 } // namespace GuardedRegex

@@ -34,7 +34,4 @@ struct Found {
 };
 Found find(const QRegularExpression& regex, const QString& subject, qsizetype offset);
 
-// The index after the code point that starts at index (a surrogate pair counts as one character).
-qsizetype nextCharacter(const QString& subject, qsizetype index);
-
 } // namespace GuardedRegex

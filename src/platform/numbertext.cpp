@@ -1,5 +1,6 @@
 #include "platform/numbertext.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -127,6 +128,25 @@ double ReadLeadingNumber(const QString& text) {
     }
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return saturated(strtod_l(number.c_str(), nullptr, cLocale));
+}
+
+DigitRun NthDigitRun(QStringView text, qsizetype n) {
+    const qsizetype wanted = std::max<qsizetype>(n, 1);
+    DigitRun run;
+    qsizetype found = 0;
+    for (qsizetype i = 0; i < text.size() && found < wanted;) {
+        if (!isAsciiDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && isAsciiDigit(text[end]))
+            ++end;
+        run = {i, end - i};
+        ++found;
+        i = end;
+    }
+    return run;
 }
 
 QString NumberToKeyText(double value) {

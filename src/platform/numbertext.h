@@ -3,9 +3,11 @@
 // hold a count, a start, a step or a width, and the keys of the natural sort, are all read through
 // ReadLeadingNumber. NumberToKeyText writes a number so that ReadLeadingNumber reads it back;
 // ScaledIntegerText writes the exact numbers that tables store as whole numbers of a fixed scale
-// (currency, decimals).
+// (currency, decimals). NthDigitRun finds the number in a name that the sort keys and the zero
+// padding take.
 
 #include <QString>
+#include <QStringView>
 
 // The value of the number a text begins with; 0 when the text does not begin with a number.
 // - Spaces, tabs and line feeds are skipped wherever they stand, also between digits ("1 2" is 12).
@@ -23,6 +25,17 @@ double ReadLeadingNumber(const QString& text);
 // a value beyond the range of int stops at its nearest end, so that a long run of digits typed into
 // a box never overflows.
 int ReadLeadingInt(const QString& text);
+
+// A run of ASCII digits in a text: the index of its first digit and its number of digits (0: none).
+struct DigitRun {
+    qsizetype from = 0;
+    qsizetype length = 0;
+};
+
+// The n-th (1-based) run of ASCII digits in text, or its last run when it has fewer than n; an n
+// below 1 counts as 1. A run of length 0 when text holds no digit. A run is as long as the digits
+// go ("a12b3" has the runs "12" and "3").
+DigitRun NthDigitRun(QStringView text, qsizetype n);
 
 // The value as decimal text with at most 15 significant digits: no leading blank, "-" before a
 // negative value, and the exponent form (mantissa, "E", sign, at least two exponent digits, as in

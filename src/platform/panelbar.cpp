@@ -111,18 +111,17 @@ void PanelBar::mousePressEvent(QMouseEvent* event) {
 
 void PanelBar::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    const bool afterDoubleClick = m_afterDoubleClick;
-    m_afterDoubleClick = false;
+    const bool click = m_clicks.released(event->button());
     const int pressed = m_pressedPanel;
     m_pressedPanel = 0;
-    if (event->button() != Qt::LeftButton || afterDoubleClick || pressed == 0) return;
+    if (!click || pressed == 0) return;
     if (panelAt(event->position().toPoint()) == pressed) emit panelClick(pressed);
 }
 
 void PanelBar::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
     if (event->button() != Qt::LeftButton) return;
-    m_afterDoubleClick = true;
+    m_clicks.doubleClicked();
     if (const int panel = panelAt(event->position().toPoint())) emit panelDblClick(panel);
 }
 

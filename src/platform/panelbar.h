@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/clickrule.h"
+
 #include <QWidget>
 #include <vector>
 
@@ -55,5 +57,5 @@ private:
     QHBoxLayout* m_layout;
     QTimer* m_clock = nullptr;
     int m_pressedPanel = 0;
-    bool m_afterDoubleClick = false;
+    ClickRule m_clicks;
 };

@@ -188,18 +188,15 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
     // No middle-click pasting of the selection: it would pass the filters and the limit.
     if (event->button() != Qt::MiddleButton) QLineEdit::mouseReleaseEvent(event);
-    const bool afterDoubleClick = m_afterDoubleClick;
-    m_afterDoubleClick = false;
+    const bool click = m_clicks.released(event->button());
     emit mouseReleased(event->button());
-    if (event->button() == Qt::LeftButton && !afterDoubleClick &&
-        rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (click && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
-        m_afterDoubleClick = true;
+        m_clicks.doubleClicked();
         emit doubleClicked();
     }
 }

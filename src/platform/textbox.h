@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/clickrule.h"
 #include "platform/typingrules.h"
 
 #include <QLineEdit>
@@ -91,7 +92,7 @@ private:
     bool m_inValidate = false;
     bool m_hasFocus = false;
     bool m_gotFocusPending = false;
-    bool m_afterDoubleClick = false;
+    ClickRule m_clicks;
     int m_maxChars = 0;
     KeyFilter m_filter = NoFilter;
     bool m_pasteAllowed = true;

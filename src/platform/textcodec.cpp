@@ -270,11 +270,6 @@ std::optional<QString> TextCodec::decodeFileContents(QByteArrayView bytes) {
     QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                            QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder(bytes.sliced(2));
-    for (qsizetype i = 0; i < text.size(); ++i) { // every surrogate must be one of a pair
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (text.at(i).isSurrogate())
-            return std::nullopt;
-    }
+    if (!text.isValidUtf16()) return std::nullopt; // every surrogate must be one of a pair
     return text;
 }

@@ -1,5 +1,6 @@
 target_sources(quillora_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/kit.h
+  ${CMAKE_CURRENT_LIST_DIR}/clickrule.h
   ${CMAKE_CURRENT_LIST_DIR}/buildkit.h
   ${CMAKE_CURRENT_LIST_DIR}/buildkit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/qtservices.h

@@ -1,5 +1,6 @@
 #include "platform/vbregexp.h"
 
+#include "platform/codepoints.h"
 #include "platform/guardedregex.h"
 
 namespace {
@@ -164,7 +165,14 @@ QList<VbMatch> VbRegExp::Execute(const QString& subject) const {
         matches << toVbMatch(m, groups);
         if (!global_) break;
         const qsizetype end = m.capturedEnd();
-        offset = (end > m.capturedStart() && end > offset) ? end : GuardedRegex::nextCharacter(subject, end);
+        if (end > m.capturedStart() && end > offset) {
+            offset = end;
+            continue;
+        }
+        // An empty match: the next search starts one character on, none after the end.
+        if (end >= subject.size()) break;
+        offset = end;
+        nextCodePoint(subject, offset);
     }
     return matches;
 }

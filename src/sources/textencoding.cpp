@@ -77,12 +77,7 @@ std::optional<QByteArray> Utf16BytesToAnsi(QByteArrayView bytes) {
     const char* p = bytes.data() + 2;
     for (qsizetype i = 0; i < units; ++i)
         text[i] = QChar(Bytes::readLE16(p + 2 * i));
-    for (qsizetype i = 0; i < units; ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < units && text[i + 1].isLowSurrogate())
-            ++i;
-        else if (text[i].isSurrogate())
-            return std::nullopt; // an unpaired half would be lost in UTF-8
-    }
+    if (!text.isValidUtf16()) return std::nullopt; // an unpaired half would be lost in UTF-8
     return trimmedOfSpaces(QStringView(text)).toUtf8();
 }
 

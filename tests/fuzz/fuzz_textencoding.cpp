@@ -35,18 +35,6 @@ QString joinedForm(const QString& text) {
     return form;
 }
 
-bool hasLoneSurrogate(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-        } else if (c.isSurrogate()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void checkLines(const QString& text) {
     const QStringList lines = SplitTextLines(text);
     FUZZ_CHECK(text.isEmpty() == lines.isEmpty());
@@ -62,7 +50,7 @@ void checkLines(const QString& text) {
     FUZZ_CHECK(MapTextLines(text, [](const QString&) { return QString(); }) == breaks);
 
     // Written and read back, a text keeps its characters; every break becomes CR LF.
-    if (!hasLoneSurrogate(text) && !text.startsWith(QChar(0xFEFF))) {
+    if (text.isValidUtf16() && !text.startsWith(QChar(0xFEFF))) {
         QString crlf = text;
         crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         crlf.replace(u'\r', u'\n');

@@ -4,6 +4,7 @@ quillora_test(tst_instancelock core ${CMAKE_CURRENT_LIST_DIR}/tst_instancelock.c
 quillora_test(tst_envfolders core ${CMAKE_CURRENT_LIST_DIR}/tst_envfolders.cpp)
 quillora_test(tst_textcodec core ${CMAKE_CURRENT_LIST_DIR}/tst_textcodec.cpp)
 quillora_test(tst_numbertext core ${CMAKE_CURRENT_LIST_DIR}/tst_numbertext.cpp)
+quillora_test(tst_codepoints core ${CMAKE_CURRENT_LIST_DIR}/tst_codepoints.cpp)
 quillora_test(tst_chinesescript core ${CMAKE_CURRENT_LIST_DIR}/tst_chinesescript.cpp)
 quillora_test(tst_vbregexp core ${CMAKE_CURRENT_LIST_DIR}/tst_vbregexp.cpp)
 quillora_test(tst_diskname core ${CMAKE_CURRENT_LIST_DIR}/tst_diskname.cpp)

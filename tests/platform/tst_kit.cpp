@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <memory>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,8 @@ private slots:
     void upDownClicks();
     void codeWritesDoNotSignal();
     void panelBarClicks();
+    void doubleClickEndsInNoClick_data();
+    void doubleClickEndsInNoClick();
     void messageBoxes_data();
     void messageBoxes();
     void boxesBelongToTheOpenDialog_data();
@@ -408,6 +411,60 @@ void TestKit::codeWritesDoNotSignal() {
     label.setCaption(QStringLiteral("<b>x</b>"));
     QCOMPARE(caption.count(), 2);
     QCOMPARE(label.textFormat(), Qt::PlainText);
+}
+
+// The click rule every clicking control shares: the release that ends a left double-click is no
+// click, and the next click is one again.
+void TestKit::doubleClickEndsInNoClick_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"caption label", "text box", "cell grid", "panel bar"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+void TestKit::doubleClickEndsInNoClick() {
+    QFETCH(QString, control);
+    std::unique_ptr<QWidget> owner;
+    const char* clickSignal = SIGNAL(clicked());
+    const char* doubleClickSignal = SIGNAL(doubleClicked());
+    if (control == u"caption label") {
+        owner = std::make_unique<CaptionLabel>(u"标题"_s);
+    } else if (control == u"text box") {
+        owner = std::make_unique<TextBox>(u"文字"_s);
+    } else if (control == u"cell grid") {
+        auto grid = std::make_unique<FileGrid>();
+        grid->setRows(4);
+        owner = std::move(grid);
+        clickSignal = SIGNAL(click());
+        doubleClickSignal = SIGNAL(dblClick());
+    } else {
+        auto bar = std::make_unique<PanelBar>();
+        bar->addPanel(PanelBar::Text, u"详情"_s, 1);
+        owner = std::move(bar);
+        clickSignal = SIGNAL(panelClick(int));
+        doubleClickSignal = SIGNAL(panelDblClick(int));
+    }
+    owner->resize(400, 120);
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+    QWidget* target = owner.get(); // where the mouse goes
+    QPoint at = owner->rect().center();
+    if (auto* grid = qobject_cast<FileGrid*>(owner.get())) {
+        target = grid->viewport();
+        at = grid->visualRect(grid->list().index(1, 1)).center();
+    } else if (auto* bar = qobject_cast<PanelBar*>(owner.get())) {
+        at = bar->panelWidget(1)->geometry().center();
+    }
+    QSignalSpy clicks(owner.get(), clickSignal);
+    QSignalSpy doubleClicks(owner.get(), doubleClickSignal);
+    QVERIFY(clicks.isValid() && doubleClicks.isValid());
+
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QCOMPARE(clicks.count(), 1);
+    doubleClick(target, at); // its first release is a click, its last none
+    QCOMPARE(doubleClicks.count(), 1);
+    QCOMPARE(clicks.count(), 2);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    QCOMPARE(clicks.count(), 3);
 }
 
 void TestKit::panelBarClicks() {

@@ -72,6 +72,40 @@ private slots:
         QCOMPARE(ReadLeadingInt(text), value);
     }
 
+    // The digit run a sort key or the zero padding takes: the n-th, else the last, whole.
+    void nthDigitRun_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("n");
+        QTest::addColumn<QString>("run"); // the run's digits; empty when none
+        QTest::addColumn<qsizetype>("from");
+        QTest::newRow("first") << u"a12b345c6"_s << qsizetype(1) << u"12"_s << qsizetype(1);
+        QTest::newRow("second") << u"a12b345c6"_s << qsizetype(2) << u"345"_s << qsizetype(4);
+        QTest::newRow("exactly the last") << u"a12b345c6"_s << qsizetype(3) << u"6"_s << qsizetype(8);
+        QTest::newRow("fewer runs: the last") << u"a12b345c6"_s << qsizetype(4) << u"6"_s << qsizetype(8);
+        QTest::newRow("the largest n")
+            << u"a12b345c6"_s << std::numeric_limits<qsizetype>::max() << u"6"_s << qsizetype(8);
+        QTest::newRow("n below 1 is the first") << u"7x8"_s << qsizetype(0) << u"7"_s << qsizetype(0);
+        QTest::newRow("negative n is the first") << u"7x8"_s << qsizetype(-5) << u"7"_s << qsizetype(0);
+        QTest::newRow("whole text, leading zeros kept")
+            << u"0042"_s << qsizetype(2) << u"0042"_s << qsizetype(0);
+        QTest::newRow("run at the end") << u"第12集"_s << qsizetype(1) << u"12"_s << qsizetype(1);
+        QTest::newRow("full-width digits are no digits")
+            << u"１２x3"_s << qsizetype(1) << u"3"_s << qsizetype(3);
+        QTest::newRow("sign and point split runs") << u"-1.5"_s << qsizetype(2) << u"5"_s << qsizetype(3);
+        QTest::newRow("no digit") << u"abc"_s << qsizetype(1) << QString() << qsizetype(0);
+        QTest::newRow("empty") << QString() << qsizetype(3) << QString() << qsizetype(0);
+    }
+    void nthDigitRun() {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, n);
+        QFETCH(QString, run);
+        QFETCH(qsizetype, from);
+        const DigitRun found = NthDigitRun(text, n);
+        QCOMPARE(found.from, from);
+        QCOMPARE(found.length, run.size());
+        QCOMPARE(text.mid(found.from, found.length), run);
+    }
+
     void numberToKeyText_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");

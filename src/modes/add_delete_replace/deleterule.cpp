@@ -1,6 +1,7 @@
 #include "modes/add_delete_replace/deleterule.h"
 
 #include "modes/add_delete_replace/replacerule.h"
+#include "platform/codepoints.h"
 
 namespace {
 
@@ -40,12 +41,9 @@ QString deleteByClass(const QString& name, DeleteClass deleteClass, const IsDoub
     QString result;
     result.reserve(name.size());
     for (qsizetype i = 0; i < name.size();) {
-        const qsizetype width =
-            (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) ? 2 : 1;
-        const char32_t c =
-            width == 2 ? QChar::surrogateToUcs4(name.at(i), name.at(i + 1)) : name.at(i).unicode();
-        if (keeps(deleteClass, c, isDoubleByte)) result += QStringView(name).mid(i, width);
-        i += width;
+        const qsizetype from = i;
+        const char32_t c = nextCodePoint(name, i);
+        if (keeps(deleteClass, c, isDoubleByte)) result += QStringView(name).sliced(from, i - from);
     }
     return result;
 }

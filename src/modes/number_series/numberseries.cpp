@@ -55,28 +55,11 @@ qint64 SeriesStepMaximum(qint64 start, qint64 count, SeriesOrder order) {
 }
 
 QString ComputePaddedName(const QString& name, qint64 n, qint64 width, const QString& zeroReplacement) {
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     // The chosen run: the n-th, or the last one when there are fewer.
-    const qint64 wanted = std::max<qint64>(n, 1);
-    qsizetype runStart = -1;
-    qsizetype runEnd = -1;
-    qint64 found = 0;
-    for (qsizetype i = 0; i < name.size() && found < wanted;) {
-        if (!isDigit(name[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < name.size() && isDigit(name[end]))
-            ++end;
-        runStart = i;
-        runEnd = end;
-        ++found;
-        i = end;
-    }
-    if (found == 0) return name;
+    const DigitRun chosen = NthDigitRun(name, n);
+    if (chosen.length == 0) return name;
 
-    const QStringView run = QStringView(name).mid(runStart, runEnd - runStart);
+    const QStringView run = QStringView(name).sliced(chosen.from, chosen.length);
     qsizetype firstSignificant = 0;
     while (firstSignificant < run.size() && run[firstSignificant] == u'0')
         ++firstSignificant;
@@ -89,7 +72,7 @@ QString ComputePaddedName(const QString& name, qint64 n, qint64 width, const QSt
         const qsizetype w = qsizetype(std::clamp<qint64>(width, 0, 4096));
         if (w > replacement.size()) replacement.prepend(QString(w - replacement.size(), u'0'));
     }
-    return name.left(runStart) + replacement + name.mid(runEnd);
+    return name.left(chosen.from) + replacement + name.mid(chosen.from + chosen.length);
 }
 
 QString CorrectedTextFileCount(const QString& text) {

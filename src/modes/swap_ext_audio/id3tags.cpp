@@ -1,6 +1,7 @@
 #include "modes/swap_ext_audio/id3tags.h"
 
 #include "platform/bytes.h"
+#include "platform/codepoints.h"
 #include "platform/diskname.h"
 #include "platform/numbertext.h"
 #include "platform/outsidename.h"
@@ -114,14 +115,10 @@ QString decodeUtf16Values(QByteArrayView bytes, uchar encoding) {
     }
     QString kept;
     kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            kept += c;
-            kept += text.at(++i);
-        } else if (!c.isSurrogate() && c != QChar(0xFEFF)) {
-            kept += c;
-        }
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype from = i;
+        const char32_t c = nextCodePoint(text, i);
+        if (!QChar::isSurrogate(c) && c != 0xFEFF) kept += QStringView(text).sliced(from, i - from);
     }
     return kept;
 }
@@ -418,10 +415,8 @@ QString CutToByteLength(const QString& text, int start, qint64 bytes) {
     qint64 total = 0;
     qsizetype i = std::max(start, 1) - 1;
     while (i < text.size()) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const char32_t codePoint = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        total += TextCodec::isDoubleByteChar(codePoint) ? 2 : 1;
-        const qsizetype next = i + (pair ? 2 : 1);
+        qsizetype next = i;
+        total += TextCodec::isDoubleByteChar(nextCodePoint(text, next)) ? 2 : 1;
         if (total > bytes) return text.left(i) + QChar(0);
         if (total == bytes) return text.left(next);
         i = next;

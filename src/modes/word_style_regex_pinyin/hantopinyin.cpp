@@ -2,6 +2,7 @@
 
 #include "pinyin/pinyinreader.h"
 #include "pinyin/syllable.h"
+#include "platform/codepoints.h"
 
 #include <QStringList>
 
@@ -67,24 +68,22 @@ QString CHanToPinYin::GetPinYin(const QString& HzStr, ToneMarks tones) const {
     qsizetype at = 0;
     for (const QString& reading : readings) {
         // The character's own units: a surrogate pair is one character.
-        const qsizetype size =
-            HzStr[at].isHighSurrogate() && at + 1 < HzStr.size() && HzStr[at + 1].isLowSurrogate() ? 2 : 1;
-        const char32_t c = size == 2 ? QChar::surrogateToUcs4(HzStr[at], HzStr[at + 1]) : HzStr[at].unicode();
-        if (at > 0 && PinyinReader::isCombiningMark(c)) {
+        const qsizetype from = at;
+        const char32_t c = nextCodePoint(HzStr, at);
+        const QStringView character = QStringView(HzStr).sliced(from, at - from);
+        if (from > 0 && PinyinReader::isCombiningMark(c)) {
             // A combining mark (é stored as e and U+0301) belongs to the character before it: it
             // follows that character's piece without a separator, and goes where a character
             // without a reading goes.
-            if (!OnlyPy) pieces.last() += HzStr.sliced(at, size);
-            at += size;
+            if (!OnlyPy) pieces.last() += character;
             continue;
         }
         if (!reading.isEmpty()) {
             const QString syllable = InitialOnly ? initialOf(reading) : reading;
             pieces << (tones == ToneMarks::Strip ? pinyin::toneless(syllable) : syllable);
         } else if (!OnlyPy) {
-            pieces << HzStr.sliced(at, size);
+            pieces << character.toString();
         }
-        at += size;
     }
     // Each piece followed by the separator, the last separator cut.
     return pieces.join(Seperator);

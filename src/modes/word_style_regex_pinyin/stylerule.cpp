@@ -1,6 +1,7 @@
 #include "modes/word_style_regex_pinyin/stylerule.h"
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
 #include "modes/word_style_regex_pinyin/textlines.h"
+#include "platform/codepoints.h"
 
 namespace {
 
@@ -9,13 +10,8 @@ template <class Map> QString mapCodePoints(const QString& text, Map map) {
     QString result;
     result.reserve(text.size());
     qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++n) {
-        const QChar c = text[i];
-        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const char32_t mapped = map(pair ? QChar::surrogateToUcs4(c, text[i + 1]) : char32_t(c.unicode()), n);
-        if (pair) ++i;
-        result += QChar::fromUcs4(mapped);
-    }
+    for (qsizetype i = 0; i < text.size(); ++n)
+        result += QChar::fromUcs4(map(nextCodePoint(text, i), n));
     return result;
 }
 

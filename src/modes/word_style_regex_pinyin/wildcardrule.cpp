@@ -1,5 +1,6 @@
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 
+#include "platform/codepoints.h"
 #include "platform/guardedregex.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@ namespace {
 constexpr int MaxGroups = 9;
 constexpr int MaxRepeat = 65535;
 const QString WordCharacter = QStringLiteral("[\\p{L}\\p{N}]");
-
-// The code point at text[i]; i moves past it.
-char32_t takeCodePoint(const QString& text, qsizetype& i) {
-    const QChar c = text[i++];
-    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text[i++]);
-    return c.unicode();
-}
 
 QString fromCodePoint(char32_t codePoint) {
     return QString::fromUcs4(&codePoint, 1);
@@ -77,12 +70,12 @@ std::optional<QString> translateSet(const QString& expr, qsizetype& i) {
     bool empty = true;
     while (i < expr.size() && expr[i] != u']') {
         if (expr[i] == u'\\' && i + 1 < expr.size()) ++i;
-        const char32_t from = takeCodePoint(expr, i);
+        const char32_t from = nextCodePoint(expr, i);
         out += literal(from);
         if (i + 1 < expr.size() && expr[i] == u'-' && expr[i + 1] != u']') {
             ++i;
             if (expr[i] == u'\\' && i + 1 < expr.size()) ++i;
-            const char32_t to = takeCodePoint(expr, i);
+            const char32_t to = nextCodePoint(expr, i);
             if (to < from) return std::nullopt;
             out += QStringLiteral("-") + literal(to);
         }
@@ -121,7 +114,7 @@ std::optional<Translation> translateFind(const QString& expr) {
         bool item = true;
         if (c == u'\\' && i + 1 < expr.size()) {
             ++i;
-            t.pattern += literal(takeCodePoint(expr, i));
+            t.pattern += literal(nextCodePoint(expr, i));
         } else if (c == u'?') {
             t.pattern += u'.';
             ++i;
@@ -168,7 +161,7 @@ std::optional<Translation> translateFind(const QString& expr) {
             item = *code != U'\r';
             t.pattern += item ? literal(*code) : QStringLiteral("(?=\\r)");
         } else {
-            t.pattern += literal(takeCodePoint(expr, i));
+            t.pattern += literal(nextCodePoint(expr, i));
         }
         canRepeat = item;
     }
@@ -294,7 +287,7 @@ bool WildcardReplace::parseReplace(const QString& replace, int groups, QVector<P
                 i += 2;
             } else {
                 ++i;
-                text += fromCodePoint(takeCodePoint(replace, i));
+                text += fromCodePoint(nextCodePoint(replace, i));
             }
         } else if (c == u'^' && i + 1 < replace.size() && replace[i + 1] == u'&') {
             flush(0);

@@ -1,5 +1,6 @@
 #include "pinyin/generate/literal.h"
 
+#include "platform/codepoints.h"
 #include "platform/textcodec.h"
 
 #include <cstdio>
@@ -32,13 +33,9 @@ void appendCharacter(std::string& out, char32_t c) {
 
 std::string literalOf(std::u16string_view utf16) {
     std::string out;
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        char32_t c = utf16[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
-        appendCharacter(out, c);
-    }
+    const QStringView text(utf16);
+    for (qsizetype i = 0; i < text.size();)
+        appendCharacter(out, nextCodePoint(text, i));
     return out;
 }
 

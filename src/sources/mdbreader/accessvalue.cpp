@@ -1,6 +1,7 @@
 #include "sources/mdbreader/accessvalue.h"
 
 #include "platform/bytes.h"
+#include "platform/codepoints.h"
 #include "platform/numbertext.h"
 #include "platform/textcodec.h"
 #include "sources/datetext.h"
@@ -108,13 +109,11 @@ std::optional<QString> decodeUnicode(QByteArrayView stored, bool lenient) {
             text += QChar(QChar::ReplacementCharacter);
         }
     }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            ++i;
-        } else if (text[i].isSurrogate()) {
-            if (!lenient) return std::nullopt;
-            text[i] = QChar(QChar::ReplacementCharacter);
-        }
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
+        if (!QChar::isSurrogate(nextCodePoint(text, i))) continue;
+        if (!lenient) return std::nullopt;
+        text[at] = QChar(QChar::ReplacementCharacter);
     }
     return text;
 }
