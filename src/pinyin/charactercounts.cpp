@@ -40,7 +40,7 @@ QVarLengthArray<quint8, MaxReadings> CharacterCounts::countedReadings(const Phra
 }
 
 void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua,
-                            CountedCharacters counted) {
+                            CountedCharacters counted, const CharacterCounts* sharing) {
     dictionary_ = &dictionary;
     lettersOf_ = lettersOf;
     erhua_ = erhua;
@@ -62,7 +62,8 @@ void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const qu
         }
     }
     groups_.forEach([](quint32& group) { --group; });
-    inTable_.assign(std::size_t(dictionary.words.size()), 0);
+    inTable_ = sharing ? sharing->inTable_
+                       : std::make_shared<std::vector<quint8>>(std::size_t(dictionary.words.size()), 0);
     quint32 at = 0;
     for (Group& group : groupList_) {
         group.places = at;
@@ -82,14 +83,14 @@ void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const qu
 }
 
 quint32 CharacterCounts::mainlandWeight(qsizetype w) {
-    quint8& known = inTable_[std::size_t(w)];
+    quint8& known = (*inTable_)[std::size_t(w)];
     if (known == 0) known = tableHolds(dictionary_->key(dictionary_->words[w])) ? 2 : 1;
     return known;
 }
 
 void CharacterCounts::make(Group& group) {
-    // The syllables on the character, and the pairs with the character after it (with the word's
-    // length where the two begin it), each sorted and counted.
+    // The syllables on the character, and the pairs with the character after it, each sorted and
+    // counted.
     struct Single {
         quint16 syllable;
         quint8 weight;
@@ -98,7 +99,6 @@ void CharacterCounts::make(Group& group) {
     struct Pair {
         char32_t second;
         quint32 item;
-        quint32 longest;
         quint32 weight;
         bool operator<(const Pair& other) const {
             return second < other.second || (second == other.second && item < other.item);
@@ -115,9 +115,10 @@ void CharacterCounts::make(Group& group) {
         // The erhua er belongs to the words that write it, never to 儿 standing alone.
         if (ids[std::size_t(k)] != erhua_) singles.append({ids[std::size_t(k)], quint8(weight)});
         if (k + 1 < word.length) {
-            const auto characters = charactersOf(word, r);
-            pairs.append({characters[k + 1], quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1],
-                          k == 0 ? quint32(word.length) : 0, weight});
+            const char32_t next = counted_ == CountedCharacters::Original
+                                      ? dictionary_->original(word, r)[std::size_t(k) + 1]
+                                      : keyCharacters(*dictionary_, word)[k + 1];
+            pairs.append({next, quint32(ids[std::size_t(k)]) << 16 | ids[std::size_t(k) + 1], weight});
         }
     }
     std::sort(singles.begin(), singles.end());
@@ -135,12 +136,11 @@ void CharacterCounts::make(Group& group) {
     group.followers = quint32(followers_.size());
     for (const Pair& pair : pairs) {
         if (followers_.size() == group.followers || followers_.back().second != pair.second) {
-            followers_.push_back({pair.second, quint32(pairs_.size()), 1, pair.longest});
+            followers_.push_back({pair.second, quint32(pairs_.size()), 1});
             pairs_.push_back({pair.item, 1, pair.weight});
             continue;
         }
         Follower& follower = followers_.back();
-        follower.longest = std::max(follower.longest, pair.longest);
         if (pairs_.back().item == pair.item) {
             ++pairs_.back().count;
             pairs_.back().mainland += pair.weight;
@@ -186,8 +186,10 @@ CharacterCounts::Tally CharacterCounts::likelySyllables(std::span<const uint> te
     if (tally.isEmpty())
         for (const auto& single : syllables(text[at]))
             if (fits(quint16(single.item))) add(quint16(single.item), countOf(single));
-    std::stable_sort(tally.begin(), tally.end(),
-                     [](const Tallied& a, const Tallied& b) { return a.count > b.count; });
+    // Most frequent first, the first of equals first: an insertion sort, the tallies are short.
+    for (qsizetype i = 1; i < tally.size(); ++i)
+        for (qsizetype k = i; k > 0 && tally[k - 1].count < tally[k].count; --k)
+            std::swap(tally[k - 1], tally[k]);
     return tally;
 }
 

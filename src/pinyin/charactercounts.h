@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,7 @@ enum class CountedCharacters {
 
 // What the tone dictionary's words tell of each character: how often each syllable stands on it;
 // for each character that follows it in a word, how often each pair of syllables stands on the
-// two, and the longest word that begins with the two. Each count is also kept with the words of
+// two. Each count is also kept with the words of
 // libpinyin's table, the mainland's word list, counted twice. Opening lists only where each
 // character stands in the words (two passes: counting, then placing); a character's counts are
 // made the first time they are asked for, so that opening costs little and a text pays only for
@@ -43,8 +44,9 @@ public:
     // Lists where each character of the dictionary's words stands. lettersOf gives the letter id
     // of each of the dictionary's syllables, erhua the syllable id of the erhua er (or -1); both
     // are kept for likelySyllable, lettersOf as given.
+    // Counts made from the same dictionary share what they learn of its words with `sharing`.
     void build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua,
-               CountedCharacters counted);
+               CountedCharacters counted, const CharacterCounts* sharing = nullptr);
 
     // Whether the dictionary's words hold c.
     bool holds(char32_t c) const { return groups_.find(c) != nullptr; }
@@ -67,11 +69,6 @@ public:
         if (!group) return {};
         const Group& g = groupList_[*group];
         return std::span<const quint32>(places_).subspan(g.places, g.placeCount);
-    }
-    // The length of the longest word beginning with first and second; 0 when there is none.
-    qsizetype longestWord(char32_t first, char32_t second) {
-        const Follower* follower = followerOf(first, second);
-        return follower ? follower->longest : 0;
     }
 
     // The syllables the dictionary's words give character at of the text (in the characters the
@@ -106,7 +103,6 @@ private:
         char32_t second;
         quint32 pairs; // where its pairs start in pairs_
         quint32 pairCount;
-        quint32 longest;
     };
 
     const Group* groupOf(char32_t c) {
@@ -143,7 +139,7 @@ private:
     std::vector<Counted> singles_;
     std::vector<Follower> followers_;
     std::vector<Counted> pairs_;
-    std::vector<quint8> inTable_; // by word: mainlandWeight once known, else 0
+    std::shared_ptr<std::vector<quint8>> inTable_; // by word: mainlandWeight once known, else 0
 };
 
 // The characters of a word's key, as many as it has syllables; empty when they differ.

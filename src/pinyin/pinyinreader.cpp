@@ -3,6 +3,7 @@
 #include "pinyin/charactercounts.h"
 #include "pinyin/pinyinwords.h"
 #include "pinyin/scriptphrases.h"
+#include "pinyin/sortedkeys.h"
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 #include "pinyin/unihantable.h"
@@ -23,7 +24,6 @@
 using pinyin::CharacterCounts;
 using pinyin::keyCharacters;
 using pinyin::longestTableWord;
-using pinyin::tableHolds;
 using pinyin::TableWord;
 
 namespace {
@@ -71,12 +71,26 @@ struct PinyinReader::WordList {
     std::vector<bool> toned;        // whether each of the dictionary's syllables has a tone mark
     int erhua = -1;                 // the erhua syllable er, or -1
     const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
-    CharacterCounts counts;         // syllables by simplified character and by pair of them
-    CharacterCounts originalCounts; // the same by the characters the dictionary writes
+    CharacterCounts originalCounts; // syllables by the characters the dictionary writes and by pair of them
+    // The longest word of the dictionary that begins with each pair of characters (first << 32 |
+    // second, simplified), two or more.
+    NumberMap<quint8> longestFrom;
+    CharacterCounts merged; // by simplified character: counts()
+    bool mergedMade = false;
     // Each simplified character of the dictionary's keys: the one character the dictionary writes
     // for it, or Several where it writes more (發 and 髮 for 发).
     NumberMap<char32_t> writtenAs;
     static constexpr char32_t Several = 0xFFFFFFFF;
+
+    // The same counts by simplified character, made the first time they are needed: for a character
+    // whose spelling the dictionary's words do not hold, and for the grammar's checks.
+    CharacterCounts& counts() {
+        if (!mergedMade) {
+            merged.build(dictionary, lettersOf, erhua, pinyin::CountedCharacters::Simplified);
+            mergedMade = true;
+        }
+        return merged;
+    }
 
     quint16 letterId(const QString& text) {
         const auto it = letterIds.constFind(text);
@@ -102,7 +116,8 @@ struct PinyinReader::WordList {
                                     std::span<const qsizetype> starts, const PhraseReading*& found) {
         const qsizetype n = qsizetype(starts.size()) - 1;
         if (n < 2) return 0;
-        const qsizetype most = std::min<qsizetype>(counts.longestWord(keys[0], keys[1]), n);
+        const quint8* longest = longestFrom.find(quint64(keys[0]) << 32 | keys[1]);
+        const qsizetype most = longest ? std::min<qsizetype>(*longest, n) : 0;
         for (qsizetype grow = most; grow >= 2; --grow) {
             found = dictionary.find(simplified.first(starts[std::size_t(grow)] - starts[0]));
             if (found) return grow;
@@ -123,8 +138,8 @@ struct PinyinReader::WordList {
     // dictionary's words hold its spelling (else its simplified key's merged counts serve).
     struct Spelling {
         std::span<const uint> keys;
-        std::vector<uint> spelled;
-        std::vector<bool> held;
+        QVarLengthArray<uint, 64> spelled;
+        QVarLengthArray<bool, 64> held;
     };
 
     void build();
@@ -140,7 +155,8 @@ struct PinyinReader::WordList {
     bool writtenApart(const PhraseReading& word, const Spelling& spelling, qsizetype at);
     std::span<const quint16> readingBeside(std::span<const uint> keys, std::span<const qsizetype> edges,
                                            qsizetype piece);
-    QVarLengthArray<qsizetype, MaxPhraseLength + 1> innerWords(std::span<const uint> keys);
+    QVarLengthArray<qsizetype, MaxPhraseLength + 1> innerWords(QStringView text,
+                                                               std::span<const qsizetype> starts);
     void readRun(std::span<const uint> run, std::span<QString> out);
     bool isWord(std::span<const uint> keys);
     bool doubledNoun(char32_t c);
@@ -155,7 +171,6 @@ void PinyinReader::WordList::build() {
         lettersOf.push_back(letterId(pinyin::toneless(syllable)));
 
     erhua = int(dictionary.syllables.indexOf(QStringLiteral("er")));
-    counts.build(dictionary, lettersOf, erhua, pinyin::CountedCharacters::Simplified);
     originalCounts.build(dictionary, lettersOf, erhua, pinyin::CountedCharacters::Original);
 
     QHash<QStringView, quint16> unihanIds;
@@ -170,6 +185,10 @@ void PinyinReader::WordList::build() {
 
     for (const PhraseReading& word : std::as_const(dictionary.words)) {
         const auto keys = keyCharacters(dictionary, word);
+        if (keys.size() >= 2) {
+            quint8& longest = longestFrom[quint64(keys[0]) << 32 | keys[1]];
+            longest = std::max(longest, quint8(keys.size()));
+        }
         for (qsizetype r = 0; r < qsizetype(word.readingCount) && !keys.isEmpty(); ++r) {
             const std::span<const char32_t> written = dictionary.original(word, r);
             for (qsizetype k = 0; k < keys.size(); ++k) {
@@ -190,7 +209,7 @@ void PinyinReader::WordList::build() {
 PinyinReader::WordList::Spelling PinyinReader::WordList::spell(std::span<const uint> run,
                                                                std::span<const uint> keys) {
     const std::size_t n = keys.size();
-    Spelling out{keys, std::vector<uint>(n), std::vector<bool>(n)};
+    Spelling out{keys, QVarLengthArray<uint, 64>(qsizetype(n)), QVarLengthArray<bool, 64>(qsizetype(n))};
     bool convert = false;
     for (std::size_t i = 0; i < n; ++i) {
         const char32_t* as = writtenAs.find(keys[i]);
@@ -264,7 +283,7 @@ int PinyinReader::WordList::likelySyllable(const Spelling& spelling, qsizetype a
                                            qsizetype from, qsizetype to) {
     const bool original = spelling.held[std::size_t(at)];
     const std::span<const uint> text = original ? std::span<const uint>(spelling.spelled) : spelling.keys;
-    CharacterCounts& counted = original ? originalCounts : counts;
+    CharacterCounts& counted = original ? originalCounts : counts();
     const char32_t c = text[std::size_t(at)];
     CharacterCounts::Tally tally = counted.likelySyllables(text, at, letter, wordEnd, from, to, true);
     if (tally.isEmpty()) return -1;
@@ -397,7 +416,7 @@ std::span<const quint16> PinyinReader::WordList::readingBeside(std::span<const u
     for (std::size_t e = 0; e + 1 < edges.size(); ++e)
         if (qsizetype(e) != piece && edges[e + 1] - edges[e] > 1) others << textOf(edges[e], edges[e + 1]);
     if (others.isEmpty()) return {};
-    for (const quint32 place : counts.places(keys[std::size_t(edges[std::size_t(piece)])])) {
+    for (const quint32 place : counts().places(keys[std::size_t(edges[std::size_t(piece)])])) {
         const PhraseReading& word = dictionary.words[place >> 8];
         const QStringView key = dictionary.key(word);
         const qsizetype at = key.indexOf(own);
@@ -433,9 +452,9 @@ QString PinyinReader::WordList::aloneReading(char32_t c) const {
 // (供应 + 量). A character's neighbour across such an inner edge does not choose its tone: 好学 is
 // no word of 好好学习.
 QVarLengthArray<qsizetype, MaxPhraseLength + 1>
-PinyinReader::WordList::innerWords(std::span<const uint> keys) {
+PinyinReader::WordList::innerWords(QStringView text, std::span<const qsizetype> starts) {
     QVarLengthArray<qsizetype, MaxPhraseLength + 1> edges;
-    const qsizetype n = qsizetype(keys.size());
+    const qsizetype n = qsizetype(starts.size()) - 1;
     if (n < 3) return edges;
     // From the end: the least cost of dividing the characters from k on (a character alone costs
     // more than any number of words), the length of the first piece, and whether one of the pieces
@@ -446,15 +465,17 @@ PinyinReader::WordList::innerWords(std::span<const uint> keys) {
     QVarLengthArray<bool, MaxPhraseLength + 1> toneWord(n + 1, false);
     cost[n] = 0;
     for (qsizetype k = n - 1; k >= 0; --k) {
+        const QStringView rest = text.sliced(starts[std::size_t(k)] - starts[0]);
+        // The lengths of libpinyin's words that begin here.
+        std::uint32_t tableLengths = 0;
+        pinyin::tableIndex().longestKey(rest, starts.subspan(std::size_t(k)), 2, &tableLengths);
         for (qsizetype length = n - k - (k == 0 ? 1 : 0); length >= 1; --length) {
             if (cost[k + length] >= Impossible) continue;
             bool inDictionary = false;
             if (length > 1) {
-                QString text;
-                for (const uint c : keys.subspan(std::size_t(k), std::size_t(length)))
-                    text += QChar::fromUcs4(c);
-                inDictionary = dictionary.find(text) != nullptr;
-                if (!inDictionary && !tableHolds(text)) continue;
+                inDictionary =
+                    dictionary.find(rest.first(starts[std::size_t(k + length)] - starts[std::size_t(k)]));
+                if (!inDictionary && !(tableLengths >> length & 1)) continue;
             }
             const int total = cost[k + length] + (length == 1 ? Alone : 1);
             if (total < cost[k]) {
@@ -474,6 +495,10 @@ PinyinReader::WordList::innerWords(std::span<const uint> keys) {
 PinyinReader::PinyinReader() = default;
 PinyinReader::PinyinReader(Sources sources) : sources_(std::move(sources)) {}
 PinyinReader::~PinyinReader() = default;
+
+bool PinyinReader::hasReading(char32_t c) {
+    return c == U'〇' || c == U'○' || unihan::hasReading(c);
+}
 
 QStringView PinyinReader::characterReading(char32_t c) {
     // The zero of written numbers, 〇 and ○ (二〇二三年), has no reading in Unihan; it reads as 零.
@@ -504,7 +529,7 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
     const QList<uint> cps = text.toUcs4();
     QStringList out(cps.size());
     for (qsizetype i = 0; i < cps.size();) {
-        if (characterReading(cps[i]).isEmpty()) {
+        if (!hasReading(cps[i])) {
             ++i;
             continue;
         }
@@ -512,7 +537,7 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
         qsizetype end = i + 1;
         bool marks = false;
         for (; end < cps.size(); ++end) {
-            if (!characterReading(cps[end]).isEmpty()) continue;
+            if (hasReading(cps[end])) continue;
             if (!isCombiningMark(cps[end])) break;
             marks = true;
         }
@@ -560,7 +585,7 @@ bool PinyinReader::WordList::isWord(std::span<const uint> keys) {
 // a doubled adjective keeps a tone (悄悄 qiāo qiāo, 笑眯眯 mī mī).
 bool PinyinReader::WordList::doubledNoun(char32_t c) {
     bool ends = false;
-    for (const quint32 place : counts.places(c)) {
+    for (const quint32 place : counts().places(c)) {
         const PhraseReading& word = dictionary.words[place >> 8];
         const qsizetype k = place & 0xF;
         if (k == 0 || k + 1 != word.length || keyCharacters(dictionary, word)[k - 1] != c) continue;
@@ -596,7 +621,7 @@ void PinyinReader::WordList::applyGrammar(std::span<const uint> keys, std::span<
             const bool particleLetters =
                 p.wordStart == k || (p.letters >= 0 && letters[p.letters] == particle->second);
             if (endsWord && !p.fromDictionary && particleLetters &&
-                counts.pairs(keys[at - 1], keys[at]).empty())
+                counts().pairs(keys[at - 1], keys[at]).empty())
                 out[at] = particle->second.toString();
             continue;
         }
@@ -685,8 +710,7 @@ void PinyinReader::WordList::readRun(std::span<const uint> run, std::span<QStrin
         if (found) {
             const std::span<const quint16> whole = wordReading(*found, spelling, i, letters);
             std::copy(whole.begin(), whole.end(), reading.begin());
-        } else if (const auto inner =
-                       innerWords(std::span<const uint>(keys).subspan(std::size_t(i), std::size_t(length)));
+        } else if (const auto inner = innerWords(rest, from.first(std::size_t(length) + 1));
                    !inner.isEmpty()) {
             edges = inner;
             for (qsizetype e = 0; e + 1 < edges.size(); ++e) {

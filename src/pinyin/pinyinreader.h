@@ -85,6 +85,8 @@ public:
     // The reading of one character (a code point), such as "zhōng"; empty when it has none
     // (letters, digits, punctuation, characters the table does not hold).
     static QStringView characterReading(char32_t c);
+    // Whether c has a reading: characterReading(c) is not empty.
+    static bool hasReading(char32_t c);
 
     // Whether c is a combining mark (a nonspacing, spacing or enclosing mark): it belongs to the
     // character before it.

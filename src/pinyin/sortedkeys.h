@@ -2,6 +2,8 @@
 // Keys of Chinese text sorted by their UTF-16 units and stored back to back, as the tables made at
 // build time hold them (libpinyin's words, OpenCC's phrases), and the longest key a text begins with.
 
+#include "pinyin/numbermap.h"
+
 #include <QStringView>
 
 #include <cstddef>
@@ -25,8 +27,23 @@ struct KeyMatch {
 // The longest key of at least `shortest` characters that a text begins with. The text's characters
 // start at starts[0], starts[1], … in its UTF-16 units. Narrows the range of keys that begin like
 // the text one unit at a time, so that each step is a binary search in the range left by the one
-// before.
+// before. Where `lengths` is given, bit k of it is set for every key of k characters (k of at
+// least `shortest`, below 32) that the text begins with.
 KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const qsizetype> starts,
-                    qsizetype shortest);
+                    qsizetype shortest, std::uint32_t* lengths = nullptr);
+
+// The keys of a table that begin with each UTF-16 unit, found in one step: the keys are sorted by
+// their units, so that those of one first unit stand together.
+class FirstUnitIndex {
+public:
+    explicit FirstUnitIndex(const SortedKeys& table);
+    // The longest key as longestKey finds it, its index counted in the whole table.
+    KeyMatch longestKey(QStringView text, std::span<const qsizetype> starts, qsizetype shortest,
+                        std::uint32_t* lengths = nullptr) const;
+
+private:
+    SortedKeys table_;
+    NumberMap<quint64> ranges_; // by first unit: first key << 32 | end
+};
 
 } // namespace pinyin

@@ -9,9 +9,14 @@
 
 namespace pinyin {
 
+const FirstUnitIndex& tableIndex() {
+    static const FirstUnitIndex index(
+        {pinyinwords::table().keys, pinyinwords::table().starts, pinyinwords::table().count});
+    return index;
+}
+
 TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) {
-    const pinyinwords::Table& table = pinyinwords::table();
-    const KeyMatch match = longestKey({table.keys, table.starts, table.count}, text, starts, 2);
+    const KeyMatch match = tableIndex().longestKey(text, starts, 2);
     return {match.length, match.key};
 }
 

@@ -15,6 +15,10 @@ namespace unihan {
 // dictionaries' readings); empty when c has no Mandarin reading. Tone marks are kept.
 std::span<const std::uint16_t> readings(char32_t c);
 
+// Whether c has a Mandarin reading: readings(c) is not empty. Costs one bit test in the Basic
+// Multilingual Plane.
+bool hasReading(char32_t c);
+
 // The readings of c that today's mainland references give (the first kMandarin value, kHanyuPinlu,
 // kTGHZ2013), as syllable ids in the same order; empty when none of them lists c. A toned reading
 // of kHanyuPinlu whose letters the 2013 standard gives c (or its simplified form) with other tones

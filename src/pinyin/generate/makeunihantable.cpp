@@ -234,6 +234,11 @@ int main(int argc, char** argv) {
     writeArray("std::uint32_t", "MainlandStarts", mainlandStarts);
     writeArray("std::uint16_t", "MainlandIds", mainlandIds);
     writeArray("std::uint32_t", "MainlandCounts", mainlandCounts);
+    // Which characters of the Basic Multilingual Plane have a reading, a bit each.
+    std::vector<unsigned> bmp(0x10000 / 32, 0);
+    for (const unsigned cp : codePoints)
+        if (cp < 0x10000) bmp[cp / 32] |= 1u << (cp % 32);
+    writeArray("std::uint32_t", "BmpWithReadings", bmp);
     std::fprintf(out, "const char16_t* const Syllables[] = {");
     for (std::size_t i = 0; i < syllables.size(); ++i)
         std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", literals[i].c_str());
@@ -251,6 +256,10 @@ int main(int argc, char** argv) {
              "    if (it == std::end(CodePoints) || *it != c) return {};\n"
              "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
              "    return {MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]};\n"
+             "}\n"
+             "bool hasReading(char32_t c) {\n"
+             "    if (c < 0x10000) return BmpWithReadings[c / 32] >> (c %% 32) & 1;\n"
+             "    return std::binary_search(std::begin(CodePoints), std::end(CodePoints), c);\n"
              "}\n"
              "Mainland mainland(char32_t c) {\n"
              "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
