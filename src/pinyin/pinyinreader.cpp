@@ -433,7 +433,9 @@ std::span<const quint16> PinyinReader::WordList::readingBeside(std::span<const u
 // the mainland's text corpus (发 fā, 地 dì: the neutral de follows another word, it never stands
 // alone); empty where the corpus counted none.
 QString PinyinReader::WordList::aloneReading(char32_t c) const {
-    const unihan::Mainland corpus = corpusOf(c);
+    // Its own counts only: the simplified form's may count another character (髮 hair has none, 发
+    // counts 發 send).
+    const unihan::Mainland corpus = unihan::mainland(c);
     int best = -1;
     quint32 most = 0;
     for (std::size_t i = 0; i < corpus.readings.size(); ++i) {

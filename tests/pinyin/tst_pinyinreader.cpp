@@ -147,6 +147,7 @@ private slots:
         QTest::newRow("alone: 场") << u"场"_s << QStringList{u"chǎng"_s};
         QTest::newRow("alone: 着") << u"着"_s << QStringList{u"zháo"_s};
         QTest::newRow("alone: 干") << u"干"_s << QStringList{u"gàn"_s};
+        QTest::newRow("alone, traditional without counts of its own: 髮") << u"髮"_s << QStringList{u"fà"_s};
         // A compound of words reads them apart: no neighbour across an inner edge chooses a tone,
         // and a piece of readings that differ in neutral tones reads as the dictionary's words
         // holding it beside another piece, else as the counts give it.
