@@ -48,6 +48,9 @@ public:
     void build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua,
                CountedCharacters counted, const CharacterCounts* sharing = nullptr);
 
+    // Whether the dictionary's syllable has a tone mark.
+    bool toned(quint16 syllable) const { return toned_[syllable]; }
+
     // Whether the dictionary's words hold c.
     bool holds(char32_t c) const { return groups_.find(c) != nullptr; }
 

@@ -68,7 +68,6 @@ struct PinyinReader::WordList {
     QHash<QString, quint16> letterIds;
     std::vector<quint16> lettersOf; // letter id of each of the dictionary's syllables
     std::vector<int> unihanOf;      // the Unihan syllable of each of the dictionary's syllables, or -1
-    std::vector<bool> toned;        // whether each of the dictionary's syllables has a tone mark
     int erhua = -1;                 // the erhua syllable er, or -1
     const std::vector<quint16>& unihanLetters = baseLetters().unihan; // letter id of each Unihan syllable
     CharacterCounts originalCounts; // syllables by the characters the dictionary writes and by pair of them
@@ -152,6 +151,12 @@ struct PinyinReader::WordList {
                                          std::span<const quint16> letters) const;
     QString aloneReading(char32_t c) const;
     bool neutralDiffers(const PhraseReading& word, std::span<const quint16> letters) const;
+    // Whether a reading has libpinyin's letters, one letter id a syllable; any reading does where
+    // letters is empty.
+    bool fitsLetters(std::span<const quint16> reading, std::span<const quint16> letters) const {
+        return letters.empty() || std::equal(reading.begin(), reading.end(), letters.begin(),
+                                             [&](quint16 s, quint16 l) { return lettersOf[s] == l; });
+    }
     bool writtenApart(const PhraseReading& word, const Spelling& spelling, qsizetype at);
     std::span<const quint16> readingBeside(std::span<const uint> keys, std::span<const qsizetype> edges,
                                            qsizetype piece);
@@ -177,11 +182,8 @@ void PinyinReader::WordList::build() {
     for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
         unihanIds.insert(unihan::syllable(std::uint16_t(id)), quint16(id));
     unihanOf.reserve(std::size_t(dictionary.syllables.size()));
-    toned.reserve(std::size_t(dictionary.syllables.size()));
-    for (const QString& syllable : std::as_const(dictionary.syllables)) {
+    for (const QString& syllable : std::as_const(dictionary.syllables))
         unihanOf.push_back(unihanIds.value(syllable, -1));
-        toned.push_back(pinyin::hasToneMark(syllable));
-    }
 
     for (const PhraseReading& word : std::as_const(dictionary.words)) {
         const auto keys = keyCharacters(dictionary, word);
@@ -288,9 +290,9 @@ int PinyinReader::WordList::likelySyllable(const Spelling& spelling, qsizetype a
     CharacterCounts::Tally tally = counted.likelySyllables(text, at, letter, wordEnd, from, to, true);
     if (tally.isEmpty()) return -1;
     quint16 first = tally.front().syllable;
-    if (tally.size() == 1 && toned[first]) return first;
+    if (tally.size() == 1 && originalCounts.toned(first)) return first;
     const unihan::Mainland corpus = corpusOf(c);
-    if (!toned[first]) {
+    if (!originalCounts.toned(first)) {
         const bool doubled = at > from && text[std::size_t(at) - 1] == c;
         if (int(first) == erhua || doubled || neutralRead(corpus)) return first;
         CharacterCounts::Tally full =
@@ -303,7 +305,7 @@ int PinyinReader::WordList::likelySyllable(const Spelling& spelling, qsizetype a
     quint16 best = first;
     quint32 most = firstCount;
     for (const CharacterCounts::Tallied& other : tally) {
-        if (!toned[other.syllable] || lettersOf[other.syllable] != lettersOf[first]) continue;
+        if (!originalCounts.toned(other.syllable) || lettersOf[other.syllable] != lettersOf[first]) continue;
         const quint32 count = corpusCount(corpus, other.syllable);
         if (count > most && corpusOdds(count, firstCount) > ClearlyMore) {
             best = other.syllable;
@@ -322,21 +324,17 @@ int PinyinReader::WordList::likelySyllable(const Spelling& spelling, qsizetype a
 std::span<const quint16> PinyinReader::WordList::wordReading(const PhraseReading& word,
                                                              const Spelling& spelling, qsizetype at,
                                                              std::span<const quint16> letters) const {
-    const auto fitsLetters = [&](std::span<const quint16> candidate) {
-        return letters.empty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
-                                             [&](quint16 s, quint16 l) { return lettersOf[s] == l; });
-    };
     const auto spelledAs = [&](qsizetype r) {
         const std::span<const char32_t> written = dictionary.original(word, r);
         return std::equal(written.begin(), written.end(), spelling.spelled.begin() + at);
     };
     bool anySpelled = false;
     for (qsizetype r = 0; r < qsizetype(word.readingCount) && !anySpelled; ++r)
-        anySpelled = fitsLetters(dictionary.reading(word, r)) && spelledAs(r);
+        anySpelled = fitsLetters(dictionary.reading(word, r), letters) && spelledAs(r);
     qsizetype chosen = -1;
     for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r) {
         const std::span<const quint16> candidate = dictionary.reading(word, r);
-        if (!fitsLetters(candidate) || (anySpelled && !spelledAs(r))) continue;
+        if (!fitsLetters(candidate, letters) || (anySpelled && !spelledAs(r))) continue;
         if (chosen < 0) {
             chosen = r;
             continue;
@@ -347,7 +345,8 @@ std::span<const quint16> PinyinReader::WordList::wordReading(const PhraseReading
         bool sameLetters = true;
         for (std::size_t k = 0; k < candidate.size() && sameLetters; ++k) {
             sameLetters = lettersOf[candidate[k]] == lettersOf[current[k]];
-            if (candidate[k] != current[k] && toned[candidate[k]] && toned[current[k]]) {
+            if (candidate[k] != current[k] && originalCounts.toned(candidate[k]) &&
+                originalCounts.toned(current[k])) {
                 const unihan::Mainland corpus = corpusOf(written[k]);
                 odds *= corpusOdds(corpusCount(corpus, candidate[k]), corpusCount(corpus, current[k]));
             }
@@ -389,13 +388,11 @@ bool PinyinReader::WordList::neutralDiffers(const PhraseReading& word,
     QVarLengthArray<std::span<const quint16>, MaxReadings> fitting;
     for (qsizetype r = 0; r < qsizetype(word.readingCount); ++r) {
         const std::span<const quint16> candidate = dictionary.reading(word, r);
-        if (letters.empty() || std::equal(candidate.begin(), candidate.end(), letters.begin(),
-                                          [&](quint16 s, quint16 l) { return lettersOf[s] == l; }))
-            fitting.append(candidate);
+        if (fitsLetters(candidate, letters)) fitting.append(candidate);
     }
     for (const std::span<const quint16> other : fitting)
         for (std::size_t k = 0; k < other.size(); ++k)
-            if (toned[other[k]] != toned[fitting.front()[k]]) return true;
+            if (originalCounts.toned(other[k]) != originalCounts.toned(fitting.front()[k])) return true;
     return false;
 }
 
