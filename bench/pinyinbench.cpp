@@ -1,19 +1,22 @@
 // Pinyin of many names: the time to convert 10,000 and N names (default 100,000), each with a
-// fresh reader (so the one-time opening of the word list is counted), with the separator "空格"
+// fresh reader (so the one-time opening of the word lists is counted), with the separator "空格"
 // and on the whole-text path (on names with many repeated words and on random characters), and
-// the time of a 10-row preview on a fresh reader. Then the accuracy of both paths on the tone
-// dictionary's evaluation words (pinyin/phrasereadings.h), held out of the reader's dictionary:
-// the share of syllables with the right letters, with the right tone mark as well, and of words
-// wholly right, over all of them, over those libpinyin's word table holds and over those in
-// neither list; and the score of libpinyin's own letters on the words it holds. The held-out
-// words whose reference the mainland's text corpus contradicts (Unihan's kHanyuPinlu counts a
-// full tone of the same letters on one of its characters more than twice as often as the
-// reference's) are counted apart, with how many read as the reference and how many as the corpus.
-// Last, a yardstick from outside the tone dictionary: every character that kHanyuPinlu counts,
-// read alone, against its reading with a tone most frequent there.
+// the time of a 10-row preview on a fresh reader. Then the accuracy of both paths on three groups
+// of words: the mainland dictionary's evaluation words (mainlandtable.h), held out of both
+// dictionaries, against the mainland dictionary's readings; a list of everyday file names written
+// from the mainland standard (everydaynames.txt), against the list's readings; and the tone
+// dictionary's evaluation words (phrasereadings.h), held out of both dictionaries, against the tone
+// dictionary's readings: the share of syllables with the right letters, with the right tone mark as
+// well, and of words wholly right, over all of them, over those libpinyin's word table holds and
+// over those it lacks. For the tone dictionary's words, those whose reference the mainland's text
+// corpus contradicts (Unihan's kHanyuPinlu counts a full tone of the same letters on one of its
+// characters more than twice as often as the reference's) are counted apart, with how many read as
+// the reference and how many as the corpus.
 // Usage: quillora_pinyinbench [N] | --smoke N
 
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
+#include "pinyin/mainlandtable.h"
+#include "pinyin/mainlandwords.h"
 #include "pinyin/phrasereadings.h"
 #include "pinyin/pinyinreader.h"
 #include "pinyin/pinyinwords.h"
@@ -188,73 +191,94 @@ QStringList corpusReading(QStringView key, const QStringList& reference) {
     return changed ? out : QStringList();
 }
 
-// The scores of one way of reading over all evaluation words, over those in libpinyin's table,
-// over those in neither list, and apart over those whose reference the corpus contradicts and the
-// others.
-struct Scores {
-    Score all, inTable, inNeither, contradicted, agreed;
+// A word to score, with its readings (the best-matching one counts).
+struct Reference {
+    QString text;
+    QList<QStringList> readings;
 };
 
-Scores scoreReadings(const PhraseReadings& dictionary, const std::function<QStringList(QStringView)>& read,
-                     Score* tableOwn = nullptr) {
-    Scores scores;
-    for (const PhraseReading& word : dictionary.heldOut) {
-        const QStringView key = dictionary.key(word);
-        const QList<QStringList> readings = dictionary.readingsOf(word);
-        const QStringList got = read(key);
-        scores.all.add(got, readings);
-        const std::optional<QStringList> letters = tableLetters(key);
-        (letters ? scores.inTable : scores.inNeither).add(got, readings);
-        (corpusReading(key, readings.value(0)).isEmpty() ? scores.agreed : scores.contradicted)
-            .add(got, readings);
-        if (letters && tableOwn) tableOwn->add(*letters, readings); // only its letters count
-    }
-    return scores;
-}
-
-// The held-out words whose reference the corpus contradicts: how many, and how many of them read
-// as the reference and as the corpus would have them.
-struct Contradicted {
-    qsizetype words = 0, asReference = 0, asCorpus = 0;
-};
-
-Contradicted scoreContradicted(const PhraseReadings& dictionary,
-                               const std::function<QStringList(QStringView)>& read) {
-    Contradicted out;
-    for (const PhraseReading& word : dictionary.heldOut) {
-        const QStringView key = dictionary.key(word);
-        const QStringList reference = dictionary.readingsOf(word).value(0);
-        const QStringList corpus = corpusReading(key, reference);
-        if (corpus.isEmpty()) continue;
-        ++out.words;
-        const QStringList got = read(key);
-        out.asReference += got == reference;
-        out.asCorpus += got == corpus;
+// The mainland dictionary's evaluation words and their readings.
+QList<Reference> mainlandReferences() {
+    QList<Reference> out;
+    const mainlandwords::Table& table = mainlandwords::table();
+    const pinyin::MainlandWords all;
+    for (std::size_t w = 0; w < table.words.count; ++w) {
+        if (!pinyin::MainlandWords::isEvaluationWord(w)) continue;
+        Reference reference{pinyin::MainlandWords::key(w).toString(), {}};
+        for (qsizetype r = 0; r < all.readingCount(w); ++r) {
+            QStringList syllables;
+            for (const std::uint16_t id : all.reading(w, r))
+                syllables << mainlandwords::syllable(id).toString();
+            reference.readings << syllables;
+        }
+        out << reference;
     }
     return out;
 }
 
-// Every character kHanyuPinlu counts with a tone, read alone, against its most frequent reading
-// with a tone there (a syllable standing alone carries its tone: 地 reads dì, not the de that
-// follows other words).
-Score scoreAlone(PinyinReader& reader) {
-    Score score;
-    const auto scoreRange = [&](char32_t first, char32_t last) {
-        for (char32_t c = first; c <= last; ++c) {
-            const auto [readings, counts] = unihan::mainland(c);
-            quint32 most = 0;
-            QString reference;
-            for (std::size_t i = 0; i < readings.size(); ++i)
-                if (counts[i] > most && pinyin::hasToneMark(unihan::syllable(readings[i]))) {
-                    most = counts[i];
-                    reference = unihan::syllable(readings[i]).toString();
-                }
-            if (most > 0) score.add(reader.textReading(QString::fromUcs4(&c, 1)), {{reference}});
-        }
-    };
-    scoreRange(0x3400, 0x9FFF);
-    scoreRange(0x20000, 0x323AF);
-    return score;
+// The everyday names and their readings; none where the list cannot be read.
+QList<Reference> everydayReferences() {
+    QList<Reference> out;
+    QFile file(QStringLiteral(QUILLORA_EVERYDAY_NAMES));
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 2)
+            out << Reference{QString::fromUtf8(fields[0]), {QString::fromUtf8(fields[1]).split(u' ')}};
+    }
+    return out;
+}
+
+// The tone dictionary's evaluation words and their readings.
+QList<Reference> toneReferences(const PhraseReadings& dictionary) {
+    QList<Reference> out;
+    for (const PhraseReading& word : dictionary.heldOut)
+        out << Reference{dictionary.key(word).toString(), dictionary.readingsOf(word)};
+    return out;
+}
+
+// The scores of one way of reading over all words of a group, over those in libpinyin's table and
+// over those it lacks, and apart over those whose reference the corpus contradicts and the others.
+struct Scores {
+    Score all, inTable, notInTable, contradicted, agreed;
+};
+
+Scores scoreReadings(const QList<Reference>& references, const std::function<QStringList(QStringView)>& read,
+                     Score* tableOwn = nullptr) {
+    Scores scores;
+    for (const Reference& reference : references) {
+        const QStringList got = read(reference.text);
+        scores.all.add(got, reference.readings);
+        const std::optional<QStringList> letters = tableLetters(reference.text);
+        (letters ? scores.inTable : scores.notInTable).add(got, reference.readings);
+        (corpusReading(reference.text, reference.readings.value(0)).isEmpty() ? scores.agreed
+                                                                              : scores.contradicted)
+            .add(got, reference.readings);
+        if (letters && tableOwn) tableOwn->add(*letters, reference.readings); // only its letters count
+    }
+    return scores;
+}
+
+// The words whose reference the corpus contradicts: how many, and how many of them read as the
+// reference and as the corpus would have them.
+struct Contradicted {
+    qsizetype words = 0, asReference = 0, asCorpus = 0;
+};
+
+Contradicted scoreContradicted(const QList<Reference>& references,
+                               const std::function<QStringList(QStringView)>& read) {
+    Contradicted out;
+    for (const Reference& word : references) {
+        const QStringList reference = word.readings.value(0);
+        const QStringList corpus = corpusReading(word.text, reference);
+        if (corpus.isEmpty()) continue;
+        ++out.words;
+        const QStringList got = read(word.text);
+        out.asReference += got == reference;
+        out.asCorpus += got == corpus;
+    }
+    return out;
 }
 
 // The width that pads a UTF-8 label to `columns` columns where a Chinese character takes two.
@@ -331,46 +355,98 @@ int main(int argc, char** argv) {
     std::printf("separator path over whole-text path at %d names: %.2fx (names), %.2fx (random characters)\n",
                 big, bigTimes[0] / bigTimes[1], bigTimes[2] / bigTimes[3]);
 
+    const PinyinArgs separatedWithTones{.onlyPinyin = false, .separator = u" "_s, .keepTones = true};
+    const auto wholeText = [](PinyinReader& reader) {
+        return [&reader](QStringView text) { return reader.textReading(text); };
+    };
+    const auto separator = [&separatedWithTones](PinyinReader& reader) {
+        return [&reader, &separatedWithTones](QStringView text) {
+            return ConvertToPinYin(reader, text.toString(), separatedWithTones)
+                .split(u' ', Qt::SkipEmptyParts);
+        };
+    };
+    // The names' readings hold their Han characters only: the separator path keeps the other
+    // characters, one part each (the names hold no blank), which are left out before scoring.
+    const auto separatorHan = [&separatedWithTones](PinyinReader& reader) {
+        return [&reader, &separatedWithTones](QStringView text) {
+            const QStringList parts =
+                ConvertToPinYin(reader, text.toString(), separatedWithTones).split(u' ', Qt::SkipEmptyParts);
+            const QStringList readings = reader.readingsInContext(text);
+            if (parts.size() != readings.size()) return parts;
+            QStringList out;
+            for (qsizetype i = 0; i < parts.size(); ++i)
+                if (!readings[i].isEmpty()) out << parts[i];
+            return out;
+        };
+    };
+    std::printf("accuracy (path, group: words, syllables, letters, tones, whole words):\n");
+    bool anyRead = false;
+    const auto report = [&anyRead](const char* label, const Score& score) {
+        printScore(label, score);
+        anyRead = anyRead || score.letters > 0;
+    };
+
+    // The mainland dictionary's evaluation words, out of both dictionaries.
+    {
+        PinyinReader reader({.mainlandEvaluation = EvaluationWords::HeldOut});
+        const QList<Reference> references = mainlandReferences();
+        std::printf("the mainland dictionary's evaluation words (CC-CEDICT), held out:\n");
+        const Scores whole = scoreReadings(references, wholeText(reader));
+        const Scores separated = scoreReadings(references, separator(reader));
+        report("whole text, all", whole.all);
+        report("whole text, in libpinyin's table", whole.inTable);
+        report("whole text, not in libpinyin's table", whole.notInTable);
+        report("separator \"空格\", all", separated.all);
+    }
+
+    // The everyday names, every word list whole.
+    {
+        PinyinReader reader;
+        const QList<Reference> references = everydayReferences();
+        std::printf("everyday file names written from the mainland standard (bench/everydaynames.txt):\n");
+        if (references.isEmpty()) std::printf("  (%s not readable)\n", QUILLORA_EVERYDAY_NAMES);
+        report("whole text", scoreReadings(references, wholeText(reader)).all);
+        report("separator \"空格\"", scoreReadings(references, separatorHan(reader)).all);
+        if (args.contains(u"--wrong"_s)) {
+            for (const Reference& reference : references) {
+                const QStringList got = reader.textReading(reference.text);
+                if (got != reference.readings.value(0))
+                    std::printf("    %s: %s, not %s\n", qPrintable(reference.text),
+                                qPrintable(got.join(u' ')),
+                                qPrintable(reference.readings.value(0).join(u' ')));
+            }
+        }
+    }
+
+    // The tone dictionary's evaluation words, out of both dictionaries.
     const PhraseReadings evaluation = LoadPhraseReadings(DefaultPhraseDictionary(), EvaluationWords::HeldOut);
     if (evaluation.heldOut.isEmpty()) {
-        std::printf("accuracy: no evaluation words (%s not readable)\n",
+        std::printf("the tone dictionary's evaluation words: none (%s not readable)\n",
                     qPrintable(DefaultPhraseDictionary()));
-        return 0;
+    } else {
+        PinyinReader reader({.evaluation = EvaluationWords::HeldOut});
+        const QList<Reference> references = toneReferences(evaluation);
+        std::printf("the tone dictionary's evaluation words (Rime's Terra Pinyin), held out:\n");
+        Score tableOwn;
+        const Scores whole = scoreReadings(references, wholeText(reader), &tableOwn);
+        const Scores separated = scoreReadings(references, separator(reader));
+        report("whole text, all", whole.all);
+        report("whole text, in libpinyin's table", whole.inTable);
+        report("whole text, not in libpinyin's table", whole.notInTable);
+        report("whole text, reference the corpus contradicts", whole.contradicted);
+        report("whole text, all others", whole.agreed);
+        report("separator \"空格\", all", separated.all);
+        std::printf("  libpinyin's own letters on the words of its table: %.2f %%\n",
+                    percent(tableOwn.letters, tableOwn.syllables));
+        const Contradicted contradicted = scoreContradicted(references, wholeText(reader));
+        std::printf(
+            "  words whose reference the mainland's corpus contradicts: %lld; whole text reads %lld as the\n"
+            "  reference, %lld as the corpus, %lld otherwise\n",
+            qlonglong(contradicted.words), qlonglong(contradicted.asReference),
+            qlonglong(contradicted.asCorpus),
+            qlonglong(contradicted.words - contradicted.asReference - contradicted.asCorpus));
     }
-    PinyinReader reader({.evaluation = EvaluationWords::HeldOut});
-    Score tableOwn;
-    const Scores wholeScores = scoreReadings(
-        evaluation, [&reader](QStringView key) { return reader.textReading(key); }, &tableOwn);
-    const PinyinArgs separatedWithTones{.onlyPinyin = false, .separator = u" "_s, .keepTones = true};
-    const Scores separatedScores = scoreReadings(evaluation, [&reader, &separatedWithTones](QStringView key) {
-        return ConvertToPinYin(reader, key.toString(), separatedWithTones).split(u' ', Qt::SkipEmptyParts);
-    });
-    std::printf("accuracy on the evaluation words held out of the tone dictionary:\n"
-                "  %-52s %6s %9s %10s %9s %9s\n",
-                "path, words", "words", "syllables", "letters", "tones", "whole");
-    printScore("whole text, all", wholeScores.all);
-    printScore("whole text, in libpinyin's table", wholeScores.inTable);
-    printScore("whole text, in neither list", wholeScores.inNeither);
-    printScore("whole text, reference the corpus contradicts", wholeScores.contradicted);
-    printScore("whole text, all others", wholeScores.agreed);
-    printScore("separator \"空格\", all", separatedScores.all);
-    printScore("separator \"空格\", in libpinyin's table", separatedScores.inTable);
-    printScore("separator \"空格\", in neither list", separatedScores.inNeither);
-    printScore("separator \"空格\", reference the corpus contradicts", separatedScores.contradicted);
-    printScore("separator \"空格\", all others", separatedScores.agreed);
-    std::printf("  libpinyin's own letters on the words of its table: %.2f %%\n",
-                percent(tableOwn.letters, tableOwn.syllables));
-    const Contradicted contradicted =
-        scoreContradicted(evaluation, [&reader](QStringView key) { return reader.textReading(key); });
-    std::printf("held-out words whose reference the mainland's corpus contradicts: %lld; whole text reads\n"
-                "  %lld as the reference, %lld as the corpus, %lld otherwise\n",
-                qlonglong(contradicted.words), qlonglong(contradicted.asReference),
-                qlonglong(contradicted.asCorpus),
-                qlonglong(contradicted.words - contradicted.asReference - contradicted.asCorpus));
-    std::printf("outside the tone dictionary: each character kHanyuPinlu counts, read alone, against its\n"
-                "most frequent reading with a tone there:\n");
-    printScore("character alone", scoreAlone(reader));
-    if (wholeScores.all.letters == 0 || separatedScores.all.letters == 0) {
+    if (!anyRead) {
         std::printf("FAILED no evaluation word read\n");
         return 1;
     }

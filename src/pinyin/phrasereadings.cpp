@@ -18,32 +18,6 @@
 
 namespace {
 
-// The letters as Hanyu Pinyin writes them, ü still as v: "eh" is ê; after j, q, x and y the
-// vowel is u; l and n before "an" or "n" take u (no syllable lüan exists).
-QString standardLetters(QString letters) {
-    if (letters == u"eh") return QStringLiteral("ê");
-    const qsizetype v = letters.indexOf(u'v');
-    if (v > 0) {
-        const QChar before = letters[v - 1];
-        const QStringView after = QStringView(letters).sliced(v + 1);
-        if (QStringView(u"jqxy").contains(before) || after == u"an" || after == u"n") letters[v] = u'u';
-    }
-    return letters;
-}
-
-// Where the tone mark goes: on a or e, on the o of ou, else on the last vowel; a syllable without
-// a vowel (m, n, ng, hm, hng) takes it on its m or n. -1 when there is nowhere (the erhua r).
-qsizetype markPosition(QStringView letters) {
-    for (const QChar first : {QChar(u'a'), QChar(u'e'), QChar(u'ê')})
-        if (const qsizetype at = letters.indexOf(first); at >= 0) return at;
-    if (const qsizetype at = letters.indexOf(u"ou"); at >= 0) return at;
-    for (qsizetype i = letters.size() - 1; i >= 0; --i)
-        if (QStringView(u"iouv").contains(letters[i])) return i;
-    for (qsizetype i = 0; i < letters.size(); ++i)
-        if (letters[i] == u'm' || letters[i] == u'n') return i;
-    return -1;
-}
-
 // What the mainland rule compares of Unihan's syllables, made once per program: each syllable's
 // letters (as a number), whether it has a tone mark, and the syllable by its text.
 struct UnihanSyllables {
@@ -85,7 +59,7 @@ public:
         for (const char c : code)
             packed = packed << 8 | quint8(c);
         if (const int* found = byCode_.find(packed)) return *found;
-        const int at = addMarked(MarkedSyllable(code));
+        const int at = addMarked(pinyin::markedSyllable(code));
         byCode_[packed] = at;
         return at;
     }
@@ -214,23 +188,6 @@ struct Counted {
 
 } // namespace
 
-QString MarkedSyllable(QByteArrayView syllable) {
-    int tone = 5;
-    if (!syllable.isEmpty() && syllable.back() >= '0' && syllable.back() <= '9') {
-        tone = syllable.back() - '0';
-        syllable.chop(1);
-    }
-    if (syllable.isEmpty() || tone < 1 || tone > 5) return {};
-    for (const char c : syllable)
-        if (c < 'a' || c > 'z') return {};
-    QString letters = standardLetters(QString::fromLatin1(syllable));
-    if (tone < 5) {
-        if (const qsizetype at = markPosition(letters); at >= 0)
-            letters.replace(at, 1, pinyin::markedForms(letters[at])[tone - 1].toString());
-    }
-    return letters.replace(u'v', u'ü');
-}
-
 PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation) {
     const bool holdOut = evaluation == EvaluationWords::HeldOut;
     // For the evaluation words: each one-character entry's codes; two or more make the character
@@ -356,6 +313,18 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
             out.addToIndex(w);
     }
     return out;
+}
+
+void PhraseReadings::leaveOut(const std::function<bool(QStringView key)>& leave) {
+    QList<PhraseReading> kept;
+    kept.reserve(words.size());
+    for (const PhraseReading& word : std::as_const(words))
+        if (!leave(key(word))) kept << word;
+    if (kept.size() == words.size()) return;
+    words = std::move(kept);
+    slots_.clear();
+    for (qsizetype w = 0; w < words.size(); ++w)
+        addToIndex(w);
 }
 
 namespace {

@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     const PhraseReading* find(QStringView key) const;
     // A word's readings as texts.
     QList<QStringList> readingsOf(const PhraseReading& word) const;
+    // Leaves the words whose keys `leave` holds out of `words` and the index (the benchmark leaves
+    // out the words it measures another list's reader on).
+    void leaveOut(const std::function<bool(QStringView key)>& leave);
 
 private:
     friend PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
@@ -99,7 +103,3 @@ constexpr qint64 MaxDictionaryBytes = 64 << 20;
 // The tone-marked dictionary the program reads: Rime's Terra Pinyin word list
 // (rime-data-terra-pinyin), where the build found it.
 QString DefaultPhraseDictionary();
-
-// A dictionary syllable ("zhong1", "lv4", "r5", "m2") in tone marks ("zhōng", "lǜ", "r", "ḿ");
-// empty when it is not letters a to z followed by at most one tone digit 1 to 5.
-QString MarkedSyllable(QByteArrayView syllable);

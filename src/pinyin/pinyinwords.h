@@ -1,6 +1,7 @@
 #pragma once
-// libpinyin's words of two or more characters with the letters of their first pronunciation,
-// keyed by their characters in simplified script. The table is generated at build time from the
+// libpinyin's words of two or more characters with the letters of their most frequent
+// pronunciation (and of the others it counts as often), keyed by their characters in simplified
+// script. The table is generated at build time from the
 // installed libpinyin data (makepinyinwords.cpp) and compiled in: nothing is read or unpacked at
 // run time.
 
@@ -18,6 +19,14 @@ struct Table {
     const std::uint16_t* letters; // beside every unit of keys, the letter id of its character's
                                   // syllable (both units of a surrogate pair hold it)
     std::size_t count;
+    // The words that libpinyin gives other pronunciations as frequent as the first (or writes with
+    // other characters of the same simplified form, read otherwise), ascending, and
+    // the letter ids of those, one a character, pronunciation after pronunciation: word
+    // otherWords[i]'s from otherLetters[otherStarts[i]] to otherLetters[otherStarts[i + 1]].
+    const std::uint32_t* otherWords;
+    std::size_t otherCount;
+    const std::uint32_t* otherStarts;
+    const std::uint16_t* otherLetters;
 };
 const Table& table();
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pinyin syllables as this program writes them: letters with tone marks ("zhōng", "lǜ", "ḿ").
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -44,5 +45,10 @@ QString toneless(QStringView syllable);
 
 // True when the syllable carries a tone mark (a neutral-tone reading carries none).
 bool hasToneMark(QStringView syllable);
+
+// A numbered syllable ("zhong1", "lv4", "r5", "m2") in tone marks ("zhōng", "lǜ", "r", "ḿ"),
+// tone 5 or no digit the neutral tone; empty when it is not letters a to z followed by at most
+// one tone digit 1 to 5.
+QString markedSyllable(QByteArrayView syllable);
 
 } // namespace pinyin

@@ -1,10 +1,12 @@
 #pragma once
 // Words of libpinyin's table (pinyinwords.h) found in a text: the longest word a text begins with,
-// and whether a text is a word of the table.
+// its pronunciations, and whether a text is a word of the table.
 
 #include "pinyin/sortedkeys.h"
+#include "pinyin/wordlength.h"
 
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <cstddef>
 #include <span>
@@ -16,6 +18,34 @@ struct TableWord {
     qsizetype length = 0; // characters; 0 when there is none
     std::size_t word = 0; // the word's index in pinyinwords::table()
 };
+
+// libpinyin's pronunciations of a word (or of a piece of one): the letter ids of its syllables, one
+// a character, pronunciation after pronunciation, the most frequent first and then those libpinyin
+// counts as often; none where libpinyin lacks the word.
+struct Pronunciations {
+    qsizetype length = 0; // characters
+    QVarLengthArray<quint16, 2 * MaxPhraseLength> letters;
+
+    bool isEmpty() const { return letters.isEmpty(); }
+    qsizetype count() const { return length > 0 ? letters.size() / length : 0; }
+    std::span<const quint16> operator[](qsizetype p) const {
+        return std::span<const quint16>(letters.constData() + p * length, std::size_t(length));
+    }
+    // The letters of character k where every pronunciation gives it the same, else -1 (also where
+    // there is none).
+    int agreed(qsizetype k) const;
+    // The same of the characters [start, start + size).
+    Pronunciations piece(qsizetype start, qsizetype size) const;
+    // The pronunciations whose letters are those of one of Unihan's readings of each character
+    // (given by `characters` and, for each Unihan syllable, its letter id in `unihanLetters`):
+    // libpinyin's data gives a few words letters that none of their characters' readings has
+    // (与民更始 yu'ren'geng'shi), which no character may be read with.
+    Pronunciations readable(std::span<const uint> characters, std::span<const quint16> unihanLetters) const;
+};
+
+// The pronunciations of a word of the table found at the start of a text whose characters start
+// at starts[0], starts[1], ….
+Pronunciations pronunciationsOf(const TableWord& word, std::span<const qsizetype> starts);
 
 // The longest word of libpinyin's table that a text begins with, two characters or more. The
 // text's characters start at starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).

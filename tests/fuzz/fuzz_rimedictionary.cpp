@@ -7,6 +7,7 @@
 #include "pinyin/phrasereadings.h"
 #include "pinyin/pinyinreader.h"
 #include "pinyin/rimedictionary.h"
+#include "pinyin/syllable.h"
 #include "platform/chinesescript.h"
 
 #include <QByteArray>
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!QString::fromUtf8(entry.text).contains(QChar::ReplacementCharacter) ||
                    entry.text.contains("\xEF\xBF\xBD"));
         for (const QByteArray& syllable : entry.code.toByteArray().split(' ')) {
-            const QString marked = MarkedSyllable(syllable);
+            const QString marked = pinyin::markedSyllable(syllable);
             for (const QChar c : marked)
                 FUZZ_CHECK(!c.isDigit());
         }

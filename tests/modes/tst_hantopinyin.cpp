@@ -221,7 +221,9 @@ private slots:
     }
 
     // Everyday names read with the mainland's tones on both paths, the whole text and the separator
-    // "空格", with and without tone marks.
+    // "空格", with and without tone marks: as the mainland dictionary reads its words (also where
+    // the tone dictionary lists Taiwan's reading first or alone, and where the corpus reads a
+    // character otherwise), compounds it lacks word by word.
     void everydayNames_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("syllables");
@@ -243,10 +245,43 @@ private slots:
             {u"操场"_s, u"cāo chǎng"_s},
             {u"好好学习"_s, u"hǎo hǎo xué xí"_s},
             {u"东西南北"_s, u"dōng xī nán běi"_s},
-            {u"头发"_s, u"tóu fà"_s},
+            {u"头发"_s, u"tóu fa"_s},
             {u"理发"_s, u"lǐ fà"_s},
             {u"干净"_s, u"gān jìng"_s},
             {u"饼干"_s, u"bǐng gān"_s},
+            // Several readings of one word: the dictionary's longer words decide (占便宜), and
+            // libpinyin's letters, where it counts one pronunciation as often as another (长相
+            // chang'xiang and zhang'xiang), hold them all.
+            {u"便宜机票"_s, u"pián yi jī piào"_s},
+            {u"便宜货"_s, u"pián yi huò"_s},
+            {u"长相"_s, u"zhǎng xiàng"_s},
+            {u"重点"_s, u"zhòng diǎn"_s},
+            // Taiwan's reading, or another, given apart.
+            {u"角色设计"_s, u"jué sè shè jì"_s},
+            {u"角色扮演"_s, u"jué sè bàn yǎn"_s},
+            {u"朝鲜"_s, u"cháo xiǎn"_s},
+            {u"关卡"_s, u"guān qiǎ"_s},
+            {u"转载"_s, u"zhuǎn zǎi"_s},
+            {u"记载"_s, u"jì zǎi"_s},
+            {u"带累"_s, u"dài lěi"_s},
+            {u"粘贴板"_s, u"zhān tiē bǎn"_s},
+            {u"垃圾桶"_s, u"lā jī tǒng"_s},
+            {u"口吃"_s, u"kǒu chī"_s},
+            // Neutral tones.
+            {u"种子文件"_s, u"zhǒng zi wén jiàn"_s},
+            {u"扇子"_s, u"shàn zi"_s},
+            {u"答应"_s, u"dā ying"_s},
+            {u"妻子"_s, u"qī zi"_s},
+            {u"故事"_s, u"gù shi"_s},
+            {u"我的东西"_s, u"wǒ de dōng xi"_s},
+            // Readings that the corpus counts less often than another of the character.
+            {u"挨饿"_s, u"ái è"_s},
+            {u"号叫"_s, u"háo jiào"_s},
+            {u"拖累"_s, u"tuō lěi"_s},
+            {u"积累"_s, u"jī lěi"_s},
+            {u"丽水"_s, u"lí shuǐ"_s},
+            {u"高丽"_s, u"gāo lí"_s},
+            {u"泡桐"_s, u"pāo tóng"_s},
         };
         for (const auto& [text, syllables] : names)
             QTest::newRow(qPrintable(text)) << text << syllables;

@@ -3,6 +3,7 @@
 // held out for the benchmark.
 #include "pinyin/phrasereadings.h"
 #include "pinyin/rimedictionary.h"
+#include "pinyin/syllable.h"
 
 #include <QtTest>
 
@@ -100,7 +101,7 @@ private slots:
     void markedSyllable() {
         QFETCH(QByteArray, code);
         QFETCH(QString, marked);
-        QCOMPARE(MarkedSyllable(code), marked);
+        QCOMPARE(pinyin::markedSyllable(code), marked);
     }
 
     void phraseReadings_data() {

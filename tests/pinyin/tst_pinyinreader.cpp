@@ -1,6 +1,8 @@
 // Readings of single characters from the compiled-in table, of texts in context (longest words,
 // tones from the tone dictionary, grammar, its fallbacks and its held-out words), the compiled-in
 // table of libpinyin's words, and the reader's own tone stripping.
+#include "pinyin/mainlandtable.h"
+#include "pinyin/mainlandwords.h"
 #include "pinyin/pinyinreader.h"
 #include "pinyin/pinyinwords.h"
 #include "pinyin/syllable.h"
@@ -63,7 +65,7 @@ private slots:
         QTest::newRow("tones: 为人") << u"为人"_s << QStringList{u"wéi"_s, u"rén"_s};
         QTest::newRow("tones: 爱好") << u"爱好"_s << QStringList{u"ài"_s, u"hào"_s};
         QTest::newRow("tones: 值得") << u"值得"_s << QStringList{u"zhí"_s, u"de"_s};
-        QTest::newRow("tones: 头发") << u"头发"_s << QStringList{u"tóu"_s, u"fà"_s};
+        QTest::newRow("neutral tone: 头发") << u"头发"_s << QStringList{u"tóu"_s, u"fa"_s};
         QTest::newRow("mainland tone: 星期") << u"星期"_s << QStringList{u"xīng"_s, u"qī"_s};
         QTest::newRow("mainland tone: 综合") << u"综合"_s << QStringList{u"zōng"_s, u"hé"_s};
         QTest::newRow("mainland tone: 从容") << u"从容"_s << QStringList{u"cóng"_s, u"róng"_s};
@@ -71,13 +73,14 @@ private slots:
         // also holds first: 市场 as 市场经济, not as Taiwan's 公开市场.
         QTest::newRow("mainland tone: 市场") << u"市场"_s << QStringList{u"shì"_s, u"chǎng"_s};
         QTest::newRow("citation tones: 一个不要")
-            << u"一个不要"_s << QStringList{u"yī"_s, u"gè"_s, u"bù"_s, u"yào"_s};
+            << u"一个不要"_s << QStringList{u"yī"_s, u"ge"_s, u"bù"_s, u"yào"_s};
+        QTest::newRow("citation tones: 赔不是") << u"赔不是"_s << QStringList{u"péi"_s, u"bù"_s, u"shi"_s};
         QTest::newRow("ideographic zero in a year")
             << u"二〇二三年"_s << QStringList{u"èr"_s, u"líng"_s, u"èr"_s, u"sān"_s, u"nián"_s};
-        QTest::newRow("traditional text") << u"頭髮"_s << QStringList{u"tóu"_s, u"fà"_s};
+        QTest::newRow("traditional text") << u"頭髮"_s << QStringList{u"tóu"_s, u"fa"_s};
         // Grammar: 地 after a reduplication or an adjective that has one is de, else dì; the erhua
         // 儿 ending a word is er without tone, other 儿 ér.
-        QTest::newRow("地 after a reduplication") << u"慢慢地"_s << QStringList{u"màn"_s, u"man"_s, u"de"_s};
+        QTest::newRow("地 after a reduplication") << u"慢慢地"_s << QStringList{u"màn"_s, u"màn"_s, u"de"_s};
         QTest::newRow("地 after an adjective") << u"高兴地"_s << QStringList{u"gāo"_s, u"xìng"_s, u"de"_s};
         QTest::newRow("地 of a place") << u"拍摄地"_s << QStringList{u"pāi"_s, u"shè"_s, u"dì"_s};
         QTest::newRow("地 in a word") << u"高兴地图"_s << QStringList{u"gāo"_s, u"xìng"_s, u"dì"_s, u"tú"_s};
@@ -125,22 +128,64 @@ private slots:
         QTest::newRow("佣 of servants: 佣人") << u"佣人"_s << QStringList{u"yōng"_s, u"rén"_s};
         QTest::newRow("佣 of commission: 佣金") << u"佣金"_s << QStringList{u"yòng"_s, u"jīn"_s};
         QTest::newRow("traditional text: 發紅包") << u"發紅包"_s << QStringList{u"fā"_s, u"hóng"_s, u"bāo"_s};
-        // A word the dictionary writes with a character it reads apart is another word: 癥狀 zhēng
-        // is not the 症状 the text means.
-        QTest::newRow("written apart: 症状") << u"症状"_s << QStringList{u"zhèng"_s, u"zhuàng"_s};
-        // Where the dictionary gives readings in another region's order, the mainland's corpus
-        // decides between full tones: of a word's readings, and of the counts' syllables.
-        QTest::newRow("word's readings: 泡泡") << u"泡泡"_s << QStringList{u"pào"_s, u"pào"_s};
-        QTest::newRow("word's readings: 着急") << u"着急"_s << QStringList{u"zháo"_s, u"jí"_s};
-        QTest::newRow("counts: 岗位") << u"岗位"_s << QStringList{u"gǎng"_s, u"wèi"_s};
-        QTest::newRow("counts: 剧场") << u"剧场"_s << QStringList{u"jù"_s, u"chǎng"_s};
+        // A word the mainland dictionary holds reads as it does, also where the tone dictionary
+        // gives Taiwan's reading first or alone and where the corpus reads a character otherwise.
+        QTest::newRow("mainland: 症状") << u"症状"_s << QStringList{u"zhèng"_s, u"zhuàng"_s};
+        QTest::newRow("mainland: 着急") << u"着急"_s << QStringList{u"zháo"_s, u"jí"_s};
+        QTest::newRow("mainland: 岗位") << u"岗位"_s << QStringList{u"gǎng"_s, u"wèi"_s};
+        QTest::newRow("mainland: 暂时") << u"暂时"_s << QStringList{u"zàn"_s, u"shí"_s};
+        QTest::newRow("mainland: 积累") << u"积累"_s << QStringList{u"jī"_s, u"lěi"_s};
+        QTest::newRow("mainland, neutral tone: 泡泡") << u"泡泡"_s << QStringList{u"pào"_s, u"pao"_s};
+        QTest::newRow("mainland, erhua: 花儿") << u"花儿"_s << QStringList{u"huā"_s, u"er"_s};
+        // Of a mainland word's several readings: those of the text's spelling (髮卡, not 發卡), of
+        // libpinyin's letters (民乐 min'yue), of the dictionary's longer words (为人师表, 中意的),
+        // for readings apart in neutral tones of the longer words that end with the word (好东西,
+        // 讲故事); then the reading whose rarest syllable the corpus counts most often, then the one
+        // whose syllables where they differ it counts most often (子 zi before zǐ).
+        QTest::newRow("mainland, spelling: 发卡") << u"发卡"_s << QStringList{u"fà"_s, u"qiǎ"_s};
+        QTest::newRow("mainland, libpinyin's letters: 民乐") << u"民乐"_s << QStringList{u"mín"_s, u"yuè"_s};
+        QTest::newRow("mainland, libpinyin's letters: 外传")
+            << u"外传"_s << QStringList{u"wài"_s, u"zhuàn"_s};
+        QTest::newRow("mainland, longer words: 为人") << u"为人"_s << QStringList{u"wéi"_s, u"rén"_s};
+        QTest::newRow("mainland, longer words: 中意") << u"中意"_s << QStringList{u"zhòng"_s, u"yì"_s};
+        QTest::newRow("mainland, longer words ending so: 东西")
+            << u"东西"_s << QStringList{u"dōng"_s, u"xi"_s};
+        QTest::newRow("mainland, longer words ending so: 故事")
+            << u"故事"_s << QStringList{u"gù"_s, u"shi"_s};
+        QTest::newRow("mainland, rarest syllable: 大夫") << u"大夫"_s << QStringList{u"dài"_s, u"fu"_s};
+        QTest::newRow("mainland, syllables that differ: 单子") << u"单子"_s << QStringList{u"dān"_s, u"zi"_s};
+        // libpinyin's pronunciations counted as often as its first (重点 chong'dian and
+        // zhong'dian), and those of another spelling of the same simplified characters (颠倒干坤
+        // gan, 颠倒乾坤 qian), all hold.
+        QTest::newRow("libpinyin's pronunciations: 重点") << u"重点"_s << QStringList{u"zhòng"_s, u"diǎn"_s};
+        QTest::newRow("libpinyin's spellings: 颠倒乾坤")
+            << u"颠倒乾坤"_s << QStringList{u"diān"_s, u"dǎo"_s, u"qián"_s, u"kūn"_s};
+        // A word of the tone dictionary alone: its reading of the text's spelling (闢地, not 辟地
+        // bì), the mainland's corpus deciding between its full tones (建築 zhù before zhú).
+        // libpinyin's letters choose among the tone dictionary's readings (三省 xǐng, not shěng),
+        // where each character has a reading with them: libpinyin's data gives 与民更始 yu'ren
+        // and 人有旦夕祸福 di'you, which no character is read with.
+        QTest::newRow("tone dictionary, libpinyin's letters: 一日三省")
+            << u"一日三省"_s << QStringList{u"yī"_s, u"rì"_s, u"sān"_s, u"xǐng"_s};
+        QTest::newRow("libpinyin's letters unreadable: 与民更始")
+            << u"与民更始"_s << QStringList{u"yǔ"_s, u"mín"_s, u"gēng"_s, u"shǐ"_s};
+        QTest::newRow("libpinyin's letters unreadable: 人有旦夕祸福")
+            << u"人有旦夕祸福"_s << QStringList{u"rén"_s, u"yǒu"_s, u"dàn"_s, u"xī"_s, u"huò"_s, u"fú"_s};
+        QTest::newRow("tone dictionary, spelling: 辟地") << u"辟地"_s << QStringList{u"pì"_s, u"dì"_s};
+        QTest::newRow("tone dictionary, corpus: 建筑材料")
+            << u"建筑材料"_s << QStringList{u"jiàn"_s, u"zhù"_s, u"cái"_s, u"liào"_s};
+        QTest::newRow("tone dictionary, corpus: 看房子")
+            << u"看房子"_s << QStringList{u"kàn"_s, u"fáng"_s, u"zi"_s};
+        // The counts: the corpus decides between full tones; a toneless reading only where the
+        // corpus reads the character so, or it doubles the one before (宝宝 above); a traditional
+        // character the corpus does not count takes its simplified form's counts only where it is
+        // that form's first (幹 for 干, not 乾).
+        QTest::newRow("counts: 下拉框") << u"下拉框"_s << QStringList{u"xià"_s, u"lā"_s, u"kuàng"_s};
+        QTest::newRow("counts: 一卷") << u"一卷"_s << QStringList{u"yī"_s, u"juǎn"_s};
         QTest::newRow("counts: 太累") << u"太累"_s << QStringList{u"tài"_s, u"lèi"_s};
-        QTest::newRow("counts, no corpus count of its own: 苦干")
-            << u"苦干"_s << QStringList{u"kǔ"_s, u"gàn"_s};
-        // A toneless reading only where the corpus reads the character so, or it doubles the one
-        // before (慢慢, 宝宝 above).
-        QTest::newRow("no toneless 干: 精明能干")
-            << u"精明能干"_s << QStringList{u"jīng"_s, u"míng"_s, u"néng"_s, u"gàn"_s};
+        QTest::newRow("counts, no toneless 大: 武大") << u"武大"_s << QStringList{u"wǔ"_s, u"dà"_s};
+        QTest::newRow("counts, 乾 apart from 幹: 墨迹未干")
+            << u"墨迹未干"_s << QStringList{u"mò"_s, u"jì"_s, u"wèi"_s, u"gān"_s};
         QTest::newRow("counts across a word: 好好学")
             << u"好好学"_s << QStringList{u"hǎo"_s, u"hǎo"_s, u"xué"_s};
         // A character alone: its reading with a tone the corpus counts most often.
@@ -148,25 +193,23 @@ private slots:
         QTest::newRow("alone: 着") << u"着"_s << QStringList{u"zháo"_s};
         QTest::newRow("alone: 干") << u"干"_s << QStringList{u"gàn"_s};
         QTest::newRow("alone, traditional without counts of its own: 髮") << u"髮"_s << QStringList{u"fà"_s};
-        // A compound of words reads them apart: no neighbour across an inner edge chooses a tone,
-        // and a piece of readings that differ in neutral tones reads as the dictionary's words
-        // holding it beside another piece, else as the counts give it.
+        // A compound of words that no dictionary holds reads them apart: each piece as the
+        // dictionaries read it, no neighbour across an inner edge choosing a tone.
         QTest::newRow("inner edge: 是真是假")
             << u"是真是假"_s << QStringList{u"shì"_s, u"zhēn"_s, u"shì"_s, u"jiǎ"_s};
         QTest::newRow("inner edge: 造谣中伤")
             << u"造谣中伤"_s << QStringList{u"zào"_s, u"yáo"_s, u"zhòng"_s, u"shāng"_s};
         QTest::newRow("inner edge: 遇难呈祥")
             << u"遇难呈祥"_s << QStringList{u"yù"_s, u"nàn"_s, u"chéng"_s, u"xiáng"_s};
-
-        QTest::newRow("piece of the dictionary: 供应量")
+        QTest::newRow("piece of a dictionary: 供应量")
             << u"供应量"_s << QStringList{u"gōng"_s, u"yìng"_s, u"liàng"_s};
-        QTest::newRow("piece beside another: 不可收拾")
-            << u"不可收拾"_s << QStringList{u"bù"_s, u"kě"_s, u"shōu"_s, u"shi"_s};
-        QTest::newRow("piece read by the counts: 这个东西")
+        QTest::newRow("mainland pieces: 个税起征点")
+            << u"个税起征点"_s << QStringList{u"gè"_s, u"shuì"_s, u"qǐ"_s, u"zhēng"_s, u"diǎn"_s};
+        QTest::newRow("mainland pieces: 这个东西")
             << u"这个东西"_s << QStringList{u"zhè"_s, u"ge"_s, u"dōng"_s, u"xi"_s};
-        QTest::newRow("piece read by the counts: 学生宿舍")
+        QTest::newRow("mainland pieces: 学生宿舍")
             << u"学生宿舍"_s << QStringList{u"xué"_s, u"sheng"_s, u"sù"_s, u"shè"_s};
-        QTest::newRow("piece read by the counts: 刘先生")
+        QTest::newRow("mainland pieces: 刘先生")
             << u"刘先生"_s << QStringList{u"liú"_s, u"xiān"_s, u"sheng"_s};
         // A particle after a character that the dictionary's words put it after keeps their
         // reading (酒吧 bā); after any other character in no word it reads neutral.
@@ -197,14 +240,16 @@ private slots:
         QCOMPARE(reader.readingsInContext(QString()), QStringList());
     }
 
-    // Without the tone dictionary whole texts are still read by libpinyin's words, with each
-    // syllable's first Unihan reading of the same letters (never a toneless one first in a word).
+    // Without the tone dictionary whole texts are still read by the mainland dictionary and
+    // libpinyin's words, the latter with each syllable's first Unihan reading of the same letters
+    // (never a toneless one first in a word).
     void withoutToneDictionary_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("syllables");
         QTest::newRow("polyphonic character in a word") << u"银行"_s << QStringList{u"yín"_s, u"háng"_s};
         QTest::newRow("neutral tone after the first syllable") << u"我们"_s << QStringList{u"wǒ"_s, u"men"_s};
-        QTest::newRow("no neutral tone on the first syllable") << u"啊呀"_s << QStringList{u"ā"_s, u"ya"_s};
+        QTest::newRow("no neutral tone on the first syllable") << u"啊哈"_s << QStringList{u"ā"_s, u"hā"_s};
+        QTest::newRow("mainland word") << u"便宜"_s << QStringList{u"pián"_s, u"yi"_s};
         QTest::newRow("longest word") << u"如花似玉"_s << QStringList{u"rú"_s, u"huā"_s, u"sì"_s, u"yù"_s};
     }
     void withoutToneDictionary() {
@@ -227,6 +272,51 @@ private slots:
         PinyinReader held({.phraseDictionary = path, .evaluation = EvaluationWords::HeldOut});
         QCOMPARE(held.textReading(u"行鼠"_s), (QStringList{u"xíng"_s, u"shǔ"_s}));
         QCOMPARE(held.textReading(u"山水"_s), (QStringList{u"shān"_s, u"shuǐ"_s}));
+    }
+
+    // A word the tone dictionary writes with a character it reads apart from the text's is another
+    // word: its 癥狀表 (zhēng) is not the 症状表 the text means, which reads by the mainland
+    // dictionary's 症状; the dictionary's own spelling still reads as it does.
+    void toneWordWrittenApart() {
+        const QString path = sandbox.filePath(u"apart.dict.yaml"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("---\nname: apart\n...\n症候\tzheng4 hou4\n癥狀表\tzheng1 zhuang4 biao3\n"_ba);
+        file.close();
+        PinyinReader reader({.phraseDictionary = path});
+        QCOMPARE(reader.textReading(u"症状表"_s), (QStringList{u"zhèng"_s, u"zhuàng"_s, u"biǎo"_s}));
+        QCOMPARE(reader.textReading(u"癥狀表"_s), (QStringList{u"zhēng"_s, u"zhuàng"_s, u"biǎo"_s}));
+    }
+
+    // The benchmark's reader leaves the mainland dictionary's evaluation words out of both
+    // dictionaries: an evaluation word that the tone dictionary reads otherwise reads as the
+    // mainland dictionary does, unless they are held out, and then not as the tone dictionary does.
+    void mainlandEvaluationWordsHeldOut() {
+        const mainlandwords::Table& table = mainlandwords::table();
+        std::size_t word = 0;
+        while (word < table.words.count && !(pinyin::MainlandWords::isEvaluationWord(word) &&
+                                             pinyin::MainlandWords().readingCount(word) == 1 &&
+                                             pinyin::MainlandWords::key(word).size() == 2))
+            ++word;
+        QVERIFY(word < table.words.count);
+        const QString key = pinyin::MainlandWords::key(word).toString();
+        QVERIFY(!pinyin::MainlandWords(EvaluationWords::HeldOut).find(key));
+        QCOMPARE(pinyin::MainlandWords().find(key), std::optional<std::size_t>(word));
+        QStringList mainland;
+        for (const std::uint16_t id : pinyin::MainlandWords().reading(word, 0))
+            mainland << mainlandwords::syllable(id).toString();
+
+        const QString path = sandbox.filePath(u"evaluation.dict.yaml"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("---\nname: evaluation\n...\n" + key.toUtf8() + "\tm2 m2\n");
+        file.close();
+        QCOMPARE(PinyinReader({.phraseDictionary = path}).textReading(key), mainland);
+        const QStringList held =
+            PinyinReader({.phraseDictionary = path, .mainlandEvaluation = EvaluationWords::HeldOut})
+                .textReading(key);
+        QCOMPARE(held.size(), 2);
+        QVERIFY2(held != (QStringList{u"\u1E3F"_s, u"\u1E3F"_s}), qPrintable(held.join(u' ')));
     }
 
     // libpinyin's words as the build made them: many, sorted and distinct (the reader's binary

@@ -4,13 +4,18 @@
 //
 // The phrases are read from every phrase library in the order libpinyin's own lookups use (the
 // GBK table, which holds single characters only, is left out). A phrase counts when it has 2 to
-// MaxPhraseLength characters, is valid UTF-8 and its first pronunciation has one syllable of 1 to
-// 8 letters per character; its further pronunciations, which follow it at once, do not count.
-// Each phrase is keyed by its characters mapped to simplified script one by one
-// (SimplifiedCharacter, over the installed OpenCC tables); where two phrases share a key the first
-// one counts. The output holds the keys sorted by their UTF-16 units, back to back, where each
-// begins, beside every UTF-16 unit of a key the letters of its character's syllable (the second
-// unit of a surrogate pair repeats them) as a number, and the letters by number.
+// MaxPhraseLength characters, is valid UTF-8 and one of its pronunciations (which follow each
+// other) has one syllable of 1 to 8 letters per character. Its letters are those of its most
+// frequent such pronunciation, the first of equals: libpinyin lists a word's pronunciations in no
+// order of preference (长相 chang'xiang before zhang'xiang, both counted 100 times), so that the
+// others it counts as often are kept as well. Each phrase is keyed by its characters mapped to
+// simplified script one by one (SimplifiedCharacter, over the installed OpenCC tables); where two
+// phrases share a key the first one's letters come first and the other's follow as another
+// pronunciation (颠倒干坤 gan and 颠倒乾坤 qian). The output holds the keys sorted by their UTF-16
+// units, back to back, where each begins, beside every UTF-16 unit of a key the letters of its
+// character's syllable (the second unit of a surrogate pair repeats them) as a number; the words
+// with other pronunciations as frequent, and those pronunciations' letters, one number a
+// character; and the letters by number.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/wordlength.h"
@@ -32,7 +37,8 @@ namespace {
 
 struct Word {
     std::u16string key;
-    std::vector<unsigned> letters; // one per UTF-16 unit of key
+    std::vector<unsigned> letters;             // one per UTF-16 unit of key
+    std::vector<std::vector<unsigned>> others; // the other pronunciations as frequent, one per character
 };
 
 // The code points of valid UTF-8; false for anything else.
@@ -77,8 +83,67 @@ int main(int argc, char** argv) {
     std::map<std::string, unsigned> letterIds;
     std::map<std::u16string, std::size_t> byKey;
     std::vector<Word> words;
-    std::u32string characters;
-    std::string previous;
+    // The pronunciations of one phrase, which follow each other: each phrase is taken when the
+    // next one begins.
+    std::string text;
+    std::vector<std::pair<std::vector<std::string>, gint>> pronunciations;
+    const auto takePhrase = [&] {
+        std::u32string characters;
+        const std::size_t length =
+            std::size_t(TextCodec::utf8CharacterCount(QByteArrayView(text.data(), qsizetype(text.size()))));
+        if (length < 2 || length > std::size_t(MaxPhraseLength) || !decodeUtf8(text, characters) ||
+            characters.size() != length)
+            return;
+        // The pronunciations of one syllable a character, the most frequent first (the first of
+        // equals), then the others as frequent.
+        std::vector<std::pair<std::vector<std::string>, gint>> valid;
+        for (const auto& [syllables, count] : pronunciations)
+            if (syllables.size() == length &&
+                std::none_of(syllables.begin(), syllables.end(),
+                             [](const std::string& s) { return s.empty() || s.size() > 8 || !isAscii(s); }))
+                valid.emplace_back(syllables, count);
+        if (valid.empty()) return;
+        std::stable_sort(valid.begin(), valid.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        const auto idOf = [&](const std::string& syllable) {
+            const auto [it, added] = letterIds.emplace(syllable, unsigned(letterTexts.size()));
+            if (added) letterTexts.push_back(syllable);
+            return it->second;
+        };
+        Word word;
+        for (std::size_t k = 0; k < length; ++k) {
+            const unsigned letters = idOf(valid.front().first[k]);
+            const char32_t simplified = SimplifiedCharacter(characters[k]);
+            const QString units = QString::fromUcs4(&simplified, 1);
+            for (const QChar unit : units) {
+                word.key += char16_t(unit.unicode());
+                word.letters.push_back(letters);
+            }
+        }
+        for (std::size_t p = 1; p < valid.size() && valid[p].second == valid.front().second; ++p) {
+            if (valid[p].first == valid.front().first) continue;
+            std::vector<unsigned> others;
+            for (const std::string& syllable : valid[p].first)
+                others.push_back(idOf(syllable));
+            word.others.push_back(std::move(others));
+        }
+        const auto [known, added] = byKey.emplace(word.key, words.size());
+        if (added) {
+            words.push_back(std::move(word));
+            return;
+        }
+        // Another spelling of the same key (颠倒干坤 and 颠倒乾坤): its letters are the word's as well.
+        Word& first = words[known->second];
+        std::vector<unsigned> letters;
+        for (std::size_t u = 0; u < word.letters.size(); ++u)
+            if (!QChar::isLowSurrogate(word.key[u])) letters.push_back(word.letters[u]);
+        std::vector<unsigned> firstLetters;
+        for (std::size_t u = 0; u < first.letters.size(); ++u)
+            if (!QChar::isLowSurrogate(first.key[u])) firstLetters.push_back(first.letters[u]);
+        if (letters != firstLetters &&
+            std::find(first.others.begin(), first.others.end(), letters) == first.others.end())
+            first.others.push_back(std::move(letters));
+    };
     for (guint library = 0; library < PHRASE_INDEX_LIBRARY_COUNT; ++library) {
         if (library == GBK_DICTIONARY) continue;
         export_iterator_t* iterator = pinyin_begin_get_phrases(context, library);
@@ -88,36 +153,20 @@ int main(int argc, char** argv) {
             gchar* pinyin = nullptr;
             gint count = 0;
             if (!pinyin_iterator_get_next_phrase(iterator, &phrase, &pinyin, &count)) break;
-            const std::string text = phrase ? phrase : "";
+            const std::string next = phrase ? phrase : "";
             const std::string reading = pinyin ? pinyin : "";
             g_free(phrase);
             g_free(pinyin);
-            const std::size_t length = std::size_t(
-                TextCodec::utf8CharacterCount(QByteArrayView(text.data(), qsizetype(text.size()))));
-            if (length < 2 || length > std::size_t(MaxPhraseLength) || text == previous) continue;
-            previous = text;
-            const std::vector<std::string> syllables = splitSyllables(reading);
-            if (syllables.size() != length || !decodeUtf8(text, characters) || characters.size() != length)
-                continue;
-            if (std::any_of(syllables.begin(), syllables.end(),
-                            [](const std::string& s) { return s.empty() || s.size() > 8 || !isAscii(s); }))
-                continue;
-            Word word;
-            for (std::size_t k = 0; k < length; ++k) {
-                const auto [it, added] = letterIds.emplace(syllables[k], unsigned(letterTexts.size()));
-                if (added) letterTexts.push_back(syllables[k]);
-                const char32_t simplified = SimplifiedCharacter(characters[k]);
-                if (simplified >= 0x10000) {
-                    word.key += char16_t(0xD800 + ((simplified - 0x10000) >> 10));
-                    word.key += char16_t(0xDC00 + ((simplified - 0x10000) & 0x3FF));
-                    word.letters.push_back(it->second);
-                } else {
-                    word.key += char16_t(simplified);
-                }
-                word.letters.push_back(it->second);
+            if (next != text) {
+                takePhrase();
+                text = next;
+                pronunciations.clear();
             }
-            if (byKey.emplace(word.key, words.size()).second) words.push_back(std::move(word));
+            pronunciations.emplace_back(splitSyllables(reading), count);
         }
+        takePhrase();
+        text.clear();
+        pronunciations.clear();
         pinyin_end_get_phrases(iterator);
     }
     pinyin_fini(context);
@@ -159,19 +208,45 @@ int main(int argc, char** argv) {
     for (const auto& [key, index] : byKey)
         for (const unsigned letter : words[index].letters)
             std::fprintf(out, "%s%u,", item++ % 24 ? "" : "\n    ", newId[letter]);
-    std::fprintf(out, "\n};\n\nconst char* const LetterTexts[] = {");
+    std::fprintf(out, "\n};\n\n");
+    // The words with other pronunciations as frequent, their letters one per character.
+    std::vector<unsigned> otherWords, otherStarts{0}, otherLetters;
+    std::size_t position = 0;
+    for (const auto& [key, index] : byKey) {
+        if (!words[index].others.empty()) {
+            otherWords.push_back(unsigned(position));
+            for (const std::vector<unsigned>& other : words[index].others)
+                for (const unsigned letter : other)
+                    otherLetters.push_back(newId[letter]);
+            otherStarts.push_back(unsigned(otherLetters.size()));
+        }
+        ++position;
+    }
+    const auto writeList = [out](const char* declaration, const std::vector<unsigned>& numbers) {
+        std::fprintf(out, "%s = {", declaration);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            std::fprintf(out, "%s%u,", i % 20 ? "" : "\n    ", numbers[i]);
+        std::fprintf(out, "%s};\n\n", numbers.empty() ? "0" : "\n");
+    };
+    writeList("const std::uint32_t OtherWords[]", otherWords);
+    writeList("const std::uint32_t OtherStarts[]", otherStarts);
+    writeList("const std::uint16_t OtherLetters[]", otherLetters);
+    std::fprintf(out, "const char* const LetterTexts[] = {");
     for (std::size_t i = 0; i < letterOrder.size(); ++i)
         std::fprintf(out, "%s\"%s\",", i % 12 ? "" : "\n    ",
                      literalOfUtf8(letterTexts[letterOrder[i]])->c_str());
-    std::fprintf(out, "\n};\n\n} // namespace\n\n"
-                      "const Table& table() {\n"
-                      "    static const Table words{Keys, Starts, Letters, std::size(Starts) - 1};\n"
-                      "    return words;\n}\n"
-                      "QLatin1StringView letterText(std::uint16_t id) {\n"
-                      "    return id < std::size(LetterTexts) ? QLatin1StringView(LetterTexts[id]) : "
-                      "QLatin1StringView();\n}\n"
-                      "std::size_t letterCount() {\n    return std::size(LetterTexts);\n}\n\n"
-                      "} // namespace pinyinwords\n");
+    std::fprintf(out,
+                 "\n};\n\n} // namespace\n\n"
+                 "const Table& table() {\n"
+                 "    static const Table words{Keys, Starts, Letters, std::size(Starts) - 1, OtherWords, "
+                 "%zu, OtherStarts, OtherLetters};\n"
+                 "    return words;\n}\n"
+                 "QLatin1StringView letterText(std::uint16_t id) {\n"
+                 "    return id < std::size(LetterTexts) ? QLatin1StringView(LetterTexts[id]) : "
+                 "QLatin1StringView();\n}\n"
+                 "std::size_t letterCount() {\n    return std::size(LetterTexts);\n}\n\n"
+                 "} // namespace pinyinwords\n",
+                 otherWords.size());
     const bool written = !std::ferror(out);
     if (std::fclose(out) != 0 || !written) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));

@@ -1,9 +1,10 @@
 # Programs run at build time that make the pinyin engine's tables: the Unihan readings table from
 # the unicode-data package's readings and variants files, libpinyin's word list from the installed
 # libpinyin data (found through pkg-config) through libpinyin itself, and OpenCC's tables for
-# converting simplified script to traditional script phrase by phrase, so that nothing is
-# unpacked or opened at start-up and the program does not link libpinyin. Sets unihan_table,
-# pinyin_words and script_phrases to the generated sources.
+# converting simplified script to traditional script phrase by phrase, and the mainland dictionary's
+# readings of words from the tree's own data, so that nothing is unpacked or opened at start-up and
+# the program does not link libpinyin. Sets unihan_table, pinyin_words, script_phrases and
+# mainland_words to the generated sources.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBPINYIN REQUIRED IMPORTED_TARGET GLOBAL libpinyin)
 pkg_get_variable(LIBPINYIN_PKGDATADIR libpinyin pkgdatadir)
@@ -70,3 +71,25 @@ add_custom_command(OUTPUT ${script_phrases}
   COMMENT "Generating OpenCC's simplified-to-traditional phrase table" VERBATIM)
 add_custom_target(quillora_scriptphrases DEPENDS ${script_phrases})
 add_dependencies(quillora_core quillora_scriptphrases)
+
+# The mainland dictionary's readings of words, converted from CC-CEDICT once and kept in the tree
+# (data/pinyin/cc-cedict-words.txt); the generator keys its words through OpenCC's character table.
+set(QUILLORA_MAINLAND_WORDS ${PROJECT_SOURCE_DIR}/data/pinyin/cc-cedict-words.txt)
+add_executable(quillora_makemainlandwords
+  ${CMAKE_CURRENT_LIST_DIR}/makemainlandwords.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/literal.h
+  ${CMAKE_CURRENT_LIST_DIR}/literal.cpp
+  ${PROJECT_SOURCE_DIR}/src/pinyin/syllable.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/chinesescript.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/textcodec.cpp)
+target_include_directories(quillora_makemainlandwords PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(quillora_makemainlandwords PRIVATE Qt6::Core PkgConfig::OPENCC)
+target_compile_definitions(quillora_makemainlandwords PRIVATE QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")
+set(mainland_words ${CMAKE_CURRENT_BINARY_DIR}/mainlandtable.cpp)
+add_custom_command(OUTPUT ${mainland_words}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:quillora_makemainlandwords> ${QUILLORA_MAINLAND_WORDS} ${mainland_words}
+  DEPENDS quillora_makemainlandwords ${QUILLORA_MAINLAND_WORDS} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
+  COMMENT "Generating the mainland dictionary's word table" VERBATIM)
+add_custom_target(quillora_mainlandwords DEPENDS ${mainland_words})
+add_dependencies(quillora_core quillora_mainlandwords)

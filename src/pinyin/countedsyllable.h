@@ -1,0 +1,29 @@
+#pragma once
+// The syllable of a character that no word list reads as part of a word it holds: the one the tone
+// dictionary's words give the character most often (charactercounts.h), the mainland's corpus
+// (corpus.h) deciding between tones, else Unihan's.
+
+#include "pinyin/spelling.h"
+#include "pinyin/wordlists.h"
+
+#include <QString>
+
+namespace pinyin {
+
+// The most likely syllable of character `at` of the spelled run from the counts
+// (CharacterCounts::likelySyllables: with libpinyin's letters `letter`, or any letters where it
+// is -1; next to the same neighbour within [from, to)), or -1 when they have none. The corpus
+// decides between the tones of the letters the counts give: a reading without tone is taken only
+// where the corpus reads the character so at all or the character doubles the one before it (宝宝
+// bǎo bao), else the counts' most frequent full tone of the same letters; and where the corpus
+// reads the character clearly more often with another full tone of the same letters the counts
+// also give, the corpus's reading wins (the dictionary's words read Taiwan's 场 cháng as often as
+// chǎng, the mainland reads chǎng five times as often).
+int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
+                    qsizetype from, qsizetype to);
+
+// The first Unihan reading of c with the letters (a word's first syllable never takes a toneless
+// one), else the letters themselves.
+QString unihanSyllable(const WordLists& lists, char32_t c, quint16 letter, bool firstOfWord);
+
+} // namespace pinyin

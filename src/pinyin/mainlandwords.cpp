@@ -1,0 +1,206 @@
+#include "pinyin/mainlandwords.h"
+
+#include "pinyin/corpus.h"
+#include "pinyin/syllable.h"
+#include "pinyin/unihantable.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace pinyin {
+
+namespace {
+
+QStringView keyOf(const SortedKeys& keys, std::size_t w) {
+    return QStringView(keys.keys + keys.starts[w], qsizetype(keys.starts[w + 1] - keys.starts[w]));
+}
+
+// Keeps the candidates that score highest, in their order.
+template <typename Score> void keepBest(QVarLengthArray<qsizetype, 8>& candidates, Score score) {
+    if (candidates.size() < 2) return;
+    qint64 best = -1;
+    QVarLengthArray<qsizetype, 8> kept;
+    for (const qsizetype r : candidates) {
+        const qint64 scored = score(r);
+        if (scored > best) {
+            best = scored;
+            kept.clear();
+        }
+        if (scored == best) kept.append(r);
+    }
+    candidates = kept;
+}
+
+} // namespace
+
+bool MainlandWords::neutralOnly(std::span<const qsizetype> candidates, std::size_t word) const {
+    if (candidates.size() < 2) return false;
+    const std::span<const std::uint16_t> first = reading(word, candidates.front());
+    for (const qsizetype r : candidates.subspan(1)) {
+        const std::span<const std::uint16_t> other = reading(word, r);
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            const QStringView a = mainlandwords::syllable(first[k]), b = mainlandwords::syllable(other[k]);
+            if (a != b && (toneless(a) != toneless(b) || (hasToneMark(a) && hasToneMark(b)))) return false;
+        }
+    }
+    return true;
+}
+
+MainlandWords::MainlandWords(EvaluationWords evaluation, std::span<const QStringView> leftOut)
+    : index_(mainlandwords::table().words), holdOut_(evaluation == EvaluationWords::HeldOut) {
+    for (const QStringView key : leftOut) {
+        if (const auto word = findAny(key)) {
+            leftOut_.resize(mainlandwords::table().words.count, false);
+            leftOut_[*word] = true;
+        }
+    }
+    QHash<QStringView, int> unihanIds;
+    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
+        unihanIds.insert(unihan::syllable(std::uint16_t(id)), int(id));
+    // The erhua er is Unihan's r (儿 r, counted apart from ér).
+    for (std::size_t id = 0; id < mainlandwords::syllableCount(); ++id) {
+        const QStringView syllable = mainlandwords::syllable(std::uint16_t(id));
+        unihanOf_.push_back(unihanIds.value(syllable == u"er" ? u"r" : syllable, -1));
+    }
+}
+
+bool MainlandWords::isEvaluationWord(std::size_t word) {
+    return mainlandwords::table().heldOut[word / 32] >> (word % 32) & 1;
+}
+
+KeyMatch MainlandWords::longestWord(QStringView text, std::span<const qsizetype> starts) const {
+    std::uint32_t lengths = 0;
+    const KeyMatch match = index_.longestKey(text, starts, 2, holdOut_ ? &lengths : nullptr);
+    if (match.length == 0 || !heldOut(match.key)) return match;
+    for (qsizetype length = match.length - 1; length >= 2; --length) {
+        if (!(lengths >> length & 1)) continue;
+        const auto word = find(text.first(starts[std::size_t(length)] - starts[0]));
+        if (word && !heldOut(*word)) return {length, *word};
+    }
+    return {};
+}
+
+QStringView MainlandWords::key(std::size_t word) {
+    return keyOf(mainlandwords::table().words, word);
+}
+
+std::uint32_t MainlandWords::wordLengths(QStringView text, std::span<const qsizetype> starts) const {
+    std::uint32_t lengths = 0;
+    index_.longestKey(text, starts, 2, &lengths);
+    if (holdOut_ || !leftOut_.empty()) {
+        for (qsizetype length = 2; length < 32; ++length)
+            if (lengths >> length & 1 && !find(text.first(starts[std::size_t(length)] - starts[0])))
+                lengths &= ~(std::uint32_t(1) << length);
+    }
+    return lengths;
+}
+
+std::optional<std::size_t> MainlandWords::find(QStringView key) const {
+    const auto word = findAny(key);
+    return word && !heldOut(*word) ? word : std::nullopt;
+}
+
+std::optional<std::size_t> MainlandWords::findAny(QStringView key) {
+    const SortedKeys& keys = mainlandwords::table().words;
+    std::size_t lo = 0;
+    for (std::size_t count = keys.count; count > 0;) {
+        const std::size_t half = count / 2;
+        const QStringView middle = keyOf(keys, lo + half);
+        if (std::lexicographical_compare(middle.begin(), middle.end(), key.begin(), key.end())) {
+            lo += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    if (lo == keys.count || keyOf(keys, lo) != key) return std::nullopt;
+    return lo;
+}
+
+qsizetype MainlandWords::readingCount(std::size_t word) const {
+    const mainlandwords::Table& table = mainlandwords::table();
+    const qsizetype length = keyOf(table.words, word).toString().toUcs4().size();
+    return qsizetype(table.syllableBase[word + 1] - table.syllableBase[word]) /
+           std::max<qsizetype>(length, 1);
+}
+
+std::span<const std::uint16_t> MainlandWords::reading(std::size_t word, qsizetype r) const {
+    const mainlandwords::Table& table = mainlandwords::table();
+    const std::size_t all = table.syllableBase[word + 1] - table.syllableBase[word];
+    const std::size_t length = all / std::size_t(readingCount(word));
+    return std::span<const std::uint16_t>(
+        table.syllables + table.syllableBase[word] + std::size_t(r) * length, length);
+}
+
+std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
+                                                            const Evidence& evidence) const {
+    const mainlandwords::Table& table = mainlandwords::table();
+    const qsizetype count = readingCount(word);
+    if (count < 2) return reading(word, 0);
+    const std::uint32_t* choice =
+        std::lower_bound(table.choiceWords, table.choiceWords + table.choiceCount, std::uint32_t(word));
+    const std::size_t c = std::size_t(choice - table.choiceWords);
+    const std::uint32_t first = table.choiceStarts[c];
+    const std::size_t length = reading(word, 0).size();
+
+    QVarLengthArray<qsizetype, 8> candidates;
+    for (qsizetype r = 0; r < count; ++r)
+        candidates.append(r);
+    const auto keepWhere = [&candidates](auto fits) {
+        QVarLengthArray<qsizetype, 8> kept;
+        for (const qsizetype r : candidates)
+            if (fits(r)) kept.append(r);
+        if (!kept.isEmpty()) candidates = kept;
+    };
+    // 1. The spelling the text stands for.
+    if (table.spellingBase[c] != mainlandwords::NoSpelling && evidence.spelling.size() == length) {
+        keepWhere([&](qsizetype r) {
+            const char32_t* written = table.spellings + table.spellingBase[c] + std::size_t(r) * length;
+            return std::equal(evidence.spelling.begin(), evidence.spelling.end(), written);
+        });
+    }
+    // 2. libpinyin's letters.
+    keepWhere([&](qsizetype r) {
+        const std::span<const std::uint16_t> syllables = reading(word, r);
+        for (qsizetype p = 0; p < evidence.letters.count(); ++p)
+            if (std::equal(syllables.begin(), syllables.end(), evidence.letters[p].begin(),
+                           evidence.letters[p].end(),
+                           [&](std::uint16_t s, quint16 l) { return evidence.syllableLetters[s] == l; }))
+                return true;
+        return false;
+    });
+    // 3. The dictionary's longer words that hold the word; those that end with it where the
+    // readings left differ only in which syllables have no tone.
+    const bool neutral = neutralOnly(candidates, word);
+    const std::uint8_t* support =
+        neutral ? (holdOut_ ? table.atEndSeen : table.atEnd) : (holdOut_ ? table.supportSeen : table.support);
+    keepBest(candidates, [&](qsizetype r) { return qint64(support[first + std::uint32_t(r)]); });
+    // 4. The corpus's count of the rarest syllable, then of the syllables where the readings differ.
+    if (evidence.characters.size() == length) {
+        const auto countOf = [&](std::size_t k, std::uint16_t syllable) {
+            return corpus::count(corpus::countsOf(evidence.characters[k]), unihanOf_[syllable]);
+        };
+        keepBest(candidates, [&](qsizetype r) {
+            const std::span<const std::uint16_t> syllables = reading(word, r);
+            quint32 rarest = 0xFFFFFFFF;
+            for (std::size_t k = 0; k < length; ++k)
+                rarest = std::min(rarest, countOf(k, syllables[k]));
+            return qint64(rarest);
+        });
+        const QVarLengthArray<qsizetype, 8> left = candidates;
+        keepBest(candidates, [&](qsizetype r) {
+            const std::span<const std::uint16_t> syllables = reading(word, r);
+            qint64 sum = 0;
+            for (std::size_t k = 0; k < length; ++k)
+                if (std::any_of(left.begin(), left.end(),
+                                [&](qsizetype other) { return reading(word, other)[k] != syllables[k]; }))
+                    sum += countOf(k, syllables[k]);
+            return sum;
+        });
+    }
+    // 5. The dictionary's first.
+    return reading(word, candidates.front());
+}
+
+} // namespace pinyin

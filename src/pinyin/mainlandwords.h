@@ -1,0 +1,90 @@
+#pragma once
+// The mainland dictionary's words (mainlandtable.h, from CC-CEDICT): the longest word a text begins
+// with, and which of a word's readings the text takes. A word the mainland dictionary holds reads
+// as it does (便宜 pián yi, 角色 jué sè, 朝鲜 cháo xiǎn), whatever the tone dictionary and the
+// corpus say; they serve the words it does not hold.
+//
+// Where the dictionary gives a word several readings, the evidence decides, step by step, each
+// step keeping the readings it prefers where it prefers any:
+// 1. the spelling: the readings whose traditional characters are the ones the text stands for
+//    (the text's own where it is traditional, else those of OpenCC's phrase-level conversion);
+// 2. libpinyin's letters: the readings with the letters of libpinyin's most frequent
+//    pronunciation of the word, or of any it counts as often (tablewords.h);
+// 3. the dictionary's longer words: the readings that the most of its longer words holding the
+//    word give it (占便宜, 便宜货 pián yi; 为人师表 wéi rén);
+// 4. the mainland's corpus (corpus.h): the reading whose rarest syllable the corpus counts most
+//    often, as a word is never read one way more often than its rarest syllable is. Where the
+//    readings left differ only in which syllables have no tone, this step comes before the third:
+//    a syllable without tone is counted in few words, so that its count tells of the word (西 xi
+//    902 times, most of them in 东西 dōng xi; xī 738 times in all its words);
+// 5. the dictionary's first.
+
+#include "pinyin/mainlandtable.h"
+#include "pinyin/phrasereadings.h"
+#include "pinyin/sortedkeys.h"
+#include "pinyin/tablewords.h"
+
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace pinyin {
+
+class MainlandWords {
+public:
+    // The words, without the evaluation words where they are held out (mainlandtable.h) and
+    // without the words of `leftOut` (the keys of the tone dictionary's evaluation words where the
+    // benchmark measures those).
+    explicit MainlandWords(EvaluationWords evaluation = EvaluationWords::Kept,
+                           std::span<const QStringView> leftOut = {});
+
+    // The longest word that a text begins with, two characters or more. The text's characters
+    // start at starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
+    KeyMatch longestWord(QStringView text, std::span<const qsizetype> starts) const;
+    // The lengths of the words that a text begins with: bit k set for a word of k characters (2 to 31).
+    std::uint32_t wordLengths(QStringView text, std::span<const qsizetype> starts) const;
+    // The word of these characters (in simplified script, two or more); none where there is none.
+    std::optional<std::size_t> find(QStringView key) const;
+    // The same in the whole table, left-out words too.
+    static std::optional<std::size_t> findAny(QStringView key);
+    // Whether the word is an evaluation word (held out or not).
+    static bool isEvaluationWord(std::size_t word);
+    // A word's key.
+    static QStringView key(std::size_t word);
+
+    // How many readings a word has, and reading r as syllable ids (mainlandwords::syllable).
+    qsizetype readingCount(std::size_t word) const;
+    std::span<const std::uint16_t> reading(std::size_t word, qsizetype r) const;
+
+    // What decides between a word's readings, apart from the dictionary.
+    struct Evidence {
+        // The traditional characters the text stands for at the word.
+        std::span<const char32_t> spelling;
+        // libpinyin's pronunciations of the word.
+        const Pronunciations& letters;
+        // The letter id of each of the table's syllables.
+        std::span<const quint16> syllableLetters;
+        // The text's characters at the word, for the corpus's counts.
+        std::span<const uint> characters;
+    };
+    // The reading of a word that the evidence chooses, as the header says.
+    std::span<const std::uint16_t> chosenReading(std::size_t word, const Evidence& evidence) const;
+
+private:
+    // Whether the readings differ only in which syllables have no tone (东西 dōng xī and dōng xi).
+    bool neutralOnly(std::span<const qsizetype> candidates, std::size_t word) const;
+    bool heldOut(std::size_t word) const {
+        return (holdOut_ && isEvaluationWord(word)) || (!leftOut_.empty() && leftOut_[word]);
+    }
+
+    FirstUnitIndex index_;
+    bool holdOut_;
+    std::vector<bool> leftOut_; // by word, where words are left out
+    std::vector<int> unihanOf_; // the Unihan syllable of each of the table's syllables, or -1
+};
+
+} // namespace pinyin
