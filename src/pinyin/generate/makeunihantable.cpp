@@ -215,11 +215,9 @@ int main(int argc, char** argv) {
         literals.push_back(*literal);
     }
 
-    FILE* out = std::fopen(argv[3], "w");
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));
-        return 1;
-    }
+    OutputFile output(argv[0], argv[3]);
+    if (!output) return 1;
+    FILE* const out = output.get();
     std::fprintf(out, "// Generated at build time from the Unihan readings file; do not edit.\n"
                       "#include \"pinyin/unihantable.h\"\n#include <algorithm>\n\nnamespace {\n");
     auto writeArray = [out](const char* type, const char* name, const std::vector<unsigned>& values) {
@@ -273,11 +271,7 @@ int main(int argc, char** argv) {
              "}\n"
              "std::size_t syllableCount() { return std::size(Syllables); }\n"
              "} // namespace unihan\n");
-    const bool written = !std::ferror(out);
-    if (std::fclose(out) != 0 || !written) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));
-        return 1;
-    }
+    if (!output.finish()) return 1;
     std::printf("Unihan readings: %zu characters, %zu syllables\n", codePoints.size(), syllables.size());
     return 0;
 }
