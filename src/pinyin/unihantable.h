@@ -1,7 +1,7 @@
 #pragma once
 // Mandarin readings of Chinese characters, from the Unihan database. The table is generated at
-// build time (makeunihantable.cpp) and compiled in: looking a character up costs a binary search,
-// nothing is read or unpacked at start-up.
+// build time (makeunihantable.cpp) and compiled in: looking a character up costs a binary search
+// (unihanlookup.cpp), nothing is read or unpacked at start-up.
 
 #include <QStringView>
 
