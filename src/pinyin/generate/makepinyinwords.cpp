@@ -17,6 +17,8 @@
 #include "platform/chinesescript.h"
 #include "platform/textcodec.h"
 
+#include <QChar>
+
 #include <pinyin.h>
 
 #include <algorithm>
@@ -104,15 +106,11 @@ int main(int argc, char** argv) {
             for (std::size_t k = 0; k < length; ++k) {
                 const auto [it, added] = letterIds.emplace(syllables[k], unsigned(letterTexts.size()));
                 if (added) letterTexts.push_back(syllables[k]);
-                const char32_t simplified = SimplifiedCharacter(characters[k]);
-                if (simplified >= 0x10000) {
-                    word.key += char16_t(0xD800 + ((simplified - 0x10000) >> 10));
-                    word.key += char16_t(0xDC00 + ((simplified - 0x10000) & 0x3FF));
+                // Both units of a surrogate pair carry the character's letters.
+                for (const char16_t unit : QChar::fromUcs4(SimplifiedCharacter(characters[k]))) {
+                    word.key += unit;
                     word.letters.push_back(it->second);
-                } else {
-                    word.key += char16_t(simplified);
                 }
-                word.letters.push_back(it->second);
             }
             if (byKey.emplace(word.key, words.size()).second) words.push_back(std::move(word));
         }

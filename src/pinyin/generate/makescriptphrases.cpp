@@ -17,6 +17,7 @@
 #include <MarisaDict.hpp>
 
 #include <QByteArrayView>
+#include <QChar>
 #include <QList>
 #include <QString>
 
@@ -98,14 +99,9 @@ int main(int argc, char** argv) {
         for (std::size_t k = 0; k < from.size(); ++k)
             differs = differs || formOf(from[k]) != to[k];
         std::u16string units;
-        for (const char32_t c : from) {
-            if (c >= 0x10000) {
-                units += char16_t(0xD800 + ((c - 0x10000) >> 10));
-                units += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-            } else {
-                units += char16_t(c);
-            }
-        }
+        for (const char32_t c : from)
+            for (const char16_t unit : QChar::fromUcs4(c))
+                units += unit;
         phrases.emplace(std::move(units), differs ? to : std::u32string());
     }
 
