@@ -40,7 +40,7 @@ QVarLengthArray<quint8, MaxReadings> CharacterCounts::countedReadings(const Phra
 }
 
 void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua,
-                            CountedCharacters counted, const CharacterCounts* sharing) {
+                            CountedCharacters counted) {
     dictionary_ = &dictionary;
     lettersOf_ = lettersOf;
     erhua_ = erhua;
@@ -62,8 +62,7 @@ void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const qu
         }
     }
     groups_.forEach([](quint32& group) { --group; });
-    inTable_ = sharing ? sharing->inTable_
-                       : std::make_shared<std::vector<quint8>>(std::size_t(dictionary.words.size()), 0);
+    inTable_.assign(std::size_t(dictionary.words.size()), 0);
     quint32 at = 0;
     for (Group& group : groupList_) {
         group.places = at;
@@ -83,7 +82,7 @@ void CharacterCounts::build(const PhraseReadings& dictionary, std::span<const qu
 }
 
 quint32 CharacterCounts::mainlandWeight(qsizetype w) {
-    quint8& known = (*inTable_)[std::size_t(w)];
+    quint8& known = inTable_[std::size_t(w)];
     if (known == 0) known = tableHolds(dictionary_->key(dictionary_->words[w])) ? 2 : 1;
     return known;
 }

@@ -10,7 +10,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -44,9 +43,8 @@ public:
     // Lists where each character of the dictionary's words stands. lettersOf gives the letter id
     // of each of the dictionary's syllables, erhua the syllable id of the erhua er (or -1); both
     // are kept for likelySyllable, lettersOf as given.
-    // Counts made from the same dictionary share what they learn of its words with `sharing`.
     void build(const PhraseReadings& dictionary, std::span<const quint16> lettersOf, int erhua,
-               CountedCharacters counted, const CharacterCounts* sharing = nullptr);
+               CountedCharacters counted);
 
     // Whether the dictionary's syllable has a tone mark.
     bool toned(quint16 syllable) const { return toned_[syllable]; }
@@ -142,7 +140,7 @@ private:
     std::vector<Counted> singles_;
     std::vector<Follower> followers_;
     std::vector<Counted> pairs_;
-    std::shared_ptr<std::vector<quint8>> inTable_; // by word: mainlandWeight once known, else 0
+    std::vector<quint8> inTable_; // by word: mainlandWeight once known, else 0
 };
 
 // The characters of a word's key, as many as it has syllables; empty when they differ.

@@ -123,7 +123,7 @@ private:
         // The mainland readings of the character and of its simplified form, the character's own first.
         QVarLengthArray<quint16, 16> readings;
         for (const char32_t c : {original, simplified}) {
-            for (const std::uint16_t id : unihan::mainlandReadings(c))
+            for (const std::uint16_t id : unihan::mainland(c).readings)
                 if (!readings.contains(id)) readings.append(id);
             if (original == simplified) break;
         }

@@ -8,7 +8,7 @@
 // - 一 and 不 take their citation tones yī and bù: a file name carries no tone sandhi;
 // - where the dictionary follows Taiwan's standard rather than the mainland's (期 qí, 危 wéi,
 //   综 zòng, 和 hàn), its syllable is not among the mainland readings of the character or of its
-//   simplified form (unihan::mainlandReadings: today's mainland references): it becomes the first
+//   simplified form (unihan::mainland: today's mainland references): it becomes the first
 //   of those with the same letters (a toned one first), else the first of them. A neutral tone on
 //   letters they hold stays; a character they do not list keeps the dictionary's syllable;
 // - the erhua r is written as its character's own syllable, er without tone (一点儿 yī diǎn er).

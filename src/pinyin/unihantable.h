@@ -1,7 +1,7 @@
 #pragma once
 // Mandarin readings of Chinese characters, from the Unihan database. The table is generated at
-// build time (makeunihantable.cpp) and compiled in: looking a character up costs a binary search,
-// nothing is read or unpacked at start-up.
+// build time (makeunihantable.cpp) and compiled in: looking a character up costs a binary search
+// (unihanlookup.cpp), nothing is read or unpacked at start-up.
 
 #include <QStringView>
 
@@ -22,11 +22,8 @@ bool hasReading(char32_t c);
 // The readings of c that today's mainland references give (the first kMandarin value, kHanyuPinlu,
 // kTGHZ2013), as syllable ids in the same order; empty when none of them lists c. A toned reading
 // of kHanyuPinlu whose letters the 2013 standard gives c (or its simplified form) with other tones
-// only is left out (從 cōng: 从容 cóngróng).
-std::span<const std::uint16_t> mainlandReadings(char32_t c);
-
-// The mainland readings of c (mainlandReadings) and beside each how often a mainland text corpus of
-// the 1980s read c so (kHanyuPinlu): 看 kàn 6042, kān 66; 0 for a reading it did not count.
+// only is left out (從 cōng: 从容 cóngróng). Beside each, how often a mainland text corpus of the
+// 1980s read c so (kHanyuPinlu): 看 kàn 6042, kān 66; 0 for a reading it did not count.
 struct Mainland {
     std::span<const std::uint16_t> readings;
     std::span<const std::uint32_t> counts;

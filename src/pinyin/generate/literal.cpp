@@ -3,7 +3,31 @@
 #include "platform/codepoints.h"
 #include "platform/textcodec.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+OutputFile::OutputFile(const char* program, const char* path)
+    : program_(program), path_(path), file_(std::fopen(path, "w")) {
+    if (!file_) std::fprintf(stderr, "%s: cannot write %s: %s\n", program_, path_, std::strerror(errno));
+}
+
+OutputFile::~OutputFile() {
+    if (!file_) return;
+    std::fclose(file_);
+    std::remove(path_);
+}
+
+bool OutputFile::finish() {
+    if (!file_) return false;
+    const bool written = !std::ferror(file_);
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (written && closed) return true;
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", program_, path_, std::strerror(errno));
+    std::remove(path_);
+    return false;
+}
 
 namespace {
 
@@ -66,4 +90,11 @@ void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys) {
         at += key.size();
     }
     std::fprintf(out, "\n    %zu};\n\n", at);
+}
+
+void writeNumbers(FILE* out, const char* declaration, const std::vector<std::uint64_t>& numbers) {
+    std::fprintf(out, "%s = {", declaration);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        std::fprintf(out, "%s%llu,", i % 20 ? "" : "\n    ", static_cast<unsigned long long>(numbers[i]));
+    std::fprintf(out, "%s};\n\n", numbers.empty() ? "0" : "\n");
 }

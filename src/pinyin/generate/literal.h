@@ -1,11 +1,37 @@
 #pragma once
-// The texts of the generated tables' C++ sources.
+// Writing the generated tables' C++ sources: the output file, and the texts of their literals.
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The source a generator writes, opened for writing at construction. finish() closes it once
+// everything is written. A file that could not be written whole, or that was never finished (the
+// generator gave up), is removed, so that no partial table stands in the build tree as if it
+// were complete. Each failure is reported on stderr as "<program>: cannot write <path>: <reason>".
+class OutputFile {
+public:
+    OutputFile(const char* program, const char* path);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // The open file; null when it could not be opened (the reason already reported).
+    FILE* get() const { return file_; }
+    explicit operator bool() const { return file_ != nullptr; }
+
+    // Closes the file: true when every write and the close succeeded; otherwise reports the
+    // reason, removes the file and returns false.
+    bool finish();
+
+private:
+    const char* program_;
+    const char* path_;
+    FILE* file_;
+};
 
 // The inside of a C++ string literal ("" or u"") that holds the text: lower-case letters and
 // digits as they stand, every other ASCII character as an octal escape of three digits (so that
@@ -20,3 +46,11 @@ std::optional<std::string> literalOfUtf8(std::string_view utf8);
 // "const char16_t Keys[]", the keys back to back, and "const std::uint32_t Starts[]", where each
 // begins and, last, where the last one ends.
 void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys);
+
+// Writes "<declaration> = {...};", the numbers as the array's items, twenty to a line (a lone 0
+// where there are none: C++ has no empty arrays).
+void writeNumbers(FILE* out, const char* declaration, const std::vector<std::uint64_t>& numbers);
+template <typename Number>
+void writeNumbers(FILE* out, const char* declaration, const std::vector<Number>& numbers) {
+    writeNumbers(out, declaration, std::vector<std::uint64_t>(numbers.begin(), numbers.end()));
+}

@@ -14,7 +14,7 @@
 // Beside each mainland reading lies kHanyuPinlu's count of it (0 where the corpus did not count it).
 // The output holds the characters in ascending order, for each the start of its run of reading
 // numbers and of its run of mainland reading numbers and counts, and the distinct syllables as
-// UTF-16 literals.
+// UTF-16 literals: data only, the arrays of pinyin/unihandata.h, which unihanlookup.cpp searches.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/syllable.h"
@@ -215,13 +215,11 @@ int main(int argc, char** argv) {
         literals.push_back(*literal);
     }
 
-    FILE* out = std::fopen(argv[3], "w");
-    if (!out) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));
-        return 1;
-    }
+    OutputFile output(argv[0], argv[3]);
+    if (!output) return 1;
+    FILE* const out = output.get();
     std::fprintf(out, "// Generated at build time from the Unihan readings file; do not edit.\n"
-                      "#include \"pinyin/unihantable.h\"\n#include <algorithm>\n\nnamespace {\n");
+                      "#include \"pinyin/unihandata.h\"\n\nnamespace {\n");
     auto writeArray = [out](const char* type, const char* name, const std::vector<unsigned>& values) {
         std::fprintf(out, "const %s %s[] = {", type, name);
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -242,42 +240,20 @@ int main(int argc, char** argv) {
     std::fprintf(out, "const char16_t* const Syllables[] = {");
     for (std::size_t i = 0; i < syllables.size(); ++i)
         std::fprintf(out, "%su\"%s\",", i % 8 ? "" : "\n", literals[i].c_str());
-    std::fprintf(
-        out, "\n};\n} // namespace\n\n"
-             "namespace unihan {\n"
-             "std::span<const std::uint16_t> readings(char32_t c) {\n"
-             "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
-             "    if (it == std::end(CodePoints) || *it != c) return {};\n"
-             "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
-             "    return {ReadingIds + Starts[i], ReadingIds + Starts[i + 1]};\n"
-             "}\n"
-             "std::span<const std::uint16_t> mainlandReadings(char32_t c) {\n"
-             "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
-             "    if (it == std::end(CodePoints) || *it != c) return {};\n"
-             "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
-             "    return {MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]};\n"
-             "}\n"
-             "bool hasReading(char32_t c) {\n"
-             "    if (c < 0x10000) return BmpWithReadings[c / 32] >> (c %% 32) & 1;\n"
-             "    return std::binary_search(std::begin(CodePoints), std::end(CodePoints), c);\n"
-             "}\n"
-             "Mainland mainland(char32_t c) {\n"
-             "    const auto it = std::lower_bound(std::begin(CodePoints), std::end(CodePoints), c);\n"
-             "    if (it == std::end(CodePoints) || *it != c) return {};\n"
-             "    const auto i = std::size_t(it - std::begin(CodePoints));\n"
-             "    return {{MainlandIds + MainlandStarts[i], MainlandIds + MainlandStarts[i + 1]},\n"
-             "            {MainlandCounts + MainlandStarts[i], MainlandCounts + MainlandStarts[i + 1]}};\n"
-             "}\n"
-             "QStringView syllable(std::uint16_t id) {\n"
-             "    return id < std::size(Syllables) ? QStringView(Syllables[id]) : QStringView();\n"
-             "}\n"
-             "std::size_t syllableCount() { return std::size(Syllables); }\n"
-             "} // namespace unihan\n");
-    const bool written = !std::ferror(out);
-    if (std::fclose(out) != 0 || !written) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(errno));
-        return 1;
-    }
+    std::fprintf(out, "\n};\n} // namespace\n\n"
+                      "namespace unihan {\n"
+                      "constinit const Data data{\n"
+                      "    .codePoints = CodePoints,\n"
+                      "    .starts = Starts,\n"
+                      "    .readingIds = ReadingIds,\n"
+                      "    .mainlandStarts = MainlandStarts,\n"
+                      "    .mainlandIds = MainlandIds,\n"
+                      "    .mainlandCounts = MainlandCounts,\n"
+                      "    .bmpWithReadings = BmpWithReadings,\n"
+                      "    .syllables = Syllables,\n"
+                      "};\n"
+                      "} // namespace unihan\n");
+    if (!output.finish()) return 1;
     std::printf("Unihan readings: %zu characters, %zu syllables\n", codePoints.size(), syllables.size());
     return 0;
 }
