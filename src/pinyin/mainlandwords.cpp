@@ -47,21 +47,36 @@ bool MainlandWords::neutralOnly(std::span<const qsizetype> candidates, std::size
     return true;
 }
 
+// What every reader shares of the table, made once per program: its index by first unit, and the
+// Unihan syllable of each of its syllables (-1 for none), for the corpus's counts.
+struct MainlandWords::Shared {
+    FirstUnitIndex index{mainlandwords::table().words};
+    std::vector<int> unihanOf;
+
+    Shared() {
+        QHash<QStringView, int> unihanIds;
+        for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
+            unihanIds.insert(unihan::syllable(std::uint16_t(id)), int(id));
+        // The erhua er is Unihan's r (儿 r, counted apart from ér).
+        for (std::size_t id = 0; id < mainlandwords::syllableCount(); ++id) {
+            const QStringView syllable = mainlandwords::syllable(std::uint16_t(id));
+            unihanOf.push_back(unihanIds.value(syllable == u"er" ? u"r" : syllable, -1));
+        }
+    }
+};
+
+const MainlandWords::Shared& MainlandWords::shared() {
+    static const Shared table;
+    return table;
+}
+
 MainlandWords::MainlandWords(EvaluationWords evaluation, std::span<const QStringView> leftOut)
-    : index_(mainlandwords::table().words), holdOut_(evaluation == EvaluationWords::HeldOut) {
+    : holdOut_(evaluation == EvaluationWords::HeldOut) {
     for (const QStringView key : leftOut) {
         if (const auto word = findAny(key)) {
             leftOut_.resize(mainlandwords::table().words.count, false);
             leftOut_[*word] = true;
         }
-    }
-    QHash<QStringView, int> unihanIds;
-    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-        unihanIds.insert(unihan::syllable(std::uint16_t(id)), int(id));
-    // The erhua er is Unihan's r (儿 r, counted apart from ér).
-    for (std::size_t id = 0; id < mainlandwords::syllableCount(); ++id) {
-        const QStringView syllable = mainlandwords::syllable(std::uint16_t(id));
-        unihanOf_.push_back(unihanIds.value(syllable == u"er" ? u"r" : syllable, -1));
     }
 }
 
@@ -71,7 +86,7 @@ bool MainlandWords::isEvaluationWord(std::size_t word) {
 
 KeyMatch MainlandWords::longestWord(QStringView text, std::span<const qsizetype> starts) const {
     std::uint32_t lengths = 0;
-    const KeyMatch match = index_.longestKey(text, starts, 2, holdOut_ ? &lengths : nullptr);
+    const KeyMatch match = shared().index.longestKey(text, starts, 2, holdOut_ ? &lengths : nullptr);
     if (match.length == 0 || !heldOut(match.key)) return match;
     for (qsizetype length = match.length - 1; length >= 2; --length) {
         if (!(lengths >> length & 1)) continue;
@@ -87,7 +102,7 @@ QStringView MainlandWords::key(std::size_t word) {
 
 std::uint32_t MainlandWords::wordLengths(QStringView text, std::span<const qsizetype> starts) const {
     std::uint32_t lengths = 0;
-    index_.longestKey(text, starts, 2, &lengths);
+    shared().index.longestKey(text, starts, 2, &lengths);
     if (holdOut_ || !leftOut_.empty()) {
         for (qsizetype length = 2; length < 32; ++length)
             if (lengths >> length & 1 && !find(text.first(starts[std::size_t(length)] - starts[0])))
@@ -120,7 +135,9 @@ std::optional<std::size_t> MainlandWords::findAny(QStringView key) {
 
 qsizetype MainlandWords::readingCount(std::size_t word) const {
     const mainlandwords::Table& table = mainlandwords::table();
-    const qsizetype length = keyOf(table.words, word).toString().toUcs4().size();
+    const QStringView key = keyOf(table.words, word);
+    const qsizetype length =
+        key.size() - std::count_if(key.begin(), key.end(), [](QChar c) { return c.isLowSurrogate(); });
     return qsizetype(table.syllableBase[word + 1] - table.syllableBase[word]) /
            std::max<qsizetype>(length, 1);
 }
@@ -179,7 +196,7 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
     // 4. The corpus's count of the rarest syllable, then of the syllables where the readings differ.
     if (evidence.characters.size() == length) {
         const auto countOf = [&](std::size_t k, std::uint16_t syllable) {
-            return corpus::count(corpus::countsOf(evidence.characters[k]), unihanOf_[syllable]);
+            return corpus::count(corpus::countsOf(evidence.characters[k]), shared().unihanOf[syllable]);
         };
         keepBest(candidates, [&](qsizetype r) {
             const std::span<const std::uint16_t> syllables = reading(word, r);

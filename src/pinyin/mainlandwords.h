@@ -81,10 +81,11 @@ private:
         return (holdOut_ && isEvaluationWord(word)) || (!leftOut_.empty() && leftOut_[word]);
     }
 
-    FirstUnitIndex index_;
+    struct Shared;
+    static const Shared& shared();
+
     bool holdOut_;
     std::vector<bool> leftOut_; // by word, where words are left out
-    std::vector<int> unihanOf_; // the Unihan syllable of each of the table's syllables, or -1
 };
 
 } // namespace pinyin
