@@ -653,26 +653,37 @@ void TestKit::boxesStandAboveTheActiveWindow() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QtServices services(&window);
 
+    // What a box was, noted while it was up. Its owner is noted by identity and by name, never
+    // looked at again: the owner may be a box that has been answered and destroyed since, and the
+    // check must then fail, not read through a pointer to it.
     struct Seen {
         QString text;
-        QWidget* parent = nullptr;
-        QWindow* transientParent = nullptr;
+        QString owner; // the owner's class, and its text when it is a box
+        const void* parent = nullptr;
+        const void* transientParent = nullptr;
         bool active = false, enabled = false, onTop = false;
+    };
+    const auto nameOf = [](const QWidget* owner) {
+        if (!owner) return QString();
+        const QString name = QString::fromLatin1(owner->metaObject()->className());
+        const auto* box = qobject_cast<const QMessageBox*>(owner);
+        return box ? name + u' ' + box->text() : name;
     };
     // Asks a box and notes what it was once it was up; then closes it with Enter. A box that never
     // becomes the active window is closed after a while all the same, so that the test ends.
-    const auto ask = [&services](const QString& text) {
+    const auto ask = [&services, nameOf](const QString& text) {
         Seen seen;
         int ticks = 0;
         auto* timer = new QTimer;
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [&seen, &ticks, timer, text] {
+        QObject::connect(timer, &QTimer::timeout, [&seen, &ticks, timer, text, nameOf] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || box->text() != text) return;
             if (QApplication::activeWindow() != box && ++ticks < 200) return;
             timer->stop();
             timer->deleteLater();
             seen = {box->text(),
+                    nameOf(box->parentWidget()),
                     box->parentWidget(),
                     box->windowHandle()->transientParent(),
                     QApplication::activeWindow() == box,
@@ -687,14 +698,16 @@ void TestKit::boxesStandAboveTheActiveWindow() {
     // owner: the window the box must belong to, as it was while the box was up.
     const auto check = [](const Seen& seen, const QString& text, const Seen& owner) {
         QCOMPARE(seen.text, text);
+        QCOMPARE(seen.owner, owner.owner);
         QCOMPARE(seen.parent, owner.parent);
         QCOMPARE(seen.transientParent, owner.transientParent);
         QVERIFY(seen.active);
         QVERIFY(seen.enabled);
         QCOMPARE(seen.onTop, owner.onTop);
     };
-    const auto ownerSeen = [](QWidget* owner) {
+    const auto ownerSeen = [nameOf](QWidget* owner) {
         Seen seen;
+        seen.owner = nameOf(owner);
         seen.parent = owner;
         seen.transientParent = owner->windowHandle();
         seen.onTop = owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
