@@ -2,6 +2,7 @@
 // the status bar, caption labels, and the message boxes of the real and the fake services.
 #include "fakeservices.h"
 #include "filelist/filegrid.h"
+#include "platform/clickrule.h"
 #include "platform/kit.h"
 #include "platform/qtservices.h"
 
@@ -85,6 +86,8 @@ private slots:
     void upDownClicks();
     void codeWritesDoNotSignal();
     void panelBarClicks();
+    void clickRule_data();
+    void clickRule();
     void doubleClickEndsInNoClick_data();
     void doubleClickEndsInNoClick();
     void messageBoxes_data();
@@ -411,6 +414,36 @@ void TestKit::codeWritesDoNotSignal() {
     label.setCaption(QStringLiteral("<b>x</b>"));
     QCOMPARE(caption.count(), 2);
     QCOMPARE(label.textFormat(), Qt::PlainText);
+}
+
+// The click rule alone, answering each mouse event: only the left button clicks; the release after
+// a left double-click is none, and any release ends that double-click.
+void TestKit::clickRule_data() {
+    QTest::addColumn<QString>("events");  // p press, d double-click, r release; L left, R right, M middle
+    QTest::addColumn<QString>("answers"); // the rule's answer to each: 1 yes, 0 no
+    QTest::newRow("left click") << u"pL rL"_s << u"1 1"_s;
+    QTest::newRow("right and middle clicks") << u"pR rR pM rM"_s << u"0 0 0 0"_s;
+    QTest::newRow("left double-click, then a click") << u"pL rL dL rL pL rL"_s << u"1 1 1 0 1 1"_s;
+    QTest::newRow("right double-click") << u"pR rR dR rR pL rL"_s << u"0 0 0 0 1 1"_s;
+    QTest::newRow("a right double-click before a left release") << u"dR rL"_s << u"0 1"_s;
+    QTest::newRow("another button's release ends the double-click") << u"dL rR rL"_s << u"1 0 1"_s;
+}
+
+void TestKit::clickRule() {
+    QFETCH(QString, events);
+    QFETCH(QString, answers);
+    ClickRule rule;
+    QStringList given;
+    for (const QString& event : events.split(u' ')) {
+        const Qt::MouseButton button = event[1] == u'L'   ? Qt::LeftButton
+                                       : event[1] == u'R' ? Qt::RightButton
+                                                          : Qt::MiddleButton;
+        const bool answer = event[0] == u'p'   ? ClickRule::pressed(button)
+                            : event[0] == u'd' ? rule.doubleClicked(button)
+                                               : rule.released(button);
+        given << QString::number(answer);
+    }
+    QCOMPARE(given.join(u' '), answers);
 }
 
 // The click rule every clicking control shares: the release that ends a left double-click is no
