@@ -241,6 +241,9 @@ void TestKit::pasteFromEveryPath_data() {
             << p << true << int(TextBox::Digits) << 0 << u"1a2"_s << u"12"_s << 1;
         QTest::addRow("%s, limit", name)
             << p << true << int(TextBox::NoFilter) << 4 << u"abcdef"_s << u"abcd"_s << 0;
+        // A character outside the BMP that does not fit whole is left out whole.
+        QTest::addRow("%s, limit inside a pair", name)
+            << p << true << int(TextBox::NoFilter) << 3 << u"ab😀c"_s << u"ab"_s << 0;
     }
 }
 
