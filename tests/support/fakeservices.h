@@ -5,7 +5,8 @@
 // OK with the default text; file and folder dialogs: cancelled), and is recorded as unscripted, so
 // a test never hangs. One of the program's own dialogs with no scripted answer is not shown and
 // counts as cancelled: QDialog::Rejected. While a dialog is answered it is open, and a box asked
-// meanwhile records the objectName of the dialog that owns it (BoxOwningDialog).
+// meanwhile records the objectName of the dialog that owns it: the innermost open dialog that is
+// shown, as the real services give a box to the modal window shown above all others.
 
 #include "platform/services.h"
 
@@ -14,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class FakeServices : public Services {
 public:
@@ -115,4 +117,8 @@ private:
     std::deque<DialogAnswer> m_dialogAnswers;
     std::deque<double> m_rnd;
     QRandomGenerator m_random{20240115u};
+    // The dialogs being answered now, the innermost last.
+    std::vector<QDialog*> m_openDialogs;
+    // The objectName of the dialog that owns a box asked now; empty: the main window.
+    QString ownerName() const;
 };
