@@ -97,7 +97,17 @@ int FakeServices::execDialog(QDialog& dialog) {
 
 void FakeServices::openUrl(const QUrl& url, QObject* context, std::function<void()> failed) {
     openedUrls.append(url);
-    if (!openUrlResult && context && failed) QTimer::singleShot(0, context, std::move(failed));
+    if (openUrlResult || !context || !failed) return;
+    if (openersRunOn)
+        m_runningOpeners.push_back({context, std::move(failed)});
+    else
+        QTimer::singleShot(0, context, std::move(failed));
+}
+
+void FakeServices::endOpeners() {
+    for (RunningOpener& opener : m_runningOpeners)
+        if (opener.context) QTimer::singleShot(0, opener.context, std::move(opener.failed));
+    m_runningOpeners.clear();
 }
 
 double FakeServices::rnd() {
