@@ -14,21 +14,21 @@ namespace {
 // How often a notice that waits for a run looks whether the run has ended.
 constexpr int RunEndCheckMs = 50;
 
-// The notice as the opener's failure: shown when it comes, unless it comes while a run lets the
-// window paint. It then waits, and is shown once the event loop it came through delivers events
-// again outside any run's painting: the run that loop had started has then returned. A box the run
-// opens meanwhile runs a loop above that one, so the notice waits for the box too. Nothing is shown
-// once context is gone.
+// The notice as the opener's failure: shown when it comes, unless it comes while a run goes on (it
+// lets the window paint, or its closing question is open). It then waits, and is shown once the
+// event loop the run was started from delivers events again outside any run: the run has then
+// returned. A box the run opens meanwhile runs a loop above that one, so the notice waits for the
+// box too. Nothing is shown once context is gone.
 std::function<void()> noticeAfterRuns(QObject* context, std::function<void()> notice) {
     return [context, notice = std::move(notice)] {
-        if (!PaintingDuringRun()) {
+        const int runLevel = RunLoopLevel();
+        if (runLevel < 0) {
             notice();
             return;
         }
-        const int loopLevel = QThread::currentThread()->loopLevel();
         auto* wait = new QTimer(context);
-        QObject::connect(wait, &QTimer::timeout, wait, [wait, loopLevel, notice] {
-            if (PaintingDuringRun() || QThread::currentThread()->loopLevel() > loopLevel) return;
+        QObject::connect(wait, &QTimer::timeout, wait, [wait, runLevel, notice] {
+            if (RunLoopLevel() >= 0 || QThread::currentThread()->loopLevel() > runLevel) return;
             // The box may run its own loop: the notice is held here, not by the timer going away.
             const std::function<void()> show = notice;
             wait->stop();

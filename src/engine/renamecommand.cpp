@@ -9,6 +9,7 @@
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
+#include "platform/paintduringrun.h"
 #include "platform/settingsstore.h"
 
 #include <QCheckBox>
@@ -135,6 +136,7 @@ void EnginePart::CmdReName_Click() {
 }
 
 void EnginePart::FinishRenameRun() {
+    const RunClosingQuestion closing; // what waits for the run waits for its closing boxes too
     const int tab = SSTab1->currentIndex();
     bool refresh = false;
     // A list without files: its first row holds none. (A first file without an extension has an

@@ -7,6 +7,7 @@
 #include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "filelist/fileentry.h"
+#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,7 @@ void EnginePart::AudioRun() {
     }
     CmbFileFilter->setEnabled(true);
 
+    const RunClosingQuestion question; // what waits for the run waits for its closing question too
     const QString closing =
         QStringLiteral("更名完毕！共有") + countText(untagged) +
         QStringLiteral("个音频文件未含有版权信息无法更名，已成功更名") + countText(SuccessCount) +

@@ -26,8 +26,5 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) {
-        m_clicks.doubleClicked();
-        emit doubleClicked();
-    }
+    if (m_clicks.doubleClicked(event->button())) emit doubleClicked();
 }

@@ -308,7 +308,7 @@ void CellGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
+    if (!m_clicks.doubleClicked(event->button())) {
         event->accept();
         return;
     }
@@ -316,7 +316,6 @@ void CellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     --m_userEvent;
     syncFromView();
-    m_clicks.doubleClicked();
     emit dblClick();
 }
 

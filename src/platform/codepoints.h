@@ -16,3 +16,14 @@ inline char32_t nextCodePoint(QStringView text, qsizetype& at) {
         return QChar::surrogateToUcs4(c, text[at++]);
     return c.unicode();
 }
+
+// The one way the program cuts text at a length in UTF-16 units: how many units of text to keep so
+// that at most maxUnits are kept and no code point nextCodePoint reads is split. That is maxUnits
+// (all of text when it is shorter), one less when the cut would fall between the halves of a
+// surrogate pair; an unpaired surrogate is a code point of its own and is kept when it fits. None
+// for maxUnits <= 0.
+inline qsizetype codePointCut(QStringView text, qsizetype maxUnits) {
+    if (maxUnits <= 0) return 0;
+    if (maxUnits >= text.size()) return text.size();
+    return text[maxUnits - 1].isHighSurrogate() && text[maxUnits].isLowSurrogate() ? maxUnits - 1 : maxUnits;
+}

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QThread>
 
 namespace {
 
@@ -20,6 +21,16 @@ qint64& lastPaintMs() {
 int& paintDepth() {
     static int depth = 0;
     return depth;
+}
+
+// The event-loop level a run's closing question was asked at while it is open; -1 otherwise.
+int& closingQuestionLevel() {
+    static int level = -1;
+    return level;
+}
+
+int currentLoopLevel() {
+    return QThread::currentThread()->loopLevel();
 }
 
 } // namespace
@@ -48,4 +59,17 @@ void PaintNowDuringRun(QEventLoop::ProcessEventsFlags flags) {
 
 bool PaintingDuringRun() {
     return paintDepth() > 0;
+}
+
+RunClosingQuestion::RunClosingQuestion() : m_outerLevel(closingQuestionLevel()) {
+    if (m_outerLevel < 0) closingQuestionLevel() = currentLoopLevel();
+}
+
+RunClosingQuestion::~RunClosingQuestion() {
+    closingQuestionLevel() = m_outerLevel;
+}
+
+int RunLoopLevel() {
+    if (closingQuestionLevel() >= 0) return closingQuestionLevel();
+    return PaintingDuringRun() ? currentLoopLevel() : -1;
 }

@@ -106,7 +106,7 @@ int PanelBar::panelAt(QPoint pos) const {
 
 void PanelBar::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    m_pressedPanel = event->button() == Qt::LeftButton ? panelAt(event->position().toPoint()) : 0;
+    m_pressedPanel = ClickRule::pressed(event->button()) ? panelAt(event->position().toPoint()) : 0;
 }
 
 void PanelBar::mouseReleaseEvent(QMouseEvent* event) {
@@ -120,8 +120,7 @@ void PanelBar::mouseReleaseEvent(QMouseEvent* event) {
 
 void PanelBar::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton) return;
-    m_clicks.doubleClicked();
+    if (!m_clicks.doubleClicked(event->button())) return;
     if (const int panel = panelAt(event->position().toPoint())) emit panelDblClick(panel);
 }
 

@@ -25,20 +25,15 @@ QWidget* QtServices::dialogParent() const {
     return m_parent ? m_parent.data() : QApplication::activeWindow();
 }
 
-QDialog* BoxOwningDialog(const Services& services) {
-    const std::vector<QDialog*>& open = services.openDialogs();
-    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog)
-        if ((*dialog)->isVisible()) return *dialog;
-    return nullptr;
-}
-
 QWidget* QtServices::boxOwner() const {
     // A box or dialog being answered now is where the person is: what is asked meanwhile (from a
     // timer, or a check on a focus change) stands above it. It is the innermost modal window
-    // shown, so it is also the innermost shown one of the program's dialogs while one is open.
+    // shown. Every one of the program's dialogs is shown through execDialog, whose exec() makes it
+    // modal for as long as it is shown, so while one of them is shown this is that dialog or a
+    // box or dialog above it; a dialog that hides itself while it works is no longer modal and
+    // passes its boxes on to the one around it, else to the main window.
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    QDialog* dialog = BoxOwningDialog(*this);
-    return dialog ? dialog : dialogParent();
+    return dialogParent();
 }
 
 static bool keptOnTop(const QWidget* owner) {
@@ -211,7 +206,6 @@ int QtServices::execDialog(QDialog& dialog) {
     // opens over is (the main window set to stay on top), for the same reason as a box.
     if (keptOnTop(boxOwner()) && !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    const OpenDialogScope open(*this, dialog);
     return dialog.exec();
 }
 

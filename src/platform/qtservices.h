@@ -11,11 +11,6 @@
 class QDialog;
 class QWidget;
 
-// The dialog that owns a box asked now: the innermost open dialog (Services::openDialogs) that is
-// shown. A dialog that hides itself while it works passes its boxes on to the one around it, else
-// to the main window; nullptr when no open dialog is shown.
-QDialog* BoxOwningDialog(const Services& services);
-
 class QtServices : public Services {
 public:
     explicit QtServices(QWidget* dialogParent = nullptr);
@@ -27,9 +22,9 @@ public:
     void setMainWindow(QWidget* window) override { m_parent = window; }
     QWidget* dialogParent() const;
     // The window that owns a box, picker or dialog asked now: the modal window the person is
-    // answering (a box or dialog shown now, asked for again from a timer or a focus change), else
-    // BoxOwningDialog, else the main window. The box is its child window, modal to it, and kept on
-    // top when it is.
+    // answering (a box or one of the program's dialogs shown now, also when the box is asked from a
+    // timer or a focus change), else the main window. The box is its child window, modal to it, and
+    // kept on top when it is.
     QWidget* boxOwner() const;
 
     int msgBox(const QString& prompt, int style, const QString& title) override;

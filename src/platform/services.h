@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <vector>
 
 class QDialog;
 class QObject;
@@ -84,17 +83,14 @@ struct FileDialogRequest {
     int* chosenFilterIndex = nullptr;
 };
 
-// Who owns what is asked: while one of the program's own dialogs is open through execDialog, every
-// message box, input box and file or folder dialog asked for is owned by that dialog, so that it
-// stands above it; otherwise by the main window (see BoxOwningDialog in qtservices.h), which makes
+// Who owns what is asked: while one of the program's own dialogs is shown through execDialog, every
+// message box, input box and file or folder dialog asked for is owned by that dialog (or by a box
+// still open above it), so that it stands above it; otherwise by the main window, which makes
 // itself known through setMainWindow as it is built, before it can ask anything.
-// Implementations of execDialog hold an OpenDialogScope while the dialog is open.
 class Services {
 public:
     virtual ~Services() = default;
 
-    // The program's dialogs open now through execDialog, the innermost last.
-    const std::vector<QDialog*>& openDialogs() const { return openDialogs_; }
     // The main window, from its construction on: it owns what is asked while none of the program's
     // dialogs is shown. The test double has no windows to stack and ignores it.
     virtual void setMainWindow(QWidget* window) { (void)window; }
@@ -122,22 +118,4 @@ public:
     virtual double rnd() = 0;
     // Starts a program without a shell; false when it could not be started.
     virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
-
-protected:
-    // Marks dialog as open for the life of the scope.
-    class OpenDialogScope {
-    public:
-        OpenDialogScope(Services& services, QDialog& dialog) : services_(services) {
-            services_.openDialogs_.push_back(&dialog);
-        }
-        ~OpenDialogScope() { services_.openDialogs_.pop_back(); }
-        OpenDialogScope(const OpenDialogScope&) = delete;
-        OpenDialogScope& operator=(const OpenDialogScope&) = delete;
-
-    private:
-        Services& services_;
-    };
-
-private:
-    std::vector<QDialog*> openDialogs_;
 };

@@ -195,10 +195,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) {
-        m_clicks.doubleClicked();
-        emit doubleClicked();
-    }
+    if (m_clicks.doubleClicked(event->button())) emit doubleClicked();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {

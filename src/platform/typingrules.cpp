@@ -1,4 +1,5 @@
 #include "platform/typingrules.h"
+#include "platform/codepoints.h"
 #include "platform/fileops.h"
 
 #include <QRegularExpression>
@@ -26,10 +27,7 @@ QString firstLine(const QString& text) {
 }
 
 QString cutTo(const QString& text, int n) {
-    if (text.size() <= n) return text;
-    QString cut = text.left(n);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
-    return cut;
+    return text.left(codePointCut(text, n));
 }
 
 QString withoutRefused(const QString& text, Filter filter, bool* refused) {

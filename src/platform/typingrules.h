@@ -19,7 +19,7 @@ bool refuses(Filter filter, QChar c);
 // Up to the first line break (CR or LF), as a single-line box takes pasted text.
 QString firstLine(const QString& text);
 
-// text cut to at most n UTF-16 units without splitting a surrogate pair.
+// text cut to at most n UTF-16 units without splitting a surrogate pair (codePointCut).
 QString cutTo(const QString& text, int n);
 
 // text without the characters the filter refuses; *refused tells whether any were left out.

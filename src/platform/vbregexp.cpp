@@ -71,11 +71,12 @@ QString translateEscape(const QString& pattern, qsizetype& i) {
         i += 2;
         return QString(c);
     }
-    // Known escapes, digits and escaped punctuation mean the same to both engines.
-    const qsizetype length = (c.isHighSurrogate() && i + 2 < pattern.size()) ? 3 : 2;
-    const QString escape = pattern.mid(i, length);
-    i += length;
-    return escape;
+    // Known escapes, digits and escaped punctuation mean the same to both engines; the escaped
+    // character is one code point, a surrogate pair whole.
+    const qsizetype start = i;
+    ++i;
+    nextCodePoint(pattern, i);
+    return pattern.mid(start, i - start);
 }
 
 // The pattern rewritten for PCRE2 (see the header). Character classes are followed the way PCRE2
@@ -143,7 +144,11 @@ VbMatch toVbMatch(const QRegularExpressionMatch& m, int groups) {
 VbRegExp::VbRegExp(const VbRegExpSettings& settings) : global_(settings.Global) {
     QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
     if (settings.IgnoreCase) options |= QRegularExpression::CaseInsensitiveOption;
-    regex_ = GuardedRegex::compile(translatePattern(settings.Pattern), options);
+    regex_ = GuardedRegex::compile(pcrePattern(settings.Pattern), options);
+}
+
+QString VbRegExp::pcrePattern(const QString& pattern) {
+    return translatePattern(pattern);
 }
 
 bool VbRegExp::Test(const QString& subject) const {

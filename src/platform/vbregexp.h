@@ -53,6 +53,9 @@ public:
     // "$"; a group that took no part gives "", and a "$" that starts none of these stays as it is.
     static QString expand(const VbMatch& match, const QString& subject, const QString& replacement);
 
+    // The pattern as it is handed to PCRE2, with the rewrites described above.
+    static QString pcrePattern(const QString& pattern);
+
 private:
     std::optional<QRegularExpression> regex_;
     bool global_ = false;

@@ -1,5 +1,6 @@
 #include "sources/extractrule.h"
 
+#include "platform/codepoints.h"
 #include "sources/importrules.h"
 
 #include <algorithm>
@@ -49,11 +50,7 @@ ExtractOutcome pickBackward(const QStringList& lines, qsizetype start, qint64 cu
 } // namespace
 
 QString CutText(const QString& text, qint64 maxLength) {
-    if (maxLength <= 0) return QString();
-    if (text.size() <= maxLength) return text;
-    qsizetype n = qsizetype(maxLength);
-    if (text[n - 1].isHighSurrogate() && text[n].isLowSurrogate()) --n;
-    return text.left(n);
+    return text.left(codePointCut(text, qsizetype(maxLength)));
 }
 
 ExtractOutcome ExtractNewName(const QStringList& lines, const ExtractSettings& settings,

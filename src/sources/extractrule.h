@@ -44,7 +44,8 @@ inline const QString ExtractFailRename = QStringLiteral("更名失败(同名或�
 inline const QString ExtractFailTooLarge =
     QStringLiteral("更名失败(文件超过%1 MiB)").arg(MaxTextFileBytes >> 20);
 
-// The first maxLength UTF-16 units of text, one less when the cut would split a surrogate pair.
+// The first maxLength UTF-16 units of text, one less when the cut would split a surrogate pair
+// (codePointCut); nothing for a length of 0 or less.
 QString CutText(const QString& text, qint64 maxLength);
 
 // The new name of the file oldName in folder whose lines are given. A cut length of 0 or less (a

@@ -1,6 +1,7 @@
 // A desktop opener's failure that arrives while a run lets the window paint: the run goes on
 // untouched, with no box of the notice in it, and the notice comes once the run has ended (also
-// after a box the run keeps open for a while, as a real box does with its own event loop).
+// after a box the run keeps open for a while, as a real box does with its own event loop). One that
+// arrives while the question a run closes with is open waits until the question is answered.
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "fakemediadetails.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -37,6 +39,15 @@ public:
 const QString HelpNoticeStart = u"无法打开帮助页面"_s;
 const QString ClosingTitle = u"提醒——更名完毕，需刷新列表"_s;
 
+// After a run that asked `asked` boxes: the help page's notice comes, once.
+void noticeComesOnce(const FakeServices& services, int asked) {
+    QTRY_COMPARE(services.msgCalls.size(), asked + 1);
+    QVERIFY(services.msgCalls.last().prompt.startsWith(HelpNoticeStart));
+    QCOMPARE(services.msgCalls.last().title, u"提醒"_s);
+    QTest::qWait(150);
+    QCOMPARE(services.msgCalls.size(), asked + 1);
+}
+
 } // namespace
 
 class TestNoticeAfterRun : public QObject {
@@ -46,6 +57,8 @@ private slots:
     void initTestCase() { QVERIFY(sandboxHome(m_sandbox)); }
     void openFailureWaitsForTheRun_data();
     void openFailureWaitsForTheRun();
+    void openFailureWaitsForTheClosingQuestion_data();
+    void openFailureWaitsForTheClosingQuestion();
 
 private:
     QTemporaryDir m_sandbox;
@@ -122,12 +135,102 @@ void TestNoticeAfterRun::openFailureWaitsForTheRun() {
                                                  u"文件名列表.txt=a.mp3\r\nb.mp3\r\n"_s}));
     }
 
-    // Then the notice comes, once.
-    QTRY_COMPARE(services.msgCalls.size(), int(prompts.size()) + 1);
-    QVERIFY(services.msgCalls.last().prompt.startsWith(HelpNoticeStart));
-    QCOMPARE(services.msgCalls.last().title, u"提醒"_s);
-    QTest::qWait(150);
-    QCOMPARE(services.msgCalls.size(), int(prompts.size()) + 1);
+    noticeComesOnce(services, int(prompts.size()));
+}
+
+void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("closing"); // the opening words of the question the run closes with
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("audio run") << u"audio"_s << u"更名完毕！共有"_s
+                               << QStringList{u"A—One.mp3=a"_s, u"B—Two.mp3=b"_s, u"c.jpg=c"_s};
+    QTest::newRow("add run") << u"add"_s << u"更名完毕！需刷新文件列表"_s
+                             << QStringList{u"新甲a_1.jpg=1"_s, u"新乙b_2.jpg=2"_s, u"名.txt=text"_s};
+    QTest::newRow("wildcard run") << u"wildcard"_s << u"更名完毕！全部成功！"_s
+                                  << QStringList{u"甲ax.jpg=1"_s, u"乙bx.jpg=2"_s, u"名.txt=text"_s};
+    QTest::newRow("style run") << u"style"_s << u"处理完毕，需要马上刷新列表吗？"_s
+                               << QStringList{u"甲A_1.jpg=1"_s, u"乙B_2.jpg=2"_s, u"名.txt=text"_s};
+}
+
+// The help page's opener is still running when the run starts and fails only while the run's
+// closing question is open, after the last rename: the question is answered with no notice over
+// it, and the notice comes after it, once.
+void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
+    QFETCH(QString, run);
+    QFETCH(QString, closing);
+    QFETCH(QStringList, after);
+    QTemporaryDir dir;
+    const bool audio = run == u"audio";
+    QVERIFY(makeFiles(dir.path(), audio ? QStringList{u"a.mp3=a"_s, u"b.mp3=b"_s, u"c.jpg=c"_s}
+                                        : QStringList{u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s}));
+    FakeServices services;
+    FakeMediaDetails media;
+    media.set(dir.filePath(u"a.mp3"_s), {u"A"_s, u"One"_s, QString(), 0});
+    media.set(dir.filePath(u"b.mp3"_s), {u"B"_s, u"Two"_s, QString(), 0});
+    FRename w(services, media);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    const QList<QPair<QString, int>> answers{{u"要更名为【歌手-歌名-专辑】样式吗？"_s, int(vb::Cancel)},
+                                             {u"注意：预览文件名时要花费时间"_s, int(vb::Yes)},
+                                             {u"试预览完毕"_s, int(vb::Yes)},
+                                             {closing, int(vb::No)}};
+    int askedDuringQuestion = -1; // the boxes asked while the closing question was open
+    services.onMsgBox = [&](const FakeServices::MsgCall& call) {
+        if (call.prompt.startsWith(closing)) {
+            // The opener fails now; the question's box runs its own loop meanwhile, as a real one does.
+            const qsizetype asked = services.msgCalls.size();
+            services.endOpeners();
+            QEventLoop box;
+            QTimer::singleShot(300, &box, &QEventLoop::quit);
+            box.exec();
+            askedDuringQuestion = int(services.msgCalls.size() - asked);
+        }
+        for (const auto& [opening, answer] : answers)
+            if (call.prompt.startsWith(opening)) return answer;
+        return 0;
+    };
+    if (audio) {
+        w.SSTab1->setCurrentIndex(3);
+        w.ChchMP3->setChecked(true);
+        fillList(w, dir.path(), {u"a.mp3"_s, u"b.mp3"_s});
+        w.CmdReName->setEnabled(true);
+    } else {
+        w.SSTab1->setCurrentIndex(run == u"add" ? 0 : run == u"wildcard" ? 7 : 8);
+        w.CmbFileFilter->setEditText(u"*.jpg"_s);
+        w.CmdReadFiles->click();
+        QVERIFY(w.MSFlexGrid1->holdsFile(2));
+    }
+    services.clearRecords();
+
+    // The help page's opener starts before the run and is still running when the run starts.
+    services.openUrlResult = false;
+    services.openersRunOn = true;
+    emit w.StatusBar1->panelClick(1);
+    QCOMPARE(services.openedUrls.size(), 1);
+    if (run == u"add") {
+        w.TAdd->setText(u"新"_s);
+        w.CmdReName->click();
+    } else if (run == u"wildcard") {
+        w.TReplace2->setText(u"_[0-9]"_s);
+        w.TReplaceNew2->setText(u"x"_s);
+        w.CmdTPFPre->click();
+        w.CmdRename2->click();
+    } else if (run == u"style") {
+        w.OptFStyle[4]->click();
+        w.CmdRename2->click();
+    } else {
+        w.CmdReName->click();
+    }
+
+    // The question was answered with no box over it, and it was the run's last box.
+    QCOMPARE(askedDuringQuestion, 0);
+    const QStringList prompts = services.msgPrompts();
+    for (const QString& prompt : prompts)
+        QVERIFY2(!prompt.startsWith(HelpNoticeStart), qPrintable(prompt));
+    QVERIFY(prompts.last().startsWith(closing));
+    QCOMPARE(snapshot(dir.path()), expected(after));
+
+    noticeComesOnce(services, int(prompts.size()));
 }
 
 QTEST_MAIN(TestNoticeAfterRun)

@@ -2,6 +2,7 @@
 // the status bar, caption labels, and the message boxes of the real and the fake services.
 #include "fakeservices.h"
 #include "filelist/filegrid.h"
+#include "platform/clickrule.h"
 #include "platform/kit.h"
 #include "platform/qtservices.h"
 
@@ -85,6 +86,8 @@ private slots:
     void upDownClicks();
     void codeWritesDoNotSignal();
     void panelBarClicks();
+    void clickRule_data();
+    void clickRule();
     void doubleClickEndsInNoClick_data();
     void doubleClickEndsInNoClick();
     void messageBoxes_data();
@@ -238,6 +241,9 @@ void TestKit::pasteFromEveryPath_data() {
             << p << true << int(TextBox::Digits) << 0 << u"1a2"_s << u"12"_s << 1;
         QTest::addRow("%s, limit", name)
             << p << true << int(TextBox::NoFilter) << 4 << u"abcdef"_s << u"abcd"_s << 0;
+        // A character outside the BMP that does not fit whole is left out whole.
+        QTest::addRow("%s, limit inside a pair", name)
+            << p << true << int(TextBox::NoFilter) << 3 << u"ab😀c"_s << u"ab"_s << 0;
     }
 }
 
@@ -411,6 +417,36 @@ void TestKit::codeWritesDoNotSignal() {
     label.setCaption(QStringLiteral("<b>x</b>"));
     QCOMPARE(caption.count(), 2);
     QCOMPARE(label.textFormat(), Qt::PlainText);
+}
+
+// The click rule alone, answering each mouse event: only the left button clicks; the release after
+// a left double-click is none, and any release ends that double-click.
+void TestKit::clickRule_data() {
+    QTest::addColumn<QString>("events");  // p press, d double-click, r release; L left, R right, M middle
+    QTest::addColumn<QString>("answers"); // the rule's answer to each: 1 yes, 0 no
+    QTest::newRow("left click") << u"pL rL"_s << u"1 1"_s;
+    QTest::newRow("right and middle clicks") << u"pR rR pM rM"_s << u"0 0 0 0"_s;
+    QTest::newRow("left double-click, then a click") << u"pL rL dL rL pL rL"_s << u"1 1 1 0 1 1"_s;
+    QTest::newRow("right double-click") << u"pR rR dR rR pL rL"_s << u"0 0 0 0 1 1"_s;
+    QTest::newRow("a right double-click before a left release") << u"dR rL"_s << u"0 1"_s;
+    QTest::newRow("another button's release ends the double-click") << u"dL rR rL"_s << u"1 0 1"_s;
+}
+
+void TestKit::clickRule() {
+    QFETCH(QString, events);
+    QFETCH(QString, answers);
+    ClickRule rule;
+    QStringList given;
+    for (const QString& event : events.split(u' ')) {
+        const Qt::MouseButton button = event[1] == u'L'   ? Qt::LeftButton
+                                       : event[1] == u'R' ? Qt::RightButton
+                                                          : Qt::MiddleButton;
+        const bool answer = event[0] == u'p'   ? ClickRule::pressed(button)
+                            : event[0] == u'd' ? rule.doubleClicked(button)
+                                               : rule.released(button);
+        given << QString::number(answer);
+    }
+    QCOMPARE(given.join(u' '), answers);
 }
 
 // The click rule every clicking control shares: the release that ends a left double-click is no
@@ -653,26 +689,37 @@ void TestKit::boxesStandAboveTheActiveWindow() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QtServices services(&window);
 
+    // What a box was, noted while it was up. Its owner is noted by identity and by name, never
+    // looked at again: the owner may be a box that has been answered and destroyed since, and the
+    // check must then fail, not read through a pointer to it.
     struct Seen {
         QString text;
-        QWidget* parent = nullptr;
-        QWindow* transientParent = nullptr;
+        QString owner; // the owner's class, and its text when it is a box
+        const void* parent = nullptr;
+        const void* transientParent = nullptr;
         bool active = false, enabled = false, onTop = false;
+    };
+    const auto nameOf = [](const QWidget* owner) {
+        if (!owner) return QString();
+        const QString name = QString::fromLatin1(owner->metaObject()->className());
+        const auto* box = qobject_cast<const QMessageBox*>(owner);
+        return box ? name + u' ' + box->text() : name;
     };
     // Asks a box and notes what it was once it was up; then closes it with Enter. A box that never
     // becomes the active window is closed after a while all the same, so that the test ends.
-    const auto ask = [&services](const QString& text) {
+    const auto ask = [&services, nameOf](const QString& text) {
         Seen seen;
         int ticks = 0;
         auto* timer = new QTimer;
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [&seen, &ticks, timer, text] {
+        QObject::connect(timer, &QTimer::timeout, [&seen, &ticks, timer, text, nameOf] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || box->text() != text) return;
             if (QApplication::activeWindow() != box && ++ticks < 200) return;
             timer->stop();
             timer->deleteLater();
             seen = {box->text(),
+                    nameOf(box->parentWidget()),
                     box->parentWidget(),
                     box->windowHandle()->transientParent(),
                     QApplication::activeWindow() == box,
@@ -687,14 +734,16 @@ void TestKit::boxesStandAboveTheActiveWindow() {
     // owner: the window the box must belong to, as it was while the box was up.
     const auto check = [](const Seen& seen, const QString& text, const Seen& owner) {
         QCOMPARE(seen.text, text);
+        QCOMPARE(seen.owner, owner.owner);
         QCOMPARE(seen.parent, owner.parent);
         QCOMPARE(seen.transientParent, owner.transientParent);
         QVERIFY(seen.active);
         QVERIFY(seen.enabled);
         QCOMPARE(seen.onTop, owner.onTop);
     };
-    const auto ownerSeen = [](QWidget* owner) {
+    const auto ownerSeen = [nameOf](QWidget* owner) {
         Seen seen;
+        seen.owner = nameOf(owner);
         seen.parent = owner;
         seen.transientParent = owner->windowHandle();
         seen.onTop = owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);

@@ -14,6 +14,8 @@ private slots:
     void execute();
     void validity_data();
     void validity();
+    void escapedSurrogates_data();
+    void escapedSurrogates();
     void matchLimitCountsAsNoMatch();
 };
 
@@ -182,6 +184,26 @@ void TstVbRegExp::validity() {
         QVERIFY(re.Execute(QStringLiteral("a")).isEmpty());
         QCOMPARE(re.Replace(QStringLiteral("ab"), QStringLiteral("X")), QStringLiteral("ab"));
     }
+}
+
+// A character escaped with a backslash is one code point: a surrogate pair whole, an unpaired
+// surrogate alone, so that what follows it is still read as pattern.
+void TstVbRegExp::escapedSurrogates_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("rewritten");
+    const QString high(QChar(0xD83D)), low(QChar(0xDE00)),
+        dot = QStringLiteral("[^\\n\\r\\x{2028}\\x{2029}]");
+    QTest::newRow("pair, then a dot") << u'\\' + high + low + u'.' << u'\\' + high + low + dot;
+    QTest::newRow("unpaired high, then a dot") << u'\\' + high + u'.' << u'\\' + high + dot;
+    QTest::newRow("unpaired high, then an escape")
+        << u'\\' + high + QStringLiteral("\\u0041") << u'\\' + high + QStringLiteral("\\x{41}");
+    QTest::newRow("unpaired high at the end") << u'\\' + high << u'\\' + high;
+}
+
+void TstVbRegExp::escapedSurrogates() {
+    QFETCH(QString, pattern);
+    QFETCH(QString, rewritten);
+    QCOMPARE(VbRegExp::pcrePattern(pattern), rewritten);
 }
 
 void TstVbRegExp::matchLimitCountsAsNoMatch() {

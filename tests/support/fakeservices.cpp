@@ -1,18 +1,16 @@
 #include "fakeservices.h"
 
-#include "platform/qtservices.h"
-
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTimer>
 
-namespace {
-
-QString ownerName(const Services& services) {
-    const QDialog* dialog = BoxOwningDialog(services);
-    return dialog ? dialog->objectName() : QString();
+QString FakeServices::ownerName() const {
+    // The innermost dialog being answered that is shown: one that hides itself while it works
+    // passes its boxes on to the one around it, else to the main window.
+    for (auto dialog = m_openDialogs.rbegin(); dialog != m_openDialogs.rend(); ++dialog)
+        if ((*dialog)->isVisible()) return (*dialog)->objectName();
+    return QString();
 }
-
-} // namespace
 
 QStringList FakeServices::msgPrompts() const {
     QStringList out;
@@ -33,7 +31,7 @@ void FakeServices::clearRecords() {
 }
 
 int FakeServices::msgBox(const QString& prompt, int style, const QString& title) {
-    MsgCall call{prompt, style, title, 0, false, ownerName(*this)};
+    MsgCall call{prompt, style, title, 0, false, ownerName()};
     if (onMsgBox) call.answer = onMsgBox(call);
     if (call.answer != 0) {
         call.scripted = true;
@@ -49,7 +47,7 @@ int FakeServices::msgBox(const QString& prompt, int style, const QString& title)
 }
 
 QString FakeServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    InputCall call{prompt, title, defaultText, defaultText, false, ownerName(*this)};
+    InputCall call{prompt, title, defaultText, defaultText, false, ownerName()};
     if (!m_inputAnswers.empty()) {
         call.answer = m_inputAnswers.front();
         m_inputAnswers.pop_front();
@@ -89,7 +87,8 @@ int FakeServices::execDialog(QDialog& dialog) {
     m_dialogAnswers.pop_front();
     dialogCalls[index].scripted = true;
     dialog.show();
-    const OpenDialogScope open(*this, dialog);
+    m_openDialogs.push_back(&dialog);
+    const auto closed = qScopeGuard([this] { m_openDialogs.pop_back(); });
     const int result = answer(dialog);
     dialog.hide();
     dialogCalls[index].result = result;
@@ -98,7 +97,17 @@ int FakeServices::execDialog(QDialog& dialog) {
 
 void FakeServices::openUrl(const QUrl& url, QObject* context, std::function<void()> failed) {
     openedUrls.append(url);
-    if (!openUrlResult && context && failed) QTimer::singleShot(0, context, std::move(failed));
+    if (openUrlResult || !context || !failed) return;
+    if (openersRunOn)
+        m_runningOpeners.push_back({context, std::move(failed)});
+    else
+        QTimer::singleShot(0, context, std::move(failed));
+}
+
+void FakeServices::endOpeners() {
+    for (RunningOpener& opener : m_runningOpeners)
+        if (opener.context) QTimer::singleShot(0, opener.context, std::move(opener.failed));
+    m_runningOpeners.clear();
 }
 
 double FakeServices::rnd() {

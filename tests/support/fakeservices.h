@@ -5,15 +5,18 @@
 // OK with the default text; file and folder dialogs: cancelled), and is recorded as unscripted, so
 // a test never hangs. One of the program's own dialogs with no scripted answer is not shown and
 // counts as cancelled: QDialog::Rejected. While a dialog is answered it is open, and a box asked
-// meanwhile records the objectName of the dialog that owns it (BoxOwningDialog).
+// meanwhile records the objectName of the dialog that owns it: the innermost open dialog that is
+// shown, as the real services give a box to the modal window shown above all others.
 
 #include "platform/services.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class FakeServices : public Services {
 public:
@@ -86,6 +89,11 @@ public:
     // loop, as the desktop's opener does when it ends: a test waits for it (QTRY_…).
     bool openUrlResult = true;
     bool startProcessResult = true;
+    // While set, an URL that is not opened holds its failure until endOpeners(), as an opener still
+    // running does: a test lets the failure arrive at the point it chooses.
+    bool openersRunOn = false;
+    // The openers that ran on end: their failures are reported from the event loop.
+    void endOpeners();
 
     // The clock: fixed until the test moves it.
     QDateTime clock = QDateTime(QDate(2024, 1, 15), QTime(10, 30, 0));
@@ -115,4 +123,14 @@ private:
     std::deque<DialogAnswer> m_dialogAnswers;
     std::deque<double> m_rnd;
     QRandomGenerator m_random{20240115u};
+    // The openers that run on (openersRunOn): what each reports when it ends.
+    struct RunningOpener {
+        QPointer<QObject> context;
+        std::function<void()> failed;
+    };
+    std::vector<RunningOpener> m_runningOpeners;
+    // The dialogs being answered now, the innermost last.
+    std::vector<QDialog*> m_openDialogs;
+    // The objectName of the dialog that owns a box asked now; empty: the main window.
+    QString ownerName() const;
 };

@@ -10,6 +10,7 @@
 #include "filelist/fileentry.h"
 #include "platform/chinesescript.h"
 #include "platform/fileops.h"
+#include "platform/paintduringrun.h"
 #include "platform/settingsstore.h"
 
 #include <QCheckBox>
@@ -189,6 +190,7 @@ void WordStyleRegexPinyinPart::WildcardRenameLoop() {
 }
 
 void WordStyleRegexPinyinPart::WildcardRunClosing() {
+    const RunClosingQuestion closing; // what waits for the run waits for its closing boxes too
     LastRunTotal = SuccessCount;
     bool reset = false;
     if (MSFlexGrid1->textMatrix(1, ColInfo).isEmpty() && SuccessCount == 0) {

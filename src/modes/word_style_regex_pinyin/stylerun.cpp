@@ -9,6 +9,7 @@
 #include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/textfilerow.h"
+#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -107,6 +108,7 @@ void WordStyleRegexPinyinPart::StyleContentsBranch(const StyleSettings& Settings
 }
 
 void WordStyleRegexPinyinPart::StyleRunClosing() {
+    const RunClosingQuestion closing; // what waits for the run waits for its closing boxes too
     if (StyleRunFailed || !ticked(ChBJ[4]) || ticked(ChRen)) {
         const int answer = services().msgBox(
             QStringLiteral("处理完毕，需要马上刷新列表吗？\r\n未刷新前可人工修改当前行，Ctrl+Q确认修改。"),
