@@ -47,10 +47,10 @@ bool MainlandWords::neutralOnly(std::span<const qsizetype> candidates, std::size
     return true;
 }
 
-// What every reader shares of the table, made once per program: its index by first unit, and the
+// What every reader shares of the table, made once per program: its index by the first two units, and the
 // Unihan syllable of each of its syllables (-1 for none), for the corpus's counts.
 struct MainlandWords::Shared {
-    FirstUnitIndex index{mainlandwords::table().words};
+    PrefixIndex index{mainlandwords::table().words};
     std::vector<int> unihanOf;
 
     Shared() {
@@ -171,10 +171,11 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
         if (!kept.isEmpty()) candidates = kept;
     };
     // 1. The spelling the text stands for.
-    if (table.spellingBase[c] != mainlandwords::NoSpelling && evidence.spelling.size() == length) {
+    if (table.spellingBase[c] != mainlandwords::NoSpelling) {
+        const std::span<const char32_t> spelling = evidence.spelling();
         keepWhere([&](qsizetype r) {
             const char32_t* written = table.spellings + table.spellingBase[c] + std::size_t(r) * length;
-            return std::equal(evidence.spelling.begin(), evidence.spelling.end(), written);
+            return spelling.size() == length && std::equal(spelling.begin(), spelling.end(), written);
         });
     }
     // 2. libpinyin's letters.

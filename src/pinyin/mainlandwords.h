@@ -28,6 +28,7 @@
 #include <QVarLengthArray>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -62,8 +63,9 @@ public:
 
     // What decides between a word's readings, apart from the dictionary.
     struct Evidence {
-        // The traditional characters the text stands for at the word.
-        std::span<const char32_t> spelling;
+        // The traditional characters the text stands for at the word, asked for only where the
+        // word's readings are written apart.
+        std::function<std::span<const char32_t>()> spelling;
         // libpinyin's pronunciations of the word.
         const Pronunciations& letters;
         // The letter id of each of the table's syllables.

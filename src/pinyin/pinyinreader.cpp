@@ -46,12 +46,19 @@ struct Run {
 };
 
 // The reading of the mainland dictionary's word `word` at characters [at, at + size) of the run,
-// into `reading` from `into`.
+// into `reading` from `into`. libpinyin's letters are asked for only where the word has several
+// readings.
+template <typename Letters>
 void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at, qsizetype size,
-                      const Pronunciations& letters, Syllables& reading, qsizetype into) {
-    const MainlandWords::Evidence evidence{run.spelling.traditional(at, size), letters, lists.mainlandLetters,
-                                           run.text.subspan(std::size_t(at), std::size_t(size))};
-    const std::span<const std::uint16_t> chosen = lists.mainland.chosenReading(word, evidence);
+                      Letters letters, Syllables& reading, qsizetype into) {
+    const MainlandWords& mainland = lists.mainland;
+    std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
+    if (mainland.readingCount(word) > 1) {
+        const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); }, letters(),
+                                               lists.mainlandLetters,
+                                               run.text.subspan(std::size_t(at), std::size_t(size))};
+        chosen = mainland.chosenReading(word, evidence);
+    }
     for (std::size_t k = 0; k < chosen.size(); ++k)
         reading[into + qsizetype(k)] = mainlandwords::syllable(chosen[k]);
 }
@@ -110,11 +117,19 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             continue;
         }
         if (inDictionary < length) found = nullptr;
-        const Pronunciations letters =
-            inTable.length == length
-                ? pronunciationsOf(inTable, from)
-                      .readable(text.subspan(std::size_t(i), std::size_t(length)), lists.unihanLetters)
-                : Pronunciations();
+        // libpinyin's letters of the word, made where they are asked for (a word of the mainland
+        // dictionary with one reading needs none).
+        std::optional<Pronunciations> madeLetters;
+        const auto lettersOfWord = [&]() -> const Pronunciations& {
+            if (!madeLetters) {
+                madeLetters = inTable.length == length
+                                  ? pronunciationsOf(inTable, from)
+                                        .readable(text.subspan(std::size_t(i), std::size_t(length)),
+                                                  lists.unihanLetters)
+                                  : Pronunciations();
+            }
+            return *madeLetters;
+        };
         // The word's reading: the mainland dictionary's where it holds the word, else the tone
         // dictionary's where it holds it. A word of libpinyin's table that neither holds and that
         // is a compound (innerWords) reads its pieces each as a word of its own: the mainland
@@ -127,7 +142,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
                 reading[into + qsizetype(k)] = dictionary.syllables[ids[k]];
         };
         if (inMainland.length == length) {
-            readMainlandWord(lists, run, inMainland.key, i, length, letters, reading, 0);
+            readMainlandWord(lists, run, inMainland.key, i, length, lettersOfWord, reading, 0);
         } else if (const WordEdges inner =
                        found ? WordEdges() : innerWords(lists, rest, from.first(std::size_t(length) + 1));
                    !inner.isEmpty()) {
@@ -136,18 +151,24 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
                 const qsizetype start = edges[e], size = edges[e + 1] - edges[e];
                 if (size < 2) continue;
                 const QStringView key = run.slice(i + start, i + start + size);
-                const Pronunciations pieceLetters = letters.piece(start, size);
+                const Pronunciations pieceLetters = lettersOfWord().piece(start, size);
                 if (const auto mainlandPiece = lists.mainland.find(key)) {
-                    readMainlandWord(lists, run, *mainlandPiece, i + start, size, pieceLetters, reading,
-                                     start);
+                    readMainlandWord(
+                        lists, run, *mainlandPiece, i + start, size,
+                        [&]() -> const Pronunciations& { return pieceLetters; }, reading, start);
                 } else if (const PhraseReading* piece = dictionary.find(key)) {
                     toneSyllables(toneWordReading(lists, *piece, run.spelling, i + start, pieceLetters),
                                   start);
                 }
             }
         } else if (found) {
-            toneSyllables(toneWordReading(lists, *found, run.spelling, i, letters), 0);
+            toneSyllables(toneWordReading(lists, *found, run.spelling, i, lettersOfWord()), 0);
         }
+        // The letters serve the characters the lists do not read (and the particles among them).
+        const bool allRead =
+            std::none_of(reading.begin(), reading.end(), [](QStringView r) { return r.isEmpty(); });
+        static const Pronunciations none;
+        const Pronunciations& letters = allRead ? none : lettersOfWord();
         for (qsizetype k = 0, piece = 0; k < length; ++k) {
             QString& syllable = out[std::size_t(i + k)];
             placed[std::size_t(i + k)].fromDictionary = !reading[k].isEmpty();

@@ -8,8 +8,8 @@ namespace pinyin {
 namespace {
 
 // Made once per program.
-const FirstUnitIndex& phraseIndex() {
-    static const FirstUnitIndex index(scriptphrases::table().phrases);
+const PrefixIndex& phraseIndex() {
+    static const PrefixIndex index(scriptphrases::table().phrases);
     return index;
 }
 

@@ -1,9 +1,12 @@
 #include "pinyin/sortedkeys.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace pinyin {
 
 KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const qsizetype> starts,
-                    qsizetype shortest, std::uint32_t* lengths) {
+                    qsizetype shortest, std::uint32_t* lengths, qsizetype knownUnits) {
     if (lengths) *lengths = 0;
     // The unit at p of key w, -1 where the key is shorter: shorter keys sort first.
     const auto unitAt = [&table](std::size_t w, qsizetype p) -> int {
@@ -14,7 +17,7 @@ KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const q
     KeyMatch out;
     std::size_t lo = 0, hi = table.count;
     for (std::size_t k = 1; k < starts.size(); ++k) {
-        for (qsizetype p = starts[k - 1] - starts[0]; p < starts[k] - starts[0]; ++p) {
+        for (qsizetype p = std::max(starts[k - 1] - starts[0], knownUnits); p < starts[k] - starts[0]; ++p) {
             const int unit = text[p].unicode();
             for (std::size_t count = hi - lo; count > 0;) { // the first key whose unit is not below
                 const std::size_t half = count / 2;
@@ -48,25 +51,29 @@ KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const q
     return out;
 }
 
-FirstUnitIndex::FirstUnitIndex(const SortedKeys& table) : table_(table) {
-    for (std::size_t w = 0; w < table.count;) {
-        const char16_t unit = table.keys[table.starts[w]];
-        std::size_t end = w + 1;
-        while (end < table.count && table.keys[table.starts[end]] == unit)
-            ++end;
-        ranges_[unit] = quint64(w) << 32 | end;
-        w = end;
+PrefixIndex::PrefixIndex(const SortedKeys& table) : table_(table) {
+    for (std::size_t w = 0; w < table.count; ++w) {
+        if (table.starts[w + 1] - table.starts[w] < 2) continue;
+        const quint32 prefix = quint32(table.keys[table.starts[w]]) << 16 | table.keys[table.starts[w] + 1];
+        if (prefixes_.empty() || prefixes_.back() != prefix) {
+            prefixes_.push_back(prefix);
+            firsts_.push_back(quint32(w));
+        }
     }
+    firsts_.push_back(quint32(table.count));
 }
 
-KeyMatch FirstUnitIndex::longestKey(QStringView text, std::span<const qsizetype> starts, qsizetype shortest,
-                                    std::uint32_t* lengths) const {
+KeyMatch PrefixIndex::longestKey(QStringView text, std::span<const qsizetype> starts, qsizetype shortest,
+                                 std::uint32_t* lengths) const {
     if (lengths) *lengths = 0;
-    const quint64* range = text.isEmpty() ? nullptr : ranges_.find(text.front().unicode());
-    if (!range) return {};
-    const std::size_t first = std::size_t(*range >> 32), end = std::size_t(*range & 0xFFFFFFFF);
+    if (text.size() < 2) return {};
+    const quint32 prefix = quint32(text[0].unicode()) << 16 | text[1].unicode();
+    const auto found = std::lower_bound(prefixes_.begin(), prefixes_.end(), prefix);
+    if (found == prefixes_.end() || *found != prefix) return {};
+    const std::size_t at = std::size_t(found - prefixes_.begin());
+    const std::size_t first = firsts_[at], end = firsts_[at + 1];
     KeyMatch match = pinyin::longestKey({table_.keys, table_.starts + first, end - first}, text, starts,
-                                        shortest, lengths);
+                                        shortest, lengths, 2);
     match.key += first;
     return match;
 }

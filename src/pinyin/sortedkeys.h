@@ -1,14 +1,14 @@
 #pragma once
 // Keys of Chinese text sorted by their UTF-16 units and stored back to back, as the tables made at
-// build time hold them (libpinyin's words, OpenCC's phrases), and the longest key a text begins with.
-
-#include "pinyin/numbermap.h"
+// build time hold them (CC-CEDICT's and libpinyin's words, OpenCC's phrases), and the longest key a
+// text begins with.
 
 #include <QStringView>
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace pinyin {
 
@@ -27,23 +27,27 @@ struct KeyMatch {
 // The longest key of at least `shortest` characters that a text begins with. The text's characters
 // start at starts[0], starts[1], … in its UTF-16 units. Narrows the range of keys that begin like
 // the text one unit at a time, so that each step is a binary search in the range left by the one
-// before. Where `lengths` is given, bit k of it is set for every key of k characters (k of at
-// least `shortest`, below 32) that the text begins with.
+// before; every key of the table already begins like the text's first `knownUnits` units. Where
+// `lengths` is given, bit k of it is set for every key of k characters (k of at least `shortest`,
+// below 32) that the text begins with.
 KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const qsizetype> starts,
-                    qsizetype shortest, std::uint32_t* lengths = nullptr);
+                    qsizetype shortest, std::uint32_t* lengths = nullptr, qsizetype knownUnits = 0);
 
-// The keys of a table that begin with each UTF-16 unit, found in one step: the keys are sorted by
-// their units, so that those of one first unit stand together.
-class FirstUnitIndex {
+// The keys of a table that begin with each pair of UTF-16 units, found by one binary search over
+// the pairs: the keys are sorted by their units, so that those that begin alike stand together, one
+// range after the other. Keys of fewer than two units (no key of two characters or more) are not
+// indexed.
+class PrefixIndex {
 public:
-    explicit FirstUnitIndex(const SortedKeys& table);
+    explicit PrefixIndex(const SortedKeys& table);
     // The longest key as longestKey finds it, its index counted in the whole table.
     KeyMatch longestKey(QStringView text, std::span<const qsizetype> starts, qsizetype shortest,
                         std::uint32_t* lengths = nullptr) const;
 
 private:
     SortedKeys table_;
-    NumberMap<quint64> ranges_; // by first unit: first key << 32 | end
+    std::vector<quint32> prefixes_; // the first two units of the keys (first << 16 | second), ascending
+    std::vector<quint32> firsts_;   // the first key of each, and last the table's end
 };
 
 } // namespace pinyin

@@ -12,8 +12,8 @@
 
 namespace pinyin {
 
-const FirstUnitIndex& tableIndex() {
-    static const FirstUnitIndex index(
+const PrefixIndex& tableIndex() {
+    static const PrefixIndex index(
         {pinyinwords::table().keys, pinyinwords::table().starts, pinyinwords::table().count});
     return index;
 }

@@ -51,8 +51,8 @@ Pronunciations pronunciationsOf(const TableWord& word, std::span<const qsizetype
 // text's characters start at starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
 TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts);
 
-// libpinyin's table indexed by the first unit of its words, made once per program.
-const FirstUnitIndex& tableIndex();
+// libpinyin's table indexed by the first two units of its words, made once per program.
+const PrefixIndex& tableIndex();
 
 // Whether libpinyin's table holds a word of these characters (in simplified script, two or more).
 bool tableHolds(QStringView key);
