@@ -47,8 +47,8 @@ bool MainlandWords::neutralOnly(std::span<const qsizetype> candidates, std::size
     return true;
 }
 
-// What every reader shares of the table, made once per program: its index by the first two units, and the
-// Unihan syllable of each of its syllables (-1 for none), for the corpus's counts.
+// What every reader shares of the table, made once per program: its index by the first two units,
+// and the Unihan syllable of each of its syllables (-1 for none), for the corpus's counts.
 struct MainlandWords::Shared {
     PrefixIndex index{mainlandwords::table().words};
     std::vector<int> unihanOf;
@@ -86,7 +86,8 @@ bool MainlandWords::isEvaluationWord(std::size_t word) {
 
 KeyMatch MainlandWords::longestWord(QStringView text, std::span<const qsizetype> starts) const {
     std::uint32_t lengths = 0;
-    const KeyMatch match = shared().index.longestKey(text, starts, 2, holdOut_ ? &lengths : nullptr);
+    const bool leavesOut = holdOut_ || !leftOut_.empty();
+    const KeyMatch match = shared().index.longestKey(text, starts, 2, leavesOut ? &lengths : nullptr);
     if (match.length == 0 || !heldOut(match.key)) return match;
     for (qsizetype length = match.length - 1; length >= 2; --length) {
         if (!(lengths >> length & 1)) continue;
