@@ -61,6 +61,9 @@ PrefixIndex::PrefixIndex(const SortedKeys& table) : table_(table) {
         }
     }
     firsts_.push_back(quint32(table.count));
+    begins_.assign((std::size_t(1) << PrefixBits) / 64, 0);
+    for (const quint32 prefix : prefixes_)
+        begins_[bitOf(prefix) / 64] |= quint64(1) << (bitOf(prefix) % 64);
 }
 
 KeyMatch PrefixIndex::longestKey(QStringView text, std::span<const qsizetype> starts, qsizetype shortest,
@@ -68,6 +71,7 @@ KeyMatch PrefixIndex::longestKey(QStringView text, std::span<const qsizetype> st
     if (lengths) *lengths = 0;
     if (text.size() < 2) return {};
     const quint32 prefix = quint32(text[0].unicode()) << 16 | text[1].unicode();
+    if (!(begins_[bitOf(prefix) / 64] >> (bitOf(prefix) % 64) & 1)) return {};
     const auto found = std::lower_bound(prefixes_.begin(), prefixes_.end(), prefix);
     if (found == prefixes_.end() || *found != prefix) return {};
     const std::size_t at = std::size_t(found - prefixes_.begin());

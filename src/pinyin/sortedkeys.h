@@ -35,8 +35,9 @@ KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const q
 
 // The keys of a table that begin with each pair of UTF-16 units, found by one binary search over
 // the pairs: the keys are sorted by their units, so that those that begin alike stand together, one
-// range after the other. Keys of fewer than two units (no key of two characters or more) are not
-// indexed.
+// range after the other. A bit a pair, hashed, tells first whether a text's first two units can
+// begin a key at all: most pairs of a text that is no word begin none, and one look settles them.
+// Keys of fewer than two units (no key of two characters or more) are not indexed.
 class PrefixIndex {
 public:
     explicit PrefixIndex(const SortedKeys& table);
@@ -48,6 +49,12 @@ private:
     SortedKeys table_;
     std::vector<quint32> prefixes_; // the first two units of the keys (first << 16 | second), ascending
     std::vector<quint32> firsts_;   // the first key of each, and last the table's end
+    std::vector<quint64> begins_;   // by the pair's hash, a bit set where one of the pairs has it
+
+    static std::size_t bitOf(quint32 prefix) {
+        return std::size_t((prefix * 0x9E3779B9u) >> (32 - PrefixBits));
+    }
+    static constexpr int PrefixBits = 20;
 };
 
 } // namespace pinyin
