@@ -201,13 +201,12 @@ struct Reference {
 QList<Reference> mainlandReferences() {
     QList<Reference> out;
     const mainlandwords::Table& table = mainlandwords::table();
-    const pinyin::MainlandWords all;
     for (std::size_t w = 0; w < table.words.count; ++w) {
         if (!pinyin::MainlandWords::isEvaluationWord(w)) continue;
         Reference reference{pinyin::MainlandWords::key(w).toString(), {}};
-        for (qsizetype r = 0; r < all.readingCount(w); ++r) {
+        for (qsizetype r = 0; r < pinyin::MainlandWords::readingCount(w); ++r) {
             QStringList syllables;
-            for (const std::uint16_t id : all.reading(w, r))
+            for (const std::uint16_t id : pinyin::MainlandWords::reading(w, r))
                 syllables << mainlandwords::syllable(id).toString();
             reference.readings << syllables;
         }

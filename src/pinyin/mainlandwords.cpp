@@ -34,7 +34,7 @@ template <typename Score> void keepBest(QVarLengthArray<qsizetype, 8>& candidate
 
 } // namespace
 
-bool MainlandWords::neutralOnly(std::span<const qsizetype> candidates, std::size_t word) const {
+bool MainlandWords::neutralOnly(std::span<const qsizetype> candidates, std::size_t word) {
     if (candidates.size() < 2) return false;
     const std::span<const std::uint16_t> first = reading(word, candidates.front());
     for (const qsizetype r : candidates.subspan(1)) {
@@ -134,7 +134,7 @@ std::optional<std::size_t> MainlandWords::findAny(QStringView key) {
     return lo;
 }
 
-qsizetype MainlandWords::readingCount(std::size_t word) const {
+qsizetype MainlandWords::readingCount(std::size_t word) {
     const mainlandwords::Table& table = mainlandwords::table();
     const QStringView key = keyOf(table.words, word);
     const qsizetype length =
@@ -143,7 +143,7 @@ qsizetype MainlandWords::readingCount(std::size_t word) const {
            std::max<qsizetype>(length, 1);
 }
 
-std::span<const std::uint16_t> MainlandWords::reading(std::size_t word, qsizetype r) const {
+std::span<const std::uint16_t> MainlandWords::reading(std::size_t word, qsizetype r) {
     const mainlandwords::Table& table = mainlandwords::table();
     const std::size_t all = table.syllableBase[word + 1] - table.syllableBase[word];
     const std::size_t length = all / std::size_t(readingCount(word));

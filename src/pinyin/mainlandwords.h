@@ -58,8 +58,8 @@ public:
     static QStringView key(std::size_t word);
 
     // How many readings a word has, and reading r as syllable ids (mainlandwords::syllable).
-    qsizetype readingCount(std::size_t word) const;
-    std::span<const std::uint16_t> reading(std::size_t word, qsizetype r) const;
+    static qsizetype readingCount(std::size_t word);
+    static std::span<const std::uint16_t> reading(std::size_t word, qsizetype r);
 
     // What decides between a word's readings, apart from the dictionary.
     struct Evidence {
@@ -78,7 +78,7 @@ public:
 
 private:
     // Whether the readings differ only in which syllables have no tone (东西 dōng xī and dōng xi).
-    bool neutralOnly(std::span<const qsizetype> candidates, std::size_t word) const;
+    static bool neutralOnly(std::span<const qsizetype> candidates, std::size_t word);
     bool heldOut(std::size_t word) const {
         return (holdOut_ && isEvaluationWord(word)) || (!leftOut_.empty() && leftOut_[word]);
     }

@@ -302,24 +302,25 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     }
 
     // The evaluation words leave the words and the index.
-    if (holdOut && std::find(evaluationWord.begin(), evaluationWord.end(), true) != evaluationWord.end()) {
-        QList<PhraseReading> kept;
-        kept.reserve(out.words.size());
-        for (qsizetype w = 0; w < out.words.size(); ++w)
-            (evaluationWord[std::size_t(w)] ? out.heldOut : kept) << out.words[w];
-        out.words = std::move(kept);
-        out.slots_.clear();
-        for (qsizetype w = 0; w < out.words.size(); ++w)
-            out.addToIndex(w);
-    }
+    if (holdOut)
+        out.removeWords([&evaluationWord](qsizetype w) { return evaluationWord[std::size_t(w)]; },
+                        &out.heldOut);
     return out;
 }
 
 void PhraseReadings::leaveOut(const std::function<bool(QStringView key)>& leave) {
+    removeWords([&](qsizetype w) { return leave(key(words[w])); }, nullptr);
+}
+
+void PhraseReadings::removeWords(const std::function<bool(qsizetype word)>& removed,
+                                 QList<PhraseReading>* into) {
     QList<PhraseReading> kept;
     kept.reserve(words.size());
-    for (const PhraseReading& word : std::as_const(words))
-        if (!leave(key(word))) kept << word;
+    for (qsizetype w = 0; w < words.size(); ++w)
+        if (!removed(w))
+            kept << words[w];
+        else if (into)
+            *into << words[w];
     if (kept.size() == words.size()) return;
     words = std::move(kept);
     slots_.clear();

@@ -82,6 +82,9 @@ public:
 private:
     friend PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
     qsizetype indexOf(QStringView key) const;
+    // Takes the words for which `removed` holds out of `words` and the index, appending them to
+    // `into` where it is given.
+    void removeWords(const std::function<bool(qsizetype word)>& removed, QList<PhraseReading>* into);
     void addToIndex(qsizetype word);
     std::size_t slotOf(QStringView key) const;
 

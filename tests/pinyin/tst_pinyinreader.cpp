@@ -295,7 +295,7 @@ private slots:
         const mainlandwords::Table& table = mainlandwords::table();
         std::size_t word = 0;
         while (word < table.words.count && !(pinyin::MainlandWords::isEvaluationWord(word) &&
-                                             pinyin::MainlandWords().readingCount(word) == 1 &&
+                                             pinyin::MainlandWords::readingCount(word) == 1 &&
                                              pinyin::MainlandWords::key(word).size() == 2))
             ++word;
         QVERIFY(word < table.words.count);
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(!pinyin::MainlandWords(EvaluationWords::HeldOut).find(key));
         QCOMPARE(pinyin::MainlandWords().find(key), std::optional<std::size_t>(word));
         QStringList mainland;
-        for (const std::uint16_t id : pinyin::MainlandWords().reading(word, 0))
+        for (const std::uint16_t id : pinyin::MainlandWords::reading(word, 0))
             mainland << mainlandwords::syllable(id).toString();
 
         const QString path = sandbox.filePath(u"evaluation.dict.yaml"_s);
