@@ -33,6 +33,12 @@ int currentLoopLevel() {
     return QThread::currentThread()->loopLevel();
 }
 
+// Whether a run is letting the window paint at this moment: true for what PaintNowDuringRun (or
+// PaintDuringRun) delivers, false anywhere else.
+bool paintingDuringRun() {
+    return paintDepth() > 0;
+}
+
 } // namespace
 
 bool PaintDueDuringRun() {
@@ -57,10 +63,6 @@ void PaintNowDuringRun(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::processEvents(flags | QEventLoop::ExcludeUserInputEvents);
 }
 
-bool PaintingDuringRun() {
-    return paintDepth() > 0;
-}
-
 RunClosingQuestion::RunClosingQuestion() : m_outerLevel(closingQuestionLevel()) {
     if (m_outerLevel < 0) closingQuestionLevel() = currentLoopLevel();
 }
@@ -71,5 +73,5 @@ RunClosingQuestion::~RunClosingQuestion() {
 
 int RunLoopLevel() {
     if (closingQuestionLevel() >= 0) return closingQuestionLevel();
-    return PaintingDuringRun() ? currentLoopLevel() : -1;
+    return paintingDuringRun() ? currentLoopLevel() : -1;
 }

@@ -16,9 +16,6 @@ bool PaintDueDuringRun();
 // Lets the window paint now: the pending events are delivered, never user input, nor what flags
 // leaves out besides.
 void PaintNowDuringRun(QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents);
-// Whether a run is letting the window paint at this moment: true for what PaintNowDuringRun (or
-// PaintDuringRun) delivers, false anywhere else.
-bool PaintingDuringRun();
 
 // Held by a run while it closes with its last box (the "马上刷新？" question, or the message that
 // ends it): that box is part of the run, though it delivers events through its own loop, not
