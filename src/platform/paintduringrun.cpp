@@ -1,6 +1,7 @@
 #include "platform/paintduringrun.h"
 
 #include "platform/coarseclock.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -23,8 +24,8 @@ int& paintDepth() {
     return depth;
 }
 
-// The event-loop level a run's closing question was asked at while it is open; -1 otherwise.
-int& closingQuestionLevel() {
+// The event-loop level a run's RunClosing was made at while it is held; -1 otherwise.
+int& closingLevel() {
     static int level = -1;
     return level;
 }
@@ -63,15 +64,19 @@ void PaintNowDuringRun(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::processEvents(flags | QEventLoop::ExcludeUserInputEvents);
 }
 
-RunClosingQuestion::RunClosingQuestion() : m_outerLevel(closingQuestionLevel()) {
-    if (m_outerLevel < 0) closingQuestionLevel() = currentLoopLevel();
+RunClosing::RunClosing(Services& services) : m_services(services), m_outerLevel(closingLevel()) {
+    if (m_outerLevel < 0) closingLevel() = currentLoopLevel();
 }
 
-RunClosingQuestion::~RunClosingQuestion() {
-    closingQuestionLevel() = m_outerLevel;
+RunClosing::~RunClosing() {
+    closingLevel() = m_outerLevel;
+}
+
+int RunClosing::ask(const QString& prompt, int style, const QString& title) const {
+    return m_services.msgBox(prompt, style, title);
 }
 
 int RunLoopLevel() {
-    if (closingQuestionLevel() >= 0) return closingQuestionLevel();
+    if (closingLevel() >= 0) return closingLevel();
     return paintingDuringRun() ? currentLoopLevel() : -1;
 }

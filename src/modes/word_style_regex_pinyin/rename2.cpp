@@ -190,12 +190,12 @@ void WordStyleRegexPinyinPart::WildcardRenameLoop() {
 }
 
 void WordStyleRegexPinyinPart::WildcardRunClosing() {
-    const RunClosingQuestion closing; // what waits for the run waits for its closing boxes too
+    const RunClosing closing(services()); // what waits for the run waits for its closing boxes too
     LastRunTotal = SuccessCount;
     bool reset = false;
     if (MSFlexGrid1->textMatrix(1, ColInfo).isEmpty() && SuccessCount == 0) {
-        services().msgBox(QStringLiteral("处理完毕，有效匹配更名数为0！"), vb::OKOnly | vb::Information,
-                          QStringLiteral("消息"));
+        closing.ask(QStringLiteral("处理完毕，有效匹配更名数为0！"), vb::OKOnly | vb::Information,
+                    QStringLiteral("消息"));
         reset = true;
     } else {
         const QString tail = QStringLiteral("马上刷新列表(则无法保存新旧文件名对照。)？\r\n"
@@ -212,7 +212,7 @@ void WordStyleRegexPinyinPart::WildcardRunClosing() {
                    cause + QStringLiteral("\r\n") + tail;
         }
         const int answer =
-            services().msgBox(text, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
+            closing.ask(text, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) {
             TakeOverWildcardNames();
             reset = true;

@@ -108,9 +108,9 @@ void WordStyleRegexPinyinPart::StyleContentsBranch(const StyleSettings& Settings
 }
 
 void WordStyleRegexPinyinPart::StyleRunClosing() {
-    const RunClosingQuestion closing; // what waits for the run waits for its closing boxes too
+    const RunClosing closing(services()); // what waits for the run waits for its closing boxes too
     if (StyleRunFailed || !ticked(ChBJ[4]) || ticked(ChRen)) {
-        const int answer = services().msgBox(
+        const int answer = closing.ask(
             QStringLiteral("处理完毕，需要马上刷新列表吗？\r\n未刷新前可人工修改当前行，Ctrl+Q确认修改。"),
             vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) {
@@ -130,7 +130,7 @@ void WordStyleRegexPinyinPart::StyleRunClosing() {
             RunBound = ProcCount;
         }
     } else {
-        services().msgBox(QStringLiteral("转换完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+        closing.ask(QStringLiteral("转换完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
         CmdReName->setEnabled(true);
         CmdAddNewFiles->setEnabled(true);
         SSTab1->setEnabled(true);
