@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace runfixture;
 
@@ -48,7 +50,27 @@ void noticeComesOnce(const FakeServices& services, int asked) {
     QCOMPARE(services.msgCalls.size(), asked + 1);
 }
 
+// What a row does to the window over the folder of its files: arranges the list and the switches,
+// or starts the run.
+using Step = std::function<void(FRename&, FakeServices&, const QString& folder)>;
+
+// Reads the pictures of the folder on a tab.
+Step readPictures(int tab) {
+    return [tab](FRename& w, FakeServices&, const QString&) {
+        w.SSTab1->setCurrentIndex(tab);
+        w.CmbFileFilter->setEditText(u"*.jpg"_s);
+        w.CmdReadFiles->click();
+        QVERIFY(w.MSFlexGrid1->holdsFile(2));
+    };
+}
+
+void renameButton(FRename& w, FakeServices&, const QString&) {
+    w.CmdReName->click();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestNoticeAfterRun : public QObject {
     Q_OBJECT
@@ -139,30 +161,63 @@ void TestNoticeAfterRun::openFailureWaitsForTheRun() {
 }
 
 void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
-    QTest::addColumn<QString>("run");
-    QTest::addColumn<QString>("closing"); // the opening words of the question the run closes with
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<Step>("arrange");    // before the opener starts
+    QTest::addColumn<Step>("start");      // starts the run
+    QTest::addColumn<QString>("closing"); // the opening words of the box the opener fails under
+    QTest::addColumn<int>("answer");      // the button that box is closed with
+    QTest::addColumn<int>("boxesAfter");  // the boxes the run asks after it
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("audio run") << u"audio"_s << u"更名完毕！共有"_s
+
+    const QStringList songs{u"a.mp3=a"_s, u"b.mp3=b"_s, u"c.jpg=c"_s};
+    const QStringList pictures{u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s};
+
+    QTest::newRow("audio run") << songs << Step([](FRename& w, FakeServices&, const QString& folder) {
+        w.SSTab1->setCurrentIndex(3);
+        w.ChchMP3->setChecked(true);
+        fillList(w, folder, {u"a.mp3"_s, u"b.mp3"_s});
+        w.CmdReName->setEnabled(true);
+    }) << Step(renameButton) << u"更名完毕！共有"_s
+                               << int(vb::No) << 0
                                << QStringList{u"A—One.mp3=a"_s, u"B—Two.mp3=b"_s, u"c.jpg=c"_s};
-    QTest::newRow("add run") << u"add"_s << u"更名完毕！需刷新文件列表"_s
+    QTest::newRow("add run") << pictures << readPictures(0)
+                             << Step([](FRename& w, FakeServices&, const QString&) {
+                                    w.TAdd->setText(u"新"_s);
+                                    w.CmdReName->click();
+                                })
+                             << u"更名完毕！需刷新文件列表"_s << int(vb::No) << 0
                              << QStringList{u"新甲a_1.jpg=1"_s, u"新乙b_2.jpg=2"_s, u"名.txt=text"_s};
-    QTest::newRow("wildcard run") << u"wildcard"_s << u"更名完毕！全部成功！"_s
+    QTest::newRow("wildcard run") << pictures << readPictures(7)
+                                  << Step([](FRename& w, FakeServices&, const QString&) {
+                                         w.TReplace2->setText(u"_[0-9]"_s);
+                                         w.TReplaceNew2->setText(u"x"_s);
+                                         w.CmdTPFPre->click();
+                                         w.CmdRename2->click();
+                                     })
+                                  << u"更名完毕！全部成功！"_s << int(vb::No) << 0
                                   << QStringList{u"甲ax.jpg=1"_s, u"乙bx.jpg=2"_s, u"名.txt=text"_s};
-    QTest::newRow("style run") << u"style"_s << u"处理完毕，需要马上刷新列表吗？"_s
+    QTest::newRow("style run") << pictures << readPictures(8)
+                               << Step([](FRename& w, FakeServices&, const QString&) {
+                                      w.OptFStyle[4]->click();
+                                      w.CmdRename2->click();
+                                  })
+                               << u"处理完毕，需要马上刷新列表吗？"_s << int(vb::No) << 0
                                << QStringList{u"甲A_1.jpg=1"_s, u"乙B_2.jpg=2"_s, u"名.txt=text"_s};
 }
 
-// The help page's opener is still running when the run starts and fails only while the run's
-// closing question is open, after the last rename: the question is answered with no notice over
-// it, and the notice comes after it, once.
+// The help page's opener is still running when the run starts and fails only while a box the run
+// closes with is open, after the run's last file operation: the box is answered with no notice over
+// it, and the notice comes after the run, once.
 void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
-    QFETCH(QString, run);
+    QFETCH(QStringList, files);
+    QFETCH(Step, arrange);
+    QFETCH(Step, start);
     QFETCH(QString, closing);
+    QFETCH(int, answer);
+    QFETCH(int, boxesAfter);
     QFETCH(QStringList, after);
     QTemporaryDir dir;
-    const bool audio = run == u"audio";
-    QVERIFY(makeFiles(dir.path(), audio ? QStringList{u"a.mp3=a"_s, u"b.mp3=b"_s, u"c.jpg=c"_s}
-                                        : QStringList{u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s}));
+    QVERIFY(makeFiles(dir.path(), files));
     FakeServices services;
     FakeMediaDetails media;
     media.set(dir.filePath(u"a.mp3"_s), {u"A"_s, u"One"_s, QString(), 0});
@@ -170,36 +225,29 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
     FRename w(services, media);
     w.show();
     w.LDir->setCaption(dir.path());
+    // The other questions on the way, answered as a user who goes on does.
     const QList<QPair<QString, int>> answers{{u"要更名为【歌手-歌名-专辑】样式吗？"_s, int(vb::Cancel)},
                                              {u"注意：预览文件名时要花费时间"_s, int(vb::Yes)},
-                                             {u"试预览完毕"_s, int(vb::Yes)},
-                                             {closing, int(vb::No)}};
-    int askedDuringQuestion = -1; // the boxes asked while the closing question was open
+                                             {u"试预览完毕"_s, int(vb::Yes)}};
+    bool runStarted = false;
+    int askedDuringQuestion = -1; // the boxes asked while the closing box was open
     services.onMsgBox = [&](const FakeServices::MsgCall& call) {
-        if (call.prompt.startsWith(closing)) {
-            // The opener fails now; the question's box runs its own loop meanwhile, as a real one does.
+        if (runStarted && call.prompt.startsWith(closing)) {
+            // The opener fails now; the box runs its own loop meanwhile, as a real one does.
             const qsizetype asked = services.msgCalls.size();
             services.endOpeners();
             QEventLoop box;
             QTimer::singleShot(300, &box, &QEventLoop::quit);
             box.exec();
             askedDuringQuestion = int(services.msgCalls.size() - asked);
+            return answer;
         }
-        for (const auto& [opening, answer] : answers)
-            if (call.prompt.startsWith(opening)) return answer;
+        for (const auto& [opening, scripted] : answers)
+            if (call.prompt.startsWith(opening)) return scripted;
         return 0;
     };
-    if (audio) {
-        w.SSTab1->setCurrentIndex(3);
-        w.ChchMP3->setChecked(true);
-        fillList(w, dir.path(), {u"a.mp3"_s, u"b.mp3"_s});
-        w.CmdReName->setEnabled(true);
-    } else {
-        w.SSTab1->setCurrentIndex(run == u"add" ? 0 : run == u"wildcard" ? 7 : 8);
-        w.CmbFileFilter->setEditText(u"*.jpg"_s);
-        w.CmdReadFiles->click();
-        QVERIFY(w.MSFlexGrid1->holdsFile(2));
-    }
+    arrange(w, services, dir.path());
+    if (QTest::currentTestFailed()) return;
     services.clearRecords();
 
     // The help page's opener starts before the run and is still running when the run starts.
@@ -207,27 +255,18 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
     services.openersRunOn = true;
     emit w.StatusBar1->panelClick(1);
     QCOMPARE(services.openedUrls.size(), 1);
-    if (run == u"add") {
-        w.TAdd->setText(u"新"_s);
-        w.CmdReName->click();
-    } else if (run == u"wildcard") {
-        w.TReplace2->setText(u"_[0-9]"_s);
-        w.TReplaceNew2->setText(u"x"_s);
-        w.CmdTPFPre->click();
-        w.CmdRename2->click();
-    } else if (run == u"style") {
-        w.OptFStyle[4]->click();
-        w.CmdRename2->click();
-    } else {
-        w.CmdReName->click();
-    }
+    runStarted = true;
+    start(w, services, dir.path());
 
-    // The question was answered with no box over it, and it was the run's last box.
+    // The box was answered with no box over it, and the run asked only the boxes it closes with
+    // after it.
     QCOMPARE(askedDuringQuestion, 0);
     const QStringList prompts = services.msgPrompts();
     for (const QString& prompt : prompts)
         QVERIFY2(!prompt.startsWith(HelpNoticeStart), qPrintable(prompt));
-    QVERIFY(prompts.last().startsWith(closing));
+    QVERIFY(prompts.size() > boxesAfter);
+    QVERIFY2(prompts[prompts.size() - 1 - boxesAfter].startsWith(closing),
+             qPrintable(prompts.join(u" | "_s)));
     QCOMPARE(snapshot(dir.path()), expected(after));
 
     noticeComesOnce(services, int(prompts.size()));
