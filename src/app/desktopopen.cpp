@@ -15,7 +15,7 @@ namespace {
 constexpr int RunEndCheckMs = 50;
 
 // The notice as the opener's failure: shown when it comes, unless it comes while a run goes on (it
-// lets the window paint, or its closing question is open). It then waits, and is shown once the
+// lets the window paint, or a box it closes with is open). It then waits, and is shown once the
 // event loop the run was started from delivers events again outside any run: the run has then
 // returned. A box the run opens meanwhile runs a loop above that one, so the notice waits for the
 // box too. Nothing is shown once context is gone.

@@ -2,9 +2,10 @@
 // Showing the user a page, a folder or a file on the desktop. The opener runs on its own; when it
 // reports that nothing opened what was asked, a notice names the path, so that the user can open it
 // by hand. The notice comes later, from the event loop, and only while `context` lives; never in
-// the middle of a run: a failure that arrives while a run lets the window paint, or while the
-// question the run closes with is open, waits until the run has ended (and any box it opened
-// meanwhile is closed), so that its box cannot stop the run nor stand over its question.
+// the middle of a run: a failure that arrives while a run lets the window paint, or while a box the
+// run closes with is open (platform/paintduringrun.h, RunClosing), waits until the run has ended
+// (and any box it opened meanwhile is closed), so that its box cannot stop the run nor stand over
+// its closing boxes.
 
 #include <QString>
 

@@ -1,12 +1,14 @@
 // A desktop opener's failure that arrives while a run lets the window paint: the run goes on
 // untouched, with no box of the notice in it, and the notice comes once the run has ended (also
 // after a box the run keeps open for a while, as a real box does with its own event loop). One that
-// arrives while the question a run closes with is open waits until the question is answered.
+// arrives while a box a run closes with is open (its closing question or message, or the notice it
+// tells before that) waits until the box is answered, for every run that ends with a box.
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "fakemediadetails.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
+#include "platform/fileops.h"
 #include "platform/panelbar.h"
 
 #include "../engine/runfixture.h"
@@ -16,9 +18,11 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +65,23 @@ Step readPictures(int tab) {
         w.CmbFileFilter->setEditText(u"*.jpg"_s);
         w.CmdReadFiles->click();
         QVERIFY(w.MSFlexGrid1->holdsFile(2));
+    };
+}
+
+// Lists the files on a tab as the read would have, with the rename button usable.
+Step listFiles(int tab, const QStringList& names) {
+    return [tab, names](FRename& w, FakeServices&, const QString& folder) {
+        w.SSTab1->setCurrentIndex(tab);
+        fillList(w, folder, names);
+        w.CmdReName->setEnabled(true);
+    };
+}
+
+// Steps one after the other.
+Step then(const Step& first, const Step& second) {
+    return [first, second](FRename& w, FakeServices& services, const QString& folder) {
+        first(w, services, folder);
+        second(w, services, folder);
     };
 }
 
@@ -172,6 +193,7 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
     const QStringList songs{u"a.mp3=a"_s, u"b.mp3=b"_s, u"c.jpg=c"_s};
     const QStringList pictures{u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s};
 
+    // The rename runs.
     QTest::newRow("audio run") << songs << Step([](FRename& w, FakeServices&, const QString& folder) {
         w.SSTab1->setCurrentIndex(3);
         w.ChchMP3->setChecked(true);
@@ -203,6 +225,89 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
                                   })
                                << u"处理完毕，需要马上刷新列表吗？"_s << int(vb::No) << 0
                                << QStringList{u"甲A_1.jpg=1"_s, u"乙B_2.jpg=2"_s, u"名.txt=text"_s};
+
+    // The tools' runs.
+    QTest::newRow("delete-by-type run")
+        << pictures
+        << then(readPictures(1),
+                [](FRename& w, FakeServices&, const QString&) {
+                    w.ChDelAllFiles->click(); // confirmed: the rename button deletes
+                    QCOMPARE(w.CmdReName->text(), u"删除(&R)"_s);
+                })
+        << Step(renameButton) << u"删除完毕。"_s << int(vb::OK) << 0 << QStringList{u"名.txt=text"_s};
+    const Step markBySize = [](FRename& w, FakeServices&, const QString&) {
+        w.TSize->setText(u"1"_s);
+        w.ChDelFold->click();
+    };
+    QTest::newRow("size marking") << pictures + QStringList{u"子/"_s} << readPictures(1) << markBySize
+                                  << u"检测完毕！"_s << int(vb::OK) << 0
+                                  << pictures + QStringList{u"可删除_子/"_s};
+    // The marked name is taken by a file: the count of folders not marked comes before the closing
+    // message.
+    QTest::newRow("size marking, a folder not marked")
+        << pictures + QStringList{u"子/"_s, u"可删除_子=taken"_s} << readPictures(1) << markBySize
+        << u"有1个文件夹无法打上“可删除_”标记"_s << int(vb::OK) << 1
+        << pictures + QStringList{u"子/"_s, u"可删除_子=taken"_s};
+    const Step numberedTextFiles = [](FRename& w, FakeServices&, const QString&) {
+        w.ChTxt->click();
+        w.TxtNo->setText(u"2"_s);
+    };
+    QTest::newRow("numbered text files")
+        << pictures << then(readPictures(5), numberedTextFiles) << Step(renameButton)
+        << u"批量新建文本文件操作完毕！"_s << int(vb::Cancel) << 0
+        << pictures + QStringList{u"新建文本文件/"_s, u"新建文本文件/新建文本文件1.txt="_s,
+                                  u"新建文本文件/新建文本文件2.txt="_s};
+    // A base text that is no single file name stops the creation with an error box.
+    QTest::newRow("numbered text files, stopped")
+        << pictures
+        << then(readPictures(5),
+                then(numberedTextFiles,
+                     [](FRename& w, FakeServices&, const QString&) { w.TNewFile->setText(u"甲/乙"_s); }))
+        << Step(renameButton) << u"无法创建："_s << int(vb::OK) << 0
+        << pictures + QStringList{u"新建文本文件/"_s};
+    // The gather tool: the folder tree's pictures are copied into the output folder "out".
+    const Step gather = [](FRename& w, FakeServices& services, const QString& folder) {
+        w.SSTab1->setCurrentIndex(6);
+        w.CmbFileFilter->setEditText(u"*.jpg"_s);
+        services.answerFolder(folder + u"/out"_s);
+        w.ChPlaceTop[4]->click();
+        w.CmdReadFiles->click();
+        QVERIFY(w.MSFlexGrid1->holdsFile(2));
+    };
+    QTest::newRow("search and copy") << pictures + QStringList{u"out/"_s} << gather << Step(renameButton)
+                                     << u"处理结束!要打开输出文件件吗？"_s << int(vb::No) << 0
+                                     << pictures + QStringList{u"out/"_s, u"out/甲a_1.jpg=1"_s,
+                                                               u"out/乙b_2.jpg=2"_s};
+    // A listed picture is gone when the run starts: the count of files not copied comes before the
+    // closing question.
+    QTest::newRow("search and copy, a file not copied")
+        << pictures + QStringList{u"out/"_s}
+        << then(gather, [](FRename&, FakeServices&,
+                           const QString& folder) { QVERIFY(QFile::remove(folder + u"/乙b_2.jpg"_s)); })
+        << Step(renameButton) << u"有1个文件无法复制"_s << int(vb::OK) << 1
+        << QStringList{u"甲a_1.jpg=1"_s, u"名.txt=text"_s, u"out/"_s, u"out/甲a_1.jpg=1"_s};
+    QTest::newRow("extension-less run")
+        << pictures + QStringList{u"无扩展=x"_s}
+        << then(listFiles(6, {u"无扩展"_s}),
+                [](FRename& w, FakeServices&, const QString&) {
+                    const QSignalBlocker quiet(w.ChPlaceTop[2]); // armed without its question and scan
+                    w.ChPlaceTop[2]->setChecked(true);
+                    w.TNewExt->setText(u"*.dat"_s);
+                })
+        << Step(renameButton) << u"处理结束"_s << int(vb::OK) << 0
+        << pictures + QStringList{u"无扩展.dat=x"_s};
+
+    // The extract tab: a file's signature cannot be rewritten (the disk is full), and the box that
+    // says so comes before the rename command's closing question.
+    QTest::newRow("extract tab, contents left unconverted")
+        << QStringList{u"u.txt=\uFEFF新名\r\n"_s, u"c.jpg=c"_s} << listFiles(10, {u"u.txt"_s})
+        << Step([](FRename& w, FakeServices&, const QString&) {
+               FileOps::FaultInjection::failNth(1, ENOSPC); // the rewrite of u.txt
+               w.CmdReName->click();
+               FileOps::FaultInjection::failNth(0, 0);
+           })
+        << u"有1个文本文件未能转换为本机编码"_s << int(vb::OK) << 1
+        << QStringList{u"新名.txt=\uFEFF新名\r\n"_s, u"c.jpg=c"_s};
 }
 
 // The help page's opener is still running when the run starts and fails only while a box the run
@@ -228,7 +333,10 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
     // The other questions on the way, answered as a user who goes on does.
     const QList<QPair<QString, int>> answers{{u"要更名为【歌手-歌名-专辑】样式吗？"_s, int(vb::Cancel)},
                                              {u"注意：预览文件名时要花费时间"_s, int(vb::Yes)},
-                                             {u"试预览完毕"_s, int(vb::Yes)}};
+                                             {u"试预览完毕"_s, int(vb::Yes)},
+                                             {u"您确定要从硬盘上删除列表中所有的"_s, int(vb::Yes)},
+                                             {u"请单击“浏览...”指定主目录"_s, int(vb::OK)},
+                                             {u"确定要执行本操作吗？"_s, int(vb::OK)}};
     bool runStarted = false;
     int askedDuringQuestion = -1; // the boxes asked while the closing box was open
     services.onMsgBox = [&](const FakeServices::MsgCall& call) {
