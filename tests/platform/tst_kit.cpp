@@ -607,29 +607,38 @@ void TestKit::boxesBelongToTheOpenDialog() {
     QFETCH(QString, box);
     QFETCH(bool, hidden);
     QWidget window;
+    window.setObjectName(u"window"_s);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QtServices services(&window);
     QDialog dialog(&window, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    dialog.setObjectName(u"dialog"_s);
 
+    // What the box was, noted while it was up. Its owner is noted by identity and by name, never
+    // looked at again: a comparison must not read through a pointer to a window that may be gone.
     struct Seen {
-        QWidget* parent = nullptr;
+        QString owner; // the owner's class and objectName
+        const void* parent = nullptr;
         Qt::WindowModality modality = Qt::NonModal;
         bool onTop = false;
+    };
+    const auto nameOf = [](const QWidget* owner) {
+        return owner ? QString::fromLatin1(owner->metaObject()->className()) + u' ' + owner->objectName()
+                     : QString();
     };
     // Asks the box and notes what it was while it was up; then closes it.
     const auto ask = [&] {
         Seen seen;
         auto* timer = new QTimer;
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [&seen, timer] {
+        QObject::connect(timer, &QTimer::timeout, [&seen, timer, nameOf] {
             auto* asked = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!asked || !(qobject_cast<QMessageBox*>(asked) || qobject_cast<QInputDialog*>(asked) ||
                             qobject_cast<QFileDialog*>(asked)))
                 return;
             timer->stop();
             timer->deleteLater();
-            seen = {asked->parentWidget(), asked->windowModality(),
+            seen = {nameOf(asked->parentWidget()), asked->parentWidget(), asked->windowModality(),
                     asked->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
             asked->reject();
         });
@@ -655,12 +664,14 @@ void TestKit::boxesBelongToTheOpenDialog() {
         dialog.accept();
     });
     QCOMPARE(services.execDialog(dialog), int(QDialog::Accepted));
-    QCOMPARE(inDialog.parent, hidden ? &window : &dialog);
+    QCOMPARE(inDialog.owner, hidden ? u"QWidget window"_s : u"QDialog dialog"_s);
+    QCOMPARE(inDialog.parent, hidden ? static_cast<const void*>(&window) : &dialog);
     QCOMPARE(inDialog.modality, Qt::WindowModal);
     QCOMPARE(inDialog.onTop, !hidden);
 
     const Seen afterwards = ask();
-    QCOMPARE(afterwards.parent, &window);
+    QCOMPARE(afterwards.owner, u"QWidget window"_s);
+    QCOMPARE(afterwards.parent, static_cast<const void*>(&window));
     QVERIFY(!afterwards.onTop);
 }
 
