@@ -1,4 +1,6 @@
 # Runs the CC-CEDICT converter on PACKAGE into OUTPUT and fails unless OUTPUT equals EXPECTED.
+get_filename_component(folder ${OUTPUT} DIRECTORY)
+file(MAKE_DIRECTORY ${folder})
 execute_process(COMMAND ${PYTHON} ${SCRIPT} ${PACKAGE} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the converter failed: ${result}")

@@ -1,1 +1,23 @@
-export default {"all":[["%","%","pa1","percent (Tw)",[],[]],["3D打印","3D打印","san1 D da3 yin4","to 3D print",[],[]],["一不做，二不休","一不做，二不休","yi1 bu4 zuo4 , er4 bu4 xiu1","in for a penny, in for a pound",[],[]],["發","发","fa1","to send out",[],[]],["發票","发票","fa1 piao4",["invoice; receipt; bill","uniform invoice"],[],[]],["角色","角色","jue2 se4",["role; part (in a play or movie etc)","also pr. [jiao3se4]"],[],[]],["朝鮮","朝鲜","Chao2 xian3",["North Korea","Taiwan pr. [Chao2xian1]"],[],[]],["綠色","绿色","lu:4 se4","green",[],[]],["麗水","丽水","Li2 shui3","Lishui (city)",[],[]],["麗水","丽水","li2 shui3","Lishui (as a common noun in this sample)",[],[]],["紀念","纪念","ji4 nian5","to commemorate (a reading made up for this sample)",[],[]],["記念","记念","ji4 nian4","variant of 紀念|纪念",[],[]],["了解","了解","liao3 jie3","to understand",[],[]],["瞭解","了解","liao4 jie3","variant of 了解[liao3 jie3]",[],[]],["干撓","干挠","gan1 nao2","variant of 干擾|干扰[gan1 rao3], to interfere",[],[]],["一點兒","一点儿","yi1 dian3 r5","erhua variant of 一點|一点[yi1 dian3]",[],[]],["𠮶個","𠮶个","ge4 ge5","that one (a word made up for this sample)",[],[]]],"variantLookup":[],"classifierLookup":[]}
+export default {"all":[
+["%","%","pa1","percent (Tw)",[],[]],
+["3D打印","3D打印","san1 D da3 yin4","to 3D print",[],[]],
+["一不做，二不休","一不做，二不休","yi1 bu4 zuo4 , er4 bu4 xiu1","in for a penny, in for a pound",[],[]],
+["發","发","fa1","to send out",[],[]],
+["發票","发票","fa1 piao4",["invoice; receipt; bill","uniform invoice"],[],[]],
+["角色","角色","jue2 se4",["role; part (in a play or movie etc)","also pr. [jiao3se4]"],[],[]],
+["朝鮮","朝鲜","Chao2 xian3",["North Korea","Taiwan pr. [Chao2xian1]"],[],[]],
+["綠色","绿色","lu:4 se4","green",[],[]],
+["麗水","丽水","Li2 shui3","Lishui (city)",[],[]],
+["麗水","丽水","li2 shui3","Lishui (as a common noun in this sample)",[],[]],
+["紀念","纪念","ji4 nian5","to commemorate (a reading made up for this sample)",[],[]],
+["記念","记念","ji4 nian4","variant of 紀念|纪念",[],[]],
+["了解","了解","liao3 jie3","to understand",[],[]],
+["瞭解","了解","liao4 jie3","variant of 了解[liao3 jie3]",[],[]],
+["干撓","干挠","gan1 nao2","variant of 干擾|干扰[gan1 rao3], to interfere",[],[]],
+["一點兒","一点儿","yi1 dian3 r5","erhua variant of 一點|一点[yi1 dian3]",[],[]],
+["𠮶個","𠮶个","ge4 ge5","that one (a word made up for this sample)",[],[]],
+["王八","王八","wang2 ba5",["softshell turtle","cuckold","(old) male owner of a brothel"],[],[]],
+["亡八","亡八","wang2 ba1","variant of 王八[wang2 ba1]",[],[]],
+["曆法","历法","li4 fa5","calendar (a reading made up for this sample)",[],[]],
+["歷法","历法","li4 fa3","variant of 曆法|历法 calendar",[],[]]
+],"variantLookup":[],"classifierLookup":[]}
