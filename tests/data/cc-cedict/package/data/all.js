@@ -19,5 +19,33 @@ export default {"all":[
 ["王八","王八","wang2 ba5",["softshell turtle","cuckold","(old) male owner of a brothel"],[],[]],
 ["亡八","亡八","wang2 ba1","variant of 王八[wang2 ba1]",[],[]],
 ["曆法","历法","li4 fa5","calendar (a reading made up for this sample)",[],[]],
-["歷法","历法","li4 fa3","variant of 曆法|历法 calendar",[],[]]
-],"variantLookup":[],"classifierLookup":[]}
+["歷法","历法","li4 fa3","variant of 曆法|历法 calendar",[],[]],
+["比賽","比赛","bi3 sai4",["competition (sports etc)","match","to compete"],[],[0,1]],
+["雨","雨","yu3","rain",[],[2,3]],
+["病","病","bing4",["illness","disease","to fall ill","defect"],[],[3]],
+["煙","烟","yan1",["cigarette or pipe tobacco","smoke","mist","vapour","tobacco plant","(of the eyes) to be irritated by smoke"],[],[4,5]],
+["煙","烟","yan5","smoke (a second reading made up for this sample)",[],[4]],
+["電腦","电脑","dian4 nao3","computer (its classifiers after the first made up for this sample)",[],[6,7,8,9,10,99,-1]],
+["電腦機","电脑","dian4 nao3","a word whose two scripts differ in length, made up for this sample",[],[6]],
+["T恤","T恤","T xu4","T-shirt (its classifier made up for this sample)",[],[11]],
+["吃","吃","chi1",["to eat; to consume","to eat at (a cafeteria etc)","to eradicate; to destroy","to absorb","to suffer (shock, injury, defeat etc)"],[],[]],
+["學習","学习","xue2 xi2",["to learn","to study"],[],[]],
+["看","看","kan1",["to look after","to take care of","to watch","to guard"],[],[]],
+["看","看","kan4",["to see; to look at","to read","to watch","to visit; to call on","to consider; to regard as","to look after","to treat (a patient or illness)","to depend on","to feel (that)","(after a verb) to give it a try","to watch out for"],[],[]],
+["今天","今天","jin1 tian1",["today","the present time; now"],[],[]],
+["班門弄斧","班门弄斧","Ban1 men2 nong4 fu3","to display one's slight skill before an expert (idiom)",[],[]],
+["上同調","上同调","shang4 tong2 diao4",[],[],[]]
+],"variantLookup":[],"classifierLookup":[
+["場","场","chang3"],
+["次","次","ci4"],
+["陣","阵","zhen4"],
+["場","场","chang2"],
+["根","根","gen1"],
+["縷","缕","lu:3"],
+["臺","台","tai2"],
+["點兒","点儿","dianr3"],
+["件","件",""],
+["點","点","dian3 r5"],
+["〆","〆","he2"],
+["件","件","jian4"]
+]}
