@@ -89,6 +89,18 @@ void renameButton(FRename& w, FakeServices&, const QString&) {
     w.CmdReName->click();
 }
 
+void rename2Button(FRename& w, FakeServices&, const QString&) {
+    w.CmdRename2->click();
+}
+
+// Sets the filter on a tab without reading the folder.
+Step pictureFilter(int tab) {
+    return [tab](FRename& w, FakeServices&, const QString&) {
+        w.SSTab1->setCurrentIndex(tab);
+        w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -225,6 +237,53 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
                                   })
                                << u"处理完毕，需要马上刷新列表吗？"_s << int(vb::No) << 0
                                << QStringList{u"甲A_1.jpg=1"_s, u"乙B_2.jpg=2"_s, u"名.txt=text"_s};
+    // The count of names swapped comes before the rename command's closing question.
+    QTest::newRow("swap run") << pictures
+                              << then(readPictures(4),
+                                      [](FRename& w, FakeServices&, const QString&) {
+                                          w.OptExchangeToken->setChecked(true);
+                                          w.TExToken->setText(u"_"_s);
+                                      })
+                              << Step(renameButton) << u"对调完毕！"_s << int(vb::OK) << 1
+                              << QStringList{u"1_甲a.jpg=1"_s, u"2_乙b.jpg=2"_s, u"名.txt=text"_s};
+    const Step regexRule = [](FRename& w, FakeServices&, const QString&) {
+        w.ChRex->click();
+        w.TS->setText(u"_"_s);
+        w.TR->setText(u"-"_s);
+    };
+    QTest::newRow("regular-expression run")
+        << pictures
+        << then(readPictures(8),
+                then(regexRule, [](FRename& w, FakeServices&, const QString&) { w.CmdRex->click(); }))
+        << Step(rename2Button) << u"处理完毕！稍候请单击刷新按钮！"_s << int(vb::OK) << 0
+        << QStringList{u"甲a-1.jpg=1"_s, u"乙b-2.jpg=2"_s, u"名.txt=text"_s};
+    // The pinyin mode is chosen before the read, which offers the tab's rename command for it.
+    QTest::newRow("pinyin run") << pictures
+                                << then(pictureFilter(8),
+                                        [](FRename& w, FakeServices&, const QString&) {
+                                            w.ChHanToPY->click();
+                                            w.CmdReadFiles->click();
+                                            w.CmdHtoPYPre->click();
+                                        })
+                                << Step(rename2Button) << u"处理完毕！"_s << int(vb::OK) << 0
+                                << QStringList{u"jiaa_1.jpg=1"_s, u"yib_2.jpg=2"_s, u"名.txt=text"_s};
+
+    // Undo of a whole run: its closing message is held through the read that follows it.
+    const Step addKept = then(readPictures(0), [](FRename& w, FakeServices&, const QString&) {
+        w.TAdd->setText(u"新"_s);
+        w.CmdReName->click(); // kept undoable: the refresh question's default
+        w.UndoAll->click();
+    });
+    const Step undoButton = [](FRename& w, FakeServices&, const QString&) { w.CmdUndo->click(); };
+    QTest::newRow("undo of a whole run")
+        << pictures << addKept << undoButton << u"已全部撤销更名！"_s << int(vb::OK) << 1 << pictures;
+    // A file has taken an old name since the run: that row is not undone, and the count says so.
+    QTest::newRow("undo of a whole run, a name taken")
+        << pictures
+        << then(addKept, [](FRename&, FakeServices&,
+                            const QString& folder) { QVERIFY(makeFiles(folder, {u"甲a_1.jpg=taken"_s})); })
+        << undoButton << u"撤销完毕，已成功撤销1个，失败1个"_s << int(vb::OK) << 0
+        << QStringList{u"新甲a_1.jpg=1"_s, u"甲a_1.jpg=taken"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s};
 
     // The tools' runs.
     QTest::newRow("delete-by-type run")
@@ -296,6 +355,12 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
                 })
         << Step(renameButton) << u"处理结束"_s << int(vb::OK) << 0
         << pictures + QStringList{u"无扩展.dat=x"_s};
+    // Folder mode renames the working folder's subfolders and opens the folder after its message.
+    QTest::newRow("folder mode")
+        << pictures + QStringList{u"子/"_s}
+        << then(readPictures(0), [](FRename& w, FakeServices&, const QString&) { w.TAdd->setText(u"新"_s); })
+        << Step([](FRename& w, FakeServices&, const QString&) { w.ChFold[0]->click(); })
+        << u"处理完毕！稍候请单击“刷新”按钮。"_s << int(vb::OK) << 0 << pictures + QStringList{u"新子/"_s};
 
     // The extract tab: a file's signature cannot be rewritten (the disk is full), and the box that
     // says so comes before the rename command's closing question.
@@ -336,7 +401,8 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
                                              {u"试预览完毕"_s, int(vb::Yes)},
                                              {u"您确定要从硬盘上删除列表中所有的"_s, int(vb::Yes)},
                                              {u"请单击“浏览...”指定主目录"_s, int(vb::OK)},
-                                             {u"确定要执行本操作吗？"_s, int(vb::OK)}};
+                                             {u"确定要执行本操作吗？"_s, int(vb::OK)},
+                                             {u"本功能将作用于文件夹！"_s, int(vb::OK)}};
     bool runStarted = false;
     int askedDuringQuestion = -1; // the boxes asked while the closing box was open
     services.onMsgBox = [&](const FakeServices::MsgCall& call) {

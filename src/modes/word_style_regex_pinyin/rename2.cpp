@@ -152,8 +152,9 @@ void WordStyleRegexPinyinPart::RegexRenameLoop() {
     }
     LastRunTotal = SuccessCount;
     form().unsetCursor();
-    services().msgBox(QStringLiteral("处理完毕！稍候请单击刷新按钮！\r\n对于异常结果，稍后可进行手工纠正。"),
-                      vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    const RunClosing closing(services()); // what waits for the run waits for its closing box too
+    closing.ask(QStringLiteral("处理完毕！稍候请单击刷新按钮！\r\n对于异常结果，稍后可进行手工纠正。"),
+                vb::OKOnly | vb::Information, QStringLiteral("消息"));
     for (QWidget* w : std::initializer_list<QWidget*>{UndoAll, TMod, CmdUndo, CmdRefresh, CmdSnap})
         w->setEnabled(true);
     Label6[1]->setVisible(true);
