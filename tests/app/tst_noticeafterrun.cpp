@@ -268,6 +268,21 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
                                 << Step(rename2Button) << u"处理完毕！"_s << int(vb::OK) << 0
                                 << QStringList{u"jiaa_1.jpg=1"_s, u"yib_2.jpg=2"_s, u"名.txt=text"_s};
 
+    // The previews that let the window paint: the new names are only shown.
+    QTest::newRow("regular-expression preview")
+        << pictures << then(readPictures(8), regexRule)
+        << Step([](FRename& w, FakeServices&, const QString&) { w.CmdRex->click(); })
+        << u"预览完毕！如果预览结果符合预期"_s << int(vb::OK) << 0 << pictures;
+    QTest::newRow("wildcard preview")
+        << pictures
+        << then(readPictures(7),
+                [](FRename& w, FakeServices&, const QString&) {
+                    w.TReplace2->setText(u"_[0-9]"_s);
+                    w.TReplaceNew2->setText(u"x"_s);
+                })
+        << Step([](FRename& w, FakeServices&, const QString&) { w.CmdTPFPre->click(); }) << u"试预览完毕！"_s
+        << int(vb::Yes) << 0 << pictures;
+
     // Undo of a whole run: its closing message is held through the read that follows it.
     const Step addKept = then(readPictures(0), [](FRename& w, FakeServices&, const QString&) {
         w.TAdd->setText(u"新"_s);
