@@ -93,6 +93,10 @@ void rename2Button(FRename& w, FakeServices&, const QString&) {
     w.CmdRename2->click();
 }
 
+void readButton(FRename& w, FakeServices&, const QString&) {
+    w.CmdReadFiles->click();
+}
+
 // Sets the filter on a tab without reading the folder.
 Step pictureFilter(int tab) {
     return [tab](FRename& w, FakeServices&, const QString&) {
@@ -340,14 +344,16 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
         << Step(renameButton) << u"无法创建："_s << int(vb::OK) << 0
         << pictures + QStringList{u"新建文本文件/"_s};
     // The gather tool: the folder tree's pictures are copied into the output folder "out".
-    const Step gather = [](FRename& w, FakeServices& services, const QString& folder) {
+    const Step gatherTool = [](FRename& w, FakeServices& services, const QString& folder) {
         w.SSTab1->setCurrentIndex(6);
         w.CmbFileFilter->setEditText(u"*.jpg"_s);
         services.answerFolder(folder + u"/out"_s);
         w.ChPlaceTop[4]->click();
+    };
+    const Step gather = then(gatherTool, [](FRename& w, FakeServices&, const QString&) {
         w.CmdReadFiles->click();
         QVERIFY(w.MSFlexGrid1->holdsFile(2));
-    };
+    });
     QTest::newRow("search and copy") << pictures + QStringList{u"out/"_s} << gather << Step(renameButton)
                                      << u"处理结束!要打开输出文件件吗？"_s << int(vb::No) << 0
                                      << pictures + QStringList{u"out/"_s, u"out/甲a_1.jpg=1"_s,
@@ -376,6 +382,40 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
         << then(readPictures(0), [](FRename& w, FakeServices&, const QString&) { w.TAdd->setText(u"新"_s); })
         << Step([](FRename& w, FakeServices&, const QString&) { w.ChFold[0]->click(); })
         << u"处理完毕！稍候请单击“刷新”按钮。"_s << int(vb::OK) << 0 << pictures + QStringList{u"新子/"_s};
+
+    // The folder reads: the plain read, a name past the length limit told before its closing
+    // message, the file-name list written first, the read with the subfolders and the gather
+    // tool's walk.
+    QTest::newRow("folder read") << pictures << pictureFilter(0) << Step(readButton) << u"文件加载完毕！"_s
+                                 << int(vb::OK) << 0 << pictures;
+    const QString longName = QString(250, u'x') + u".jpg=long"_s;
+    QTest::newRow("folder read, a name over the length limit")
+        << pictures + QStringList{longName} << pictureFilter(0) << Step(readButton)
+        << u"存在文件名长度超过255个字符限制的文件"_s << int(vb::OK) << 1 << pictures + QStringList{longName};
+    const Step nameList =
+        then(pictureFilter(0), [](FRename& w, FakeServices&, const QString&) { w.ChFileNameDat->click(); });
+    QTest::newRow("folder read, the file-name list's question")
+        << pictures << nameList << Step(readButton) << u"该文件下指定文件类型的文件名全部被提取保存在"_s
+        << int(vb::No) << 0 << pictures + QStringList{u"文件名列表.txt=乙b_2.jpg\r\n甲a_1.jpg\r\n"_s};
+    QTest::newRow("folder read, the file-name list not written")
+        << pictures << nameList << Step([](FRename& w, FakeServices&, const QString&) {
+               FileOps::FaultInjection::failNth(1, ENOSPC); // the list's file
+               w.CmdReadFiles->click();
+               FileOps::FaultInjection::failNth(0, 0);
+           })
+        << u"无法在该目录下保存文件名列表"_s << int(vb::OK) << 0 << pictures;
+    const Step withSubfolders = [](FRename& w, FakeServices&, const QString&) { w.ChPlaceTop[1]->click(); };
+    const QStringList nested = pictures + QStringList{u"子/"_s, u"子/丙c_3.jpg=3"_s};
+    QTest::newRow("folder read with the subfolders")
+        << nested << then(pictureFilter(0), withSubfolders) << Step(readButton) << u"搜索加载完毕！"_s
+        << int(vb::OK) << 0 << nested;
+    // On the extension tab the read asks about changing extensions after its closing message.
+    QTest::newRow("folder read with the subfolders, the extension question")
+        << nested << then(pictureFilter(6), withSubfolders) << Step(readButton)
+        << u"更改文件扩展名可能导致文件无法打开或不可用"_s << int(vb::Cancel) << 0 << nested;
+    QTest::newRow("gather tool's walk")
+        << pictures + QStringList{u"out/"_s} << gatherTool << Step(readButton) << u"搜索加载完毕！"_s
+        << int(vb::OK) << 0 << pictures + QStringList{u"out/"_s};
 
     // The extract tab: a file's signature cannot be rewritten (the disk is full), and the box that
     // says so comes before the rename command's closing question.
@@ -417,7 +457,8 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
                                              {u"您确定要从硬盘上删除列表中所有的"_s, int(vb::Yes)},
                                              {u"请单击“浏览...”指定主目录"_s, int(vb::OK)},
                                              {u"确定要执行本操作吗？"_s, int(vb::OK)},
-                                             {u"本功能将作用于文件夹！"_s, int(vb::OK)}};
+                                             {u"本功能将作用于文件夹！"_s, int(vb::OK)},
+                                             {u"真地需要遍历子文件夹？"_s, int(vb::OK)}};
     bool runStarted = false;
     int askedDuringQuestion = -1; // the boxes asked while the closing box was open
     services.onMsgBox = [&](const FakeServices::MsgCall& call) {
