@@ -2,12 +2,14 @@
 // untouched, with no box of the notice in it, and the notice comes once the run has ended (also
 // after a box the run keeps open for a while, as a real box does with its own event loop). One that
 // arrives while a box a run closes with is open (its closing question or message, or the notice it
-// tells before that) waits until the box is answered, for every run that ends with a box.
+// tells before that) waits until the box is answered, for every run that ends with a box: the
+// renames, the previews, undo, the tools, the folder reads and the Access reader's requests.
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "fakemediadetails.h"
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
+#include "mdbfile.h"
 #include "platform/fileops.h"
 #include "platform/panelbar.h"
 
@@ -15,15 +17,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace runfixture;
@@ -102,6 +108,37 @@ Step pictureFilter(int tab) {
     return [tab](FRename& w, FakeServices&, const QString&) {
         w.SSTab1->setCurrentIndex(tab);
         w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    };
+}
+
+// Names the Access file of the given bytes as the name source, kept in a folder of its own
+// beside the listed one; the reader process checks it.
+Step assignAccessSource(const QByteArray& bytes) {
+    auto sources = std::make_shared<QTemporaryDir>();
+    return [sources, bytes](FRename& w, FakeServices& services, const QString&) {
+        const QString path = sources->filePath(u"名单.mdb"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        w.OptAccess->click();
+        services.answerFiles({path});
+        w.CmdAssign->click();
+    };
+}
+
+// Opens the Access import dialog, connects, and imports the first field or closes the dialog.
+Step accessImport(bool import) {
+    return [import](FRename& w, FakeServices& services, const QString&) {
+        services.answerDialog([import](QDialog& d) {
+            d.findChild<QPushButton*>(u"CmdCon"_s)->click();
+            if (import) {
+                d.findChild<QComboBox*>(u"Combo2"_s)->setCurrentIndex(0);
+                d.findChild<QPushButton*>(u"CmdPut"_s)->click();
+            }
+            if (d.isVisible()) d.reject();
+            return d.result();
+        });
+        w.CmdInPut->click();
     };
 }
 
@@ -416,6 +453,23 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
     QTest::newRow("gather tool's walk")
         << pictures + QStringList{u"out/"_s} << gatherTool << Step(readButton) << u"搜索加载完毕！"_s
         << int(vb::OK) << 0 << pictures + QStringList{u"out/"_s};
+
+    // The Access reader lets the window paint while it answers: the refusal of a damaged source,
+    // the connection that fails, and the import walk each close with a box.
+    QTest::newRow("Access source refused")
+        << pictures << readPictures(9) << assignAccessSource(QByteArray(8192, '\x5A'))
+        << u"指定的文件已损坏，或者不是Access数据库。"_s << int(vb::OK) << 0 << pictures;
+    const mdbfile::Header encrypted{44000.5, QString(), 0x5a5a5a5au};
+    QTest::newRow("Access connection failed")
+        << pictures
+        << then(readPictures(9), assignAccessSource(mdbfile::database(
+                                     mdbfile::sampleTables(), mdbfile::Format::Access2010, 1252, encrypted)))
+        << accessImport(false) << u"数据库连接未成功！"_s << int(vb::OK) << 0 << pictures;
+    QTest::newRow("Access import") << pictures
+                                   << then(readPictures(9),
+                                           assignAccessSource(mdbfile::database(mdbfile::sampleTables())))
+                                   << accessImport(true) << u"数据源导入完毕。"_s << int(vb::OK) << 0
+                                   << pictures;
 
     // The extract tab: a file's signature cannot be rewritten (the disk is full), and the box that
     // says so comes before the rename command's closing question.

@@ -10,3 +10,4 @@ quillora_test(tst_runsequences ui ${CMAKE_CURRENT_LIST_DIR}/tst_runsequences.cpp
 add_dependencies(tst_runsequences quillora-mdb-reader)
 target_compile_definitions(tst_runsequences PRIVATE QUILLORA_WORKBOOK_DATA="${PROJECT_SOURCE_DIR}/tests/data/workbooks")
 quillora_test(tst_noticeafterrun ui ${CMAKE_CURRENT_LIST_DIR}/tst_noticeafterrun.cpp)
+add_dependencies(tst_noticeafterrun quillora-mdb-reader)
