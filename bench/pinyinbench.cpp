@@ -1,25 +1,29 @@
 // Pinyin of many names: the time to convert 10,000 and N names (default 100,000), each with a
 // fresh reader (so the one-time opening of the word lists is counted), with the separator "空格"
 // and on the whole-text path (on names with many repeated words and on random characters), and
-// the time of a 10-row preview on a fresh reader. Then the accuracy of both paths on three groups
-// of words: the mainland dictionary's evaluation words (mainlandtable.h), held out of both
+// the time of a 10-row preview on a fresh reader. Then the accuracy of both paths on four groups
+// of words: the mainland dictionary's evaluation words (leftoutwords.h), left out of both
 // dictionaries, against the mainland dictionary's readings; a list of everyday file names written
-// from the mainland standard (everydaynames.txt), against the list's readings; and the tone
-// dictionary's evaluation words (phrasereadings.h), held out of both dictionaries, against the tone
-// dictionary's readings: the share of syllables with the right letters, with the right tone mark as
-// well, and of words wholly right, over all of them, over those libpinyin's word table holds and
-// over those it lacks. For the tone dictionary's words, those whose reference the mainland's text
-// corpus contradicts (Unihan's kHanyuPinlu counts a full tone of the same letters on one of its
-// characters more than twice as often as the reference's) are counted apart, with how many read as
-// the reference and how many as the corpus.
-// Usage: quillora_pinyinbench [N] | --smoke N
+// from the mainland standard (everydaynames.txt), against the list's readings; names whose reading
+// a neighbouring word decides, written the same way (contextnames.txt), group by group; and the
+// tone dictionary's evaluation words (phrasereadings.h), left out of both dictionaries, against the
+// tone dictionary's readings: the share of syllables with the right letters, with the right tone
+// mark as well, and of words wholly right, over all of them, over those libpinyin's word table
+// holds and over those it lacks. For the tone dictionary's words, those whose reference the
+// mainland's text corpus contradicts (Unihan's kHanyuPinlu counts a full tone of the same letters
+// on one of its characters more than twice as often as the reference's) are counted apart, with
+// how many read as the reference and how many as the corpus. --wrong lists the names of the two
+// lists read otherwise.
+// Usage: quillora_pinyinbench [N] [--wrong] | --smoke N
 
+#include "leftoutwords.h"
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
 #include "pinyin/mainlandtable.h"
 #include "pinyin/mainlandwords.h"
 #include "pinyin/phrasereadings.h"
 #include "pinyin/pinyinreader.h"
 #include "pinyin/pinyinwords.h"
+#include "pinyin/sortedkeys.h"
 #include "pinyin/syllable.h"
 #include "pinyin/unihantable.h"
 
@@ -139,25 +143,12 @@ struct Score {
 // not hold the word.
 std::optional<QStringList> tableLetters(QStringView key) {
     const pinyinwords::Table& table = pinyinwords::table();
-    const auto keyOf = [&table](std::size_t w) {
-        return QStringView(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w]));
-    };
-    std::size_t lo = 0;
-    for (std::size_t count = table.count; count > 0;) {
-        const std::size_t half = count / 2;
-        const QStringView middle = keyOf(lo + half);
-        if (std::lexicographical_compare(middle.begin(), middle.end(), key.begin(), key.end())) {
-            lo += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    if (lo == table.count || keyOf(lo) != key) return std::nullopt;
+    const std::optional<std::size_t> word = pinyin::findKey({table.keys, table.starts, table.count}, key);
+    if (!word) return std::nullopt;
     QStringList letters;
     for (qsizetype u = 0; u < key.size(); ++u)
         if (!key[u].isLowSurrogate())
-            letters << QString(pinyinwords::letterText(table.letters[table.starts[lo] + std::size_t(u)]));
+            letters << QString(pinyinwords::letterText(table.letters[table.starts[*word] + std::size_t(u)]));
     return letters;
 }
 
@@ -200,9 +191,7 @@ struct Reference {
 // The mainland dictionary's evaluation words and their readings.
 QList<Reference> mainlandReferences() {
     QList<Reference> out;
-    const mainlandwords::Table& table = mainlandwords::table();
-    for (std::size_t w = 0; w < table.words.count; ++w) {
-        if (!pinyin::MainlandWords::isEvaluationWord(w)) continue;
+    for (const std::size_t w : mainlandEvaluationWords()) {
         Reference reference{pinyin::MainlandWords::key(w).toString(), {}};
         for (qsizetype r = 0; r < pinyin::MainlandWords::readingCount(w); ++r) {
             QStringList syllables;
@@ -215,16 +204,23 @@ QList<Reference> mainlandReferences() {
     return out;
 }
 
-// The everyday names and their readings; none where the list cannot be read.
-QList<Reference> everydayReferences() {
-    QList<Reference> out;
-    QFile file(QStringLiteral(QUILLORA_EVERYDAY_NAMES));
+// A list of names and their readings, by group: a line "## group" begins one (the names before
+// any are a group without a name); nothing where the list cannot be read.
+QList<std::pair<QString, QList<Reference>>> namedReferences(const char* path) {
+    QList<std::pair<QString, QList<Reference>>> out;
+    QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) return out;
     for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("## ")) {
+            out.append({QString::fromUtf8(line.mid(3)), {}});
+            continue;
+        }
         if (line.isEmpty() || line.startsWith('#')) continue;
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 2)
-            out << Reference{QString::fromUtf8(fields[0]), {QString::fromUtf8(fields[1]).split(u' ')}};
+        if (fields.size() != 2) continue;
+        if (out.isEmpty()) out.append({QString(), {}});
+        out.last().second << Reference{QString::fromUtf8(fields[0]),
+                                       {QString::fromUtf8(fields[1]).split(u' ')}};
     }
     return out;
 }
@@ -387,8 +383,11 @@ int main(int argc, char** argv) {
 
     // The mainland dictionary's evaluation words, out of both dictionaries.
     {
-        PinyinReader reader({.mainlandEvaluation = EvaluationWords::HeldOut});
         const QList<Reference> references = mainlandReferences();
+        QSet<QString> keys;
+        for (const Reference& reference : references)
+            keys.insert(reference.text);
+        PinyinReader reader({.leftOut = leftOutWords(keys)});
         std::printf("the mainland dictionary's evaluation words (CC-CEDICT), held out:\n");
         const Scores whole = scoreReadings(references, wholeText(reader));
         const Scores separated = scoreReadings(references, separator(reader));
@@ -398,15 +397,19 @@ int main(int argc, char** argv) {
         report("separator \"空格\", all", separated.all);
     }
 
-    // The everyday names, every word list whole.
-    {
+    // The everyday names and the names a neighbouring word decides, by group, every word list whole.
+    for (const auto& [path, title] :
+         {std::pair(QUILLORA_EVERYDAY_NAMES, "everyday file names"),
+          std::pair(QUILLORA_CONTEXT_NAMES, "names a neighbouring word decides")}) {
         PinyinReader reader;
-        const QList<Reference> references = everydayReferences();
-        std::printf("everyday file names written from the mainland standard (bench/everydaynames.txt):\n");
-        if (references.isEmpty()) std::printf("  (%s not readable)\n", QUILLORA_EVERYDAY_NAMES);
-        report("whole text", scoreReadings(references, wholeText(reader)).all);
-        report("separator \"空格\"", scoreReadings(references, separatorHan(reader)).all);
-        if (args.contains(u"--wrong"_s)) {
+        const auto groups = namedReferences(path);
+        std::printf("%s written from the mainland standard (%s):\n", title, path);
+        if (groups.isEmpty()) std::printf("  (%s not readable)\n", path);
+        for (const auto& [group, references] : groups) {
+            if (!group.isEmpty()) std::printf("  %s:\n", qPrintable(group));
+            report("whole text", scoreReadings(references, wholeText(reader)).all);
+            report("separator \"空格\"", scoreReadings(references, separatorHan(reader)).all);
+            if (!args.contains(u"--wrong"_s)) continue;
             for (const Reference& reference : references) {
                 const QStringList got = reader.textReading(reference.text);
                 if (got != reference.readings.value(0))
@@ -423,8 +426,11 @@ int main(int argc, char** argv) {
         std::printf("the tone dictionary's evaluation words: none (%s not readable)\n",
                     qPrintable(DefaultPhraseDictionary()));
     } else {
-        PinyinReader reader({.evaluation = EvaluationWords::HeldOut});
         const QList<Reference> references = toneReferences(evaluation);
+        QSet<QString> keys;
+        for (const Reference& reference : references)
+            keys.insert(reference.text);
+        PinyinReader reader({.evaluation = EvaluationWords::HeldOut, .leftOut = leftOutWords(keys)});
         std::printf("the tone dictionary's evaluation words (Rime's Terra Pinyin), held out:\n");
         Score tableOwn;
         const Scores whole = scoreReadings(references, wholeText(reader), &tableOwn);

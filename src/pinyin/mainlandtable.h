@@ -6,10 +6,6 @@
 // them as it finds libpinyin's words; a word's readings in the dictionary's order, each once, in
 // tone marks (a neutral tone without one, the erhua r as er), each with the traditional characters
 // of the dictionary's entry where the word's readings are written apart.
-//
-// Evaluation words: every tenth of the polyphonic words (words with a character that the
-// dictionary's words read with two or more syllables), counted in key order from the first. The
-// benchmark reads the words without them, to measure the reader on words it never saw.
 
 #include "pinyin/sortedkeys.h"
 
@@ -17,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace mainlandwords {
 
@@ -26,26 +23,45 @@ struct Table {
     // readings one after the other, as many syllables each as the word has characters.
     const std::uint32_t* syllableBase;
     const std::uint16_t* syllables;
-    const std::uint32_t* heldOut; // a bit a word: whether it is an evaluation word
     // The words of two or more readings, ascending, and what tells their readings apart: for each
     // reading, how many of the dictionary's longer words hold the word read so, and how many of
-    // them end with it (at most 255 each), each also counted without the evaluation words; and the
-    // traditional characters of each reading (as many as the word has, reading after reading,
-    // from spellingBase) where they differ between the readings, else spellingBase holds
-    // NoSpelling.
+    // them end with it (at most 255 each); and the traditional characters of each reading (as many
+    // as the word has, reading after reading, from spellingBase) where they differ between the
+    // readings, else spellingBase holds NoSpelling.
     const std::uint32_t* choiceWords;
     std::size_t choiceCount;
-    const std::uint32_t* choiceStarts; // where each choice word's readings begin in support
+    const std::uint32_t* choiceStarts; // where each choice word's readings begin in support and atEnd
     const std::uint8_t* support;
-    const std::uint8_t* supportSeen;
     const std::uint8_t* atEnd;
-    const std::uint8_t* atEndSeen;
     const std::uint32_t* spellingBase;
     const char32_t* spellings;
 };
 constexpr std::uint32_t NoSpelling = 0xFFFFFFFF;
 
 const Table& table();
+
+// The measure words that CC-CEDICT names for nouns, of the measure words it reads with two or more
+// toned syllables (场 chǎng, cháng; 通 tōng, tòng), with the syllable each noun takes: nouns keyed
+// as the words are (one character or more), and characters that end nouns of two or more
+// characters (their heads) with the syllable most of those nouns take.
+struct Measures {
+    pinyin::SortedKeys nouns;
+    pinyin::SortedKeys heads;
+    // Noun n's measure words from characters[base[n]] to characters[base[n + 1]], then head h's
+    // from base[nouns.count + h]; each a simplified character, with its syllable id beside it.
+    const std::uint32_t* base;
+    const char32_t* characters;
+    const std::uint16_t* syllables;
+    std::span<const char32_t> measureWords; // the measure words of these, ascending
+};
+const Measures& measures();
+
+// Every measure word that CC-CEDICT names for a noun (个, 块, 场), ascending.
+std::span<const char32_t> measureWords();
+
+// The words of CC-CEDICT whose first sense is a verb's ("to eat"), of one character or more, keyed
+// as the words are.
+const pinyin::SortedKeys& verbs();
 
 // The text of a syllable id, such as "zhōng"; empty for an unknown id.
 QStringView syllable(std::uint16_t id);

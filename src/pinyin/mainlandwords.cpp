@@ -4,9 +4,8 @@
 #include "pinyin/syllable.h"
 #include "pinyin/unihantable.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <bit>
 
 namespace pinyin {
 
@@ -54,13 +53,10 @@ struct MainlandWords::Shared {
     std::vector<int> unihanOf;
 
     Shared() {
-        QHash<QStringView, int> unihanIds;
-        for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-            unihanIds.insert(unihan::syllable(std::uint16_t(id)), int(id));
         // The erhua er is Unihan's r (儿 r, counted apart from ér).
         for (std::size_t id = 0; id < mainlandwords::syllableCount(); ++id) {
             const QStringView syllable = mainlandwords::syllable(std::uint16_t(id));
-            unihanOf.push_back(unihanIds.value(syllable == u"er" ? u"r" : syllable, -1));
+            unihanOf.push_back(unihan::syllableId(syllable == u"er" ? u"r" : syllable));
         }
     }
 };
@@ -70,68 +66,25 @@ const MainlandWords::Shared& MainlandWords::shared() {
     return table;
 }
 
-MainlandWords::MainlandWords(EvaluationWords evaluation, std::span<const QStringView> leftOut)
-    : holdOut_(evaluation == EvaluationWords::HeldOut) {
-    for (const QStringView key : leftOut) {
-        if (const auto word = findAny(key)) {
-            leftOut_.resize(mainlandwords::table().words.count, false);
-            leftOut_[*word] = true;
-        }
-    }
-}
+MainlandWords::MainlandWords(std::shared_ptr<const LeftOutWords> leftOut) : leftOut_(std::move(leftOut)) {}
 
-bool MainlandWords::isEvaluationWord(std::size_t word) {
-    return mainlandwords::table().heldOut[word / 32] >> (word % 32) & 1;
-}
-
-KeyMatch MainlandWords::longestWord(QStringView text, std::span<const qsizetype> starts) const {
-    std::uint32_t lengths = 0;
-    const bool leavesOut = holdOut_ || !leftOut_.empty();
-    const KeyMatch match = shared().index.longestKey(text, starts, 2, leavesOut ? &lengths : nullptr);
-    if (match.length == 0 || !heldOut(match.key)) return match;
-    for (qsizetype length = match.length - 1; length >= 2; --length) {
-        if (!(lengths >> length & 1)) continue;
-        const auto word = find(text.first(starts[std::size_t(length)] - starts[0]));
-        if (word && !heldOut(*word)) return {length, *word};
-    }
-    return {};
+KeysAt MainlandWords::wordsAt(QStringView text, std::span<const qsizetype> starts) const {
+    KeysAt words;
+    shared().index.longestKey(text, starts, 2, &words);
+    if (leftOut_)
+        for (std::uint32_t bits = words.lengths; bits != 0; bits &= bits - 1)
+            if (leftOut(words.keys[std::size_t(std::countr_zero(bits))]))
+                words.lengths &= ~(std::uint32_t(1) << std::countr_zero(bits));
+    return words;
 }
 
 QStringView MainlandWords::key(std::size_t word) {
     return keyOf(mainlandwords::table().words, word);
 }
 
-std::uint32_t MainlandWords::wordLengths(QStringView text, std::span<const qsizetype> starts) const {
-    std::uint32_t lengths = 0;
-    shared().index.longestKey(text, starts, 2, &lengths);
-    if (holdOut_ || !leftOut_.empty()) {
-        for (qsizetype length = 2; length < 32; ++length)
-            if (lengths >> length & 1 && !find(text.first(starts[std::size_t(length)] - starts[0])))
-                lengths &= ~(std::uint32_t(1) << length);
-    }
-    return lengths;
-}
-
 std::optional<std::size_t> MainlandWords::find(QStringView key) const {
-    const auto word = findAny(key);
-    return word && !heldOut(*word) ? word : std::nullopt;
-}
-
-std::optional<std::size_t> MainlandWords::findAny(QStringView key) {
-    const SortedKeys& keys = mainlandwords::table().words;
-    std::size_t lo = 0;
-    for (std::size_t count = keys.count; count > 0;) {
-        const std::size_t half = count / 2;
-        const QStringView middle = keyOf(keys, lo + half);
-        if (std::lexicographical_compare(middle.begin(), middle.end(), key.begin(), key.end())) {
-            lo += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    if (lo == keys.count || keyOf(keys, lo) != key) return std::nullopt;
-    return lo;
+    const std::optional<std::size_t> word = findKey(mainlandwords::table().words, key);
+    return word && !leftOut(*word) ? word : std::nullopt;
 }
 
 qsizetype MainlandWords::readingCount(std::size_t word) {
@@ -180,20 +133,13 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
         });
     }
     // 2. libpinyin's letters.
-    keepWhere([&](qsizetype r) {
-        const std::span<const std::uint16_t> syllables = reading(word, r);
-        for (qsizetype p = 0; p < evidence.letters.count(); ++p)
-            if (std::equal(syllables.begin(), syllables.end(), evidence.letters[p].begin(),
-                           evidence.letters[p].end(),
-                           [&](std::uint16_t s, quint16 l) { return evidence.syllableLetters[s] == l; }))
-                return true;
-        return false;
-    });
+    keepWhere([&](qsizetype r) { return evidence.letters.fits(reading(word, r), evidence.syllableLetters); });
     // 3. The dictionary's longer words that hold the word; those that end with it where the
     // readings left differ only in which syllables have no tone.
     const bool neutral = neutralOnly(candidates, word);
-    const std::uint8_t* support =
-        neutral ? (holdOut_ ? table.atEndSeen : table.atEnd) : (holdOut_ ? table.supportSeen : table.support);
+    const bool recounted = leftOut_ && !leftOut_->support.empty();
+    const std::uint8_t* support = neutral ? (recounted ? leftOut_->atEnd.data() : table.atEnd)
+                                          : (recounted ? leftOut_->support.data() : table.support);
     keepBest(candidates, [&](qsizetype r) { return qint64(support[first + std::uint32_t(r)]); });
     // 4. The corpus's count of the rarest syllable, then of the syllables where the readings differ.
     if (evidence.characters.size() == length) {

@@ -1,6 +1,6 @@
 #pragma once
-// The mainland dictionary's words (mainlandtable.h, from CC-CEDICT): the longest word a text begins
-// with, and which of a word's readings the text takes. A word the mainland dictionary holds reads
+// The mainland dictionary's words (mainlandtable.h, from CC-CEDICT): the words a text begins with,
+// and which of a word's readings the text takes. A word the mainland dictionary holds reads
 // as it does (便宜 pián yi, 角色 jué sè, 朝鲜 cháo xiǎn), whatever the tone dictionary and the
 // corpus say; they serve the words it does not hold.
 //
@@ -12,48 +12,39 @@
 //    pronunciation of the word, or of any it counts as often (tablewords.h);
 // 3. the dictionary's longer words: the readings that the most of its longer words holding the
 //    word give it (占便宜, 便宜货 pián yi; 为人师表 wéi rén);
+//    Where the readings left differ only in which syllables have no tone, only the longer words
+//    that end with the word count (买东西 dōng xi; 东西方 tells nothing of the neutral tone);
 // 4. the mainland's corpus (corpus.h): the reading whose rarest syllable the corpus counts most
-//    often, as a word is never read one way more often than its rarest syllable is. Where the
-//    readings left differ only in which syllables have no tone, this step comes before the third:
-//    a syllable without tone is counted in few words, so that its count tells of the word (西 xi
-//    902 times, most of them in 东西 dōng xi; xī 738 times in all its words);
-// 5. the dictionary's first.
+//    often, as a word is never read one way more often than its rarest syllable is, then the one
+//    whose syllables where the readings differ it counts most often;
+// 5. the dictionary's first: a fallback where nothing else tells the readings apart (no word of
+//    today's data reaches it).
 
+#include "pinyin/leftoutwords.h"
 #include "pinyin/mainlandtable.h"
-#include "pinyin/phrasereadings.h"
 #include "pinyin/sortedkeys.h"
 #include "pinyin/tablewords.h"
 
 #include <QStringView>
-#include <QVarLengthArray>
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace pinyin {
 
 class MainlandWords {
 public:
-    // The words, without the evaluation words where they are held out (mainlandtable.h) and
-    // without the words of `leftOut` (the keys of the tone dictionary's evaluation words where the
-    // benchmark measures those).
-    explicit MainlandWords(EvaluationWords evaluation = EvaluationWords::Kept,
-                           std::span<const QStringView> leftOut = {});
+    // The words, without those that `leftOut` leaves out where it is given.
+    explicit MainlandWords(std::shared_ptr<const LeftOutWords> leftOut = {});
 
-    // The longest word that a text begins with, two characters or more. The text's characters
-    // start at starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
-    KeyMatch longestWord(QStringView text, std::span<const qsizetype> starts) const;
-    // The lengths of the words that a text begins with: bit k set for a word of k characters (2 to 31).
-    std::uint32_t wordLengths(QStringView text, std::span<const qsizetype> starts) const;
+    // The words that a text begins with, two characters or more. The text's characters start at
+    // starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
+    KeysAt wordsAt(QStringView text, std::span<const qsizetype> starts) const;
     // The word of these characters (in simplified script, two or more); none where there is none.
     std::optional<std::size_t> find(QStringView key) const;
-    // The same in the whole table, left-out words too.
-    static std::optional<std::size_t> findAny(QStringView key);
-    // Whether the word is an evaluation word (held out or not).
-    static bool isEvaluationWord(std::size_t word);
     // A word's key.
     static QStringView key(std::size_t word);
 
@@ -79,15 +70,14 @@ public:
 private:
     // Whether the readings differ only in which syllables have no tone (东西 dōng xī and dōng xi).
     static bool neutralOnly(std::span<const qsizetype> candidates, std::size_t word);
-    bool heldOut(std::size_t word) const {
-        return (holdOut_ && isEvaluationWord(word)) || (!leftOut_.empty() && leftOut_[word]);
+    bool leftOut(std::size_t word) const {
+        return leftOut_ && word < leftOut_->mainland.size() && leftOut_->mainland[word];
     }
 
     struct Shared;
     static const Shared& shared();
 
-    bool holdOut_;
-    std::vector<bool> leftOut_; // by word, where words are left out
+    std::shared_ptr<const LeftOutWords> leftOut_;
 };
 
 } // namespace pinyin

@@ -19,12 +19,11 @@
 namespace {
 
 // What the mainland rule compares of Unihan's syllables, made once per program: each syllable's
-// letters (as a number), whether it has a tone mark, and the syllable by its text.
+// letters (as a number) and whether it has a tone mark.
 struct UnihanSyllables {
     QHash<QString, int> letterIds;
     std::vector<int> letters;
     std::vector<bool> toned;
-    QHash<QStringView, quint16> byText;
 };
 
 const UnihanSyllables& unihanSyllables() {
@@ -38,7 +37,6 @@ const UnihanSyllables& unihanSyllables() {
                                       ? *found
                                       : *out.letterIds.insert(letters, int(out.letterIds.size())));
             out.toned.push_back(pinyin::hasToneMark(text));
-            out.byText.insert(text, quint16(id));
         }
         return out;
     }();
@@ -90,9 +88,8 @@ private:
         if (same != markedByText_.constEnd()) return *same;
         if (marked_.size() >= std::size_t(MostMarked)) return -1;
         const QString letters = pinyin::toneless(text);
-        const auto unihan = unihan_.byText.constFind(text);
-        marked_.push_back({text, letters, unihan == unihan_.byText.constEnd() ? -1 : int(*unihan),
-                           int(unihan_.letterIds.value(letters, -1)), pinyin::hasToneMark(text)});
+        marked_.push_back({text, letters, unihan::syllableId(text), int(unihan_.letterIds.value(letters, -1)),
+                           pinyin::hasToneMark(text)});
         return *markedByText_.insert(text, int(marked_.size() - 1));
     }
 
@@ -108,8 +105,7 @@ private:
     }
     quint16 outputOfUnihan(quint16 id) { return outputId(id, unihan::syllable(id)); }
     quint16 outputOfText(QStringView text) {
-        const auto unihan = unihan_.byText.constFind(text);
-        if (unihan != unihan_.byText.constEnd()) return outputOfUnihan(*unihan);
+        if (const int unihan = unihan::syllableId(text); unihan >= 0) return outputOfUnihan(quint16(unihan));
         const int at = addMarked(text.toString());
         return at >= 0 ? outputOfMarked(at) : outputOfUnihan(0);
     }

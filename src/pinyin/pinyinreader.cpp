@@ -5,9 +5,10 @@
 #include "pinyin/countedsyllable.h"
 #include "pinyin/grammar.h"
 #include "pinyin/mainlandwords.h"
-#include "pinyin/pinyinwords.h"
+#include "pinyin/scriptphrases.h"
+#include "pinyin/segmentation.h"
+#include "pinyin/singleuse.h"
 #include "pinyin/spelling.h"
-#include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 #include "pinyin/tonewords.h"
 #include "pinyin/unihantable.h"
@@ -63,12 +64,49 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
         reading[into + qsizetype(k)] = mainlandwords::syllable(chosen[k]);
 }
 
+// A character that is a run of its own: the reading the standard gives it used on its own where
+// it has one (singleuse.h), else the corpus's (corpus.h); empty where neither gives one.
+QString aloneReading(uint c) {
+    const QStringView single = singleUseReading(SimplifiedCharacter(c));
+    return single.isEmpty() ? corpus::aloneReading(c) : single.toString();
+}
+
+// Whether the text spells characters [from, to) of the run as the mainland dictionary's words
+// are spelt: each character simplified, or in its usual traditional form (OpenCC's first).
+bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
+    for (qsizetype k = from; k < to; ++k) {
+        const uint key = run.keys[std::size_t(k)], spelled = run.spelling.spelled[k];
+        if (spelled != key && spelled != scriptphrases::firstForm(key)) return false;
+    }
+    return true;
+}
+
+// The reading of the character that cut c leaves alone. One the 1985 standard reads otherwise used
+// on its own reads so beside a word or a personal pronoun (剥橘子, 给我); where all its neighbours
+// are characters alone, they may be a word the lists lack (削波, 剥除), which reads it as words
+// do. Any other reads as the counts give it, next to the run's characters.
+QString readAlone(WordLists& lists, Run& run, const Cuts& cuts, qsizetype c) {
+    static constexpr std::u32string_view Pronouns = U"我你您他她它";
+    const auto besides = [&](qsizetype at) {
+        return at >= 0 && at < cuts.size() &&
+               (cuts[at].length > 1 ||
+                Pronouns.find(char32_t(run.keys[std::size_t(cuts[at].start)])) != std::u32string_view::npos);
+    };
+    const qsizetype i = cuts[c].start;
+    if (besides(c - 1) || besides(c + 1))
+        if (const QStringView single = singleUseReading(run.keys[std::size_t(i)]); !single.isEmpty())
+            return single.toString();
+    const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()));
+    return syllable >= 0 ? lists.dictionary.syllables[syllable]
+                         : PinyinReader::characterReading(run.text[std::size_t(i)]).toString();
+}
+
 // Reads a run of characters that have a reading, word by word (see the header), into `out`.
 void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> out) {
     const PhraseReadings& dictionary = lists.dictionary;
     const qsizetype n = qsizetype(text.size());
     if (n == 1) {
-        const QString alone = corpus::aloneReading(text[0]);
+        const QString alone = aloneReading(text[0]);
         if (!alone.isEmpty()) {
             out[0] = alone;
             return;
@@ -88,42 +126,28 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
     run.spelling = spell(lists, text, run.keys);
     std::vector<Placed> placed(static_cast<std::size_t>(n));
 
-    qsizetype i = 0;
-    while (i < n) {
-        // The longest word of any list starting here.
-        const std::span<const qsizetype> from =
-            std::span<const qsizetype>(run.starts).subspan(std::size_t(i));
-        const std::span<const qsizetype> within =
-            from.first(std::min<std::size_t>(from.size(), MaxPhraseLength + 1));
-        const QStringView rest = QStringView(run.simplified).sliced(run.starts[std::size_t(i)]);
-        const KeyMatch inMainland = i + 1 < n ? lists.mainland.longestWord(rest, within) : KeyMatch();
-        const PhraseReading* found = nullptr;
-        qsizetype inDictionary = longestToneWord(
-            lists, std::span<const uint>(run.keys).subspan(std::size_t(i)), rest, from, found);
-        const TableWord inTable = i + 1 < n ? longestTableWord(rest, within) : TableWord();
-        if (inDictionary > 0 && writtenApart(lists, *found, run.spelling, i)) {
-            inDictionary = 0;
-            found = nullptr;
-        }
-        const qsizetype length = std::max<qsizetype>({inMainland.length, inDictionary, inTable.length, 1});
+    const Cuts cuts = cutRun(lists, run.keys, run.simplified, run.starts, run.spelling);
+    for (qsizetype c = 0; c < cuts.size(); ++c) {
+        const Cut& cut = cuts[c];
+        const qsizetype i = cut.start, length = cut.length;
         for (qsizetype k = 0; k < length; ++k)
             placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
-            const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, n);
-            out[std::size_t(i)] = syllable >= 0
-                                      ? dictionary.syllables[syllable]
-                                      : PinyinReader::characterReading(text[std::size_t(i)]).toString();
-            ++i;
+            out[std::size_t(i)] = readAlone(lists, run, cuts, c);
             continue;
         }
-        if (inDictionary < length) found = nullptr;
+        const std::span<const qsizetype> from =
+            std::span<const qsizetype>(run.starts).subspan(std::size_t(i), std::size_t(length) + 1);
+        const std::span<const uint> keys =
+            std::span<const uint>(run.keys).subspan(std::size_t(i), std::size_t(length));
+        const QStringView word = run.slice(i, i + length);
         // libpinyin's letters of the word, made where they are asked for (a word of the mainland
         // dictionary with one reading needs none).
         std::optional<Pronunciations> madeLetters;
         const auto lettersOfWord = [&]() -> const Pronunciations& {
             if (!madeLetters) {
-                madeLetters = inTable.length == length
-                                  ? pronunciationsOf(inTable, from)
+                madeLetters = cut.table.length == length
+                                  ? pronunciationsOf(cut.table, from)
                                         .readable(text.subspan(std::size_t(i), std::size_t(length)),
                                                   lists.unihanLetters)
                                   : Pronunciations();
@@ -131,7 +155,8 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             return *madeLetters;
         };
         // The word's reading: the mainland dictionary's where it holds the word, else the tone
-        // dictionary's where it holds it. A word of libpinyin's table that neither holds and that
+        // dictionary's where it holds it, with the mainland dictionary's words in it read as the
+        // mainland dictionary reads them. A word of libpinyin's table that neither holds and that
         // is a compound (innerWords) reads its pieces each as a word of its own: the mainland
         // dictionary's where it holds them, else the tone dictionary's. Any other character reads
         // as the counts give it.
@@ -141,28 +166,41 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             for (std::size_t k = 0; k < ids.size(); ++k)
                 reading[into + qsizetype(k)] = dictionary.syllables[ids[k]];
         };
-        if (inMainland.length == length) {
-            readMainlandWord(lists, run, inMainland.key, i, length, lettersOfWord, reading, 0);
-        } else if (const WordEdges inner =
-                       found ? WordEdges() : innerWords(lists, rest, from.first(std::size_t(length) + 1));
-                   !inner.isEmpty()) {
-            edges = inner;
-            for (qsizetype e = 0; e + 1 < edges.size(); ++e) {
-                const qsizetype start = edges[e], size = edges[e + 1] - edges[e];
+        // The pieces of the word between `pieces` edges that the mainland dictionary holds, read as
+        // it reads them; where `others` is given, the other pieces of the tone dictionary as well,
+        // else (in a word of the tone dictionary) only pieces the text spells as the mainland's
+        // word: each character simplified, or in its usual traditional form (樂亭 in 樂亭大鼓; 癥狀
+        // in 癥狀表 is another word than 症狀).
+        const auto readPieces = [&](const WordEdges& pieces, bool others) {
+            for (qsizetype e = 0; e + 1 < pieces.size(); ++e) {
+                const qsizetype start = pieces[e], size = pieces[e + 1] - pieces[e];
                 if (size < 2) continue;
+                if (!others && !spelledUsually(run, i + start, i + start + size)) continue;
                 const QStringView key = run.slice(i + start, i + start + size);
-                const Pronunciations pieceLetters = lettersOfWord().piece(start, size);
+                // libpinyin's letters of the piece, asked for only where it has several readings.
+                std::optional<Pronunciations> pieceLetters;
+                const auto lettersOfPiece = [&]() -> const Pronunciations& {
+                    if (!pieceLetters) pieceLetters = lettersOfWord().piece(start, size);
+                    return *pieceLetters;
+                };
                 if (const auto mainlandPiece = lists.mainland.find(key)) {
-                    readMainlandWord(
-                        lists, run, *mainlandPiece, i + start, size,
-                        [&]() -> const Pronunciations& { return pieceLetters; }, reading, start);
-                } else if (const PhraseReading* piece = dictionary.find(key)) {
-                    toneSyllables(toneWordReading(lists, *piece, run.spelling, i + start, pieceLetters),
+                    readMainlandWord(lists, run, *mainlandPiece, i + start, size, lettersOfPiece, reading,
+                                     start);
+                } else if (const PhraseReading* piece = others ? dictionary.find(key) : nullptr) {
+                    toneSyllables(toneWordReading(lists, *piece, run.spelling, i + start, lettersOfPiece()),
                                   start);
                 }
             }
-        } else if (found) {
-            toneSyllables(toneWordReading(lists, *found, run.spelling, i, lettersOfWord()), 0);
+        };
+        if (cut.mainland) {
+            readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0);
+        } else if (cut.tone) {
+            toneSyllables(toneWordReading(lists, *cut.tone, run.spelling, i, lettersOfWord()), 0);
+            readPieces(innerWords(lists, keys, word, from, Pieces::Mainland), false);
+        } else if (const WordEdges inner = innerWords(lists, keys, word, from, Pieces::AnyList);
+                   !inner.isEmpty()) {
+            edges = inner;
+            readPieces(edges, true);
         }
         // The letters serve the characters the lists do not read (and the particles among them).
         const bool allRead =
@@ -191,7 +229,6 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
                 syllable = PinyinReader::characterReading(text[std::size_t(i + k)]).toString();
             }
         }
-        i += length;
     }
     applyGrammar(lists, run.keys, placed, out);
 }
@@ -217,16 +254,10 @@ pinyin::WordLists& PinyinReader::words() {
     if (words_) return *words_;
     auto words = std::make_unique<WordLists>();
     words->dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
-    if (sources_.mainlandEvaluation == EvaluationWords::HeldOut) {
-        words->dictionary.leaveOut([](QStringView key) {
-            const auto word = MainlandWords::findAny(key);
-            return word && MainlandWords::isEvaluationWord(*word);
-        });
-    }
-    QList<QStringView> toneHeldOut;
-    for (const PhraseReading& word : std::as_const(words->dictionary.heldOut))
-        toneHeldOut << words->dictionary.key(word);
-    words->mainland = MainlandWords(sources_.mainlandEvaluation, toneHeldOut);
+    if (const auto& leftOut = sources_.leftOut)
+        words->dictionary.leaveOut(
+            [&leftOut](QStringView key) { return leftOut->keys.contains(key.toString()); });
+    words->mainland = MainlandWords(sources_.leftOut);
     words->build();
     words_ = std::move(words);
 #ifdef __GLIBC__

@@ -13,23 +13,29 @@
 // run (银\u0301行 reads 银行 as a word). The words are those of three lists, all keyed by
 // simplified characters: the mainland dictionary's (mainlandwords.h, CC-CEDICT, compiled in),
 // libpinyin's word list (compiled in, pinyinwords.h, tablewords.h) and the tone dictionary's (Rime's
-// Terra Pinyin, read at run time, phrasereadings.h): from the left, the longest word of any list
-// that starts at a character (every length is tried, up to the longest word), else the character
-// alone. Each rule has its unit:
+// Terra Pinyin, read at run time, phrasereadings.h). A run is cut into words as the most probable
+// of every way the three lists' words and single characters can cut it, by libpinyin's counts of
+// words (segmentation.h: 起 + 名字, not 起名 + 字). Each rule has its unit:
 // - A word the mainland dictionary holds reads as it does; where it gives several readings, the
 //   evidence decides between them (mainlandwords.h).
 // - A word the tone dictionary holds and the mainland dictionary lacks reads as the tone
 //   dictionary does, of the spelling the text stands for (spelling.h, tonewords.h), the mainland's
-//   corpus deciding between its full tones (corpus.h).
+//   corpus deciding between its full tones (corpus.h); words of the mainland dictionary in it, spelt
+//   as the mainland's, read as the mainland dictionary does (乐亭 in 乐亭大鼓, compounds.h).
 // - A word of libpinyin's table that neither dictionary holds and that is a compound of shorter
-//   words (好好 + 学习, 角色 + 设计, 供应 + 量) reads each of them as a word of its own (compounds.h).
+//   words (好好 + 学习, 角色 + 设计, 供应 + 量, 放 + 风筝) reads each of them as a word of its own
+//   (compounds.h).
 // - Any other character of a word takes libpinyin's letters and the tone the tone dictionary's
 //   words give that character most often next to the same neighbour (countedsyllable.h); a
-//   character in no word the same without the letters given; a character that is a run of its
-//   own its reading the corpus counts most often (corpus.h).
-// - Grammar gives what no word list does: the particle 地 de after a reduplication (慢慢地) and
-//   sentence particles read neutral (长大了 le, 你好吗 ma) (grammar.h). The erhua 儿 that ends a
-//   word (一点儿) reads er without tone, as the dictionaries write it.
+//   character in no word the same without the letters given, but one that the 1985 standard reads
+//   otherwise used on its own reads so beside a word or a personal pronoun (剥橘子 bāo, singleuse.h);
+//   a character that is a run of its own reads as used on its own, else as the corpus counts it
+//   most often (corpus.h).
+// - Grammar gives what no word list does (grammar.h): the particles 地 de after a word (努力地奔跑,
+//   慢慢地) and 的 de in no word, the aspect particle 过 guo after a verb (去过北京), sentence
+//   particles read neutral (长大了 le, 你好吗 ma), and a measure word of two readings read as the
+//   noun it counts takes it (一场比赛 chǎng, 一场大雪 cháng). The erhua 儿 that ends a word (一点儿)
+//   reads er without tone, as the dictionaries write it.
 //
 // The word lists are made once, lazily, on the first reading of a Han character (wordlists.h); the
 // tone dictionary is read then from its installed file. When it cannot be read, the mainland
@@ -45,19 +51,19 @@
 #include <memory>
 
 namespace pinyin {
+struct LeftOutWords;
 struct WordLists;
-}
+} // namespace pinyin
 
 class PinyinReader final {
 public:
-    // Where the tone dictionary is, and whether the evaluation words of either dictionary are left
-    // out (only the benchmark leaves them out, to measure words the reader never saw): the tone
-    // dictionary's (phrasereadings.h) or the mainland dictionary's (mainlandtable.h), out of both
-    // dictionaries.
+    // Where the tone dictionary is; whether its evaluation words are held out of it
+    // (phrasereadings.h); and words that neither dictionary holds for the reader (leftoutwords.h).
+    // Only the benchmark holds out or leaves out words, to measure the reader on words it never saw.
     struct Sources {
         QString phraseDictionary = DefaultPhraseDictionary();
         EvaluationWords evaluation = EvaluationWords::Kept;
-        EvaluationWords mainlandEvaluation = EvaluationWords::Kept;
+        std::shared_ptr<const pinyin::LeftOutWords> leftOut = nullptr;
     };
 
     PinyinReader();

@@ -1,9 +1,9 @@
 #pragma once
 // libpinyin's words of two or more characters with the letters of their most frequent
-// pronunciation (and of the others it counts as often), keyed by their characters in simplified
-// script. The table is generated at build time from the
-// installed libpinyin data (makepinyinwords.cpp) and compiled in: nothing is read or unpacked at
-// run time.
+// pronunciation (and of the others it counts as often) and how often its language model counts
+// them, keyed by their characters in simplified script; and how often it counts single
+// characters. The table is generated at build time from the installed libpinyin data
+// (makepinyinwords.cpp) and compiled in: nothing is read or unpacked at run time.
 
 #include <QLatin1StringView>
 
@@ -27,8 +27,19 @@ struct Table {
     std::size_t otherCount;
     const std::uint32_t* otherStarts;
     const std::uint16_t* otherLetters;
+    // Each word's cost in segmenting a text: ten times the natural logarithm of how many times
+    // rarer libpinyin's language model counts the word than all its phrases together (its unigram
+    // frequency), at most MaxCost.
+    const std::uint8_t* costs;
 };
 const Table& table();
+
+// The highest cost, also that of a word or character libpinyin does not count.
+constexpr std::uint8_t MaxCost = 255;
+
+// The cost of a single character (in simplified script) as Table::costs gives a word's; MaxCost
+// where libpinyin does not count it.
+std::uint8_t characterCost(char32_t c);
 
 // The letters of a letter id, such as "zhong" or "lv"; empty for an unknown id.
 QLatin1StringView letterText(std::uint16_t id);

@@ -1,13 +1,14 @@
 #include "pinyin/sortedkeys.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace pinyin {
 
 KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const qsizetype> starts,
-                    qsizetype shortest, std::uint32_t* lengths, qsizetype knownUnits) {
-    if (lengths) *lengths = 0;
+                    qsizetype shortest, KeysAt* all, qsizetype knownUnits) {
+    if (all) all->lengths = 0;
     // The unit at p of key w, -1 where the key is shorter: shorter keys sort first.
     const auto unitAt = [&table](std::size_t w, qsizetype p) -> int {
         return p < qsizetype(table.starts[w + 1] - table.starts[w])
@@ -45,10 +46,29 @@ KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const q
         if (qsizetype(k) >= shortest &&
             qsizetype(table.starts[lo + 1] - table.starts[lo]) == starts[k] - starts[0]) {
             out = {qsizetype(k), lo};
-            if (lengths && k < 32) *lengths |= std::uint32_t(1) << k;
+            if (all && k < 32) all->add(qsizetype(k), lo);
         }
     }
     return out;
+}
+
+std::optional<std::size_t> findKey(const SortedKeys& table, QStringView key) {
+    const auto keyOf = [&table](std::size_t w) {
+        return QStringView(table.keys + table.starts[w], qsizetype(table.starts[w + 1] - table.starts[w]));
+    };
+    std::size_t lo = 0;
+    for (std::size_t count = table.count; count > 0;) {
+        const std::size_t half = count / 2;
+        const QStringView middle = keyOf(lo + half);
+        if (std::lexicographical_compare(middle.begin(), middle.end(), key.begin(), key.end())) {
+            lo += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    if (lo == table.count || keyOf(lo) != key) return std::nullopt;
+    return lo;
 }
 
 PrefixIndex::PrefixIndex(const SortedKeys& table) : table_(table) {
@@ -67,8 +87,8 @@ PrefixIndex::PrefixIndex(const SortedKeys& table) : table_(table) {
 }
 
 KeyMatch PrefixIndex::longestKey(QStringView text, std::span<const qsizetype> starts, qsizetype shortest,
-                                 std::uint32_t* lengths) const {
-    if (lengths) *lengths = 0;
+                                 KeysAt* all) const {
+    if (all) all->lengths = 0;
     if (text.size() < 2) return {};
     const quint32 prefix = quint32(text[0].unicode()) << 16 | text[1].unicode();
     if (!(begins_[bitOf(prefix) / 64] >> (bitOf(prefix) % 64) & 1)) return {};
@@ -76,9 +96,12 @@ KeyMatch PrefixIndex::longestKey(QStringView text, std::span<const qsizetype> st
     if (found == prefixes_.end() || *found != prefix) return {};
     const std::size_t at = std::size_t(found - prefixes_.begin());
     const std::size_t first = firsts_[at], end = firsts_[at + 1];
-    KeyMatch match = pinyin::longestKey({table_.keys, table_.starts + first, end - first}, text, starts,
-                                        shortest, lengths, 2);
+    KeyMatch match =
+        pinyin::longestKey({table_.keys, table_.starts + first, end - first}, text, starts, shortest, all, 2);
     match.key += first;
+    if (all)
+        for (std::uint32_t bits = all->lengths; bits != 0; bits &= bits - 1)
+            all->keys[std::size_t(std::countr_zero(bits))] += std::uint32_t(first);
     return match;
 }
 

@@ -5,8 +5,10 @@
 
 #include <QStringView>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,14 +26,29 @@ struct KeyMatch {
     std::size_t key = 0;  // the key's index
 };
 
+// Every key that a text begins with, by its length in characters (below 32).
+struct KeysAt {
+    std::uint32_t lengths = 0;            // bit k set for a key of k characters
+    std::array<std::uint32_t, 32> keys{}; // the index of the key of k characters, where bit k is set
+
+    bool has(qsizetype length) const { return length < 32 && (lengths >> length & 1); }
+    void add(qsizetype length, std::size_t key) {
+        lengths |= std::uint32_t(1) << length;
+        keys[std::size_t(length)] = std::uint32_t(key);
+    }
+};
+
 // The longest key of at least `shortest` characters that a text begins with. The text's characters
 // start at starts[0], starts[1], … in its UTF-16 units. Narrows the range of keys that begin like
 // the text one unit at a time, so that each step is a binary search in the range left by the one
 // before; every key of the table already begins like the text's first `knownUnits` units. Where
-// `lengths` is given, bit k of it is set for every key of k characters (k of at least `shortest`,
-// below 32) that the text begins with.
+// `all` is given, it receives every key of at least `shortest` characters (and below 32) that the
+// text begins with.
 KeyMatch longestKey(const SortedKeys& table, QStringView text, std::span<const qsizetype> starts,
-                    qsizetype shortest, std::uint32_t* lengths = nullptr, qsizetype knownUnits = 0);
+                    qsizetype shortest, KeysAt* all = nullptr, qsizetype knownUnits = 0);
+
+// The index of a key that equals `key`; none where the table lacks it.
+std::optional<std::size_t> findKey(const SortedKeys& table, QStringView key);
 
 // The keys of a table that begin with each pair of UTF-16 units, found by one binary search over
 // the pairs: the keys are sorted by their units, so that those that begin alike stand together, one
@@ -43,7 +60,7 @@ public:
     explicit PrefixIndex(const SortedKeys& table);
     // The longest key as longestKey finds it, its index counted in the whole table.
     KeyMatch longestKey(QStringView text, std::span<const qsizetype> starts, qsizetype shortest,
-                        std::uint32_t* lengths = nullptr) const;
+                        KeysAt* all = nullptr) const;
 
 private:
     SortedKeys table_;

@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 
@@ -36,6 +37,16 @@ struct Pronunciations {
     int agreed(qsizetype k) const;
     // The same of the characters [start, start + size).
     Pronunciations piece(qsizetype start, qsizetype size) const;
+    // Whether a reading (syllable ids, whose letter ids `lettersOf` gives) has the letters of one of
+    // the pronunciations; any reading does where there is none.
+    bool fits(std::span<const quint16> reading, std::span<const quint16> lettersOf) const {
+        if (isEmpty()) return true;
+        for (qsizetype p = 0; p < count(); ++p)
+            if (std::equal(reading.begin(), reading.end(), (*this)[p].begin(), (*this)[p].end(),
+                           [&](quint16 s, quint16 l) { return lettersOf[s] == l; }))
+                return true;
+        return false;
+    }
     // The pronunciations whose letters are those of one of Unihan's readings of each character
     // (given by `characters` and, for each Unihan syllable, its letter id in `unihanLetters`):
     // libpinyin's data gives a few words letters that none of their characters' readings has

@@ -8,19 +8,6 @@
 
 namespace pinyin {
 
-qsizetype longestToneWord(const WordLists& lists, std::span<const uint> keys, QStringView simplified,
-                          std::span<const qsizetype> starts, const PhraseReading*& found) {
-    const qsizetype n = qsizetype(starts.size()) - 1;
-    if (n < 2) return 0;
-    const quint8* longest = lists.longestFrom.find(quint64(keys[0]) << 32 | keys[1]);
-    const qsizetype most = longest ? std::min<qsizetype>(*longest, n) : 0;
-    for (qsizetype grow = most; grow >= 2; --grow) {
-        found = lists.dictionary.find(simplified.first(starts[std::size_t(grow)] - starts[0]));
-        if (found) return grow;
-    }
-    return 0;
-}
-
 std::span<const quint16> toneWordReading(const WordLists& lists, const PhraseReading& word,
                                          const Spelling& spelling, qsizetype at,
                                          const Pronunciations& letters) {

@@ -1,6 +1,6 @@
 #pragma once
-// Words of the tone dictionary (phrasereadings.h) found in a run of text, and which of a word's
-// readings the run takes.
+// Which of a tone dictionary word's readings (phrasereadings.h) a run of text takes, and whether
+// the word is the one the text means.
 
 #include "pinyin/spelling.h"
 #include "pinyin/wordlists.h"
@@ -10,12 +10,6 @@
 #include <span>
 
 namespace pinyin {
-
-// The longest word of the dictionary that the simplified text begins with, two characters or more:
-// its length in characters (0 when there is none), with the word in `found`. `keys` are the text's
-// characters, which start at starts[0], starts[1], … in its UTF-16 units.
-qsizetype longestToneWord(const WordLists& lists, std::span<const uint> keys, QStringView simplified,
-                          std::span<const qsizetype> starts, const PhraseReading*& found);
 
 // The reading of a word of the dictionary that starts at character `at` of the spelled run: the
 // first reading with the letters of one of libpinyin's pronunciations (any reading where libpinyin

@@ -3,6 +3,8 @@
 #include "pinyin/unihandata.h"
 #include "pinyin/unihantable.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <optional>
 
@@ -45,6 +47,16 @@ Mainland mainland(char32_t c) {
 
 QStringView syllable(std::uint16_t id) {
     return id < data.syllables.size() ? QStringView(data.syllables[id]) : QStringView();
+}
+
+int syllableId(QStringView text) {
+    static const QHash<QStringView, int> ids = [] {
+        QHash<QStringView, int> out;
+        for (std::size_t id = 0; id < data.syllables.size(); ++id)
+            out.insert(QStringView(data.syllables[id]), int(id));
+        return out;
+    }();
+    return ids.value(text, -1);
 }
 
 std::size_t syllableCount() {

@@ -33,6 +33,10 @@ Mainland mainland(char32_t c);
 // The text of a syllable id, such as "zhōng"; empty for an unknown id.
 QStringView syllable(std::uint16_t id);
 
+// The id of a syllable's text, -1 where the table holds no such syllable. The index by text is
+// made once per program, on first use.
+int syllableId(QStringView text);
+
 // How many distinct syllables the table holds.
 std::size_t syllableCount();
 

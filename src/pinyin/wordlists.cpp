@@ -67,19 +67,13 @@ void WordLists::build() {
     erhua = int(dictionary.syllables.indexOf(QStringLiteral("er")));
     originalCounts.build(dictionary, lettersOf, erhua, CountedCharacters::Original);
 
-    QHash<QStringView, quint16> unihanIds;
-    for (std::size_t id = 0; id < unihan::syllableCount(); ++id)
-        unihanIds.insert(unihan::syllable(std::uint16_t(id)), quint16(id));
     unihanOf.reserve(std::size_t(dictionary.syllables.size()));
     for (const QString& syllable : std::as_const(dictionary.syllables))
-        unihanOf.push_back(unihanIds.value(syllable, -1));
+        unihanOf.push_back(unihan::syllableId(syllable));
 
     for (const PhraseReading& word : std::as_const(dictionary.words)) {
         const auto keys = keyCharacters(dictionary, word);
-        if (keys.size() >= 2) {
-            quint8& longest = longestFrom[quint64(keys[0]) << 32 | keys[1]];
-            longest = std::max(longest, quint8(keys.size()));
-        }
+        if (keys.size() >= 2) toneLengths[quint64(keys[0]) << 32 | keys[1]] |= quint32(1) << keys.size();
         for (qsizetype r = 0; r < qsizetype(word.readingCount) && !keys.isEmpty(); ++r) {
             const std::span<const char32_t> written = dictionary.original(word, r);
             for (qsizetype k = 0; k < keys.size(); ++k) {

@@ -34,9 +34,9 @@ struct WordLists {
     std::span<const quint16> unihanLetters; // letter id of each Unihan syllable
     int erhua = -1;                         // the erhua syllable er, or -1
     CharacterCounts originalCounts;         // by the characters the dictionary writes, and by pairs of them
-    // The longest word of the dictionary that begins with each pair of characters (first << 32 |
-    // second, simplified), two or more.
-    NumberMap<quint8> longestFrom;
+    // The lengths of the dictionary's words that begin with each pair of characters (first << 32 |
+    // second, simplified): bit k set for a word of k characters.
+    NumberMap<quint32> toneLengths;
     // Each simplified character of the dictionary's keys: the one character the dictionary writes
     // for it, or Several where it writes more (發 and 髮 for 发).
     NumberMap<char32_t> writtenAs;
@@ -55,12 +55,7 @@ struct WordLists {
     // Whether a reading of the tone dictionary has the letters of one of libpinyin's
     // pronunciations; any reading does where libpinyin gives none.
     bool fitsLetters(std::span<const quint16> reading, const Pronunciations& letters) const {
-        if (letters.isEmpty()) return true;
-        for (qsizetype p = 0; p < letters.count(); ++p)
-            if (std::equal(reading.begin(), reading.end(), letters[p].begin(), letters[p].end(),
-                           [&](quint16 s, quint16 l) { return lettersOf[s] == l; }))
-                return true;
-        return false;
+        return letters.fits(reading, lettersOf);
     }
 
 private:

@@ -1,16 +1,37 @@
-// Readings of single characters from the compiled-in table, of texts in context (longest words,
+// Readings of single characters from the compiled-in table, of texts in context (the most probable cut,
 // tones from the tone dictionary, grammar, its fallbacks and its held-out words), the compiled-in
 // table of libpinyin's words, and the reader's own tone stripping.
+#include "pinyin/leftoutwords.h"
 #include "pinyin/mainlandtable.h"
 #include "pinyin/mainlandwords.h"
 #include "pinyin/pinyinreader.h"
 #include "pinyin/pinyinwords.h"
 #include "pinyin/syllable.h"
+#include "pinyin/tablewords.h"
+#include "pinyin/unihantable.h"
 #include "testfixture.h"
 
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A reader's knowledge without the words of these keys, the mainland dictionary's counts kept.
+std::shared_ptr<pinyin::LeftOutWords> leaving(const QStringList& keys) {
+    const mainlandwords::Table& table = mainlandwords::table();
+    auto leftOut = std::make_shared<pinyin::LeftOutWords>();
+    leftOut->mainland.assign(table.words.count, false);
+    for (const QString& key : keys) {
+        leftOut->keys.insert(key);
+        if (const auto word = pinyin::findKey(table.words, key)) leftOut->mainland[*word] = true;
+    }
+    leftOut->support.assign(table.support, table.support + table.choiceStarts[table.choiceCount]);
+    leftOut->atEnd.assign(table.atEnd, table.atEnd + table.choiceStarts[table.choiceCount]);
+    return leftOut;
+}
+
+} // namespace
 
 class TestPinyinReader : public QObject {
     Q_OBJECT
@@ -193,6 +214,9 @@ private slots:
         QTest::newRow("alone: 着") << u"着"_s << QStringList{u"zháo"_s};
         QTest::newRow("alone: 干") << u"干"_s << QStringList{u"gàn"_s};
         QTest::newRow("alone, traditional without counts of its own: 髮") << u"髮"_s << QStringList{u"fà"_s};
+        // A character alone that the 1985 standard reads otherwise used on its own reads so.
+        QTest::newRow("alone, used on its own: 血") << u"血"_s << QStringList{u"xiě"_s};
+        QTest::newRow("alone, used on its own: 削") << u"削"_s << QStringList{u"xiāo"_s};
         // A compound of words that no dictionary holds reads them apart: each piece as the
         // dictionaries read it, no neighbour across an inner edge choosing a tone.
         QTest::newRow("inner edge: 是真是假")
@@ -217,6 +241,71 @@ private slots:
             << u"啤酒吧"_s << QStringList{u"pí"_s, u"jiǔ"_s, u"bā"_s};
         QTest::newRow("particle after another character: 画吧")
             << u"画吧"_s << QStringList{u"huà"_s, u"ba"_s};
+        // The most probable cut of a run, not the first longest word: 取名 + 字 is the less
+        // probable cut of 取名字, 看中 + 国 of 看中国; a compound of libpinyin's table is cut into
+        // its most probable pieces (白 + 头发, not 白头 + 发).
+        QTest::newRow("most probable cut: 取名字") << u"取名字"_s << QStringList{u"qǔ"_s, u"míng"_s, u"zi"_s};
+        QTest::newRow("most probable cut: 看中国")
+            << u"看中国"_s << QStringList{u"kàn"_s, u"zhōng"_s, u"guó"_s};
+        QTest::newRow("most probable pieces: 白头发")
+            << u"白头发"_s << QStringList{u"bái"_s, u"tóu"_s, u"fa"_s};
+        QTest::newRow("most probable pieces: 做作业")
+            << u"做作业"_s << QStringList{u"zuò"_s, u"zuò"_s, u"yè"_s};
+        // 地 after a word that more text follows is the particle de; after a number and its
+        // measure word, a noun.
+        QTest::newRow("地 after a word: 认真地学习")
+            << u"认真地学习"_s << QStringList{u"rèn"_s, u"zhēn"_s, u"de"_s, u"xué"_s, u"xí"_s};
+        QTest::newRow("地 after a word: 安静地等待")
+            << u"安静地等待"_s << QStringList{u"ān"_s, u"jìng"_s, u"de"_s, u"děng"_s, u"dài"_s};
+        QTest::newRow("地 after a measure word: 一亩地")
+            << u"一亩地"_s << QStringList{u"yī"_s, u"mǔ"_s, u"dì"_s};
+        QTest::newRow("地 after a number and its measure word: 这块地的主人")
+            << u"这块地的主人"_s << QStringList{u"zhè"_s, u"kuài"_s, u"dì"_s, u"de"_s, u"zhǔ"_s, u"rén"_s};
+        // 的 in no word is the particle de, whatever its neighbour's words (目的地).
+        QTest::newRow("的 in no word: 他的地址")
+            << u"他的地址"_s << QStringList{u"tā"_s, u"de"_s, u"dì"_s, u"zhǐ"_s};
+        // A measure word of two readings reads as the noun it counts takes it: directly after it,
+        // after a modifier and 的, or as the nouns that end like it do (晚会: 音乐会, 舞会).
+        QTest::newRow("measure word: 一场球赛")
+            << u"一场球赛"_s << QStringList{u"yī"_s, u"chǎng"_s, u"qiú"_s, u"sài"_s};
+        QTest::newRow("measure word: 一场暴雨")
+            << u"一场暴雨"_s << QStringList{u"yī"_s, u"cháng"_s, u"bào"_s, u"yǔ"_s};
+        QTest::newRow("measure word after a modifier: 一场精彩的比赛")
+            << u"一场精彩的比赛"_s
+            << QStringList{u"yī"_s, u"chǎng"_s, u"jīng"_s, u"cǎi"_s, u"de"_s, u"bǐ"_s, u"sài"_s};
+        QTest::newRow("measure word by the noun's end: 一场晚会")
+            << u"一场晚会"_s << QStringList{u"yī"_s, u"chǎng"_s, u"wǎn"_s, u"huì"_s};
+        QTest::newRow("measure word: 一通电话")
+            << u"一通电话"_s << QStringList{u"yī"_s, u"tōng"_s, u"diàn"_s, u"huà"_s};
+        // A character in no word beside a word or a personal pronoun reads as the 1985 standard
+        // reads it used on its own; in words as the words read it.
+        QTest::newRow("used on its own: 剥花生")
+            << u"剥花生"_s << QStringList{u"bāo"_s, u"huā"_s, u"shēng"_s};
+        QTest::newRow("used on its own: 削铅笔") << u"削铅笔"_s << QStringList{u"xiāo"_s, u"qiān"_s, u"bǐ"_s};
+        QTest::newRow("used on its own: 逮兔子") << u"逮兔子"_s << QStringList{u"dǎi"_s, u"tù"_s, u"zi"_s};
+        QTest::newRow("used on its own: 流了很多血")
+            << u"流了很多血"_s << QStringList{u"liú"_s, u"le"_s, u"hěn"_s, u"duō"_s, u"xiě"_s};
+        QTest::newRow("used on its own: 给孩子") << u"给孩子"_s << QStringList{u"gěi"_s, u"hái"_s, u"zi"_s};
+        QTest::newRow("used on its own, beside a pronoun: 剥它")
+            << u"剥它"_s << QStringList{u"bāo"_s, u"tā"_s};
+        QTest::newRow("in a word: 剥夺") << u"剥夺"_s << QStringList{u"bō"_s, u"duó"_s};
+        QTest::newRow("in a word: 血压") << u"血压"_s << QStringList{u"xuè"_s, u"yā"_s};
+        QTest::newRow("in a word: 供给") << u"供给"_s << QStringList{u"gōng"_s, u"jǐ"_s};
+        // 过 after a verb in no word with it is the aspect particle guo; after anything else, or in
+        // a word, guò.
+        QTest::newRow("过 after a verb: 看过电影")
+            << u"看过电影"_s << QStringList{u"kàn"_s, u"guo"_s, u"diàn"_s, u"yǐng"_s};
+        QTest::newRow("过 after a verb: 读过的书")
+            << u"读过的书"_s << QStringList{u"dú"_s, u"guo"_s, u"de"_s, u"shū"_s};
+        QTest::newRow("过 as a verb: 我过生日")
+            << u"我过生日"_s << QStringList{u"wǒ"_s, u"guò"_s, u"shēng"_s, u"rì"_s};
+        QTest::newRow("过 in a word: 路过") << u"路过"_s << QStringList{u"lù"_s, u"guò"_s};
+        QTest::newRow("过 after no verb: 又过了一年")
+            << u"又过了一年"_s << QStringList{u"yòu"_s, u"guò"_s, u"le"_s, u"yī"_s, u"nián"_s};
+        // A word of the mainland dictionary in a longer word of the tone dictionary reads as the
+        // mainland dictionary reads it (曲江 qǔ in 曲江县, where the tone dictionary has qū).
+        QTest::newRow("mainland word in a tone word: 曲江县")
+            << u"曲江县"_s << QStringList{u"qǔ"_s, u"jiāng"_s, u"xiàn"_s};
         // A character without a reading ends the run: its neighbours are read as words of their own.
         QTest::newRow("runs") << u"银行2024年报"_s << QStringList{u"yín"_s, u"háng"_s, u"nián"_s, u"bào"_s};
         // The digits end the run: 地 does not follow the doubled 1 as the particle follows 慢慢.
@@ -288,35 +377,79 @@ private slots:
         QCOMPARE(reader.textReading(u"癥狀表"_s), (QStringList{u"zhēng"_s, u"zhuàng"_s, u"biǎo"_s}));
     }
 
-    // The benchmark's reader leaves the mainland dictionary's evaluation words out of both
-    // dictionaries: an evaluation word that the tone dictionary reads otherwise reads as the
-    // mainland dictionary does, unless they are held out, and then not as the tone dictionary does.
-    void mainlandEvaluationWordsHeldOut() {
+    // A reader may be made not to know words (only the benchmark makes one so): a word left out
+    // of both dictionaries reads neither as the mainland dictionary reads it nor as the tone
+    // dictionary does. The word: two characters that libpinyin's table lacks, one reading, read
+    // otherwise than its characters alone; the tone dictionary (a fixture) reads its second
+    // character with another mainland reading that is not the character's own first.
+    void leftOutWords() {
         const mainlandwords::Table& table = mainlandwords::table();
-        std::size_t word = 0;
-        while (word < table.words.count && !(pinyin::MainlandWords::isEvaluationWord(word) &&
-                                             pinyin::MainlandWords::readingCount(word) == 1 &&
-                                             pinyin::MainlandWords::key(word).size() == 2))
-            ++word;
-        QVERIFY(word < table.words.count);
-        const QString key = pinyin::MainlandWords::key(word).toString();
-        QVERIFY(!pinyin::MainlandWords(EvaluationWords::HeldOut).find(key));
-        QCOMPARE(pinyin::MainlandWords().find(key), std::optional<std::size_t>(word));
-        QStringList mainland;
-        for (const std::uint16_t id : pinyin::MainlandWords::reading(word, 0))
-            mainland << mainlandwords::syllable(id).toString();
-
-        const QString path = sandbox.filePath(u"evaluation.dict.yaml"_s);
+        QString key;
+        QStringList mainland, tone;
+        for (std::size_t word = 0; word < table.words.count && key.isEmpty(); ++word) {
+            const QString candidate = pinyin::MainlandWords::key(word).toString();
+            const QList<uint> characters = candidate.toUcs4();
+            if (characters.size() != 2 || candidate.size() != 2 ||
+                pinyin::MainlandWords::readingCount(word) != 1 || pinyin::tableHolds(candidate))
+                continue;
+            QStringList reading;
+            for (const std::uint16_t id : pinyin::MainlandWords::reading(word, 0))
+                reading << mainlandwords::syllable(id).toString();
+            if (reading[0] == PinyinReader::characterReading(characters[0]) ||
+                !pinyin::hasToneMark(reading[1]))
+                continue;
+            for (const std::uint16_t id : unihan::mainland(characters[1]).readings) {
+                const QString other = unihan::syllable(id).toString();
+                if (pinyin::hasToneMark(other) && other != reading[1] &&
+                    other != PinyinReader::characterReading(characters[1])) {
+                    key = candidate;
+                    mainland = reading;
+                    tone = QStringList{reading[0], other};
+                    break;
+                }
+            }
+        }
+        QVERIFY(!key.isEmpty());
+        const QString path = sandbox.filePath(u"leftout.dict.yaml"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("---\nname: evaluation\n...\n" + key.toUtf8() + "\tm2 m2\n");
+        // Each syllable as the dictionary writes it: letters and the tone digit that marks them so.
+        QByteArray codes;
+        for (const QString& syllable : tone) {
+            const QByteArray letters = pinyin::toneless(syllable).toLatin1();
+            for (char digit = '1'; digit <= '4'; ++digit)
+                if (pinyin::markedSyllable(letters + digit) == syllable) codes += letters + digit + ' ';
+        }
+        file.write("---\nname: leftout\n...\n" + key.toUtf8() + '\t' + codes.trimmed() + '\n');
         file.close();
         QCOMPARE(PinyinReader({.phraseDictionary = path}).textReading(key), mainland);
+        const auto leftOut = leaving({key});
+        // The mainland dictionary without it: neither found nor among the words a text begins with.
+        const pinyin::MainlandWords all, without(leftOut);
+        const qsizetype starts[] = {0, 1, 2};
+        QVERIFY(all.find(key) && all.wordsAt(key, starts).has(2));
+        QVERIFY(!without.find(key) && !without.wordsAt(key, starts).has(2));
+        // Without the mainland dictionary, the tone dictionary's reading of the fixture stands.
+        auto mainlandOnly = std::make_shared<pinyin::LeftOutWords>(*leftOut);
+        mainlandOnly->keys.clear();
+        QCOMPARE(PinyinReader({.phraseDictionary = path, .leftOut = mainlandOnly}).textReading(key), tone);
         const QStringList held =
-            PinyinReader({.phraseDictionary = path, .mainlandEvaluation = EvaluationWords::HeldOut})
-                .textReading(key);
+            PinyinReader({.phraseDictionary = path, .leftOut = leftOut}).textReading(key);
         QCOMPARE(held.size(), 2);
-        QVERIFY2(held != (QStringList{u"\u1E3F"_s, u"\u1E3F"_s}), qPrintable(held.join(u' ')));
+        QVERIFY2(held != mainland && held != tone, qPrintable(key + u": "_s + held.join(u' ')));
+        // A word left out is no piece of a longer word either: 风筝 in libpinyin's 放风筝 then reads
+        // by its characters, not fēng zheng.
+        QCOMPARE(PinyinReader({.leftOut = leaving({u"风筝"_s})}).textReading(u"放风筝"_s),
+                 (QStringList{u"fàng"_s, u"fēng"_s, u"zhēng"_s}));
+    }
+
+    // A character the standard reads otherwise used on its own keeps its reading in words where
+    // all its neighbours are characters alone: they may be a word the lists lack (削波, here made
+    // unknown, reads xuē bō as its words do), not a use on its own.
+    void amidCharactersAlone() {
+        QVERIFY(!pinyin::tableHolds(u"削波"));
+        PinyinReader reader({.leftOut = leaving({u"削波"_s})});
+        QCOMPARE(reader.textReading(u"削波"_s), (QStringList{u"xuē"_s, u"bō"_s}));
     }
 
     // libpinyin's words as the build made them: many, sorted and distinct (the reader's binary

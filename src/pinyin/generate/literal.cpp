@@ -72,8 +72,8 @@ std::optional<std::string> literalOfUtf8(std::string_view utf8) {
     return out;
 }
 
-void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys) {
-    std::fprintf(out, "const char16_t Keys[] =");
+void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys, const char* prefix) {
+    std::fprintf(out, "const char16_t %sKeys[] =", prefix);
     std::size_t column = 0;
     for (const std::u16string_view key : keys) {
         if (column == 0) std::fprintf(out, "\n    u\"");
@@ -83,7 +83,12 @@ void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys) {
             column = 0;
         }
     }
-    std::fprintf(out, "%s;\n\nconst std::uint32_t Starts[] = {", column ? "\"" : "");
+    // An empty literal where there are no keys: the array must hold something.
+    std::fprintf(out, "%s;\n\nconst std::uint32_t %sStarts[] = {",
+                 column         ? "\""
+                 : keys.empty() ? " u\"\""
+                                : "",
+                 prefix);
     std::size_t at = 0, item = 0;
     for (const std::u16string_view key : keys) {
         std::fprintf(out, "%s%zu,", item++ % 16 ? "" : "\n    ", at);

@@ -44,8 +44,8 @@ std::optional<std::string> literalOfUtf8(std::string_view utf8);
 
 // Writes keys sorted by their UTF-16 units as the tables' sources hold them (pinyin/sortedkeys.h):
 // "const char16_t Keys[]", the keys back to back, and "const std::uint32_t Starts[]", where each
-// begins and, last, where the last one ends.
-void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys);
+// begins and, last, where the last one ends; each name after `prefix` where one is given.
+void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys, const char* prefix = "");
 
 // Writes "<declaration> = {...};", the numbers as the array's items, twenty to a line (a lone 0
 // where there are none: C++ has no empty arrays).

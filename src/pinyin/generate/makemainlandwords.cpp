@@ -1,7 +1,8 @@
 // Build-time tool: reads the mainland dictionary's readings of words (data/pinyin/cc-cedict-words.txt,
 // lines "traditional TAB simplified TAB syllables", made from CC-CEDICT by scripts/convert-cc-cedict)
 // and writes a C++ source with them (mainlandtable.h), so that the program opens nothing at run time.
-// Usage: makemainlandwords <cc-cedict-words.txt> <output.cpp>
+// Usage: makemainlandwords <cc-cedict-words.txt> <cc-cedict-measures.txt> <cc-cedict-verbs.txt>
+//                          <output.cpp>
 //
 // A line counts when its two texts and its syllables are as many, two to MaxPhraseLength, and each
 // syllable is letters and a tone digit. Its key is the simplified text mapped to simplified script
@@ -10,8 +11,19 @@
 // written er, and 一 and 不 take their citation tones where the dictionary writes a changed tone
 // (不 bú before a fourth tone): a file name carries no tone sandhi. A reading that a word already
 // has with the same traditional characters is not repeated.
+//
+// From the same dictionary it also writes the grammar's knowledge (mainlandtable.h):
+// - the measure words of nouns (cc-cedict-measures.txt, "noun traditional TAB noun simplified TAB
+//   measure word traditional TAB measure word simplified TAB syllable"), only those of measure
+//   words that the file reads with two or more toned syllables (场 chǎng for shows and matches,
+//   cháng for the course of an event), keyed as the words are, nouns of one character too; and for
+//   each character that ends nouns of two or more characters, the reading of each such measure
+//   word that most of those nouns give (音乐会 and 舞会 chǎng: a 会 is counted chǎng);
+// - every measure word the file names, whatever its readings;
+// - the verbs (cc-cedict-verbs.txt, one simplified word a line), keyed alike.
 
 #include "pinyin/generate/literal.h"
+#include "pinyin/mainlandtable.h"
 #include "pinyin/syllable.h"
 #include "pinyin/wordlength.h"
 #include "platform/chinesescript.h"
@@ -23,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,8 +87,11 @@ std::u16string utf16Of(const std::u32string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <cc-cedict-words.txt> <output.cpp>\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr,
+                     "usage: %s <cc-cedict-words.txt> <cc-cedict-measures.txt> <cc-cedict-verbs.txt> "
+                     "<output.cpp>\n",
+                     argv[0]);
         return 2;
     }
     QFile input(QString::fromLocal8Bit(argv[1]));
@@ -128,6 +144,74 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The measure words of nouns, and the verbs.
+    std::map<std::u16string, std::vector<std::pair<char32_t, std::uint16_t>>> nounMeasures;
+    std::map<char32_t, std::set<std::uint16_t>> measureReadings; // the toned ones
+    std::set<char32_t> measureWords;
+    std::set<std::u16string> verbs;
+    {
+        QFile measureFile(QString::fromLocal8Bit(argv[2])), verbFile(QString::fromLocal8Bit(argv[3]));
+        for (QFile* file : {&measureFile, &verbFile}) {
+            if (!file->open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "%s: cannot open %s: %s\n", argv[0], qPrintable(file->fileName()),
+                             qPrintable(file->errorString()));
+                return 1;
+            }
+        }
+        const auto keyOf = [](const QByteArray& text) -> std::optional<std::u32string> {
+            const QList<uint> characters = QString::fromUtf8(text).toUcs4();
+            if (characters.isEmpty() || characters.size() > MaxPhraseLength) return std::nullopt;
+            std::u32string key;
+            for (const uint c : characters)
+                key.push_back(SimplifiedCharacter(c));
+            return key;
+        };
+        while (!measureFile.atEnd()) {
+            const QByteArray line = measureFile.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            const QList<QByteArray> fields = line.split('\t');
+            const std::optional<std::u32string> noun = keyOf(fields.value(1));
+            const std::optional<std::u32string> measure = keyOf(fields.value(3));
+            if (fields.size() != 5 || !noun || !measure || measure->size() != 1) continue;
+            const QString marked = markedOn(fields[4], measure->front());
+            const int id = marked.isEmpty() ? -1 : syllables.idOf(marked);
+            if (id < 0) continue;
+            auto& listed = nounMeasures[utf16Of(*noun)];
+            if (std::find(listed.begin(), listed.end(), std::pair(measure->front(), std::uint16_t(id))) ==
+                listed.end())
+                listed.emplace_back(measure->front(), std::uint16_t(id));
+            if (pinyin::hasToneMark(marked)) measureReadings[measure->front()].insert(std::uint16_t(id));
+            measureWords.insert(measure->front());
+        }
+        while (!verbFile.atEnd()) {
+            const QByteArray line = verbFile.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            if (const std::optional<std::u32string> verb = keyOf(line)) verbs.insert(utf16Of(*verb));
+        }
+    }
+    // Only the measure words of several readings: the others read as they always do.
+    for (auto& [noun, listed] : nounMeasures)
+        std::erase_if(listed, [&](const auto& m) { return measureReadings[m.first].size() < 2; });
+    std::erase_if(nounMeasures, [](const auto& entry) { return entry.second.empty(); });
+    // Each head character's measure words: how many nouns of two or more characters that end with
+    // it give each reading.
+    std::map<std::u16string, std::map<char32_t, std::map<std::uint16_t, int>>> headVotes;
+    for (const auto& [noun, listed] : nounMeasures) {
+        const std::u32string characters = QString::fromStdU16String(noun).toStdU32String();
+        if (characters.size() < 2) continue;
+        for (const auto& [measure, syllable] : listed)
+            ++headVotes[utf16Of(characters.substr(characters.size() - 1))][measure][syllable];
+    }
+    std::map<std::u16string, std::vector<std::pair<char32_t, std::uint16_t>>> headMeasures;
+    for (const auto& [head, votes] : headVotes) {
+        for (const auto& [measure, counts] : votes) {
+            const auto most =
+                std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            headMeasures[head].emplace_back(measure, most->first);
+        }
+    }
+
     // Syllable ids in the order of their texts, so that the output does not depend on the lines' order.
     std::vector<std::uint16_t> order(syllables.texts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -138,32 +222,19 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < order.size(); ++i)
         newId[order[i]] = std::uint16_t(i);
 
-    // The words in key order; the syllables each character of them is read with.
+    // The words in key order.
     std::vector<const Word*> list;
     std::map<std::u32string, std::size_t> indexOf;
-    std::map<char32_t, std::set<std::uint16_t>> readingsOf;
     for (const auto& [units, word] : words) {
         indexOf.emplace(word.key, list.size());
         list.push_back(&word);
-        for (const Reading& reading : word.readings)
-            for (std::size_t k = 0; k < word.key.size(); ++k)
-                readingsOf[word.key[k]].insert(reading.syllables[k]);
-    }
-    // The evaluation words: every tenth polyphonic word.
-    std::vector<bool> heldOut(list.size(), false);
-    std::size_t polyphonic = 0;
-    for (std::size_t w = 0; w < list.size(); ++w) {
-        const std::u32string& key = list[w]->key;
-        if (std::none_of(key.begin(), key.end(), [&](char32_t c) { return readingsOf[c].size() > 1; }))
-            continue;
-        heldOut[w] = polyphonic++ % 10 == 0;
     }
     // For each word of two or more readings, how many longer words hold it read each way, and how
-    // many of them end with it; each also without the evaluation words.
-    std::map<std::size_t, std::vector<std::uint8_t>> support, supportSeen, atEnd, atEndSeen;
+    // many of them end with it.
+    std::map<std::size_t, std::vector<std::uint8_t>> support, atEnd;
     for (std::size_t w = 0; w < list.size(); ++w)
         if (list[w]->readings.size() > 1)
-            for (auto* counts : {&support, &supportSeen, &atEnd, &atEndSeen})
+            for (auto* counts : {&support, &atEnd})
                 (*counts)[w].assign(list[w]->readings.size(), 0);
     const auto countOne = [](std::uint8_t& count) { count = std::uint8_t(std::min(255, count + 1)); };
     for (std::size_t w = 0; w < list.size(); ++w) {
@@ -185,17 +256,13 @@ int main(int argc, char** argv) {
                         }
             }
         }
-        for (const auto& [inner, r] : held) {
+        for (const auto& [inner, r] : held)
             countOne(support[inner][r]);
-            if (!heldOut[w]) countOne(supportSeen[inner][r]);
-        }
-        for (const auto& [inner, r] : ends) {
+        for (const auto& [inner, r] : ends)
             countOne(atEnd[inner][r]);
-            if (!heldOut[w]) countOne(atEndSeen[inner][r]);
-        }
     }
 
-    OutputFile output(argv[0], argv[2]);
+    OutputFile output(argv[0], argv[4]);
     if (!output) return 1;
     FILE* const out = output.get();
     std::fprintf(out, "// Generated by makemainlandwords from CC-CEDICT's readings of words. Do not edit.\n"
@@ -207,10 +274,10 @@ int main(int argc, char** argv) {
         keys.emplace_back(units);
     writeSortedKeys(out, keys);
 
-    std::vector<std::uint32_t> syllableBase{0}, heldBits((list.size() + 31) / 32, 0);
+    std::vector<std::uint32_t> syllableBase{0};
     std::vector<std::uint16_t> syllableIds;
     std::vector<std::uint32_t> choiceWords, choiceStarts{0}, spellingBase;
-    std::vector<std::uint8_t> supportAll, supportUnseen, endAll, endUnseen;
+    std::vector<std::uint8_t> supportAll, endAll;
     std::vector<char32_t> spellings;
     for (std::size_t w = 0; w < list.size(); ++w) {
         const Word& word = *list[w];
@@ -218,33 +285,54 @@ int main(int argc, char** argv) {
             for (const std::uint16_t id : reading.syllables)
                 syllableIds.push_back(newId[id]);
         syllableBase.push_back(std::uint32_t(syllableIds.size()));
-        if (heldOut[w]) heldBits[w / 32] |= std::uint32_t(1) << (w % 32);
         if (word.readings.size() < 2) continue;
         choiceWords.push_back(std::uint32_t(w));
         supportAll.insert(supportAll.end(), support[w].begin(), support[w].end());
-        supportUnseen.insert(supportUnseen.end(), supportSeen[w].begin(), supportSeen[w].end());
         endAll.insert(endAll.end(), atEnd[w].begin(), atEnd[w].end());
-        endUnseen.insert(endUnseen.end(), atEndSeen[w].begin(), atEndSeen[w].end());
         choiceStarts.push_back(std::uint32_t(supportAll.size()));
         const bool apart = std::any_of(word.readings.begin(), word.readings.end(), [&](const Reading& r) {
             return r.spelling != word.readings.front().spelling;
         });
-        spellingBase.push_back(apart ? std::uint32_t(spellings.size()) : 0xFFFFFFFF);
+        spellingBase.push_back(apart ? std::uint32_t(spellings.size()) : mainlandwords::NoSpelling);
         if (apart)
             for (const Reading& reading : word.readings)
                 spellings.insert(spellings.end(), reading.spelling.begin(), reading.spelling.end());
     }
     writeNumbers(out, "const std::uint32_t SyllableBase[]", syllableBase);
     writeNumbers(out, "const std::uint16_t SyllableIds[]", syllableIds);
-    writeNumbers(out, "const std::uint32_t HeldOut[]", heldBits);
     writeNumbers(out, "const std::uint32_t ChoiceWords[]", choiceWords);
     writeNumbers(out, "const std::uint32_t ChoiceStarts[]", choiceStarts);
     writeNumbers(out, "const std::uint8_t Support[]", supportAll);
-    writeNumbers(out, "const std::uint8_t SupportSeen[]", supportUnseen);
     writeNumbers(out, "const std::uint8_t AtEnd[]", endAll);
-    writeNumbers(out, "const std::uint8_t AtEndSeen[]", endUnseen);
     writeNumbers(out, "const std::uint32_t SpellingBase[]", spellingBase);
     writeNumbers(out, "const char32_t Spellings[]", spellings);
+    // The measure words, of nouns and of heads, back to back.
+    std::vector<std::uint32_t> measureBase{0};
+    std::vector<char32_t> measureCharacters;
+    std::vector<std::uint16_t> measureSyllables;
+    for (const auto* table : {&nounMeasures, &headMeasures}) {
+        std::vector<std::u16string_view> tableKeys;
+        for (const auto& [key, listed] : *table) {
+            tableKeys.emplace_back(key);
+            for (const auto& [measure, syllable] : listed) {
+                measureCharacters.push_back(measure);
+                measureSyllables.push_back(newId[syllable]);
+            }
+            measureBase.push_back(std::uint32_t(measureCharacters.size()));
+        }
+        writeSortedKeys(out, tableKeys, table == &nounMeasures ? "Noun" : "Head");
+    }
+    writeNumbers(out, "const std::uint32_t MeasureBase[]", measureBase);
+    writeNumbers(out, "const char32_t MeasureCharacters[]", measureCharacters);
+    writeNumbers(out, "const std::uint16_t MeasureSyllables[]", measureSyllables);
+    writeNumbers(out, "const char32_t MeasureWords[]",
+                 std::vector<char32_t>(measureWords.begin(), measureWords.end()));
+    std::set<char32_t> severalReadings;
+    for (const auto& [measure, readings] : measureReadings)
+        if (readings.size() > 1) severalReadings.insert(measure);
+    writeNumbers(out, "const char32_t SeveralReadings[]",
+                 std::vector<char32_t>(severalReadings.begin(), severalReadings.end()));
+    writeSortedKeys(out, std::vector<std::u16string_view>(verbs.begin(), verbs.end()), "Verb");
     std::fprintf(out, "const char16_t* const SyllableTexts[] = {");
     for (std::size_t i = 0; i < order.size(); ++i) {
         const QString& text = syllables.texts[order[i]];
@@ -256,19 +344,28 @@ int main(int argc, char** argv) {
         "\n};\n\n} // namespace\n\n"
         "const Table& table() {\n"
         "    static const Table words{{Keys, Starts, std::size(Starts) - 1}, SyllableBase, SyllableIds, "
-        "HeldOut, ChoiceWords, %zu, ChoiceStarts, Support, SupportSeen, AtEnd, AtEndSeen, SpellingBase, "
-        "Spellings};\n"
+        "ChoiceWords, %zu, ChoiceStarts, Support, AtEnd, SpellingBase, Spellings};\n"
+        "    return words;\n}\n"
+        "const Measures& measures() {\n"
+        "    static const Measures words{{NounKeys, NounStarts, %zu}, {HeadKeys, HeadStarts, %zu}, "
+        "MeasureBase, "
+        "MeasureCharacters, MeasureSyllables, SeveralReadings};\n"
+        "    return words;\n}\n"
+        "std::span<const char32_t> measureWords() {\n"
+        "    return MeasureWords;\n}\n"
+        "const pinyin::SortedKeys& verbs() {\n"
+        "    static const pinyin::SortedKeys words{VerbKeys, VerbStarts, std::size(VerbStarts) - 1};\n"
         "    return words;\n}\n"
         "QStringView syllable(std::uint16_t id) {\n"
         "    return id < std::size(SyllableTexts) ? QStringView(SyllableTexts[id]) : QStringView();\n}\n"
         "std::size_t syllableCount() {\n    return std::size(SyllableTexts);\n}\n\n"
         "} // namespace mainlandwords\n",
-        choiceWords.size());
+        choiceWords.size(), nounMeasures.size(), headMeasures.size());
     if (!output.finish()) return 1;
     std::printf(
-        "Mainland words: %zu words of %zu lines (%zu left out), %zu of several readings, %zu evaluation "
-        "words, %zu syllables\n",
-        list.size(), lines, skipped, choiceWords.size(),
-        std::size_t(std::count(heldOut.begin(), heldOut.end(), true)), order.size());
+        "Mainland words: %zu words of %zu lines (%zu left out), %zu of several readings, %zu syllables; "
+        "%zu nouns' and %zu heads' measure words; %zu verbs\n",
+        list.size(), lines, skipped, choiceWords.size(), order.size(), nounMeasures.size(),
+        headMeasures.size(), verbs.size());
     return 0;
 }

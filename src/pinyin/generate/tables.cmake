@@ -75,6 +75,8 @@ add_dependencies(quillora_core quillora_scriptphrases)
 # The mainland dictionary's readings of words, converted from CC-CEDICT once and kept in the tree
 # (data/pinyin/cc-cedict-words.txt); the generator keys its words through OpenCC's character table.
 set(QUILLORA_MAINLAND_WORDS ${PROJECT_SOURCE_DIR}/data/pinyin/cc-cedict-words.txt)
+set(QUILLORA_MAINLAND_MEASURES ${PROJECT_SOURCE_DIR}/data/pinyin/cc-cedict-measures.txt)
+set(QUILLORA_MAINLAND_VERBS ${PROJECT_SOURCE_DIR}/data/pinyin/cc-cedict-verbs.txt)
 add_executable(quillora_makemainlandwords
   ${CMAKE_CURRENT_LIST_DIR}/makemainlandwords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/literal.h
@@ -88,8 +90,10 @@ target_compile_definitions(quillora_makemainlandwords PRIVATE QUILLORA_OPENCC_DA
 set(mainland_words ${CMAKE_CURRENT_BINARY_DIR}/mainlandtable.cpp)
 add_custom_command(OUTPUT ${mainland_words}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:quillora_makemainlandwords> ${QUILLORA_MAINLAND_WORDS} ${mainland_words}
-  DEPENDS quillora_makemainlandwords ${QUILLORA_MAINLAND_WORDS} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
+          $<TARGET_FILE:quillora_makemainlandwords> ${QUILLORA_MAINLAND_WORDS} ${QUILLORA_MAINLAND_MEASURES}
+          ${QUILLORA_MAINLAND_VERBS} ${mainland_words}
+  DEPENDS quillora_makemainlandwords ${QUILLORA_MAINLAND_WORDS} ${QUILLORA_MAINLAND_MEASURES}
+          ${QUILLORA_MAINLAND_VERBS} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
   COMMENT "Generating the mainland dictionary's word table" VERBATIM)
 add_custom_target(quillora_mainlandwords DEPENDS ${mainland_words})
 add_dependencies(quillora_core quillora_mainlandwords)

@@ -1,0 +1,81 @@
+#include "pinyin/segmentation.h"
+
+#include "pinyin/pinyinwords.h"
+#include "pinyin/tonewords.h"
+
+#include <bit>
+#include <limits>
+
+namespace pinyin {
+
+int WordsAt::cost(qsizetype length) const {
+    return table.has(length) ? pinyinwords::table().costs[table.keys[std::size_t(length)]]
+                             : UncountedWordCost;
+}
+
+int characterCost(char32_t c) {
+    return pinyinwords::characterCost(c) + AloneCost;
+}
+
+WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
+                std::span<const qsizetype> starts, qsizetype at, qsizetype end, const Spelling* spelling) {
+    WordsAt out;
+    const qsizetype most = std::min<qsizetype>(end - at, MaxPhraseLength);
+    if (most < 2) return out;
+    const std::size_t from = std::size_t(at);
+    const QStringView rest = text.sliced(starts[from] - starts[0]);
+    const std::span<const qsizetype> within = starts.subspan(from, std::size_t(most) + 1);
+    tableIndex().longestKey(rest, within, 2, &out.table);
+    out.mainland = lists.mainland.wordsAt(rest, within);
+    if (const quint32* lengths = lists.toneLengths.find(quint64(keys[from]) << 32 | keys[from + 1])) {
+        // Only the lengths within reach.
+        for (std::uint32_t bits = *lengths & ((std::uint32_t(2) << most) - 1); bits != 0; bits &= bits - 1) {
+            const int length = std::countr_zero(bits);
+            const PhraseReading* word =
+                lists.dictionary.find(rest.first(within[std::size_t(length)] - within[0]));
+            if (!word || (spelling && writtenApart(lists, *word, *spelling, at))) continue;
+            out.tone |= std::uint32_t(1) << length;
+            out.toneWords[std::size_t(length)] = word;
+        }
+    }
+    return out;
+}
+
+Cuts cutRun(WordLists& lists, std::span<const uint> keys, QStringView text, std::span<const qsizetype> starts,
+            const Spelling& spelling) {
+    const qsizetype n = qsizetype(keys.size());
+    // From the end: the least cost of cutting the characters from k on, and the first word of
+    // that cut.
+    QVarLengthArray<int, 64> cost(n + 1, 0);
+    QVarLengthArray<Cut, 64> first(n);
+    for (qsizetype k = n - 1; k >= 0; --k) {
+        const std::size_t at = std::size_t(k);
+        const WordsAt words = wordsAt(lists, keys, text, starts, k, n, &spelling);
+        int best = std::numeric_limits<int>::max();
+        // Longest first, so that of equal cuts the longest first word wins.
+        for (std::uint32_t bits = words.lengths(); bits != 0;
+             bits &= ~(std::uint32_t(1) << (31 - std::countl_zero(bits)))) {
+            const qsizetype length = 31 - std::countl_zero(bits);
+            const int total = words.cost(length) + cost[k + length];
+            if (total >= best) continue;
+            best = total;
+            Cut& cut = first[k];
+            cut = {k, length, std::nullopt, nullptr, {}};
+            if (words.mainland.has(length)) cut.mainland = words.mainland.keys[std::size_t(length)];
+            if (words.tone >> length & 1) cut.tone = words.toneWords[std::size_t(length)];
+            if (words.table.has(length)) cut.table = {length, words.table.keys[std::size_t(length)]};
+        }
+        const int alone = characterCost(keys[at]) + cost[k + 1];
+        if (alone < best) {
+            best = alone;
+            first[k] = {k, 1, std::nullopt, nullptr, {}};
+        }
+        cost[k] = best;
+    }
+    Cuts cuts;
+    for (qsizetype k = 0; k < n; k += first[k].length)
+        cuts.append(first[k]);
+    return cuts;
+}
+
+} // namespace pinyin

@@ -1,0 +1,83 @@
+// The words the pinyin benchmark leaves out of a reader: the mainland dictionary's counts of the
+// longer words that hold a word of several readings, made anew without them.
+#include "leftoutwords.h"
+#include "pinyin/mainlandtable.h"
+#include "pinyin/mainlandwords.h"
+#include "pinyin/pinyinreader.h"
+#include "testfixture.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using pinyin::MainlandWords;
+
+namespace {
+
+// Where the counts of a word of several readings begin (mainlandtable.h).
+std::uint32_t countsOf(QStringView key) {
+    const mainlandwords::Table& table = mainlandwords::table();
+    const std::size_t word = *pinyin::findKey(table.words, key);
+    const std::uint32_t* choice =
+        std::lower_bound(table.choiceWords, table.choiceWords + table.choiceCount, std::uint32_t(word));
+    return table.choiceStarts[choice - table.choiceWords];
+}
+
+// The reading of a word whose first syllable is `first`.
+qsizetype readingStarting(QStringView key, QStringView first) {
+    const std::size_t word = *pinyin::findKey(mainlandwords::table().words, key);
+    for (qsizetype r = 0; r < MainlandWords::readingCount(word); ++r)
+        if (mainlandwords::syllable(MainlandWords::reading(word, r)[0]) == first) return r;
+    return -1;
+}
+
+} // namespace
+
+class TestLeftOutWords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(testfixture::sandboxHome(sandbox)); }
+
+    // Leaving out nothing, the counts made anew are the build's, every one of them.
+    void countsAsTheBuild() {
+        const mainlandwords::Table& table = mainlandwords::table();
+        const auto none = leftOutWords({});
+        const std::size_t counted = table.choiceStarts[table.choiceCount];
+        QCOMPARE(none->support.size(), counted);
+        QVERIFY(std::equal(none->support.begin(), none->support.end(), table.support));
+        QVERIFY(std::equal(none->atEnd.begin(), none->atEnd.end(), table.atEnd));
+        QVERIFY(std::none_of(none->mainland.begin(), none->mainland.end(), [](bool b) { return b; }));
+    }
+
+    // A left-out longer word no longer counts for the reading it holds: 占便宜 for 便宜 pián yi,
+    // also as the words that end with it; its other readings keep their counts.
+    void leftOutWordLosesItsVote() {
+        const mainlandwords::Table& table = mainlandwords::table();
+        const auto left = leftOutWords({u"占便宜"_s});
+        const std::uint32_t at = countsOf(u"便宜");
+        const qsizetype pian = readingStarting(u"便宜", u"pián"), bian = readingStarting(u"便宜", u"biàn");
+        QVERIFY(pian >= 0 && bian >= 0);
+        QVERIFY(table.support[at + pian] < 255);
+        QCOMPARE(left->support[at + pian], table.support[at + pian] - 1);
+        QCOMPARE(left->atEnd[at + pian], table.atEnd[at + pian] - 1);
+        QCOMPARE(left->support[at + bian], table.support[at + bian]);
+        QVERIFY(left->mainland[*pinyin::findKey(table.words, u"占便宜")]);
+        QVERIFY(!left->mainland[*pinyin::findKey(table.words, u"便宜")]);
+        QVERIFY(left->keys.contains(u"占便宜"_s));
+    }
+
+    // A reader that leaves a word out chooses between another word's readings by the counts
+    // without it: 不中意 alone reads 中意 zhòng yì among the longer words; left out, the corpus
+    // decides, zhōng yì.
+    void readerCountsWithoutTheWordsLeftOut() {
+        QCOMPARE(PinyinReader().textReading(u"中意"_s), (QStringList{u"zhòng"_s, u"yì"_s}));
+        QCOMPARE(PinyinReader({.leftOut = leftOutWords({u"不中意"_s})}).textReading(u"中意"_s),
+                 (QStringList{u"zhōng"_s, u"yì"_s}));
+    }
+
+private:
+    QTemporaryDir sandbox;
+};
+
+QTEST_GUILESS_MAIN(TestLeftOutWords)
+#include "tst_leftoutwords.moc"
