@@ -74,8 +74,8 @@ std::shared_ptr<const pinyin::LeftOutWords> leftOutWords(const QSet<QString>& ke
         // The (word, reading) pairs this word holds, and those it ends with, each once.
         std::set<std::pair<std::size_t, qsizetype>> held, ends;
         for (std::size_t from = 0; from + 2 <= n; ++from) {
-            const pinyin::KeysAt inner =
-                all.wordsAt(key.sliced(starts[from]), std::span<const qsizetype>(starts).subspan(from));
+            pinyin::KeysAt inner;
+            all.wordsAt(key.sliced(starts[from]), std::span<const qsizetype>(starts).subspan(from), inner);
             for (std::uint32_t bits = inner.lengths; bits != 0; bits &= bits - 1) {
                 const std::size_t size = std::size_t(std::countr_zero(bits));
                 const std::size_t word = inner.keys[size];

@@ -68,14 +68,12 @@ const MainlandWords::Shared& MainlandWords::shared() {
 
 MainlandWords::MainlandWords(std::shared_ptr<const LeftOutWords> leftOut) : leftOut_(std::move(leftOut)) {}
 
-KeysAt MainlandWords::wordsAt(QStringView text, std::span<const qsizetype> starts) const {
-    KeysAt words;
+void MainlandWords::wordsAt(QStringView text, std::span<const qsizetype> starts, KeysAt& words) const {
     shared().index.longestKey(text, starts, 2, &words);
     if (leftOut_)
         for (std::uint32_t bits = words.lengths; bits != 0; bits &= bits - 1)
             if (leftOut(words.keys[std::size_t(std::countr_zero(bits))]))
                 words.lengths &= ~(std::uint32_t(1) << std::countr_zero(bits));
-    return words;
 }
 
 QStringView MainlandWords::key(std::size_t word) {

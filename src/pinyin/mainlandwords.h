@@ -40,9 +40,9 @@ public:
     // The words, without those that `leftOut` leaves out where it is given.
     explicit MainlandWords(std::shared_ptr<const LeftOutWords> leftOut = {});
 
-    // The words that a text begins with, two characters or more. The text's characters start at
-    // starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
-    KeysAt wordsAt(QStringView text, std::span<const qsizetype> starts) const;
+    // The words that a text begins with, two characters or more, into `words`. The text's
+    // characters start at starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
+    void wordsAt(QStringView text, std::span<const qsizetype> starts, KeysAt& words) const;
     // The word of these characters (in simplified script, two or more); none where there is none.
     std::optional<std::size_t> find(QStringView key) const;
     // A word's key.

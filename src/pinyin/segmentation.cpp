@@ -26,7 +26,7 @@ WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
     const QStringView rest = text.sliced(starts[from] - starts[0]);
     const std::span<const qsizetype> within = starts.subspan(from, std::size_t(most) + 1);
     tableIndex().longestKey(rest, within, 2, &out.table);
-    out.mainland = lists.mainland.wordsAt(rest, within);
+    lists.mainland.wordsAt(rest, within, out.mainland);
     if (const quint32* lengths = lists.toneLengths.find(quint64(keys[from]) << 32 | keys[from + 1])) {
         // Only the lengths within reach.
         for (std::uint32_t bits = *lengths & ((std::uint32_t(2) << most) - 1); bits != 0; bits &= bits - 1) {

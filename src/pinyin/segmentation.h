@@ -36,7 +36,7 @@ struct WordsAt {
     KeysAt mainland;        // the mainland dictionary's
     KeysAt table;           // libpinyin's
     std::uint32_t tone = 0; // bit k set for a word of the tone dictionary of k characters
-    std::array<const PhraseReading*, 32> toneWords{};
+    std::array<const PhraseReading*, 32> toneWords;
 
     std::uint32_t lengths() const { return mainland.lengths | table.lengths | tone; }
     // The cost of the word of `length` characters (two or more) that begins here.

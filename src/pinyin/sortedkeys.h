@@ -28,8 +28,8 @@ struct KeyMatch {
 
 // Every key that a text begins with, by its length in characters (below 32).
 struct KeysAt {
-    std::uint32_t lengths = 0;            // bit k set for a key of k characters
-    std::array<std::uint32_t, 32> keys{}; // the index of the key of k characters, where bit k is set
+    std::uint32_t lengths = 0;          // bit k set for a key of k characters
+    std::array<std::uint32_t, 32> keys; // the index of the key of k characters, where bit k is set
 
     bool has(qsizetype length) const { return length < 32 && (lengths >> length & 1); }
     void add(qsizetype length, std::size_t key) {

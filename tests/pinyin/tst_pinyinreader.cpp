@@ -427,8 +427,11 @@ private slots:
         // The mainland dictionary without it: neither found nor among the words a text begins with.
         const pinyin::MainlandWords all, without(leftOut);
         const qsizetype starts[] = {0, 1, 2};
-        QVERIFY(all.find(key) && all.wordsAt(key, starts).has(2));
-        QVERIFY(!without.find(key) && !without.wordsAt(key, starts).has(2));
+        pinyin::KeysAt found, foundWithout;
+        all.wordsAt(key, starts, found);
+        without.wordsAt(key, starts, foundWithout);
+        QVERIFY(all.find(key) && found.has(2));
+        QVERIFY(!without.find(key) && !foundWithout.has(2));
         // Without the mainland dictionary, the tone dictionary's reading of the fixture stands.
         auto mainlandOnly = std::make_shared<pinyin::LeftOutWords>(*leftOut);
         mainlandOnly->keys.clear();
