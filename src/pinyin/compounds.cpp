@@ -21,7 +21,7 @@ WordEdges innerWords(WordLists& lists, std::span<const uint> keys, QStringView t
     QVarLengthArray<bool, MaxPhraseLength + 1> dictionaryWord(n + 1, false);
     cost[n] = 0;
     for (qsizetype k = n - 1; k >= 0; --k) {
-        const WordsAt words = wordsAt(lists, keys, text, starts, k, n, nullptr);
+        const WordsAt words = wordsAt(lists, keys, text, starts, k, n, nullptr, pieces == Pieces::AnyList);
         // The whole word is no piece of itself.
         const std::uint32_t whole = k == 0 ? std::uint32_t(1) << n : 0;
         const std::uint32_t inDictionary =

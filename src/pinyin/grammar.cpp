@@ -84,6 +84,8 @@ void applyGrammar(WordLists& lists, std::span<const uint> keys, std::span<const 
         {U'了', u"le"}, {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"},
         {U'啊', u"a"},  {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
     const qsizetype n = qsizetype(keys.size());
+    // The measure words of several readings.
+    const std::span<const char32_t> severalReadings = mainlandwords::measures().measureWords;
     // Where the word that begins at `start` ends.
     const auto wordEnd = [&](qsizetype start) {
         qsizetype end = start + 1;
@@ -105,7 +107,6 @@ void applyGrammar(WordLists& lists, std::span<const uint> keys, std::span<const 
             continue;
         }
         // A measure word after a number or a demonstrative, alone or in a word with them only.
-        const std::span<const char32_t> severalReadings = mainlandwords::measures().measureWords;
         if (endsWord &&
             std::find(severalReadings.begin(), severalReadings.end(), keys[at]) != severalReadings.end() &&
             (k == 0 || countsOn(keys[at - 1])) &&

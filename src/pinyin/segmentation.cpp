@@ -18,7 +18,8 @@ int characterCost(char32_t c) {
 }
 
 WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
-                std::span<const qsizetype> starts, qsizetype at, qsizetype end, const Spelling* spelling) {
+                std::span<const qsizetype> starts, qsizetype at, qsizetype end, const Spelling* spelling,
+                bool toneWords) {
     WordsAt out;
     const qsizetype most = std::min<qsizetype>(end - at, MaxPhraseLength);
     if (most < 2) return out;
@@ -27,6 +28,7 @@ WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
     const std::span<const qsizetype> within = starts.subspan(from, std::size_t(most) + 1);
     tableIndex().longestKey(rest, within, 2, &out.table);
     lists.mainland.wordsAt(rest, within, out.mainland);
+    if (!toneWords) return out;
     if (const quint32* lengths = lists.toneLengths.find(quint64(keys[from]) << 32 | keys[from + 1])) {
         // Only the lengths within reach.
         for (std::uint32_t bits = *lengths & ((std::uint32_t(2) << most) - 1); bits != 0; bits &= bits - 1) {

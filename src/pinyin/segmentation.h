@@ -46,9 +46,11 @@ struct WordsAt {
 // The words that begin at character `at` of a run and end by character `end` (at most): the run's
 // characters in simplified script `keys`, also as the text `text`, whose character k starts at
 // starts[k] in its UTF-16 units (starts[keys.size()] is its end). Where `spelling` is given, a
-// word of the tone dictionary that it writes apart from the text (writtenApart) is none.
+// word of the tone dictionary that it writes apart from the text (writtenApart) is none. The tone
+// dictionary's words are looked up only where `toneWords` is set.
 WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
-                std::span<const qsizetype> starts, qsizetype at, qsizetype end, const Spelling* spelling);
+                std::span<const qsizetype> starts, qsizetype at, qsizetype end, const Spelling* spelling,
+                bool toneWords = true);
 
 // The cost of a character standing alone (in simplified script).
 int characterCost(char32_t c);
