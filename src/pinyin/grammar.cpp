@@ -1,6 +1,7 @@
 #include "pinyin/grammar.h"
 
 #include "pinyin/mainlandtable.h"
+#include "pinyin/singleuse.h"
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 
@@ -75,94 +76,144 @@ std::optional<QStringView> measureReading(std::span<const uint> noun, char32_t m
     return std::nullopt;
 }
 
+// What the rules see of a run: its characters (in simplified script), how each was read, and the
+// readings they may change.
+struct Sentence {
+    WordLists& lists;
+    std::span<const uint> keys;
+    std::span<const Placed> placed;
+    std::span<QString> out;
+
+    qsizetype size() const { return qsizetype(keys.size()); }
+    uint at(qsizetype k) const { return keys[std::size_t(k)]; }
+    qsizetype wordStart(qsizetype k) const { return placed[std::size_t(k)].wordStart; }
+    // Where the word that begins at `start` ends.
+    qsizetype wordEnd(qsizetype start) const {
+        qsizetype end = start + 1;
+        while (end < size() && wordStart(end) == start)
+            ++end;
+        return end;
+    }
+    bool endsWord(qsizetype k) const { return k + 1 == size() || wordStart(k + 1) == k + 1; }
+    // Whether character k is a word of its own: the cut left it alone.
+    bool alone(qsizetype k) const { return wordStart(k) == k && endsWord(k); }
+    // Where the word before character k's own begins; -1 where there is none.
+    qsizetype wordBefore(qsizetype k) const { return wordStart(k) > 0 ? wordStart(wordStart(k) - 1) : -1; }
+    void read(qsizetype k, QStringView reading) const { out[std::size_t(k)] = reading.toString(); }
+};
+
+// A rule of the grammar: whether it decides character k (it may leave its reading as it is); no
+// later rule reads a character that one has decided.
+using Rule = bool (*)(const Sentence&, qsizetype k);
+
+// A character that the 1985 standard reads otherwise used on its own (singleuse.h), alone in a run
+// of its own or beside a word or a personal pronoun (剥橘子, 给我), reads so. Where all its neighbours
+// are characters alone, they may be a word the lists lack (削波, 剥除), which reads it as words do.
+bool singleUse(const Sentence& s, qsizetype k) {
+    static constexpr std::u32string_view Pronouns = U"我你您他她它";
+    if (!s.alone(k)) return false;
+    const QStringView single = singleUseReading(s.at(k));
+    if (single.isEmpty()) return false;
+    const auto word = [&](qsizetype start) {
+        return start >= 0 && start < s.size() &&
+               (s.wordEnd(start) - start > 1 ||
+                Pronouns.find(char32_t(s.at(start))) != std::u32string_view::npos);
+    };
+    if (s.size() == 1 || word(s.wordBefore(k)) || word(k + 1)) s.read(k, single);
+    return true;
+}
+
+// 的 in no word is the structural particle de.
+bool structuralDe(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'的' || !s.alone(k)) return false;
+    s.read(k, u"de");
+    return true;
+}
+
+// A measure word of several readings after a number or a demonstrative, alone or in a word with
+// them only (or first in the run, after digits), reads as the noun it counts takes it: the next
+// word, or the one after it (after a modifier, and a 的).
+bool measureByNoun(const Sentence& s, qsizetype k) {
+    const std::span<const char32_t> several = mainlandwords::measures().severalReadings;
+    if (!s.endsWord(k) || !std::binary_search(several.begin(), several.end(), char32_t(s.at(k))))
+        return false;
+    if ((k > 0 && !countsOn(s.at(k - 1))) ||
+        !std::all_of(s.keys.begin() + s.wordStart(k), s.keys.begin() + k, countsOn))
+        return false;
+    std::optional<QStringView> reading;
+    for (qsizetype word = k + 1, tries = 0; word < s.size() && tries < 2 && !reading; ++tries) {
+        const qsizetype end = s.wordEnd(word);
+        reading = measureReading(s.keys.subspan(std::size_t(word), std::size_t(end - word)), s.at(k));
+        word = end;
+        if (word < s.size() && s.at(word) == U'的' && s.wordEnd(word) == word + 1) ++word;
+    }
+    if (reading) s.read(k, *reading);
+    return true;
+}
+
+// A sentence particle after what it ends reads neutral (长大了, 你好吗, 走了吧): standing in no word,
+// or ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧), unless the
+// tone dictionary reads the word or holds the particle after the same character in a word. Its
+// other readings belong to words (了解 liǎo, 受不了 liǎo, 吗啡 mǎ, 呢子 ní, 酒吧 bā).
+bool sentenceParticle(const Sentence& s, qsizetype k) {
+    static constexpr std::pair<char32_t, QStringView> Particles[] = {
+        {U'了', u"le"}, {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"},
+        {U'啊', u"a"},  {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
+    if (k == 0) return false;
+    const auto particle = std::find_if(std::begin(Particles), std::end(Particles),
+                                       [&](const auto& entry) { return entry.first == s.at(k); });
+    if (particle == std::end(Particles)) return false;
+    const Placed& p = s.placed[std::size_t(k)];
+    const bool particleLetters =
+        p.wordStart == k || (p.letters >= 0 && s.lists.letters[p.letters] == particle->second);
+    if (s.endsWord(k) && !p.fromDictionary && particleLetters &&
+        s.lists.counts().pairs(s.at(k - 1), s.at(k)).empty())
+        s.read(k, particle->second);
+    return true;
+}
+
+// 过 after a verb (mainlandtable.h's verbs), in no word with it: alone, or ending a word only
+// libpinyin holds, is the aspect particle guo (去过北京); the dictionaries' words keep guò.
+bool aspectGuo(const Sentence& s, qsizetype k) {
+    if (k == 0 || s.at(k) != U'过' || !s.endsWord(k) || s.placed[std::size_t(k)].fromDictionary) return false;
+    const qsizetype verb = s.wordStart(k) == k ? s.wordBefore(k) : s.wordStart(k);
+    if (findKey(mainlandwords::verbs(), textOf(s.keys.subspan(std::size_t(verb), std::size_t(k - verb)))))
+        s.read(k, u"guo");
+    return true;
+}
+
+// 地 in no word of its own: after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地), an adjective that has
+// one (高兴地: 高高兴兴), or a word of two or more characters that more text follows (努力地奔跑), the
+// particle that makes them adverbs: de. After a doubled noun that is a word of its own (宝宝地垫),
+// or a number or demonstrative with its measure word (这块地), it is no particle.
+bool adverbialDe(const Sentence& s, qsizetype k) {
+    if (k == 0 || s.at(k) != U'地' || !s.alone(k)) return false;
+    const std::size_t at = std::size_t(k);
+    const std::span<const uint> keys = s.keys;
+    const bool reduplication = k >= 2 && keys[at - 1] == keys[at - 2];
+    const bool doubledWord = k >= 2 && s.wordStart(k - 2) == k - 2 && s.wordStart(k - 1) == k - 2;
+    if (reduplication && doubledWord && doubledNoun(s.lists, keys[at - 1])) return true;
+    const bool reduplicable =
+        !reduplication && k >= 2 && s.wordStart(k - 1) == k - 2 &&
+        isWord(s.lists, std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});
+    const qsizetype before = s.wordBefore(k);
+    const bool quantity = k - before == 2 && countsOn(keys[at - 2]) && isMeasureWord(keys[at - 1]);
+    const bool afterWord = k - before >= 2 && k + 1 < s.size() && !quantity;
+    if (reduplication || reduplicable || afterWord) s.read(k, u"de");
+    return true;
+}
+
+// The rules, in the order they are tried.
+constexpr Rule Rules[] = {singleUse, structuralDe, measureByNoun, sentenceParticle, aspectGuo, adverbialDe};
+
 } // namespace
 
 void applyGrammar(WordLists& lists, std::span<const uint> keys, std::span<const Placed> placed,
                   std::span<QString> out) {
-    // The sentence particles and their neutral readings.
-    static constexpr std::pair<char32_t, QStringView> Particles[] = {
-        {U'了', u"le"}, {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"},
-        {U'啊', u"a"},  {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
-    const qsizetype n = qsizetype(keys.size());
-    // The measure words of several readings.
-    const std::span<const char32_t> severalReadings = mainlandwords::measures().measureWords;
-    // Where the word that begins at `start` ends.
-    const auto wordEnd = [&](qsizetype start) {
-        qsizetype end = start + 1;
-        while (end < n && placed[std::size_t(end)].wordStart == start)
-            ++end;
-        return end;
-    };
-    for (qsizetype k = 0; k < n; ++k) {
-        const std::size_t at = std::size_t(k);
-        const Placed& p = placed[at];
-        const bool endsWord = k + 1 == n || placed[at + 1].wordStart == k + 1;
-        const bool alone = p.wordStart == k && endsWord;
-        // The word before this character's own: where it begins.
-        const qsizetype before = p.wordStart > 0 ? placed[std::size_t(p.wordStart) - 1].wordStart : -1;
-
-        // 的 in no word.
-        if (keys[at] == U'的' && alone) {
-            out[at] = QStringLiteral("de");
-            continue;
-        }
-        // A measure word after a number or a demonstrative, alone or in a word with them only.
-        if (endsWord &&
-            std::find(severalReadings.begin(), severalReadings.end(), keys[at]) != severalReadings.end() &&
-            (k == 0 || countsOn(keys[at - 1])) &&
-            std::all_of(keys.begin() + p.wordStart, keys.begin() + k, countsOn)) {
-            // The noun: the next word, or the one after it (after a modifier, and a 的).
-            std::optional<QStringView> reading;
-            for (qsizetype word = k + 1, tries = 0; word < n && tries < 2 && !reading; ++tries) {
-                const qsizetype end = wordEnd(word);
-                reading = measureReading(keys.subspan(std::size_t(word), std::size_t(end - word)), keys[at]);
-                word = end;
-                if (word < n && keys[std::size_t(word)] == U'的' && wordEnd(word) == word + 1) ++word;
-            }
-            if (reading) out[at] = reading->toString();
-            continue;
-        }
-        if (k == 0) continue;
-        // A particle after what it ends reads neutral (长大了, 你好吗, 走了吧): standing in no word,
-        // or ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧),
-        // unless the tone dictionary reads the word or holds the particle after the same character
-        // in a word. Its other readings belong to words (了解 liǎo, 受不了 liǎo, 吗啡 mǎ, 呢子 ní,
-        // 酒吧 bā).
-        const auto particle = std::find_if(std::begin(Particles), std::end(Particles),
-                                           [&](const auto& entry) { return entry.first == keys[at]; });
-        if (particle != std::end(Particles)) {
-            const bool particleLetters =
-                p.wordStart == k || (p.letters >= 0 && lists.letters[p.letters] == particle->second);
-            if (endsWord && !p.fromDictionary && particleLetters &&
-                lists.counts().pairs(keys[at - 1], keys[at]).empty())
-                out[at] = particle->second.toString();
-            continue;
-        }
-        // 过 after a verb, in no word with it: alone, or ending a word only libpinyin holds.
-        if (keys[at] == U'过' && endsWord && !p.fromDictionary) {
-            const qsizetype verb = p.wordStart == k ? before : p.wordStart;
-            if (findKey(mainlandwords::verbs(),
-                        textOf(keys.subspan(std::size_t(verb), std::size_t(k - verb)))))
-                out[at] = QStringLiteral("guo");
-            continue;
-        }
-        // 地 in no word of its own: after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地), an
-        // adjective that has one (高兴地: 高高兴兴), or a word of two or more characters that more
-        // text follows (努力地奔跑), the particle that makes them adverbs: de. After a doubled noun
-        // that is a word of its own (宝宝地垫), or a number or demonstrative with its measure word
-        // (这块地), it is no particle.
-        if (keys[at] != U'地' || !alone) continue;
-        const bool reduplication = k >= 2 && keys[at - 1] == keys[at - 2];
-        const bool doubledWord =
-            k >= 2 && placed[at - 2].wordStart == k - 2 && placed[at - 1].wordStart == k - 2;
-        if (reduplication && doubledWord && doubledNoun(lists, keys[at - 1])) continue;
-        const bool reduplicable =
-            !reduplication && k >= 2 && placed[at - 1].wordStart == k - 2 &&
-            isWord(lists, std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});
-        const bool quantity = k - before == 2 && countsOn(keys[at - 2]) && isMeasureWord(keys[at - 1]);
-        const bool afterWord = k - before >= 2 && k + 1 < n && !quantity;
-        if (reduplication || reduplicable || afterWord) out[at] = QStringLiteral("de");
-    }
+    const Sentence sentence{lists, keys, placed, out};
+    for (qsizetype k = 0; k < sentence.size(); ++k)
+        for (const Rule rule : Rules)
+            if (rule(sentence, k)) break;
 }
 
 } // namespace pinyin

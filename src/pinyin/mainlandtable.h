@@ -52,7 +52,7 @@ struct Measures {
     const std::uint32_t* base;
     const char32_t* characters;
     const std::uint16_t* syllables;
-    std::span<const char32_t> measureWords; // the measure words of these, ascending
+    std::span<const char32_t> severalReadings; // the measure words of these, ascending
 };
 const Measures& measures();
 

@@ -81,21 +81,10 @@ bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
     return true;
 }
 
-// The reading of the character that cut c leaves alone. One the 1985 standard reads otherwise used
-// on its own reads so beside a word or a personal pronoun (剥橘子, 给我); where all its neighbours
-// are characters alone, they may be a word the lists lack (削波, 剥除), which reads it as words
-// do. Any other reads as the counts give it, next to the run's characters.
+// The reading of the character that cut c leaves alone: as the counts give it, next to the run's
+// characters.
 QString readAlone(WordLists& lists, Run& run, const Cuts& cuts, qsizetype c) {
-    static constexpr std::u32string_view Pronouns = U"我你您他她它";
-    const auto besides = [&](qsizetype at) {
-        return at >= 0 && at < cuts.size() &&
-               (cuts[at].length > 1 ||
-                Pronouns.find(char32_t(run.keys[std::size_t(cuts[at].start)])) != std::u32string_view::npos);
-    };
     const qsizetype i = cuts[c].start;
-    if (besides(c - 1) || besides(c + 1))
-        if (const QStringView single = singleUseReading(run.keys[std::size_t(i)]); !single.isEmpty())
-            return single.toString();
     const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()));
     return syllable >= 0 ? lists.dictionary.syllables[syllable]
                          : PinyinReader::characterReading(run.text[std::size_t(i)]).toString();

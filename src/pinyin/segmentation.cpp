@@ -43,36 +43,44 @@ WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
     return out;
 }
 
-Cuts cutRun(WordLists& lists, std::span<const uint> keys, QStringView text, std::span<const qsizetype> starts,
-            const Spelling& spelling) {
+qint64 runCost(const WordsAt& words, qsizetype length, char32_t c) {
+    return length == 1 ? characterCost(c) : words.cost(length);
+}
+
+qint64 pieceCost(const WordsAt& words, qsizetype length, char32_t c) {
+    return (length == 1 ? qint64(1) << 32 : 0) + runCost(words, length, c);
+}
+
+Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
+             std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf) {
     const qsizetype n = qsizetype(keys.size());
+    const auto cost = cutOf == CutOf::Run ? runCost : pieceCost;
     // From the end: the least cost of cutting the characters from k on, and the first word of
     // that cut.
-    QVarLengthArray<int, 64> cost(n + 1, 0);
+    QVarLengthArray<qint64, 64> least(n + 1, 0);
     QVarLengthArray<Cut, 64> first(n);
     for (qsizetype k = n - 1; k >= 0; --k) {
         const std::size_t at = std::size_t(k);
-        const WordsAt words = wordsAt(lists, keys, text, starts, k, n, &spelling);
-        int best = std::numeric_limits<int>::max();
-        // Longest first, so that of equal cuts the longest first word wins.
-        for (std::uint32_t bits = words.lengths(); bits != 0;
+        const WordsAt words =
+            wordsAt(lists, keys, text, starts, k, n, spelling, cutOf != CutOf::PiecesOfMainland);
+        std::uint32_t lengths = cutOf == CutOf::PiecesOfMainland ? words.mainland.lengths : words.lengths();
+        if (cutOf != CutOf::Run && k == 0) lengths &= ~(std::uint32_t(1) << n); // no piece of itself
+        qint64 best = std::numeric_limits<qint64>::max();
+        // Longest first, so that of equal cuts the longest first word wins; a character alone last.
+        for (std::uint32_t bits = lengths | 2; bits != 0;
              bits &= ~(std::uint32_t(1) << (31 - std::countl_zero(bits)))) {
             const qsizetype length = 31 - std::countl_zero(bits);
-            const int total = words.cost(length) + cost[k + length];
+            const qint64 total = cost(words, length, char32_t(keys[at])) + least[k + length];
             if (total >= best) continue;
             best = total;
             Cut& cut = first[k];
             cut = {k, length, std::nullopt, nullptr, {}};
+            if (length == 1) continue;
             if (words.mainland.has(length)) cut.mainland = words.mainland.keys[std::size_t(length)];
             if (words.tone >> length & 1) cut.tone = words.toneWords[std::size_t(length)];
             if (words.table.has(length)) cut.table = {length, words.table.keys[std::size_t(length)]};
         }
-        const int alone = characterCost(keys[at]) + cost[k + 1];
-        if (alone < best) {
-            best = alone;
-            first[k] = {k, 1, std::nullopt, nullptr, {}};
-        }
-        cost[k] = best;
+        least[k] = best;
     }
     Cuts cuts;
     for (qsizetype k = 0; k < n; k += first[k].length)

@@ -55,7 +55,7 @@ WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
 // The cost of a character standing alone (in simplified script).
 int characterCost(char32_t c);
 
-// A word of a cut run, and which lists hold it.
+// A word of a cut, and which lists hold it.
 struct Cut {
     qsizetype start = 0;
     qsizetype length = 0;
@@ -63,10 +63,37 @@ struct Cut {
     const PhraseReading* tone = nullptr; // the tone dictionary's word
     TableWord table;                     // libpinyin's word (length 0 where its table lacks it)
 };
-
-// The words of a run cut as the header says (arguments as for wordsAt).
 using Cuts = QVarLengthArray<Cut, 32>;
-Cuts cutRun(WordLists& lists, std::span<const uint> keys, QStringView text, std::span<const qsizetype> starts,
-            const Spelling& spelling);
+
+// What a cut is made of, and what its words cost.
+enum class CutOf {
+    // A run of text: every list's words (of the tone dictionary, those the text does not write
+    // apart) and characters alone, each costing what libpinyin's counts give it (runCost).
+    Run,
+    // A word's pieces: every list's words but the whole word, and characters alone, a character
+    // alone costing more than any number of words (pieceCost).
+    PiecesOfAnyList,
+    // A word's pieces: the mainland dictionary's words but the whole word, and characters alone,
+    // costing as PiecesOfAnyList's.
+    PiecesOfMainland,
+};
+
+// The cost of the word of `length` characters that begins where `words` were found, or of the
+// character c alone (length 1): in a run, WordsAt::cost and characterCost.
+qint64 runCost(const WordsAt& words, qsizetype length, char32_t c);
+// The same of a word's pieces: a character alone costs 2^32 more, so that of the ways to cut a
+// word the one of fewest characters alone wins, then the run's cost decides.
+qint64 pieceCost(const WordsAt& words, qsizetype length, char32_t c);
+
+// The cut of least total cost of the characters (arguments as for wordsAt; `spelling` as there,
+// given for a run); of equal ones, the one whose first word is longest. A run is cut as the header
+// says.
+Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
+             std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf);
+
+inline Cuts cutRun(WordLists& lists, std::span<const uint> keys, QStringView text,
+                   std::span<const qsizetype> starts, const Spelling& spelling) {
+    return bestCut(lists, keys, text, starts, &spelling, CutOf::Run);
+}
 
 } // namespace pinyin

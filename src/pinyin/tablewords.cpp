@@ -18,11 +18,6 @@ const PrefixIndex& tableIndex() {
     return index;
 }
 
-TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts) {
-    const KeyMatch match = tableIndex().longestKey(text, starts, 2);
-    return {match.length, match.key};
-}
-
 int Pronunciations::agreed(qsizetype k) const {
     if (isEmpty()) return -1;
     for (qsizetype p = 1; p < count(); ++p)
@@ -82,7 +77,7 @@ bool tableHolds(QStringView key) {
         nextCodePoint(key, at);
         starts.append(at);
     }
-    return longestTableWord(key, starts).length == starts.size() - 1;
+    return tableIndex().longestKey(key, starts, 2).length == starts.size() - 1;
 }
 
 } // namespace pinyin

@@ -1,6 +1,6 @@
 #pragma once
-// Words of libpinyin's table (pinyinwords.h) found in a text: the longest word a text begins with,
-// its pronunciations, and whether a text is a word of the table.
+// Words of libpinyin's table (pinyinwords.h) found in a text: the words a text begins with (its
+// index), their pronunciations, and whether a text is a word of the table.
 
 #include "pinyin/sortedkeys.h"
 #include "pinyin/wordlength.h"
@@ -57,10 +57,6 @@ struct Pronunciations {
 // The pronunciations of a word of the table found at the start of a text whose characters start
 // at starts[0], starts[1], ….
 Pronunciations pronunciationsOf(const TableWord& word, std::span<const qsizetype> starts);
-
-// The longest word of libpinyin's table that a text begins with, two characters or more. The
-// text's characters start at starts[0], starts[1], … in its UTF-16 units (sortedkeys.h).
-TableWord longestTableWord(QStringView text, std::span<const qsizetype> starts);
 
 // libpinyin's table indexed by the first two units of its words, made once per program.
 const PrefixIndex& tableIndex();
