@@ -14,7 +14,8 @@
 // on one of its characters more than twice as often as the reference's) are counted apart, with
 // how many read as the reference and how many as the corpus. --wrong lists the names of the two
 // lists read otherwise.
-// Usage: quillora_pinyinbench [N] [--wrong] | --smoke N
+// Usage: quillora_pinyinbench [N] [--wrong] [--accuracy] | --smoke N
+// --accuracy leaves the times out.
 
 #include "leftoutwords.h"
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <random>
@@ -318,6 +320,7 @@ int main(int argc, char** argv) {
     }
 
     // Enough names for both counts: an N below 10,000 still times the first 10,000.
+    const bool accuracyOnly = args.contains(u"--accuracy"_s);
     const QStringList names = makeNames(std::max(small, big));
     const QStringList varied = makeVariedNames(std::max(small, big));
     // As names are converted by default: tone marks stripped.
@@ -333,7 +336,7 @@ int main(int argc, char** argv) {
                 QByteArray::number(small).constData(), QByteArray::number(big).constData(), "ratio",
                 "10-row preview");
     double bigTimes[std::size(cases)] = {};
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
+    for (std::size_t i = 0; i < std::size(cases) && !accuracyOnly; ++i) {
         const Case& c = cases[i];
         qsizetype letters = 0;
         const double preview = timeNames(*c.names, 10, c.args, letters);
@@ -347,8 +350,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("separator path over whole-text path at %d names: %.2fx (names), %.2fx (random characters)\n",
-                big, bigTimes[0] / bigTimes[1], bigTimes[2] / bigTimes[3]);
+    if (!accuracyOnly)
+        std::printf(
+            "separator path over whole-text path at %d names: %.2fx (names), %.2fx (random characters)\n",
+            big, bigTimes[0] / bigTimes[1], bigTimes[2] / bigTimes[3]);
 
     const PinyinArgs separatedWithTones{.onlyPinyin = false, .separator = u" "_s, .keepTones = true};
     const auto wholeText = [](PinyinReader& reader) {
@@ -398,9 +403,11 @@ int main(int argc, char** argv) {
     }
 
     // The everyday names and the names a neighbouring word decides, by group, every word list whole.
+    // The titles and sentences are held out: their figures only, never the names read otherwise.
     for (const auto& [path, title] :
          {std::pair(QUILLORA_EVERYDAY_NAMES, "everyday file names"),
-          std::pair(QUILLORA_CONTEXT_NAMES, "names a neighbouring word decides")}) {
+          std::pair(QUILLORA_CONTEXT_NAMES, "names a neighbouring word decides"),
+          std::pair(QUILLORA_SENTENCE_NAMES, "titles and short sentences (held out)")}) {
         PinyinReader reader;
         const auto groups = namedReferences(path);
         std::printf("%s written from the mainland standard (%s):\n", title, path);
@@ -409,7 +416,7 @@ int main(int argc, char** argv) {
             if (!group.isEmpty()) std::printf("  %s:\n", qPrintable(group));
             report("whole text", scoreReadings(references, wholeText(reader)).all);
             report("separator \"空格\"", scoreReadings(references, separatorHan(reader)).all);
-            if (!args.contains(u"--wrong"_s)) continue;
+            if (!args.contains(u"--wrong"_s) || std::strcmp(path, QUILLORA_SENTENCE_NAMES) == 0) continue;
             for (const Reference& reference : references) {
                 const QStringList got = reader.textReading(reference.text);
                 if (got != reference.readings.value(0))
