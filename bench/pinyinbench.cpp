@@ -366,11 +366,14 @@ int main(int argc, char** argv) {
         };
     };
     // The names' readings hold their Han characters only: the separator path keeps the other
-    // characters, one part each (the names hold no blank), which are left out before scoring.
+    // characters, one part each, which are left out before scoring. A blank of a name would make
+    // an empty part: it is read as another character without a reading, which ends a run as well.
     const auto separatorHan = [&separatedWithTones](PinyinReader& reader) {
         return [&reader, &separatedWithTones](QStringView text) {
+            QString name = text.toString();
+            name.replace(u' ', u'_');
             const QStringList parts =
-                ConvertToPinYin(reader, text.toString(), separatedWithTones).split(u' ', Qt::SkipEmptyParts);
+                ConvertToPinYin(reader, name, separatedWithTones).split(u' ', Qt::SkipEmptyParts);
             const QStringList readings = reader.readingsInContext(text);
             if (parts.size() != readings.size()) return parts;
             QStringList out;

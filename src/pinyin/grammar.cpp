@@ -1,6 +1,10 @@
 #include "pinyin/grammar.h"
 
+#include "pinyin/compounds.h"
+#include "pinyin/corpus.h"
 #include "pinyin/mainlandtable.h"
+#include "pinyin/partofspeech.h"
+#include "pinyin/pinyinwords.h"
 #include "pinyin/singleuse.h"
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
@@ -76,141 +80,457 @@ std::optional<QStringView> measureReading(std::span<const uint> noun, char32_t m
     return std::nullopt;
 }
 
-// What the rules see of a run: its characters (in simplified script), how each was read, and the
-// readings they may change.
+// A word as the grammar sees it: a word of the cut, but a word of libpinyin's table that no
+// dictionary holds as such (跑得, 一朵花, 没见过: see the header) divided into its pieces.
+struct Unit {
+    qsizetype start = 0, end = 0;
+    PartOfSpeech tag = PartOfSpeech::Unknown;
+};
+
+// The part of speech of a word of the mainland dictionary.
+PartOfSpeech mainlandTag(std::size_t word) {
+    return PartOfSpeech(mainlandwords::table().tags[word]);
+}
+
+// The part of speech of a word of a cut (of its first character, `first`, where it is one).
+PartOfSpeech tagOf(const Cut& cut, uint first) {
+    if (cut.length == 1) return PartOfSpeech(pinyinwords::characterTag(char32_t(first)));
+    if (cut.mainland) return mainlandTag(*cut.mainland);
+    return cut.table.length == cut.length ? PartOfSpeech(pinyinwords::table().tags[cut.table.word])
+                                          : PartOfSpeech::Unknown;
+}
+
+// Whether a part of speech names something or counts: a noun, a verb used as a noun, a place, a
+// time, a locality, a number, a measure word, a pronoun.
+bool nominal(PartOfSpeech tag) {
+    switch (tag) {
+    case PartOfSpeech::Noun:
+    case PartOfSpeech::VerbNoun:
+    case PartOfSpeech::Place:
+    case PartOfSpeech::Time:
+    case PartOfSpeech::Locality:
+    case PartOfSpeech::Numeral:
+    case PartOfSpeech::Measure:
+    case PartOfSpeech::Pronoun:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the rules see of a run: its characters (in simplified script), how each was read, its
+// words as the grammar sees them, and the readings the rules may change.
 struct Sentence {
     WordLists& lists;
-    std::span<const uint> keys;
+    const RunText& run;
     std::span<const Placed> placed;
     std::span<QString> out;
+    std::vector<Unit> units;
+    std::vector<qsizetype> unitOf; // each character's unit
 
-    qsizetype size() const { return qsizetype(keys.size()); }
-    uint at(qsizetype k) const { return keys[std::size_t(k)]; }
-    qsizetype wordStart(qsizetype k) const { return placed[std::size_t(k)].wordStart; }
-    // Where the word that begins at `start` ends.
-    qsizetype wordEnd(qsizetype start) const {
-        qsizetype end = start + 1;
-        while (end < size() && wordStart(end) == start)
-            ++end;
-        return end;
+    Sentence(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
+             std::span<QString> out)
+        : lists(lists), run(run), placed(placed), out(out), unitOf(run.keys.size()) {
+        for (const Cut& cut : cuts)
+            addUnits(cut);
+        for (std::size_t u = 0; u < units.size(); ++u)
+            for (qsizetype k = units[u].start; k < units[u].end; ++k)
+                unitOf[std::size_t(k)] = qsizetype(u);
     }
-    bool endsWord(qsizetype k) const { return k + 1 == size() || wordStart(k + 1) == k + 1; }
-    // Whether character k is a word of its own: the cut left it alone.
-    bool alone(qsizetype k) const { return wordStart(k) == k && endsWord(k); }
-    // Where the word before character k's own begins; -1 where there is none.
-    qsizetype wordBefore(qsizetype k) const { return wordStart(k) > 0 ? wordStart(wordStart(k) - 1) : -1; }
-    void read(qsizetype k, QStringView reading) const { out[std::size_t(k)] = reading.toString(); }
+
+    qsizetype size() const { return qsizetype(run.keys.size()); }
+    uint at(qsizetype k) const { return run.keys[std::size_t(k)]; }
+    std::span<const uint> keys() const { return run.keys; }
+    const Unit& unit(qsizetype k) const { return units[std::size_t(unitOf[std::size_t(k)])]; }
+    // The unit before character k's own, and the one after it; null where there is none.
+    const Unit* unitBefore(qsizetype k) const {
+        const qsizetype u = unitOf[std::size_t(k)];
+        return u > 0 ? &units[std::size_t(u - 1)] : nullptr;
+    }
+    const Unit* unitAfter(qsizetype k) const {
+        const std::size_t u = std::size_t(unitOf[std::size_t(k)]) + 1;
+        return u < units.size() ? &units[u] : nullptr;
+    }
+    // Whether character k is a unit of its own.
+    bool alone(qsizetype k) const { return unit(k).end - unit(k).start == 1; }
+    // Whether the cut left character k alone.
+    bool cutAlone(qsizetype k) const {
+        return placed[std::size_t(k)].wordStart == k &&
+               (k + 1 == size() || placed[std::size_t(k) + 1].wordStart == k + 1);
+    }
+    bool fromDictionary(qsizetype k) const { return placed[std::size_t(k)].fromDictionary; }
+    std::span<const uint> text(const Unit& u) const {
+        return run.keys.subspan(std::size_t(u.start), std::size_t(u.end - u.start));
+    }
+    // Reads character k so. With Letters::Kept, not where it stands in a word of libpinyin's whose
+    // letters for it differ (情急了 liao, 内比都 du): the rules of the little words read characters
+    // as words of their own, which libpinyin's phrases tell.
+    enum class Letters { Kept, Any };
+    void read(qsizetype k, QStringView reading, Letters kept = Letters::Kept) const {
+        const Placed& p = placed[std::size_t(k)];
+        if (kept == Letters::Kept && p.letters >= 0) {
+            const QString letters = toneless(reading);
+            const auto fits = [&](int id) { return id >= 0 && lists.letters[id] == letters; };
+            if (!fits(p.letters) && std::none_of(p.otherLetters.begin(), p.otherLetters.end(), fits)) return;
+        }
+        out[std::size_t(k)] = reading.toString();
+    }
+
+    // Whether a unit is a verb: the tagged dictionary's, or the mainland dictionary's (a word whose
+    // first sense is a verb's).
+    bool verb(const Unit* u) const {
+        return u && (u->tag == PartOfSpeech::Verb || u->tag == PartOfSpeech::VerbNoun ||
+                     findKey(mainlandwords::verbs(), textOf(text(*u))));
+    }
+    // Whether a unit describes: an adjective, an adjective used as an adverb, or a word of state.
+    static bool describing(const Unit* u) {
+        return u && (u->tag == PartOfSpeech::Adjective || u->tag == PartOfSpeech::Adverbial ||
+                     u->tag == PartOfSpeech::State);
+    }
+    // Whether a unit names something: a noun, a pronoun, a place, a time, a number.
+    static bool naming(const Unit* u) {
+        return u && (u->tag == PartOfSpeech::Noun || u->tag == PartOfSpeech::VerbNoun ||
+                     u->tag == PartOfSpeech::Pronoun || u->tag == PartOfSpeech::Place ||
+                     u->tag == PartOfSpeech::Time || u->tag == PartOfSpeech::Numeral);
+    }
+
+private:
+    void addUnits(const Cut& cut) {
+        const qsizetype end = cut.start + cut.length;
+        const PartOfSpeech tag = tagOf(cut, at(cut.start));
+        if (cut.length == 1 || cut.mainland) {
+            units.push_back({cut.start, end, tag});
+            return;
+        }
+        // A phrase: one the tagged dictionary does not know, or a number with its measure word (and
+        // noun) of three characters at most; longer phrases that begin with a number are idioms
+        // (一石二鸟), read as wholes.
+        const bool numeric = tag == PartOfSpeech::Numeral || countsOn(at(cut.start));
+        const bool phrase = !cut.tone && (numeric ? cut.length <= 3 : tag == PartOfSpeech::Unknown);
+        if (!phrase) {
+            units.push_back({cut.start, end, tag});
+            return;
+        }
+        // The phrase's pieces: the mainland dictionary's words in it, and its other characters alone.
+        const std::size_t from = std::size_t(cut.start), size = std::size_t(cut.length);
+        WordEdges edges = innerWords(lists, run.keys.subspan(from, size),
+                                     run.simplified.sliced(run.starts[from] - run.starts[0],
+                                                           run.starts[from + size] - run.starts[from]),
+                                     run.starts.subspan(from, size + 1), Pieces::Mainland);
+        if (edges.isEmpty())
+            for (qsizetype k = 0; k <= cut.length; ++k)
+                edges.append(k);
+        for (qsizetype e = 0; e + 1 < edges.size(); ++e) {
+            Unit piece{cut.start + edges[e], cut.start + edges[e + 1], PartOfSpeech::Unknown};
+            if (piece.end - piece.start == 1) {
+                piece.tag = PartOfSpeech(pinyinwords::characterTag(char32_t(at(piece.start))));
+            } else if (const auto word = lists.mainland.find(run.simplified.sliced(
+                           run.starts[std::size_t(piece.start)] - run.starts[0],
+                           run.starts[std::size_t(piece.end)] - run.starts[std::size_t(piece.start)]))) {
+                piece.tag = mainlandTag(*word);
+            }
+            units.push_back(piece);
+        }
+    }
 };
+
+// Whether a part of speech is a content word's (a noun, a verb, an adjective, …), not a function
+// word's (a pronoun, an adverb, a preposition, a conjunction, a particle).
+bool content(PartOfSpeech tag) {
+    switch (tag) {
+    case PartOfSpeech::Pronoun:
+    case PartOfSpeech::Adverb:
+    case PartOfSpeech::Preposition:
+    case PartOfSpeech::Conjunction:
+    case PartOfSpeech::Particle:
+        return false;
+    default:
+        return true;
+    }
+}
 
 // A rule of the grammar: whether it decides character k (it may leave its reading as it is); no
 // later rule reads a character that one has decided.
 using Rule = bool (*)(const Sentence&, qsizetype k);
 
-// A character that the 1985 standard reads otherwise used on its own (singleuse.h), alone in a run
-// of its own or beside a word or a personal pronoun (剥橘子, 给我), reads so. Where all its neighbours
-// are characters alone, they may be a word the lists lack (削波, 剥除), which reads it as words do.
-bool singleUse(const Sentence& s, qsizetype k) {
+// Whether the unit beside a character the cut left alone tells that the character is a word of its
+// own: a word of two or more characters, a personal pronoun, a number, or a measure word with its
+// noun after it (削个苹果). Where all its neighbours are characters alone, they may be a word the
+// lists lack (削波, 剥除).
+bool besideWord(const Sentence& s, qsizetype k) {
     static constexpr std::u32string_view Pronouns = U"我你您他她它";
-    if (!s.alone(k)) return false;
+    const auto word = [&](const Unit* u) {
+        if (!u) return false;
+        if (u->end - u->start > 1) return true;
+        const uint c = s.at(u->start);
+        if (Pronouns.find(char32_t(c)) != std::u32string_view::npos || countsOn(c)) return true;
+        const Unit* noun = s.unitAfter(u->start);
+        return u->start > k && isMeasureWord(c) && noun && noun->end - noun->start > 1;
+    };
+    return word(s.unitBefore(k)) || word(s.unitAfter(k));
+}
+
+// Whether character k is a word of its own: a unit alone, read by no dictionary's word, that the cut
+// found in a phrase of libpinyin's (跑得, 没见过) or left alone beside a word (besideWord), or that
+// is a run of its own.
+bool wordAlone(const Sentence& s, qsizetype k) {
+    return s.alone(k) && !s.fromDictionary(k) && (!s.cutAlone(k) || s.size() == 1 || besideWord(s, k));
+}
+
+// A character that the 1985 standard reads otherwise used on its own (singleuse.h), alone in a run
+// of its own or beside a word (besideWord: 剥橘子, 给我), reads so.
+bool singleUse(const Sentence& s, qsizetype k) {
+    if (!s.cutAlone(k)) return false;
     const QStringView single = singleUseReading(s.at(k));
     if (single.isEmpty()) return false;
-    const auto word = [&](qsizetype start) {
-        return start >= 0 && start < s.size() &&
-               (s.wordEnd(start) - start > 1 ||
-                Pronouns.find(char32_t(s.at(start))) != std::u32string_view::npos);
-    };
-    if (s.size() == 1 || word(s.wordBefore(k)) || word(k + 1)) s.read(k, single);
+    if (s.size() == 1 || besideWord(s, k)) s.read(k, single, Sentence::Letters::Any);
     return true;
 }
 
 // 的 in no word is the structural particle de.
 bool structuralDe(const Sentence& s, qsizetype k) {
     if (s.at(k) != U'的' || !s.alone(k)) return false;
-    s.read(k, u"de");
+    s.read(k, u"de", Sentence::Letters::Any);
     return true;
 }
 
-// A measure word of several readings after a number or a demonstrative, alone or in a word with
-// them only (or first in the run, after digits), reads as the noun it counts takes it: the next
-// word, or the one after it (after a modifier, and a 的).
-bool measureByNoun(const Sentence& s, qsizetype k) {
-    const std::span<const char32_t> several = mainlandwords::measures().severalReadings;
-    if (!s.endsWord(k) || !std::binary_search(several.begin(), several.end(), char32_t(s.at(k))))
+// A measure word after a number or a demonstrative (or first in the run, after digits), alone or
+// in a word with them only: one of several readings reads as the noun it counts takes it (the next
+// word, or the one after it, after a modifier and a 的), else as the character reads used on its
+// own; one that the mainland dictionary reads one way as a measure word reads so.
+bool measureWord(const Sentence& s, qsizetype k) {
+    const Unit& unit = s.unit(k);
+    if (unit.end != k + 1 || (k > 0 ? !countsOn(s.at(k - 1)) : !QChar::isDigit(s.run.before)) ||
+        !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, countsOn))
         return false;
-    if ((k > 0 && !countsOn(s.at(k - 1))) ||
-        !std::all_of(s.keys.begin() + s.wordStart(k), s.keys.begin() + k, countsOn))
-        return false;
-    std::optional<QStringView> reading;
-    for (qsizetype word = k + 1, tries = 0; word < s.size() && tries < 2 && !reading; ++tries) {
-        const qsizetype end = s.wordEnd(word);
-        reading = measureReading(s.keys.subspan(std::size_t(word), std::size_t(end - word)), s.at(k));
-        word = end;
-        if (word < s.size() && s.at(word) == U'的' && s.wordEnd(word) == word + 1) ++word;
+    const mainlandwords::Measures& measures = mainlandwords::measures();
+    const char32_t c = char32_t(s.at(k));
+    if (std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c)) {
+        std::optional<QStringView> reading;
+        const Unit* noun = s.unitAfter(k);
+        for (int tries = 0; noun && tries < 2 && !reading; ++tries) {
+            reading = measureReading(s.text(*noun), c);
+            noun = s.unitAfter(noun->start);
+            if (noun && noun->end - noun->start == 1 && s.at(noun->start) == U'的')
+                noun = s.unitAfter(noun->start);
+        }
+        if (reading) {
+            s.read(k, *reading);
+        } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]); !alone.isEmpty()) {
+            s.read(k, alone);
+        }
+        return true;
     }
-    if (reading) s.read(k, *reading);
+    // One reading: before a noun, as the mainland dictionary reads the measure word after 一 where it
+    // holds that word (一个 yī ge), else as it reads it as a measure word (一朵花 duǒ).
+    const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);
+    const Unit* noun = s.unitAfter(k);
+    if (unit.start != k || one == measures.oneReading.end() || *one != c || !noun || !content(noun->tag))
+        return false;
+    QString withOne = QStringLiteral("一");
+    withOne += QChar::fromUcs4(c);
+    if (const auto word = s.lists.mainland.find(withOne))
+        s.read(k, mainlandwords::syllable(MainlandWords::reading(*word, 0)[1]));
+    else
+        s.read(k, mainlandwords::syllable(measures.oneSyllable[one - measures.oneReading.begin()]));
     return true;
 }
 
-// A sentence particle after what it ends reads neutral (长大了, 你好吗, 走了吧): standing in no word,
-// or ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧), unless the
-// tone dictionary reads the word or holds the particle after the same character in a word. Its
-// other readings belong to words (了解 liǎo, 受不了 liǎo, 吗啡 mǎ, 呢子 ní, 酒吧 bā).
+// A sentence particle after what it ends reads neutral (你好吗, 走了吧): standing in no word, or
+// ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧), unless the tone
+// dictionary reads the word or holds the particle after the same character in a word. Its other
+// readings belong to words (吗啡 mǎ, 呢子 ní, 酒吧 bā).
 bool sentenceParticle(const Sentence& s, qsizetype k) {
     static constexpr std::pair<char32_t, QStringView> Particles[] = {
-        {U'了', u"le"}, {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"},
-        {U'啊', u"a"},  {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
-    if (k == 0) return false;
+        {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"}, {U'啊', u"a"},
+        {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
+    if (k == 0 && !(s.run.before != 0)) return false;
     const auto particle = std::find_if(std::begin(Particles), std::end(Particles),
                                        [&](const auto& entry) { return entry.first == s.at(k); });
     if (particle == std::end(Particles)) return false;
     const Placed& p = s.placed[std::size_t(k)];
+    const bool endsWord = k + 1 == s.size() || s.placed[std::size_t(k) + 1].wordStart == k + 1;
     const bool particleLetters =
         p.wordStart == k || (p.letters >= 0 && s.lists.letters[p.letters] == particle->second);
-    if (s.endsWord(k) && !p.fromDictionary && particleLetters &&
-        s.lists.counts().pairs(s.at(k - 1), s.at(k)).empty())
-        s.read(k, particle->second);
+    if (endsWord && !p.fromDictionary && particleLetters &&
+        (k == 0 || s.lists.counts().pairs(s.at(k - 1), s.at(k)).empty()))
+        s.read(k, particle->second, Sentence::Letters::Any);
     return true;
 }
 
-// 过 after a verb (mainlandtable.h's verbs), in no word with it: alone, or ending a word only
-// libpinyin holds, is the aspect particle guo (去过北京); the dictionaries' words keep guò.
-bool aspectGuo(const Sentence& s, qsizetype k) {
-    if (k == 0 || s.at(k) != U'过' || !s.endsWord(k) || s.placed[std::size_t(k)].fromDictionary) return false;
-    const qsizetype verb = s.wordStart(k) == k ? s.wordBefore(k) : s.wordStart(k);
-    if (findKey(mainlandwords::verbs(), textOf(s.keys.subspan(std::size_t(verb), std::size_t(k - verb)))))
-        s.read(k, u"guo");
+// 了 in no word after a verb or a describing word, before another particle or at the end of the
+// run is the particle le (明白了, 长大了, 走了吧); its other readings belong to words (了解, 受不了).
+bool particleLe(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'了' || !s.alone(k) || s.fromDictionary(k) || (k == 0 && !(s.run.before != 0)))
+        return false;
+    const Unit* before = s.unitBefore(k);
+    const Unit* after = s.unitAfter(k);
+    // After a negation it is liǎo, to be able to, to end (跑不了, 未了).
+    if (k > 0 && (s.at(k - 1) == U'不' || s.at(k - 1) == U'未')) return true;
+    const bool particleAfter = after && after->end - after->start == 1 &&
+                               std::u32string_view(U"吗吧呢啊呀啦嘛").find(char32_t(s.at(after->start))) !=
+                                   std::u32string_view::npos;
+    if (!after || particleAfter || s.verb(before) || Sentence::describing(before)) s.read(k, u"le");
     return true;
 }
 
-// 地 in no word of its own: after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地), an adjective that has
-// one (高兴地: 高高兴兴), or a word of two or more characters that more text follows (努力地奔跑), the
-// particle that makes them adverbs: de. After a doubled noun that is a word of its own (宝宝地垫),
-// or a number or demonstrative with its measure word (这块地), it is no particle.
+// 着 in no word after another character is the particle zhe (等着我, 看着你); its other readings
+// belong to words (着急 zháo, 着陆 zhuó).
+bool particleZhe(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'着' || !wordAlone(s, k) || k == 0) return false;
+    // After a negation it is a verb of its own (不着痛痒 zhuó, 睡不着 zháo).
+    if (s.at(k - 1) == U'不' || s.at(k - 1) == U'没') return true;
+    s.read(k, u"zhe");
+    return true;
+}
+
+// 过 in no word after a verb is the aspect particle guo (去过北京, 没见过); the dictionaries' words
+// keep guò (经过, 超过), and so does 过 after anything else (又过了一年, 我过生日).
+bool particleGuo(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'过' || k == 0 || s.fromDictionary(k)) return false;
+    const qsizetype start = s.placed[std::size_t(k)].wordStart;
+    if (start < k) {
+        // Ending a phrase only libpinyin holds (看过, 没有见过): after a verb of the mainland
+        // dictionary's that ends the rest of the phrase, as libpinyin's phrases hold resultative
+        // words too (盖过).
+        for (qsizetype verb = start; verb < k; ++verb) {
+            if (findKey(mainlandwords::verbs(),
+                        textOf(s.keys().subspan(std::size_t(verb), std::size_t(k - verb))))) {
+                s.read(k, u"guo");
+                break;
+            }
+        }
+        return true;
+    }
+    if (!wordAlone(s, k)) return false;
+    if (s.verb(s.unitBefore(k))) s.read(k, u"guo");
+    return true;
+}
+
+// 得 in no word: after a verb or a describing word the particle de (跑得快, 冷得发抖), else before
+// a verb 得 of "must", děi (我得走了); in its words dé (得到) as they read it.
+bool particleDe(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'得' || !wordAlone(s, k)) return false;
+    const Unit* before = s.unitBefore(k);
+    if ((before && findKey(mainlandwords::verbs(), textOf(s.text(*before)))) || Sentence::describing(before))
+        s.read(k, u"de");
+    else if (s.verb(s.unitAfter(k)))
+        s.read(k, u"děi");
+    return true;
+}
+
+// 都 and 还 in no word are adverbs, dōu and hái; 还 with an object after it is the verb huán
+// (还钱, 还你).
+bool adverbDouHai(const Sentence& s, qsizetype k) {
+    if ((s.at(k) != U'都' && s.at(k) != U'还') || !wordAlone(s, k)) return false;
+    if (s.at(k) == U'都')
+        s.read(k, u"dōu");
+    else
+        s.read(k, Sentence::naming(s.unitAfter(k)) ? u"huán" : u"hái");
+    return true;
+}
+
+// 和 in no word between words that name something is the conjunction hé (蛋糕和面条, 你和我).
+bool conjunctionHe(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'和' || !wordAlone(s, k)) return false;
+    if (!Sentence::naming(s.unitBefore(k)) || !Sentence::naming(s.unitAfter(k))) return false;
+    s.read(k, u"hé");
+    return true;
+}
+
+// 当 in no word after 把 and its object is dàng, "take as" (把他当哥哥).
+bool takeAsDang(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'当' || !wordAlone(s, k)) return false;
+    bool ba = false;
+    for (const Unit* u = s.unitBefore(k); u && !ba; u = s.unitBefore(u->start))
+        ba = u->end - u->start == 1 && s.at(u->start) == U'把';
+    if (!ba) return false;
+    s.read(k, u"dàng");
+    return true;
+}
+
+// 教 in no word with an object after it (a word that names something) is the verb jiāo, to teach
+// (教我唱歌); its words read as they do (教室 jiào).
+bool teachJiao(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'教' || !wordAlone(s, k)) return false;
+    const Unit* object = s.unitAfter(k);
+    if (!object || (object->tag != PartOfSpeech::Noun && object->tag != PartOfSpeech::Pronoun)) return false;
+    s.read(k, u"jiāo");
+    return true;
+}
+
+// 地 in no word of its own: after a reduplication (慢慢地, 高高兴兴地, 笑眯眯地), an adjective that
+// has one (高兴地: 高高兴兴), or, where more text follows, after a word of two or more characters
+// (努力地奔跑) or a describing word or adverb (see the header): the particle that makes them
+// adverbs, de. After a doubled noun that is a word of its own (宝宝地垫), a number or demonstrative
+// with its measure word (这块地) or any other single character (买地), it is no particle.
 bool adverbialDe(const Sentence& s, qsizetype k) {
     if (k == 0 || s.at(k) != U'地' || !s.alone(k)) return false;
     const std::size_t at = std::size_t(k);
-    const std::span<const uint> keys = s.keys;
+    const std::span<const uint> keys = s.keys();
+    const Unit* before = s.unitBefore(k);
+    const qsizetype size = before ? before->end - before->start : 0;
     const bool reduplication = k >= 2 && keys[at - 1] == keys[at - 2];
-    const bool doubledWord = k >= 2 && s.wordStart(k - 2) == k - 2 && s.wordStart(k - 1) == k - 2;
-    if (reduplication && doubledWord && doubledNoun(s.lists, keys[at - 1])) return true;
+    const bool doubledWord = size == 2 && reduplication;
+    if (doubledWord && doubledNoun(s.lists, keys[at - 1])) return true;
     const bool reduplicable =
-        !reduplication && k >= 2 && s.wordStart(k - 1) == k - 2 &&
+        !reduplication && size == 2 &&
         isWord(s.lists, std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});
-    const qsizetype before = s.wordBefore(k);
-    const bool quantity = k - before == 2 && countsOn(keys[at - 2]) && isMeasureWord(keys[at - 1]);
-    const bool afterWord = k - before >= 2 && k + 1 < s.size() && !quantity;
-    if (reduplication || reduplicable || afterWord) s.read(k, u"de");
+    const bool quantity = size == 1 && k >= 2 && countsOn(keys[at - 2]) && isMeasureWord(keys[at - 1]);
+    const bool more = k + 1 < s.size();
+    const bool afterWord = more && !quantity && size >= 2;
+    if (reduplication || reduplicable || afterWord) s.read(k, u"de", Sentence::Letters::Any);
+    return true;
+}
+
+// 儿 in no word after another character is the erhua suffix, er without tone (挨个儿, 一块儿),
+// as the dictionaries write it ending their words; its words read it ér (女儿, 儿童).
+bool erhua(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'儿' || k == 0 || !s.alone(k) || s.fromDictionary(k)) return false;
+    s.read(k, u"er", Sentence::Letters::Any);
     return true;
 }
 
 // The rules, in the order they are tried.
-constexpr Rule Rules[] = {singleUse, structuralDe, measureByNoun, sentenceParticle, aspectGuo, adverbialDe};
+constexpr Rule Rules[] = {singleUse,   structuralDe, measureWord,  sentenceParticle, particleLe, particleZhe,
+                          particleGuo, particleDe,   adverbDouHai, conjunctionHe,    takeAsDang, teachJiao,
+                          adverbialDe, erhua};
 
 } // namespace
 
-void applyGrammar(WordLists& lists, std::span<const uint> keys, std::span<const Placed> placed,
+Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling, Cuts cuts) {
+    for (qsizetype c = 1; c < cuts.size(); ++c) {
+        const Cut& cut = cuts[c];
+        const Cut& before = cuts[c - 1];
+        if (run.keys[std::size_t(cut.start)] != U'地' || cut.length < 2 || before.length < 2 ||
+            nominal(tagOf(before, run.keys[std::size_t(before.start)])))
+            continue;
+        // The rest of the run cut anew after 地: it must begin with a verb of two or more characters.
+        const std::size_t from = std::size_t(cut.start) + 1;
+        Cuts rest =
+            bestCut(lists, run.keys.subspan(from), run.simplified.sliced(run.starts[from] - run.starts[0]),
+                    run.starts.subspan(from), &spelling, CutOf::Run);
+        if (rest.isEmpty() || rest.front().length < 2) continue;
+        const Cut& next = rest.front();
+        const PartOfSpeech tag = tagOf(next, run.keys[from]);
+        const bool verb =
+            tag == PartOfSpeech::Verb ||
+            findKey(mainlandwords::verbs(), textOf(run.keys.subspan(from, std::size_t(next.length))));
+        if (!verb) continue;
+        Cuts heard(cuts.begin(), cuts.begin() + c);
+        heard.append(Cut{cut.start, 1, std::nullopt, nullptr, {}});
+        for (Cut piece : rest) {
+            piece.start += cut.start + 1;
+            heard.append(piece);
+        }
+        cuts = heard;
+    }
+    return cuts;
+}
+
+void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
                   std::span<QString> out) {
-    const Sentence sentence{lists, keys, placed, out};
+    const Sentence sentence(lists, run, cuts, placed, out);
     for (qsizetype k = 0; k < sentence.size(); ++k)
         for (const Rule rule : Rules)
             if (rule(sentence, k)) break;

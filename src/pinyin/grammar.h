@@ -27,25 +27,47 @@
 //   the tone dictionary's words that end with the doubling read its second syllable neutral, all
 //   of them) it is the noun dì, as in words (土地, 目的地, 当地时间).
 
+#include "pinyin/segmentation.h"
 #include "pinyin/wordlists.h"
 
 #include <QString>
+#include <QStringView>
 
+#include <array>
 #include <span>
 
 namespace pinyin {
 
 // How a character of a run was read: where its word begins, whether its reading is a dictionary's
-// for the word, and libpinyin's letters for it (-1 where the word is not libpinyin's).
+// for the word, and libpinyin's letters for it (-1 where the word is not libpinyin's): those of its
+// most frequent pronunciation, and those of the others it counts as often (-1 where there are none).
 struct Placed {
     qsizetype wordStart = 0;
     bool fromDictionary = false;
     int letters = -1;
+    std::array<int, 3> otherLetters{-1, -1, -1};
 };
 
-// Applies the grammar to the readings `out` of a run whose characters (in simplified script, `keys`)
-// were read as placed.
-void applyGrammar(WordLists& lists, std::span<const uint> keys, std::span<const Placed> placed,
+// A run of text as the grammar reads it: its characters as the text writes them and in simplified
+// script (`keys`, also as the text `simplified`, whose character k starts at starts[k]), and the
+// character of the text before it (a digit, a letter; 0 where the run begins the text).
+struct RunText {
+    std::span<const uint> text;
+    std::span<const uint> keys;
+    QStringView simplified;
+    std::span<const qsizetype> starts;
+    char32_t before = 0;
+};
+
+// The cut of a run as the grammar hears it: 地 that begins a word after a word of two or more
+// characters that names nothing, where the rest of the run then begins with a verb of two or more
+// characters, stands alone (飞快地下楼: 飞快 + 地 + 下楼, not 地下 + 楼; 不断地学习); the rest is
+// cut anew.
+Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling, Cuts cuts);
+
+// Applies the grammar to the readings `out` of a run cut into `cuts`, whose characters were read as
+// placed.
+void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
                   std::span<QString> out);
 
 } // namespace pinyin

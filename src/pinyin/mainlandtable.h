@@ -35,6 +35,9 @@ struct Table {
     const std::uint8_t* atEnd;
     const std::uint32_t* spellingBase;
     const char32_t* spellings;
+    // Each word's part of speech (pinyin::PartOfSpeech) as a tagged dictionary gives it
+    // (partofspeech.h); 0, Unknown, where it lacks the word.
+    const std::uint8_t* tags;
 };
 constexpr std::uint32_t NoSpelling = 0xFFFFFFFF;
 
@@ -53,6 +56,10 @@ struct Measures {
     const char32_t* characters;
     const std::uint16_t* syllables;
     std::span<const char32_t> severalReadings; // the measure words of these, ascending
+    // The measure words it reads with one toned syllable only (间 jiān, 朵 duǒ), ascending, and
+    // that syllable's id beside each.
+    std::span<const char32_t> oneReading;
+    const std::uint16_t* oneSyllable;
 };
 const Measures& measures();
 

@@ -90,14 +90,25 @@ QString readAlone(WordLists& lists, Run& run, const Cuts& cuts, qsizetype c) {
                          : PinyinReader::characterReading(run.text[std::size_t(i)]).toString();
 }
 
-// Reads a run of characters that have a reading, word by word (see the header), into `out`.
-void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> out) {
+// Reads a run of characters that have a reading, word by word (see the header), into `out`; `before`
+// is the character of the text before it (0 where there is none).
+void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> out, char32_t before) {
     const PhraseReadings& dictionary = lists.dictionary;
     const qsizetype n = qsizetype(text.size());
     if (n == 1) {
         const QString alone = aloneReading(text[0]);
         if (!alone.isEmpty()) {
             out[0] = alone;
+            // The grammar reads it as it reads a character alone in a longer run (A的B de).
+            const uint key = SimplifiedCharacter(text[0]);
+            QString simplified;
+            simplified += QChar::fromUcs4(key);
+            const qsizetype starts[] = {0, simplified.size()};
+            const Placed placed[1] = {};
+            Cuts cuts;
+            cuts.append(Cut{0, 1, std::nullopt, nullptr, {}});
+            applyGrammar(lists, {text, std::span<const uint>(&key, 1), simplified, starts, before}, cuts,
+                         placed, out);
             return;
         }
     }
@@ -115,7 +126,9 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
     run.spelling = spell(lists, text, run.keys);
     std::vector<Placed> placed(static_cast<std::size_t>(n));
 
-    const Cuts cuts = cutRun(lists, run.keys, run.simplified, run.starts, run.spelling);
+    const RunText runText{text, run.keys, run.simplified, run.starts, before};
+    const Cuts cuts = hearGrammar(lists, runText, run.spelling,
+                                  cutRun(lists, run.keys, run.simplified, run.starts, run.spelling));
     for (qsizetype c = 0; c < cuts.size(); ++c) {
         const Cut& cut = cuts[c];
         const qsizetype i = cut.start, length = cut.length;
@@ -200,6 +213,8 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             QString& syllable = out[std::size_t(i + k)];
             placed[std::size_t(i + k)].fromDictionary = !reading[k].isEmpty();
             placed[std::size_t(i + k)].letters = letters.isEmpty() ? -1 : int(letters.letters[k]);
+            for (qsizetype p = 1; p < letters.count() && p <= 3; ++p)
+                placed[std::size_t(i + k)].otherLetters[std::size_t(p - 1)] = int(letters[p][std::size_t(k)]);
             while (edges[piece + 1] <= k)
                 ++piece;
             // The neighbours a character's tone is counted with: its word's within a compound,
@@ -219,7 +234,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             }
         }
     }
-    applyGrammar(lists, run.keys, placed, out);
+    applyGrammar(lists, runText, cuts, placed, out);
 }
 
 } // namespace
@@ -279,7 +294,8 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
         }
         if (!marks) {
             readRun(words(), std::span<const uint>(cps.constData() + i, std::size_t(end - i)),
-                    std::span<QString>(out.data() + i, std::size_t(end - i)));
+                    std::span<QString>(out.data() + i, std::size_t(end - i)),
+                    i > 0 ? char32_t(cps[i - 1]) : 0);
         } else {
             // Read without its marks, which keep no reading.
             std::vector<uint> run;
@@ -290,7 +306,7 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
                 at.push_back(k);
             }
             std::vector<QString> readings(run.size());
-            readRun(words(), run, readings);
+            readRun(words(), run, readings, i > 0 ? char32_t(cps[i - 1]) : 0);
             for (std::size_t k = 0; k < run.size(); ++k)
                 out[at[k]] = std::move(readings[k]);
         }

@@ -2,8 +2,9 @@
 // libpinyin's words of two or more characters with the letters of their most frequent
 // pronunciation (and of the others it counts as often) and how often its language model counts
 // them, keyed by their characters in simplified script; and how often it counts single
-// characters. The table is generated at build time from the installed libpinyin data
-// (makepinyinwords.cpp) and compiled in: nothing is read or unpacked at run time.
+// characters; and the parts of speech of both that a tagged dictionary gives (partofspeech.h). The table is
+// generated at build time from the installed libpinyin data (makepinyinwords.cpp) and compiled in: nothing is
+// read or unpacked at run time.
 
 #include <QLatin1StringView>
 
@@ -29,8 +30,11 @@ struct Table {
     const std::uint16_t* otherLetters;
     // Each word's cost in segmenting a text: ten times the natural logarithm of how many times
     // rarer libpinyin's language model counts the word than all its phrases together (its unigram
-    // frequency), at most MaxCost.
+    // frequency), below MaxCost; MaxCost where it never counted the word.
     const std::uint8_t* costs;
+    // Each word's part of speech (pinyin::PartOfSpeech) as the tagged dictionary gives it
+    // (partofspeech.h); 0, Unknown, where it lacks the word.
+    const std::uint8_t* tags;
 };
 const Table& table();
 
@@ -40,6 +44,9 @@ constexpr std::uint8_t MaxCost = 255;
 // The cost of a single character (in simplified script) as Table::costs gives a word's; MaxCost
 // where libpinyin does not count it.
 std::uint8_t characterCost(char32_t c);
+
+// The part of speech of a single character (in simplified script) as Table::tags gives a word's.
+std::uint8_t characterTag(char32_t c);
 
 // The letters of a letter id, such as "zhong" or "lv"; empty for an unknown id.
 QLatin1StringView letterText(std::uint16_t id);

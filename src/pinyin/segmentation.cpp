@@ -9,8 +9,9 @@
 namespace pinyin {
 
 int WordsAt::cost(qsizetype length) const {
-    return table.has(length) ? pinyinwords::table().costs[table.keys[std::size_t(length)]]
-                             : UncountedWordCost;
+    if (!table.has(length)) return UncountedWordCost;
+    const int cost = pinyinwords::table().costs[table.keys[std::size_t(length)]];
+    return cost == pinyinwords::MaxCost ? UncountedWordCost : cost;
 }
 
 int characterCost(char32_t c) {

@@ -4,8 +4,8 @@
 // segmentation), not the first longest match. A word of any list (the mainland dictionary's, the
 // tone dictionary's, libpinyin's) may stand anywhere, and any character alone; each costs what
 // libpinyin's counts give it (pinyinwords.h: ten times the natural logarithm of how much rarer it
-// is than all words together), a word that libpinyin's table lacks UncountedWordCost. The cut of
-// least total cost wins; of equal ones, the one whose first word is longest. So 起名字 is 起 + 名字,
+// is than all words together), a word that libpinyin's table lacks or never counted UncountedWordCost. The
+// cut of least total cost wins; of equal ones, the one whose first word is longest. So 起名字 is 起 + 名字,
 // not the 起名 + 字 the longest first word leaves.
 
 #include "pinyin/phrasereadings.h"
@@ -23,8 +23,10 @@
 
 namespace pinyin {
 
-// The cost of a word that the mainland or the tone dictionary holds and libpinyin's table lacks:
-// about a word libpinyin counts a dozen times in its corpus.
+// The cost of a word that the mainland or the tone dictionary holds and libpinyin's table lacks,
+// or that the table holds and libpinyin never counted (half of its words): about a word libpinyin
+// counts a dozen times in its corpus. A word libpinyin holds is never taken as rarer than one it
+// lacks, so that its phrases (打的, 都到) stand against their pieces as the dictionaries' words do.
 constexpr int UncountedWordCost = 140;
 // What a character alone costs above libpinyin's count of it: libpinyin's corpus holds characters
 // standing alone where a text cut into the words the lists know (which carry their readings) has a

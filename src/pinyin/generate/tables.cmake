@@ -2,7 +2,8 @@
 # the unicode-data package's readings and variants files, libpinyin's word list from the installed
 # libpinyin data (found through pkg-config) through libpinyin itself, and OpenCC's tables for
 # converting simplified script to traditional script phrase by phrase, and the mainland dictionary's
-# readings of words from the tree's own data, so that nothing is unpacked or opened at start-up and
+# readings of words from the tree's own data, with the parts of speech of a tagged dictionary
+# beside the words of both, so that nothing is unpacked or opened at start-up and
 # the program does not link libpinyin. Sets unihan_table, pinyin_words, script_phrases and
 # mainland_words to the generated sources.
 find_package(PkgConfig REQUIRED)
@@ -11,6 +12,9 @@ pkg_get_variable(LIBPINYIN_PKGDATADIR libpinyin pkgdatadir)
 find_package(BZip2 REQUIRED)
 find_file(QUILLORA_UNIHAN_READINGS Unihan_Readings.txt.bz2 PATHS /usr/share/unicode NO_DEFAULT_PATH REQUIRED)
 find_file(QUILLORA_UNIHAN_VARIANTS Unihan_Variants.txt.bz2 PATHS /usr/share/unicode NO_DEFAULT_PATH REQUIRED)
+# The tagged dictionary whose parts of speech the grammar reads: jieba's (python3-jieba), read as a
+# data file only.
+find_file(QUILLORA_TAGGED_WORDS dict.txt PATHS /usr/lib/python3/dist-packages/jieba NO_DEFAULT_PATH REQUIRED)
 
 add_executable(quillora_makeunihantable
   ${CMAKE_CURRENT_LIST_DIR}/makeunihantable.cpp
@@ -37,6 +41,8 @@ add_executable(quillora_makepinyinwords
   ${CMAKE_CURRENT_LIST_DIR}/makepinyinwords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/literal.h
   ${CMAKE_CURRENT_LIST_DIR}/literal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/taggedwords.h
+  ${CMAKE_CURRENT_LIST_DIR}/taggedwords.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/chinesescript.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/textcodec.cpp)
 target_include_directories(quillora_makepinyinwords PRIVATE ${PROJECT_SOURCE_DIR}/src)
@@ -48,8 +54,10 @@ add_custom_command(OUTPUT ${pinyin_words}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${pinyin_user_folder}
   COMMAND ${CMAKE_COMMAND} -E touch ${pinyin_user_folder}/user.conf
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:quillora_makepinyinwords> ${LIBPINYIN_PKGDATADIR}/data ${pinyin_user_folder} ${pinyin_words}
+          $<TARGET_FILE:quillora_makepinyinwords> ${LIBPINYIN_PKGDATADIR}/data ${pinyin_user_folder}
+          ${QUILLORA_TAGGED_WORDS} ${pinyin_words}
   DEPENDS quillora_makepinyinwords ${LIBPINYIN_DATA_FILES} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
+          ${QUILLORA_TAGGED_WORDS}
   COMMENT "Generating libpinyin's word table" VERBATIM)
 add_custom_target(quillora_pinyinwords DEPENDS ${pinyin_words})
 add_dependencies(quillora_core quillora_pinyinwords)
@@ -81,6 +89,8 @@ add_executable(quillora_makemainlandwords
   ${CMAKE_CURRENT_LIST_DIR}/makemainlandwords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/literal.h
   ${CMAKE_CURRENT_LIST_DIR}/literal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/taggedwords.h
+  ${CMAKE_CURRENT_LIST_DIR}/taggedwords.cpp
   ${PROJECT_SOURCE_DIR}/src/pinyin/syllable.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/chinesescript.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/textcodec.cpp)
@@ -91,9 +101,9 @@ set(mainland_words ${CMAKE_CURRENT_BINARY_DIR}/mainlandtable.cpp)
 add_custom_command(OUTPUT ${mainland_words}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:quillora_makemainlandwords> ${QUILLORA_MAINLAND_WORDS} ${QUILLORA_MAINLAND_MEASURES}
-          ${QUILLORA_MAINLAND_VERBS} ${mainland_words}
+          ${QUILLORA_MAINLAND_VERBS} ${QUILLORA_TAGGED_WORDS} ${mainland_words}
   DEPENDS quillora_makemainlandwords ${QUILLORA_MAINLAND_WORDS} ${QUILLORA_MAINLAND_MEASURES}
-          ${QUILLORA_MAINLAND_VERBS} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
+          ${QUILLORA_MAINLAND_VERBS} ${QUILLORA_TAGGED_WORDS} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
   COMMENT "Generating the mainland dictionary's word table" VERBATIM)
 add_custom_target(quillora_mainlandwords DEPENDS ${mainland_words})
 add_dependencies(quillora_core quillora_mainlandwords)
