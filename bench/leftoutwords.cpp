@@ -2,6 +2,8 @@
 
 #include "pinyin/mainlandtable.h"
 #include "pinyin/mainlandwords.h"
+#include "pinyin/pinyinwords.h"
+#include "pinyin/tablewords.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,6 +18,26 @@ namespace {
 // The code points of a word's key.
 QList<uint> charactersOf(std::size_t word) {
     return MainlandWords::key(word).toUcs4();
+}
+
+// Where each character of a key begins in its UTF-16 units, and its end.
+std::vector<qsizetype> startsOf(QStringView key) {
+    std::vector<qsizetype> starts{0};
+    for (qsizetype u = 0; u < key.size();) {
+        u += key[u].isHighSurrogate() && u + 1 < key.size() && key[u + 1].isLowSurrogate() ? 2 : 1;
+        starts.push_back(u);
+    }
+    return starts;
+}
+
+// libpinyin's cost of a word (pinyinwords.h), as the build reads it: MaxCost where its table lacks
+// the word.
+unsigned tableCost(QStringView key) {
+    const std::vector<qsizetype> starts = startsOf(key);
+    pinyin::KeysAt found;
+    pinyin::tableIndex().longestKey(key, starts, 2, &found);
+    const qsizetype n = qsizetype(starts.size()) - 1;
+    return found.has(n) ? pinyinwords::table().costs[found.keys[std::size_t(n)]] : pinyinwords::MaxCost;
 }
 
 } // namespace
@@ -61,15 +83,12 @@ std::shared_ptr<const pinyin::LeftOutWords> leftOutWords(const QSet<QString>& ke
     out->support.assign(counted, 0);
     out->atEnd.assign(counted, 0);
     const auto countOne = [](std::uint8_t& n) { n = std::uint8_t(std::min(255, n + 1)); };
+    std::unordered_map<std::size_t, double> longerWeight; // as the build weighs them
     const MainlandWords all;
     for (std::size_t w = 0; w < count; ++w) {
         if (out->mainland[w]) continue;
         const QStringView key = MainlandWords::key(w);
-        std::vector<qsizetype> starts{0};
-        for (qsizetype u = 0; u < key.size();) {
-            u += key[u].isHighSurrogate() && u + 1 < key.size() && key[u + 1].isLowSurrogate() ? 2 : 1;
-            starts.push_back(u);
-        }
+        const std::vector<qsizetype> starts = startsOf(key);
         const std::size_t n = starts.size() - 1;
         // The (word, reading) pairs this word holds, and those it ends with, each once.
         std::set<std::pair<std::size_t, qsizetype>> held, ends;
@@ -95,6 +114,18 @@ std::shared_ptr<const pinyin::LeftOutWords> leftOutWords(const QSet<QString>& ke
             countOne(out->support[choiceOf.at(word) + std::size_t(r)]);
         for (const auto& [word, r] : ends)
             countOne(out->atEnd[choiceOf.at(word) + std::size_t(r)]);
+        std::set<std::size_t> holds;
+        for (const auto& [word, r] : held)
+            holds.insert(word);
+        for (const std::size_t word : holds)
+            longerWeight[word] += mainlandwords::weightOf(tableCost(key));
+    }
+    // As the build: where the longer words do not tell how a word reads, none of them counts.
+    for (std::size_t c = 0; c < table.choiceCount; ++c) {
+        const std::size_t word = table.choiceWords[c];
+        if (mainlandwords::longerWordsTell(longerWeight[word], tableCost(MainlandWords::key(word)))) continue;
+        for (std::uint32_t i = table.choiceStarts[c]; i < table.choiceStarts[c + 1]; ++i)
+            out->support[i] = out->atEnd[i] = 0;
     }
     return out;
 }

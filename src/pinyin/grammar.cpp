@@ -125,12 +125,13 @@ struct Sentence {
     const RunText& run;
     std::span<const Placed> placed;
     std::span<QString> out;
+    const Cuts& cuts;
     std::vector<Unit> units;
     std::vector<qsizetype> unitOf; // each character's unit
 
     Sentence(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
              std::span<QString> out)
-        : lists(lists), run(run), placed(placed), out(out), unitOf(run.keys.size()) {
+        : lists(lists), run(run), placed(placed), out(out), cuts(cuts), unitOf(run.keys.size()) {
         for (const Cut& cut : cuts)
             addUnits(cut);
         for (std::size_t u = 0; u < units.size(); ++u)
@@ -159,6 +160,11 @@ struct Sentence {
                (k + 1 == size() || placed[std::size_t(k) + 1].wordStart == k + 1);
     }
     bool fromDictionary(qsizetype k) const { return placed[std::size_t(k)].fromDictionary; }
+    // The word of the cut that holds character k.
+    const Cut& cutOf(qsizetype k) const {
+        return *std::prev(std::upper_bound(cuts.begin(), cuts.end(), k,
+                                           [](qsizetype at, const Cut& cut) { return at < cut.start; }));
+    }
     std::span<const uint> text(const Unit& u) const {
         return run.keys.subspan(std::size_t(u.start), std::size_t(u.end - u.start));
     }
@@ -360,16 +366,29 @@ bool sentenceParticle(const Sentence& s, qsizetype k) {
 
 // 了 in no word after a verb or a describing word, before another particle or at the end of the
 // run is the particle le (明白了, 长大了, 走了吧); its other readings belong to words (了解, 受不了).
+// Ending a word of the mainland dictionary that reads it le as well as otherwise (得了 dé le, dé
+// liǎo), at the end of the run or before another particle, it is the particle too (得了吧).
 bool particleLe(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'了' || !s.alone(k) || s.fromDictionary(k) || (k == 0 && !(s.run.before != 0)))
-        return false;
+    if (s.at(k) != U'了' || (k == 0 && s.run.before == 0)) return false;
     const Unit* before = s.unitBefore(k);
     const Unit* after = s.unitAfter(k);
-    // After a negation it is liǎo, to be able to, to end (跑不了, 未了).
-    if (k > 0 && (s.at(k - 1) == U'不' || s.at(k - 1) == U'未')) return true;
     const bool particleAfter = after && after->end - after->start == 1 &&
                                std::u32string_view(U"吗吧呢啊呀啦嘛").find(char32_t(s.at(after->start))) !=
                                    std::u32string_view::npos;
+    if (s.fromDictionary(k)) {
+        const Cut& cut = s.cutOf(k);
+        if (!cut.mainland || cut.start + cut.length != k + 1 || (after && !particleAfter)) return false;
+        const std::size_t at = std::size_t(k - cut.start);
+        for (qsizetype r = 0; r < MainlandWords::readingCount(*cut.mainland); ++r) {
+            if (mainlandwords::syllable(MainlandWords::reading(*cut.mainland, r)[at]) != u"le") continue;
+            s.read(k, u"le", Sentence::Letters::Any);
+            return true;
+        }
+        return false;
+    }
+    if (!s.alone(k)) return false;
+    // After a negation it is liǎo, to be able to, to end (跑不了, 未了).
+    if (k > 0 && (s.at(k - 1) == U'不' || s.at(k - 1) == U'未')) return true;
     if (!after || particleAfter || s.verb(before) || Sentence::describing(before)) s.read(k, u"le");
     return true;
 }

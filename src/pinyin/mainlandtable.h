@@ -1,4 +1,5 @@
 #pragma once
+
 // The words of a mainland dictionary of Mandarin with their readings, made at build time
 // (makemainlandwords.cpp) from CC-CEDICT's readings (data/pinyin/cc-cedict-words.txt) and compiled
 // in: nothing is read or unpacked at run time. Words of two or more characters, keyed by their
@@ -11,6 +12,7 @@
 
 #include <QStringView>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,9 +27,9 @@ struct Table {
     const std::uint16_t* syllables;
     // The words of two or more readings, ascending, and what tells their readings apart: for each
     // reading, how many of the dictionary's longer words hold the word read so, and how many of
-    // them end with it (at most 255 each); and the traditional characters of each reading (as many
-    // as the word has, reading after reading, from spellingBase) where they differ between the
-    // readings, else spellingBase holds NoSpelling.
+    // them end with it (at most 255 each), all 0 where they do not tell (longerWordsTell); and the
+    // traditional characters of each reading (as many as the word has, reading after reading, from
+    // spellingBase) where they differ between the readings, else spellingBase holds NoSpelling.
     const std::uint32_t* choiceWords;
     std::size_t choiceCount;
     const std::uint32_t* choiceStarts; // where each choice word's readings begin in support and atEnd
@@ -42,6 +44,21 @@ struct Table {
 constexpr std::uint32_t NoSpelling = 0xFFFFFFFF;
 
 const Table& table();
+
+// How much one word of libpinyin's table weighs beside others: its share of the corpus, up to a
+// common factor, from its cost (pinyinwords.h: ten times the natural logarithm of its rarity); a
+// word its table lacks or never counted weighs as one of MaxCost.
+inline double weightOf(unsigned cost) {
+    return std::exp(-double(cost) / 10.0);
+}
+// Whether the longer words of the dictionary that hold a word of several readings, weighing
+// `longer` together (weightOf), tell how the word reads (Table::support, atEnd): where libpinyin
+// counts them at least a tenth as often as the word itself. A few rare longer words tell of their
+// own senses, not of the word's everyday one (好吃懒做 hào beside 好吃 hǎo chī); many or frequent
+// ones do (知识分子, 犯罪分子 fèn zǐ).
+inline bool longerWordsTell(double longer, unsigned wordCost) {
+    return longer * 10.0 >= weightOf(wordCost);
+}
 
 // The measure words that CC-CEDICT names for nouns, of the measure words it reads with two or more
 // toned syllables (场 chǎng, cháng; 通 tōng, tòng), with the syllable each noun takes: nouns keyed

@@ -139,11 +139,44 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
     const std::uint8_t* support = neutral ? (recounted ? leftOut_->atEnd.data() : table.atEnd)
                                           : (recounted ? leftOut_->support.data() : table.support);
     keepBest(candidates, [&](qsizetype r) { return qint64(support[first + std::uint32_t(r)]); });
-    // 4. The corpus's count of the rarest syllable, then of the syllables where the readings differ.
     if (evidence.characters.size() == length) {
         const auto countOf = [&](std::size_t k, std::uint16_t syllable) {
             return corpus::count(corpus::countsOf(evidence.characters[k]), shared().unihanOf[syllable]);
         };
+        // 4. Where the readings left differ only in which syllables have no tone: the neutral one
+        // where the corpus reads the character so at least a twentieth as often as with the tones
+        // of the same letters (好处 hǎo chu: 处 chu 149, chǔ and chù 1,018; 故事 gù shi: 事 shi 210,
+        // shì 3,356), else the full tone (冷战 lěng zhàn: 战 never reads without tone).
+        if (neutralOnly(candidates, word)) {
+            const auto readsNeutral = [&](std::size_t k, std::uint16_t neutral) {
+                const unihan::Mainland counts = corpus::countsOf(evidence.characters[k]);
+                const QStringView letters = mainlandwords::syllable(neutral);
+                quint32 toned = 0;
+                for (std::size_t i = 0; i < counts.readings.size(); ++i) {
+                    const QStringView other = unihan::syllable(counts.readings[i]);
+                    if (hasToneMark(other) && toneless(other) == letters) toned += counts.counts[i];
+                }
+                return 20 * qint64(countOf(k, neutral)) >= qint64(toned) && countOf(k, neutral) > 0;
+            };
+            keepBest(candidates, [&](qsizetype r) {
+                const std::span<const std::uint16_t> syllables = reading(word, r);
+                qint64 fits = 0;
+                for (std::size_t k = 0; k < length; ++k) {
+                    // Where another candidate reads the character otherwise: whether this one
+                    // reads it as the corpus does.
+                    for (const qsizetype other : candidates) {
+                        const std::uint16_t theirs = reading(word, other)[k];
+                        if (theirs == syllables[k]) continue;
+                        const bool neutral = !hasToneMark(mainlandwords::syllable(syllables[k]));
+                        fits += neutral == readsNeutral(k, neutral ? syllables[k] : theirs);
+                        break;
+                    }
+                }
+                return fits;
+            });
+        }
+        // 5. The corpus's count of the rarest syllable, then of the syllables where the readings
+        // differ.
         keepBest(candidates, [&](qsizetype r) {
             const std::span<const std::uint16_t> syllables = reading(word, r);
             quint32 rarest = 0xFFFFFFFF;
@@ -162,7 +195,7 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
             return sum;
         });
     }
-    // 5. The dictionary's first.
+    // 6. The dictionary's first.
     return reading(word, candidates.front());
 }
 

@@ -11,13 +11,18 @@
 // 2. libpinyin's letters: the readings with the letters of libpinyin's most frequent
 //    pronunciation of the word, or of any it counts as often (tablewords.h);
 // 3. the dictionary's longer words: the readings that the most of its longer words holding the
-//    word give it (占便宜, 便宜货 pián yi; 为人师表 wéi rén);
+//    word give it (占便宜, 便宜货 pián yi; 为人师表 wéi rén), of those libpinyin counts at least a
+//    tenth as often as the word (mainlandtable.h's tellsOf: 好吃懒做 tells nothing of 好吃);
 //    Where the readings left differ only in which syllables have no tone, only the longer words
 //    that end with the word count (买东西 dōng xi; 东西方 tells nothing of the neutral tone);
-// 4. the mainland's corpus (corpus.h): the reading whose rarest syllable the corpus counts most
-//    often, as a word is never read one way more often than its rarest syllable is, then the one
-//    whose syllables where the readings differ it counts most often;
-// 5. the dictionary's first: a fallback where nothing else tells the readings apart (no word of
+// 4. where the readings left differ only in which syllables have no tone, the mainland's corpus
+//    (corpus.h): a syllable without tone where the corpus reads the character so at least a
+//    twentieth as often as with the tones of its letters (好处 hǎo chu), else with its tone (冷战
+//    lěng zhàn: the corpus never reads 战 without tone);
+// 5. the mainland's corpus: the reading whose rarest syllable the corpus counts most often, as a
+//    word is never read one way more often than its rarest syllable is, then the one whose
+//    syllables where the readings differ it counts most often;
+// 6. the dictionary's first: a fallback where nothing else tells the readings apart (no word of
 //    today's data reaches it).
 
 #include "pinyin/leftoutwords.h"

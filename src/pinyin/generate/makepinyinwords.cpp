@@ -1,6 +1,7 @@
 // Build-time tool: reads libpinyin's word list through libpinyin and writes a C++ source with its
 // words of two or more characters, so that the program opens nothing of libpinyin at run time.
 // Usage: makepinyinwords <libpinyin data folder> <user folder> <tagged dictionary> <output.cpp>
+//                        <costs.tsv>
 //
 // The phrases are read from every phrase library in the order libpinyin's own lookups use (the
 // GBK table, which holds single characters only, is left out). A phrase counts when it has 2 to
@@ -23,6 +24,8 @@
 // of how many times rarer the word is than all phrases together, at most MaxCost (pinyinwords.h); a
 // word libpinyin never counted (each of its phrases has libpinyin's floor frequency 1) MaxCost. A
 // single character counted 0 times is taken as counted half a time.
+//
+// The words' costs are written a second time as text (costs.tsv), for makemainlandwords.
 //
 // And the part of speech that the tagged dictionary (taggedwords.h) gives each word and each single
 // character, keyed alike (pinyin/partofspeech.h; Unknown where it lacks the word).
@@ -86,9 +89,10 @@ std::vector<std::string> splitSyllables(const std::string& pinyin) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
+    if (argc != 6) {
         std::fprintf(stderr,
-                     "usage: %s <libpinyin data folder> <user folder> <tagged dictionary> <output.cpp>\n",
+                     "usage: %s <libpinyin data folder> <user folder> <tagged dictionary> <output.cpp> "
+                     "<costs.tsv>\n",
                      argv[0]);
         return 2;
     }
@@ -300,6 +304,17 @@ int main(int argc, char** argv) {
         costs.push_back(counted ? costOf(key) : pinyinwords::MaxCost);
     }
     writeNumbers(out, "const std::uint8_t Costs[]", costs);
+    // The words' costs also as text, "key TAB cost" a line in the table's order, for the generator
+    // of the mainland dictionary's table, which weighs the longer words that hold a word by them.
+    {
+        OutputFile costFile(argv[0], argv[5]);
+        if (!costFile) return 1;
+        std::size_t w = 0;
+        for (const auto& [key, index] : byKey)
+            std::fprintf(costFile.get(), "%s\t%u\n", QString::fromStdU16String(key).toUtf8().constData(),
+                         costs[w++]);
+        if (!costFile.finish()) return 1;
+    }
     std::vector<unsigned> tags;
     for (const auto& [key, index] : byKey)
         tags.push_back(tagOf(key));

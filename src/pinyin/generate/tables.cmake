@@ -49,13 +49,14 @@ target_include_directories(quillora_makepinyinwords PRIVATE ${PROJECT_SOURCE_DIR
 target_link_libraries(quillora_makepinyinwords PRIVATE Qt6::Core PkgConfig::LIBPINYIN PkgConfig::OPENCC)
 target_compile_definitions(quillora_makepinyinwords PRIVATE QUILLORA_OPENCC_DATA="${OPENCC_PREFIX}/share/opencc")
 set(pinyin_words ${CMAKE_CURRENT_BINARY_DIR}/pinyinwords.cpp)
+set(pinyin_word_costs ${CMAKE_CURRENT_BINARY_DIR}/pinyinwordcosts.tsv)
 set(pinyin_user_folder ${CMAKE_CURRENT_BINARY_DIR}/pinyin-user)
-add_custom_command(OUTPUT ${pinyin_words}
+add_custom_command(OUTPUT ${pinyin_words} ${pinyin_word_costs}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${pinyin_user_folder}
   COMMAND ${CMAKE_COMMAND} -E touch ${pinyin_user_folder}/user.conf
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:quillora_makepinyinwords> ${LIBPINYIN_PKGDATADIR}/data ${pinyin_user_folder}
-          ${QUILLORA_TAGGED_WORDS} ${pinyin_words}
+          ${QUILLORA_TAGGED_WORDS} ${pinyin_words} ${pinyin_word_costs}
   DEPENDS quillora_makepinyinwords ${LIBPINYIN_DATA_FILES} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
           ${QUILLORA_TAGGED_WORDS}
   COMMENT "Generating libpinyin's word table" VERBATIM)
@@ -101,9 +102,10 @@ set(mainland_words ${CMAKE_CURRENT_BINARY_DIR}/mainlandtable.cpp)
 add_custom_command(OUTPUT ${mainland_words}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:quillora_makemainlandwords> ${QUILLORA_MAINLAND_WORDS} ${QUILLORA_MAINLAND_MEASURES}
-          ${QUILLORA_MAINLAND_VERBS} ${QUILLORA_TAGGED_WORDS} ${mainland_words}
+          ${QUILLORA_MAINLAND_VERBS} ${QUILLORA_TAGGED_WORDS} ${pinyin_word_costs} ${mainland_words}
   DEPENDS quillora_makemainlandwords ${QUILLORA_MAINLAND_WORDS} ${QUILLORA_MAINLAND_MEASURES}
-          ${QUILLORA_MAINLAND_VERBS} ${QUILLORA_TAGGED_WORDS} ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
+          ${QUILLORA_MAINLAND_VERBS} ${QUILLORA_TAGGED_WORDS} ${pinyin_word_costs}
+          ${OPENCC_PREFIX}/share/opencc/TSCharacters.ocd2
   COMMENT "Generating the mainland dictionary's word table" VERBATIM)
 add_custom_target(quillora_mainlandwords DEPENDS ${mainland_words})
 add_dependencies(quillora_core quillora_mainlandwords)
