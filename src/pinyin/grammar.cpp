@@ -306,12 +306,14 @@ bool structuralDe(const Sentence& s, qsizetype k) {
 // own; one that the mainland dictionary reads one way as a measure word reads so.
 bool measureWord(const Sentence& s, qsizetype k) {
     const Unit& unit = s.unit(k);
-    if (unit.end != k + 1 || (k > 0 ? !countsOn(s.at(k - 1)) : !QChar::isDigit(s.run.before)) ||
-        !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, countsOn))
+    const bool counted = k > 0 ? countsOn(s.at(k - 1)) : QChar::isDigit(s.run.before);
+    if (unit.end != k + 1 || !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, countsOn))
         return false;
     const mainlandwords::Measures& measures = mainlandwords::measures();
     const char32_t c = char32_t(s.at(k));
-    if (std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c)) {
+    // One of several readings: alone, or after a number or demonstrative (in a word with them only).
+    if (std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c) &&
+        (counted || unit.start == k)) {
         std::optional<QStringView> reading;
         const Unit* noun = s.unitAfter(k);
         for (int tries = 0; noun && tries < 2 && !reading; ++tries) {
@@ -320,13 +322,17 @@ bool measureWord(const Sentence& s, qsizetype k) {
             if (noun && noun->end - noun->start == 1 && s.at(noun->start) == U'的')
                 noun = s.unitAfter(noun->start);
         }
+        // By its noun, where one follows (一场暴雨, and 看场电影 with its number left out); without
+        // a noun only after a number or demonstrative (第三场, not 佛场).
         if (reading) {
             s.read(k, *reading);
-        } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]); !alone.isEmpty()) {
+        } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]);
+                   counted && !alone.isEmpty()) {
             s.read(k, alone);
         }
         return true;
     }
+    if (!counted) return false;
     // One reading: before a noun, as the mainland dictionary reads the measure word after 一 where it
     // holds that word (一个 yī ge), else as it reads it as a measure word (一朵花 duǒ).
     const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);
@@ -431,9 +437,13 @@ bool particleGuo(const Sentence& s, qsizetype k) {
 bool particleDe(const Sentence& s, qsizetype k) {
     if (s.at(k) != U'得' || !wordAlone(s, k)) return false;
     const Unit* before = s.unitBefore(k);
+    // The verb after it, after adverbs (你得早点回家).
+    const Unit* after = s.unitAfter(k);
+    while (after && after->tag == PartOfSpeech::Adverb)
+        after = s.unitAfter(after->start);
     if ((before && findKey(mainlandwords::verbs(), textOf(s.text(*before)))) || Sentence::describing(before))
         s.read(k, u"de");
-    else if (s.verb(s.unitAfter(k)))
+    else if (s.verb(after))
         s.read(k, u"děi");
     return true;
 }

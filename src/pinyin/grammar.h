@@ -1,31 +1,62 @@
 #pragma once
-// Readings that grammar gives and no word list does, over the readings of a run read word by word:
-// rules of a character by its neighbours, each a function of grammar.cpp, tried in the order they
-// are listed here; the first that decides a character is the last that reads it.
+// Readings that grammar gives and no word list does, over the readings of a run read word by word.
+//
+// The grammar reads a run as words with their parts of speech (partofspeech.h, from a tagged
+// dictionary): the words of the cut, but a phrase of libpinyin's table that no dictionary holds and
+// the tagged dictionary does not know (跑得, 我得, 没见过), or a number with its measure word of three
+// characters at most (一朵花, 第二卷), is read as its pieces: the mainland dictionary's words in it
+// and its other characters alone. A character alone is a word of its own where the cut found it in
+// such a phrase or left it alone beside a word, a personal pronoun, a number or a measure word with
+// its noun; where all its neighbours are characters alone they may be a word the lists lack (削波),
+// which no rule of the little words reads. A rule never reads a character that stands in a word of
+// libpinyin's otherwise than that word's letters (情急了 liao, 内比都 du), but where it says so.
+//
+// The cut itself hears one rule (hearGrammar): 地 that begins a word after a word of two or more
+// characters that names nothing, where the rest of the run then begins with a verb of two or more
+// characters, stands alone (飞快地下楼: 飞快 + 地 + 下楼, not 地下 + 楼).
+//
+// The rules, each a function of grammar.cpp, are tried in this order; the first that decides a
+// character is the last that reads it.
 // - A character that the 1985 standard reads otherwise used on its own (singleuse.h) reads so where
-//   the cut leaves it alone beside a word or a personal pronoun (剥橘子 bāo), or in a run of its own;
-//   where all its neighbours are characters alone they may be a word the lists lack (削波 xuē).
+//   the cut leaves it alone beside a word (剥橘子 bāo, 削个苹果 xiāo), or in a run of its own.
 // - 的 in no word is the structural particle de (他的地址); its other readings belong to words
 //   (的确 dí, 目的 dì).
-// - A measure word of several readings (场 chǎng, cháng) after a number or demonstrative, standing
-//   in no word or in one with them only, reads as the noun it counts takes it (mainlandtable.h's
-//   measures): the next word, or the word after that (after a modifier, and a 的): 一场比赛 chǎng,
-//   一场大病 cháng; a noun the dictionary names no measure word for takes its last character's
-//   (大雪: 雪), or what most nouns that end with that character take (演唱会: 音乐会, 舞会). Without
-//   such a noun it keeps its reading.
-// - A sentence particle (了 吗 吧 呢 啊 呀 啦 嘛) after another character reads neutral (长大了 le,
-//   你好吗 ma) where it stands in no word or ends one of libpinyin's words with the particle's
-//   letters (好吗), unless the tone dictionary reads that word or holds the particle after the same
-//   character in a word; the dictionaries' words keep their readings (了解 liǎo, 吗啡 mǎ, 酒吧 bā).
-// - 过 after a verb (mainlandtable.h's verbs) in no word with it, standing in no word or ending one
-//   of libpinyin's words that no dictionary reads, is the aspect particle guo (去过北京, 吃过饭了);
-//   the dictionaries' words keep guò (经过, 难过, 走过).
+// - A measure word after a number or demonstrative (or first in a run that digits precede), standing
+//   alone or in a word with them only: one of several readings (场 chǎng, cháng) reads as the noun it
+//   counts takes it (mainlandtable.h's measures): the next word, or the word after that (after a
+//   modifier, and a 的): 一场比赛 chǎng, 一场大病 cháng; a noun the dictionary names no measure word
+//   for takes its last character's (大雪: 雪), or what a clear majority of several nouns that end
+//   with that character take (演唱会: 音乐会, 舞会, 拍卖会); without such a noun it reads as the
+//   character does used on its own (corpus.h: 一场考试 chǎng). One the dictionary reads one way as a
+//   measure word (间 jiān, 朵 duǒ) reads so before a content word, as the dictionary reads it after
+//   一 where it holds that word (一个 yī ge).
+// - A sentence particle (吗 吧 呢 啊 呀 啦 嘛) after another character reads neutral (你好吗 ma)
+//   where it stands in no word or ends one of libpinyin's words with the particle's letters (好吗),
+//   unless the tone dictionary reads that word or holds the particle after the same character in a
+//   word; the dictionaries' words keep their readings (吗啡 mǎ, 酒吧 bā).
+// - 了 in no word after a verb or a describing word, before another particle or at the end of the
+//   run is the particle le (明白了, 长大了); after a negation it is liǎo (跑不了); ending a word of
+//   the mainland dictionary that reads it le as well as otherwise, at the end of the run or before
+//   another particle, it is le too (得了吧 dé le).
+// - 着 in no word after another character is the particle zhe (等着我), but after a negation (不着).
+// - 过 after a verb, in no word with it, is the aspect particle guo (去过北京, 没见过); ending a phrase
+//   of libpinyin's, after a verb of the mainland dictionary's (看过), as libpinyin's phrases hold
+//   resultative words too (盖过 guò); the dictionaries' words keep guò (经过, 超过).
+// - 得 in no word after a verb of the mainland dictionary's or a describing word is the particle de
+//   (跑得快); else before a verb it is děi, must (我得走了); in its words dé (得到).
+// - 都 and 还 in no word are the adverbs dōu and hái; 还 before a word that names something is the
+//   verb huán (还钱, 还你).
+// - 和 in no word between words that name something is the conjunction hé (蛋糕和面条).
+// - 当 in no word after 把 and its object is dàng, take as (把他当哥哥).
+// - 教 in no word before a noun or a pronoun, its object, is jiāo, to teach (教我唱歌).
 // - 地 in no word is the particle that makes what it follows an adverb, de, after a word of two or
-//   more characters that more text follows (努力地奔跑, 不停地旋转), and after a reduplication or
+//   more characters that more text follows (努力地奔跑, 飞快地下楼), and after a reduplication or
 //   another word that has one (慢慢地, 高兴地: 高高兴兴) wherever it stands; after a character
-//   alone (种地), a number or demonstrative with its measure word (这块地) or a doubled noun (宝宝地垫:
+//   alone (买地), a number or demonstrative with its measure word (这块地) or a doubled noun (宝宝地垫:
 //   the tone dictionary's words that end with the doubling read its second syllable neutral, all
 //   of them) it is the noun dì, as in words (土地, 目的地, 当地时间).
+// - 儿 in no word after another character is the erhua suffix, er without tone (挨个儿), as the
+//   dictionaries write it ending their words; its words read it ér (女儿).
 
 #include "pinyin/segmentation.h"
 #include "pinyin/wordlists.h"

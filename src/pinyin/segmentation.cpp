@@ -67,12 +67,14 @@ Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
         std::uint32_t lengths = cutOf == CutOf::PiecesOfMainland ? words.mainland.lengths : words.lengths();
         if (cutOf != CutOf::Run && k == 0) lengths &= ~(std::uint32_t(1) << n); // no piece of itself
         qint64 best = std::numeric_limits<qint64>::max();
-        // Longest first, so that of equal cuts the longest first word wins; a character alone last.
+        // Longest first, a character alone last: of equal cuts the one whose first word is the
+        // shortest word wins (派出 + 所长, not 派出所 + 长), and a character alone never wins against
+        // a word (舍友 + 爱干净, not 舍 + 友爱 + 干净).
         for (std::uint32_t bits = lengths | 2; bits != 0;
              bits &= ~(std::uint32_t(1) << (31 - std::countl_zero(bits)))) {
             const qsizetype length = 31 - std::countl_zero(bits);
             const qint64 total = cost(words, length, char32_t(keys[at])) + least[k + length];
-            if (total >= best) continue;
+            if (length == 1 ? total >= best : total > best) continue;
             best = total;
             Cut& cut = first[k];
             cut = {k, length, std::nullopt, nullptr, {}};

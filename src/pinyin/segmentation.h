@@ -4,9 +4,10 @@
 // segmentation), not the first longest match. A word of any list (the mainland dictionary's, the
 // tone dictionary's, libpinyin's) may stand anywhere, and any character alone; each costs what
 // libpinyin's counts give it (pinyinwords.h: ten times the natural logarithm of how much rarer it
-// is than all words together), a word that libpinyin's table lacks or never counted UncountedWordCost. The
-// cut of least total cost wins; of equal ones, the one whose first word is longest. So 起名字 is 起 + 名字,
-// not the 起名 + 字 the longest first word leaves.
+// is than all words together), a word that libpinyin's table lacks or never counted
+// UncountedWordCost. The cut of least total cost wins, so 起名字 is 起 + 名字, not the 起名 + 字 the
+// longest first word leaves; of equal ones, the one whose first word is the shortest word, and never
+// one that leaves a character alone where the other has a word.
 
 #include "pinyin/phrasereadings.h"
 #include "pinyin/sortedkeys.h"
@@ -88,8 +89,7 @@ qint64 runCost(const WordsAt& words, qsizetype length, char32_t c);
 qint64 pieceCost(const WordsAt& words, qsizetype length, char32_t c);
 
 // The cut of least total cost of the characters (arguments as for wordsAt; `spelling` as there,
-// given for a run); of equal ones, the one whose first word is longest. A run is cut as the header
-// says.
+// given for a run), equal ones decided as the header says.
 Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
              std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf);
 

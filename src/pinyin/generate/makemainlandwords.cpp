@@ -17,8 +17,9 @@
 //   measure word traditional TAB measure word simplified TAB syllable"), only those of measure
 //   words that the file reads with two or more toned syllables (场 chǎng for shows and matches,
 //   cháng for the course of an event), keyed as the words are, nouns of one character too; and for
-//   each character that ends nouns of two or more characters, the reading of each such measure
-//   word that most of those nouns give (音乐会 and 舞会 chǎng: a 会 is counted chǎng);
+//   each character that ends three or more nouns of two or more characters, the reading of each
+//   such measure word that a clear majority of those nouns give (twice as many as all others:
+//   音乐会, 舞会 and 拍卖会 chǎng: a 会 is counted chǎng);
 // - every measure word the file names, whatever its readings, and the one reading of those it
 //   reads with one toned syllable only (间 jiān, 朵 duǒ);
 // - the verbs (cc-cedict-verbs.txt, one simplified word a line), keyed alike;
@@ -229,13 +230,21 @@ int main(int argc, char** argv) {
         for (const auto& [measure, syllable] : listed)
             ++headVotes[utf16Of(characters.substr(characters.size() - 1))][measure][syllable];
     }
+    // A head's vote stands only where several nouns give it (three or more) and one reading has a
+    // clear majority (twice as many nouns as all others together): a head of one noun, or of nouns
+    // split between the readings, tells nothing of the other nouns that end with it (考试 is no
+    // 官司).
     std::map<std::u16string, std::vector<std::pair<char32_t, std::uint16_t>>> headMeasures;
     for (const auto& [head, votes] : headVotes) {
         for (const auto& [measure, counts] : votes) {
             const auto most =
                 std::max_element(counts.begin(), counts.end(),
                                  [](const auto& a, const auto& b) { return a.second < b.second; });
-            headMeasures[head].emplace_back(measure, most->first);
+            int all = 0;
+            for (const auto& [syllable, count] : counts)
+                all += count;
+            if (all >= 3 && most->second >= 2 * (all - most->second))
+                headMeasures[head].emplace_back(measure, most->first);
         }
     }
 
