@@ -381,6 +381,8 @@ bool particleLe(const Sentence& s, qsizetype k) {
     const bool particleAfter = after && after->end - after->start == 1 &&
                                std::u32string_view(U"吗吧呢啊呀啦嘛").find(char32_t(s.at(after->start))) !=
                                    std::u32string_view::npos;
+    // After a negation it is liǎo, to be able to, to end (跑不了, 未了).
+    if (k > 0 && (s.at(k - 1) == U'不' || s.at(k - 1) == U'未')) return true;
     if (s.fromDictionary(k)) {
         const Cut& cut = s.cutOf(k);
         if (!cut.mainland || cut.start + cut.length != k + 1 || (after && !particleAfter)) return false;
@@ -393,19 +395,7 @@ bool particleLe(const Sentence& s, qsizetype k) {
         return false;
     }
     if (!s.alone(k)) return false;
-    // After a negation it is liǎo, to be able to, to end (跑不了, 未了).
-    if (k > 0 && (s.at(k - 1) == U'不' || s.at(k - 1) == U'未')) return true;
     if (!after || particleAfter || s.verb(before) || Sentence::describing(before)) s.read(k, u"le");
-    return true;
-}
-
-// 着 in no word after another character is the particle zhe (等着我, 看着你); its other readings
-// belong to words (着急 zháo, 着陆 zhuó).
-bool particleZhe(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'着' || !wordAlone(s, k) || k == 0) return false;
-    // After a negation it is a verb of its own (不着痛痒 zhuó, 睡不着 zháo).
-    if (s.at(k - 1) == U'不' || s.at(k - 1) == U'没') return true;
-    s.read(k, u"zhe");
     return true;
 }
 
@@ -521,9 +511,9 @@ bool erhua(const Sentence& s, qsizetype k) {
 }
 
 // The rules, in the order they are tried.
-constexpr Rule Rules[] = {singleUse,   structuralDe, measureWord,  sentenceParticle, particleLe, particleZhe,
-                          particleGuo, particleDe,   adverbDouHai, conjunctionHe,    takeAsDang, teachJiao,
-                          adverbialDe, erhua};
+constexpr Rule Rules[] = {singleUse,   structuralDe, measureWord,  sentenceParticle, particleLe,
+                          particleGuo, particleDe,   adverbDouHai, conjunctionHe,    takeAsDang,
+                          teachJiao,   adverbialDe,  erhua};
 
 } // namespace
 

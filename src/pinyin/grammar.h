@@ -38,7 +38,6 @@
 //   run is the particle le (明白了, 长大了); after a negation it is liǎo (跑不了); ending a word of
 //   the mainland dictionary that reads it le as well as otherwise, at the end of the run or before
 //   another particle, it is le too (得了吧 dé le).
-// - 着 in no word after another character is the particle zhe (等着我), but after a negation (不着).
 // - 过 after a verb, in no word with it, is the aspect particle guo (去过北京, 没见过); ending a phrase
 //   of libpinyin's, after a verb of the mainland dictionary's (看过), as libpinyin's phrases hold
 //   resultative words too (盖过 guò); the dictionaries' words keep guò (经过, 超过).

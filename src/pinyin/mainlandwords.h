@@ -11,8 +11,8 @@
 // 2. libpinyin's letters: the readings with the letters of libpinyin's most frequent
 //    pronunciation of the word, or of any it counts as often (tablewords.h);
 // 3. the dictionary's longer words: the readings that the most of its longer words holding the
-//    word give it (占便宜, 便宜货 pián yi; 为人师表 wéi rén), of those libpinyin counts at least a
-//    tenth as often as the word (mainlandtable.h's tellsOf: 好吃懒做 tells nothing of 好吃);
+//    word give it (为人师表, 不为人知 wéi rén), where libpinyin counts them together at least a tenth
+//    as often as the word (mainlandtable.h's longerWordsTell: 好吃懒做 tells nothing of 好吃);
 //    Where the readings left differ only in which syllables have no tone, only the longer words
 //    that end with the word count (买东西 dōng xi; 东西方 tells nothing of the neutral tone);
 // 4. where the readings left differ only in which syllables have no tone, the mainland's corpus

@@ -49,21 +49,32 @@ private slots:
         QVERIFY(std::none_of(none->mainland.begin(), none->mainland.end(), [](bool b) { return b; }));
     }
 
-    // A left-out longer word no longer counts for the reading it holds: 占便宜 for 便宜 pián yi,
+    // A left-out longer word no longer counts for the reading it holds: 舍己为人 for 为人 wèi rén,
     // also as the words that end with it; its other readings keep their counts.
     void leftOutWordLosesItsVote() {
         const mainlandwords::Table& table = mainlandwords::table();
-        const auto left = leftOutWords({u"占便宜"_s});
-        const std::uint32_t at = countsOf(u"便宜");
-        const qsizetype pian = readingStarting(u"便宜", u"pián"), bian = readingStarting(u"便宜", u"biàn");
-        QVERIFY(pian >= 0 && bian >= 0);
-        QVERIFY(table.support[at + pian] < 255);
-        QCOMPARE(left->support[at + pian], table.support[at + pian] - 1);
-        QCOMPARE(left->atEnd[at + pian], table.atEnd[at + pian] - 1);
-        QCOMPARE(left->support[at + bian], table.support[at + bian]);
-        QVERIFY(left->mainland[*pinyin::findKey(table.words, u"占便宜")]);
-        QVERIFY(!left->mainland[*pinyin::findKey(table.words, u"便宜")]);
-        QVERIFY(left->keys.contains(u"占便宜"_s));
+        const auto left = leftOutWords({u"舍己为人"_s});
+        const std::uint32_t at = countsOf(u"为人");
+        const qsizetype wei4 = readingStarting(u"为人", u"wèi"), wei2 = readingStarting(u"为人", u"wéi");
+        QVERIFY(wei4 >= 0 && wei2 >= 0);
+        QVERIFY(table.support[at + wei4] > 0 && table.support[at + wei4] < 255);
+        QCOMPARE(left->support[at + wei4], table.support[at + wei4] - 1);
+        QCOMPARE(left->atEnd[at + wei4], table.atEnd[at + wei4] - 1);
+        QCOMPARE(left->support[at + wei2], table.support[at + wei2]);
+        QVERIFY(left->mainland[*pinyin::findKey(table.words, u"舍己为人")]);
+        QVERIFY(!left->mainland[*pinyin::findKey(table.words, u"为人")]);
+        QVERIFY(left->keys.contains(u"舍己为人"_s));
+    }
+
+    // Longer words much rarer than the word tell nothing of it, as the build weighs them: 好吃懒做
+    // is no vote for 好吃 hào chī, and leaving it out changes nothing.
+    void rareLongerWordsDoNotCount() {
+        const mainlandwords::Table& table = mainlandwords::table();
+        const std::uint32_t at = countsOf(u"好吃");
+        const qsizetype hao4 = readingStarting(u"好吃", u"hào");
+        QVERIFY(hao4 >= 0);
+        QCOMPARE(table.support[at + hao4], 0);
+        QCOMPARE(leftOutWords({u"好吃懒做"_s})->support[at + hao4], 0);
     }
 
     // A reader that leaves a word out chooses between another word's readings by the counts

@@ -217,6 +217,7 @@ private slots:
         // A character alone that the 1985 standard reads otherwise used on its own reads so.
         QTest::newRow("alone, used on its own: 血") << u"血"_s << QStringList{u"xiě"_s};
         QTest::newRow("alone, used on its own: 削") << u"削"_s << QStringList{u"xiāo"_s};
+        QTest::newRow("alone, used on its own: 嚼") << u"嚼"_s << QStringList{u"jiáo"_s};
         // A compound of words that no dictionary holds reads them apart: each piece as the
         // dictionaries read it, no neighbour across an inner edge choosing a tone.
         QTest::newRow("inner edge: 是真是假")
@@ -241,67 +242,158 @@ private slots:
             << u"啤酒吧"_s << QStringList{u"pí"_s, u"jiǔ"_s, u"bā"_s};
         QTest::newRow("particle after another character: 画吧")
             << u"画吧"_s << QStringList{u"huà"_s, u"ba"_s};
-        // The most probable cut of a run, not the first longest word: 取名 + 字 is the less
-        // probable cut of 取名字, 看中 + 国 of 看中国; a compound of libpinyin's table is cut into
-        // its most probable pieces (白 + 头发, not 白头 + 发).
-        QTest::newRow("most probable cut: 取名字") << u"取名字"_s << QStringList{u"qǔ"_s, u"míng"_s, u"zi"_s};
-        QTest::newRow("most probable cut: 看中国")
-            << u"看中国"_s << QStringList{u"kàn"_s, u"zhōng"_s, u"guó"_s};
-        QTest::newRow("most probable pieces: 白头发")
-            << u"白头发"_s << QStringList{u"bái"_s, u"tóu"_s, u"fa"_s};
-        QTest::newRow("most probable pieces: 做作业")
-            << u"做作业"_s << QStringList{u"zuò"_s, u"zuò"_s, u"yè"_s};
-        // 地 after a word that more text follows is the particle de; after a number and its
+        // The most probable cut of a run, not the first longest word: 选中 + 国 is the less probable cut
+        // of 选中国, 做作 + 文 of 做作文; a compound of libpinyin's table is cut into its most
+        // probable pieces (长 + 头发).
+        QTest::newRow("most probable cut: 选中国")
+            << u"选中国"_s << QStringList{u"xuǎn"_s, u"zhōng"_s, u"guó"_s};
+        QTest::newRow("most probable cut: 做作文")
+            << u"做作文"_s << QStringList{u"zuò"_s, u"zuò"_s, u"wén"_s};
+        QTest::newRow("most probable pieces: 长头发")
+            << u"长头发"_s << QStringList{u"cháng"_s, u"tóu"_s, u"fa"_s};
+        QTest::newRow("a phrase of four characters after a number, whole: 九曲回肠")
+            << u"九曲回肠"_s << QStringList{u"jiǔ"_s, u"qū"_s, u"huí"_s, u"cháng"_s};
+        // Of equal cuts, the one whose first word is the shorter word (派出 + 所长, not 派出所 + 长), and
+        // never one that leaves a character alone against a word (舍友 + 爱, not 舍 + 友爱).
+        QTest::newRow("equal cuts, the shorter first word: 派出所长")
+            << u"派出所长"_s << QStringList{u"pài"_s, u"chū"_s, u"suǒ"_s, u"zhǎng"_s};
+        QTest::newRow("equal cuts, a word before a character alone: 舍友爱干净")
+            << u"舍友爱干净"_s << QStringList{u"shè"_s, u"yǒu"_s, u"ài"_s, u"gān"_s, u"jìng"_s};
+        // A word libpinyin never counted stands against its pieces as a word it lacks does (相互关系, 到时候
+        // as the mainland dictionary reads them).
+        QTest::newRow("word never counted: 相互关系")
+            << u"相互关系"_s << QStringList{u"xiāng"_s, u"hù"_s, u"guān"_s, u"xì"_s};
+        QTest::newRow("word never counted: 到时候")
+            << u"到时候"_s << QStringList{u"dào"_s, u"shí"_s, u"hòu"_s};
+        // 地 after a word that more text follows is the particle de, also where it begins a word with what
+        // follows, when that is a verb (认真 + 地 + 面对); after a character alone or a number and its
         // measure word, a noun.
-        QTest::newRow("地 after a word: 认真地学习")
-            << u"认真地学习"_s << QStringList{u"rèn"_s, u"zhēn"_s, u"de"_s, u"xué"_s, u"xí"_s};
-        QTest::newRow("地 after a word: 安静地等待")
-            << u"安静地等待"_s << QStringList{u"ān"_s, u"jìng"_s, u"de"_s, u"děng"_s, u"dài"_s};
-        QTest::newRow("地 after a measure word: 一亩地")
-            << u"一亩地"_s << QStringList{u"yī"_s, u"mǔ"_s, u"dì"_s};
+        QTest::newRow("地 after a word: 耐心地解释")
+            << u"耐心地解释"_s << QStringList{u"nài"_s, u"xīn"_s, u"de"_s, u"jiě"_s, u"shì"_s};
+        QTest::newRow("地 after a word, before a verb: 认真地面对")
+            << u"认真地面对"_s << QStringList{u"rèn"_s, u"zhēn"_s, u"de"_s, u"miàn"_s, u"duì"_s};
+        QTest::newRow("地 after a character alone: 买地盖房")
+            << u"买地盖房"_s << QStringList{u"mǎi"_s, u"dì"_s, u"gài"_s, u"fáng"_s};
+        QTest::newRow("地 after a measure word: 两亩地")
+            << u"两亩地"_s << QStringList{u"liǎng"_s, u"mǔ"_s, u"dì"_s};
         QTest::newRow("地 after a number and its measure word: 这块地的主人")
             << u"这块地的主人"_s << QStringList{u"zhè"_s, u"kuài"_s, u"dì"_s, u"de"_s, u"zhǔ"_s, u"rén"_s};
-        // 的 in no word is the particle de, whatever its neighbour's words (目的地).
-        QTest::newRow("的 in no word: 他的地址")
-            << u"他的地址"_s << QStringList{u"tā"_s, u"de"_s, u"dì"_s, u"zhǐ"_s};
-        // A measure word of two readings reads as the noun it counts takes it: directly after it,
-        // after a modifier and 的, or as the nouns that end like it do (晚会: 音乐会, 舞会).
-        QTest::newRow("measure word: 一场球赛")
-            << u"一场球赛"_s << QStringList{u"yī"_s, u"chǎng"_s, u"qiú"_s, u"sài"_s};
-        QTest::newRow("measure word: 一场暴雨")
-            << u"一场暴雨"_s << QStringList{u"yī"_s, u"cháng"_s, u"bào"_s, u"yǔ"_s};
+        // 的 in no word is the particle de, whatever its neighbour's words (目的地), also in a run of its
+        // own.
+        QTest::newRow("的 in no word: 她的地盘")
+            << u"她的地盘"_s << QStringList{u"tā"_s, u"de"_s, u"dì"_s, u"pán"_s};
+        QTest::newRow("的 in a run of its own: X的Y") << u"X的Y"_s << QStringList{u"de"_s};
+        // A measure word of two readings reads as the noun it counts takes it: directly after it, after
+        // a modifier and 的, as the nouns that end like it do (酒会: 音乐会, 舞会), also where the number is
+        // left out; without a noun after a number as it reads used on its own. One of one reading reads
+        // so before a noun (间 jiān), as the dictionary reads it after 一 (一个 ge).
+        QTest::newRow("measure word: 两场比赛")
+            << u"两场比赛"_s << QStringList{u"liǎng"_s, u"chǎng"_s, u"bǐ"_s, u"sài"_s};
+        QTest::newRow("measure word: 一场感冒")
+            << u"一场感冒"_s << QStringList{u"yī"_s, u"cháng"_s, u"gǎn"_s, u"mào"_s};
         QTest::newRow("measure word after a modifier: 一场精彩的比赛")
             << u"一场精彩的比赛"_s
             << QStringList{u"yī"_s, u"chǎng"_s, u"jīng"_s, u"cǎi"_s, u"de"_s, u"bǐ"_s, u"sài"_s};
-        QTest::newRow("measure word by the noun's end: 一场晚会")
-            << u"一场晚会"_s << QStringList{u"yī"_s, u"chǎng"_s, u"wǎn"_s, u"huì"_s};
-        QTest::newRow("measure word: 一通电话")
-            << u"一通电话"_s << QStringList{u"yī"_s, u"tōng"_s, u"diàn"_s, u"huà"_s};
-        // A character in no word beside a word or a personal pronoun reads as the 1985 standard
-        // reads it used on its own; in words as the words read it.
-        QTest::newRow("used on its own: 剥花生")
-            << u"剥花生"_s << QStringList{u"bāo"_s, u"huā"_s, u"shēng"_s};
-        QTest::newRow("used on its own: 削铅笔") << u"削铅笔"_s << QStringList{u"xiāo"_s, u"qiān"_s, u"bǐ"_s};
-        QTest::newRow("used on its own: 逮兔子") << u"逮兔子"_s << QStringList{u"dǎi"_s, u"tù"_s, u"zi"_s};
-        QTest::newRow("used on its own: 流了很多血")
-            << u"流了很多血"_s << QStringList{u"liú"_s, u"le"_s, u"hěn"_s, u"duō"_s, u"xiě"_s};
-        QTest::newRow("used on its own: 给孩子") << u"给孩子"_s << QStringList{u"gěi"_s, u"hái"_s, u"zi"_s};
+        QTest::newRow("measure word by the noun's end: 一场酒会")
+            << u"一场酒会"_s << QStringList{u"yī"_s, u"chǎng"_s, u"jiǔ"_s, u"huì"_s};
+        QTest::newRow("measure word: 这通电话")
+            << u"这通电话"_s << QStringList{u"zhè"_s, u"tōng"_s, u"diàn"_s, u"huà"_s};
+        QTest::newRow("measure word, the number left out: 挨通骂")
+            << u"挨通骂"_s << QStringList{u"āi"_s, u"tòng"_s, u"mà"_s};
+        QTest::newRow("measure word without a noun: 一场测验")
+            << u"一场测验"_s << QStringList{u"yī"_s, u"chǎng"_s, u"cè"_s, u"yàn"_s};
+        QTest::newRow("measure word, a head of one noun: 一场烟火")
+            << u"一场烟火"_s << QStringList{u"yī"_s, u"chǎng"_s, u"yān"_s, u"huǒ"_s};
+        QTest::newRow("measure word of one reading: 三间卧室")
+            << u"三间卧室"_s << QStringList{u"sān"_s, u"jiān"_s, u"wò"_s, u"shì"_s};
+        QTest::newRow("measure word of one reading: 这朵云")
+            << u"这朵云"_s << QStringList{u"zhè"_s, u"duǒ"_s, u"yún"_s};
+        QTest::newRow("measure word of one reading after 一: 一个人")
+            << u"一个人"_s << QStringList{u"yī"_s, u"ge"_s, u"rén"_s};
+        QTest::newRow("measure word of one reading as after 一: 三个苹果")
+            << u"三个苹果"_s << QStringList{u"sān"_s, u"ge"_s, u"píng"_s, u"guǒ"_s};
+        QTest::newRow("no measure word without a number: 发色好看")
+            << u"发色好看"_s << QStringList{u"fà"_s, u"sè"_s, u"hǎo"_s, u"kàn"_s};
+        // A character in no word beside a word, a personal pronoun, or a measure word with its noun
+        // reads as the 1985 standard reads it used on its own; in words as the words read it.
+        QTest::newRow("used on its own: 削萝卜") << u"削萝卜"_s << QStringList{u"xiāo"_s, u"luó"_s, u"bo"_s};
+        QTest::newRow("used on its own: 逮蝴蝶") << u"逮蝴蝶"_s << QStringList{u"dǎi"_s, u"hú"_s, u"dié"_s};
+        QTest::newRow("used on its own: 给爷爷") << u"给爷爷"_s << QStringList{u"gěi"_s, u"yé"_s, u"ye"_s};
+        QTest::newRow("used on its own: 薄毯子") << u"薄毯子"_s << QStringList{u"báo"_s, u"tǎn"_s, u"zi"_s};
+        QTest::newRow("used on its own, before a measure word and its noun: 剥个鸡蛋")
+            << u"剥个鸡蛋"_s << QStringList{u"bāo"_s, u"ge"_s, u"jī"_s, u"dàn"_s};
         QTest::newRow("used on its own, beside a pronoun: 剥它")
             << u"剥它"_s << QStringList{u"bāo"_s, u"tā"_s};
-        QTest::newRow("in a word: 剥夺") << u"剥夺"_s << QStringList{u"bō"_s, u"duó"_s};
-        QTest::newRow("in a word: 血压") << u"血压"_s << QStringList{u"xuè"_s, u"yā"_s};
-        QTest::newRow("in a word: 供给") << u"供给"_s << QStringList{u"gōng"_s, u"jǐ"_s};
-        // 过 after a verb in no word with it is the aspect particle guo; after anything else, or in
-        // a word, guò.
-        QTest::newRow("过 after a verb: 看过电影")
-            << u"看过电影"_s << QStringList{u"kàn"_s, u"guo"_s, u"diàn"_s, u"yǐng"_s};
-        QTest::newRow("过 after a verb: 读过的书")
-            << u"读过的书"_s << QStringList{u"dú"_s, u"guo"_s, u"de"_s, u"shū"_s};
-        QTest::newRow("过 as a verb: 我过生日")
-            << u"我过生日"_s << QStringList{u"wǒ"_s, u"guò"_s, u"shēng"_s, u"rì"_s};
-        QTest::newRow("过 in a word: 路过") << u"路过"_s << QStringList{u"lù"_s, u"guò"_s};
+        QTest::newRow("in a word: 剥落") << u"剥落"_s << QStringList{u"bō"_s, u"luò"_s};
+        QTest::newRow("in a word: 血管") << u"血管"_s << QStringList{u"xuè"_s, u"guǎn"_s};
+        // 过 after a verb in no word with it is the aspect particle guo; after anything else, or in a
+        // word, guò.
+        QTest::newRow("过 after a verb: 吃过早饭")
+            << u"吃过早饭"_s << QStringList{u"chī"_s, u"guo"_s, u"zǎo"_s, u"fàn"_s};
+        QTest::newRow("过 after a verb in a phrase: 没吃过这道菜")
+            << u"没吃过这道菜"_s << QStringList{u"méi"_s, u"chī"_s, u"guo"_s, u"zhè"_s, u"dào"_s, u"cài"_s};
+        QTest::newRow("过 ending a phrase after a verb: 去过的地方")
+            << u"去过的地方"_s << QStringList{u"qù"_s, u"guo"_s, u"de"_s, u"dì"_s, u"fang"_s};
+        QTest::newRow("过 after a verb: 写过的信")
+            << u"写过的信"_s << QStringList{u"xiě"_s, u"guo"_s, u"de"_s, u"xìn"_s};
+        QTest::newRow("过 as a verb: 他过马路")
+            << u"他过马路"_s << QStringList{u"tā"_s, u"guò"_s, u"mǎ"_s, u"lù"_s};
+        QTest::newRow("过 in a word: 跳过") << u"跳过"_s << QStringList{u"tiào"_s, u"guò"_s};
         QTest::newRow("过 after no verb: 又过了一年")
             << u"又过了一年"_s << QStringList{u"yòu"_s, u"guò"_s, u"le"_s, u"yī"_s, u"nián"_s};
+        // The little words by the words around them: 得 de after a verb or adjective and děi before a
+        // verb, 了 le after a verb or at the end (liǎo after a negation), 都 dōu, 还 hái and
+        // huán before what it returns, 和 hé between names, 当 dàng after 把, 教 jiāo before its object,
+        // the erhua 儿.
+        QTest::newRow("得 after a verb: 他写得很好")
+            << u"他写得很好"_s << QStringList{u"tā"_s, u"xiě"_s, u"de"_s, u"hěn"_s, u"hǎo"_s};
+        QTest::newRow("得 after an adjective: 热得出汗")
+            << u"热得出汗"_s << QStringList{u"rè"_s, u"de"_s, u"chū"_s, u"hàn"_s};
+        QTest::newRow("得 before a verb: 我们得赶快出发")
+            << u"我们得赶快出发"_s
+            << QStringList{u"wǒ"_s, u"men"_s, u"děi"_s, u"gǎn"_s, u"kuài"_s, u"chū"_s, u"fā"_s};
+        QTest::newRow("了 after a verb: 她哭了") << u"她哭了"_s << QStringList{u"tā"_s, u"kū"_s, u"le"_s};
+        QTest::newRow("了 at the end: 天黑了") << u"天黑了"_s << QStringList{u"tiān"_s, u"hēi"_s, u"le"_s};
+        QTest::newRow("了 after a negation: 走不了")
+            << u"走不了"_s << QStringList{u"zǒu"_s, u"bù"_s, u"liǎo"_s};
+        QTest::newRow("了 ending a word before a particle: 只是玩笑罢了")
+            << u"只是玩笑罢了"_s << QStringList{u"zhǐ"_s, u"shì"_s, u"wán"_s, u"xiào"_s, u"bà"_s, u"le"_s};
+        QTest::newRow("了 in a run of its own: Mac了") << u"Mac了"_s << QStringList{u"le"_s};
+        QTest::newRow("着 after a verb, in libpinyin's phrase: 拿着雨伞")
+            << u"拿着雨伞"_s << QStringList{u"ná"_s, u"zhe"_s, u"yǔ"_s, u"sǎn"_s};
+        QTest::newRow("都 as an adverb: 孩子们都睡了")
+            << u"孩子们都睡了"_s << QStringList{u"hái"_s, u"zi"_s, u"men"_s, u"dōu"_s, u"shuì"_s, u"le"_s};
+        QTest::newRow("都 as an adverb: 我们都喜欢")
+            << u"我们都喜欢"_s << QStringList{u"wǒ"_s, u"men"_s, u"dōu"_s, u"xǐ"_s, u"huan"_s};
+        QTest::newRow("还 as an adverb: 我还在等")
+            << u"我还在等"_s << QStringList{u"wǒ"_s, u"hái"_s, u"zài"_s, u"děng"_s};
+        QTest::newRow("还 as an adverb: 还活着") << u"还活着"_s << QStringList{u"hái"_s, u"huó"_s, u"zhe"_s};
+        QTest::newRow("还 with its object: 还他钱")
+            << u"还他钱"_s << QStringList{u"huán"_s, u"tā"_s, u"qián"_s};
+        QTest::newRow("还 with its object: 还你一本书")
+            << u"还你一本书"_s << QStringList{u"huán"_s, u"nǐ"_s, u"yī"_s, u"běn"_s, u"shū"_s};
+        QTest::newRow("和 between names: 你和我") << u"你和我"_s << QStringList{u"nǐ"_s, u"hé"_s, u"wǒ"_s};
+        QTest::newRow("和 between names: 米饭和面包")
+            << u"米饭和面包"_s << QStringList{u"mǐ"_s, u"fàn"_s, u"hé"_s, u"miàn"_s, u"bāo"_s};
+        QTest::newRow("当 after 把: 把书当枕头")
+            << u"把书当枕头"_s << QStringList{u"bǎ"_s, u"shū"_s, u"dàng"_s, u"zhěn"_s, u"tou"_s};
+        QTest::newRow("教 before its object: 教孩子画画")
+            << u"教孩子画画"_s << QStringList{u"jiāo"_s, u"hái"_s, u"zi"_s, u"huà"_s, u"huà"_s};
+        QTest::newRow("教 before its object: 教他们游泳")
+            << u"教他们游泳"_s << QStringList{u"jiāo"_s, u"tā"_s, u"men"_s, u"yóu"_s, u"yǒng"_s};
+        QTest::newRow("erhua after a word: 小狗儿")
+            << u"小狗儿"_s << QStringList{u"xiǎo"_s, u"gǒu"_s, u"er"_s};
+        QTest::newRow("erhua after a word: 花瓣儿")
+            << u"花瓣儿"_s << QStringList{u"huā"_s, u"bàn"_s, u"er"_s};
+        // Of a word's several readings: the neutral one where the corpus reads the character so often
+        // enough (生意 shēng yi), else the full tone (冷战 lěng zhàn); longer words that hold it only
+        // where libpinyin counts them often enough beside it.
+        QTest::newRow("several readings, neutral: 生意") << u"生意"_s << QStringList{u"shēng"_s, u"yi"_s};
+        QTest::newRow("several readings, neutral: 结实") << u"结实"_s << QStringList{u"jiē"_s, u"shi"_s};
+        QTest::newRow("several readings, rare longer words tell nothing: 当天")
+            << u"当天"_s << QStringList{u"dāng"_s, u"tiān"_s};
+        QTest::newRow("several readings, rare longer words tell nothing: 转动")
+            << u"转动"_s << QStringList{u"zhuǎn"_s, u"dòng"_s};
         // A word of the mainland dictionary in a longer word of the tone dictionary reads as the
         // mainland dictionary reads it (曲江 qǔ in 曲江县, where the tone dictionary has qū).
         QTest::newRow("mainland word in a tone word: 曲江县")
@@ -375,6 +467,39 @@ private slots:
         PinyinReader reader({.phraseDictionary = path});
         QCOMPARE(reader.textReading(u"症状表"_s), (QStringList{u"zhèng"_s, u"zhuàng"_s, u"biǎo"_s}));
         QCOMPARE(reader.textReading(u"癥狀表"_s), (QStringList{u"zhēng"_s, u"zhuàng"_s, u"biǎo"_s}));
+        // Nor is it a word of the cut where no other word stands against it: 发鸟, which the text
+        // spells 發鳥, is not the dictionary's 髮鳥: its 发 reads as the dictionary's words read 發.
+        file.setFileName(sandbox.filePath(u"apart2.dict.yaml"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("---\nname: apart\n...\n髮鳥\tfa4 niao3\n發現\tfa1 xian4\n發明\tfa1 ming2\n"_ba);
+        file.close();
+        PinyinReader other({.phraseDictionary = file.fileName()});
+        QCOMPARE(other.textReading(u"发鸟"_s), (QStringList{u"fā"_s, u"niǎo"_s}));
+        QCOMPARE(other.textReading(u"髮鳥"_s), (QStringList{u"fà"_s, u"niǎo"_s}));
+    }
+
+    // A measure word of several readings without a noun reads as it does used on its own only
+    // after a number (三场 chǎng); after anything else it keeps the reading its neighbours count
+    // (the fixture's 蛙場池 counts 場 cháng after 蛙).
+    void measureWordWithoutNoun() {
+        const QString path = sandbox.filePath(u"measure.dict.yaml"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("---\nname: measure\n...\n蛙場池\twa1 chang2 chi2\n"_ba);
+        file.close();
+        PinyinReader reader({.phraseDictionary = path});
+        QCOMPARE(reader.textReading(u"三场"_s), (QStringList{u"sān"_s, u"chǎng"_s}));
+        QCOMPARE(reader.textReading(u"蛙场"_s), (QStringList{u"wā"_s, u"cháng"_s}));
+        // Digits before it count as a number.
+        QCOMPARE(reader.readingsInContext(u"3场"_s), (QStringList{{}, u"chǎng"_s}));
+    }
+
+    // The rules of the little words read a character of a phrase of libpinyin's only as the
+    // phrase's letters allow: 计都, a place no dictionary holds here, keeps the du libpinyin gives
+    // its 都, not the adverb dōu.
+    void rulesKeepPhraseLetters() {
+        PinyinReader reader({.leftOut = leaving({u"计都"_s})});
+        QCOMPARE(reader.textReading(u"计都"_s), (QStringList{u"jì"_s, u"dū"_s}));
     }
 
     // A reader may be made not to know words (only the benchmark makes one so): a word left out
