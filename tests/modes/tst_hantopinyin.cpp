@@ -249,9 +249,9 @@ private slots:
             {u"理发"_s, u"lǐ fà"_s},
             {u"干净"_s, u"gān jìng"_s},
             {u"饼干"_s, u"bǐng gān"_s},
-            // Several readings of one word: the dictionary's longer words decide (占便宜), and
-            // libpinyin's letters, where it counts one pronunciation as often as another (长相
-            // chang'xiang and zhang'xiang), hold them all.
+            // Several readings of one word: the evidence decides (便宜 pián yi), and libpinyin's
+            // letters, where it counts one pronunciation as often as another (长相 chang'xiang and
+            // zhang'xiang), hold them all.
             {u"便宜机票"_s, u"pián yi jī piào"_s},
             {u"便宜货"_s, u"pián yi huò"_s},
             {u"长相"_s, u"zhǎng xiàng"_s},
