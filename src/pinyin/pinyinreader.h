@@ -27,15 +27,17 @@
 //   (compounds.h).
 // - Any other character of a word takes libpinyin's letters and the tone the tone dictionary's
 //   words give that character most often next to the same neighbour (countedsyllable.h); a
-//   character in no word the same without the letters given, but one that the 1985 standard reads
-//   otherwise used on its own reads so beside a word or a personal pronoun (剥橘子 bāo, singleuse.h);
-//   a character that is a run of its own reads as used on its own, else as the corpus counts it
-//   most often (corpus.h).
-// - Grammar gives what no word list does (grammar.h): the particles 地 de after a word (努力地奔跑,
-//   慢慢地) and 的 de in no word, the aspect particle 过 guo after a verb (去过北京), sentence
-//   particles read neutral (长大了 le, 你好吗 ma), and a measure word of two readings read as the
-//   noun it counts takes it (一场比赛 chǎng, 一场大雪 cháng). The erhua 儿 that ends a word (一点儿)
-//   reads er without tone, as the dictionaries write it.
+//   character in no word the same without the letters given; a character that is a run of its own
+//   reads as used on its own (singleuse.h), else as the corpus counts it most often (corpus.h).
+// - Grammar gives what no word list does (grammar.h), by the parts of speech of the words around a
+//   character (partofspeech.h, from jieba's tagged dictionary), reading libpinyin's phrases that no
+//   dictionary holds as their pieces: a character the 1985 standard reads otherwise used on its own
+//   (剥橘子 bāo), the particles 的 de, 了 le, 过 guo, 得 de and 得 děi, 地 de after a word (努力地奔跑,
+//   慢慢地), the adverbs 都 dōu and 还 hái (and the verb 还 huán), 和 hé between names, 当 dàng after
+//   把, 教 jiāo before its object, sentence particles read neutral (你好吗 ma), a measure word read as
+//   the noun it counts takes it (一场比赛 chǎng, 一场大雪 cháng) and the erhua 儿 after a word (花瓣儿
+//   er); the erhua 儿 that ends a word (一点儿) reads er without tone, as the dictionaries write it.
+//   A run of one character goes through the same grammar (X的Y de).
 //
 // The word lists are made once, lazily, on the first reading of a Han character (wordlists.h); the
 // tone dictionary is read then from its installed file. When it cannot be read, the mainland
