@@ -9,8 +9,11 @@
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -126,30 +129,30 @@ struct Sentence {
     std::span<const Placed> placed;
     std::span<QString> out;
     const Cuts& cuts;
-    std::vector<Unit> units;
-    std::vector<qsizetype> unitOf; // each character's unit
+    QVarLengthArray<Unit, 32> units;
+    QVarLengthArray<qsizetype, 64> unitOf; // each character's unit
 
     Sentence(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
              std::span<QString> out)
-        : lists(lists), run(run), placed(placed), out(out), cuts(cuts), unitOf(run.keys.size()) {
+        : lists(lists), run(run), placed(placed), out(out), cuts(cuts), unitOf(qsizetype(run.keys.size())) {
         for (const Cut& cut : cuts)
             addUnits(cut);
-        for (std::size_t u = 0; u < units.size(); ++u)
+        for (qsizetype u = 0; u < units.size(); ++u)
             for (qsizetype k = units[u].start; k < units[u].end; ++k)
-                unitOf[std::size_t(k)] = qsizetype(u);
+                unitOf[k] = u;
     }
 
     qsizetype size() const { return qsizetype(run.keys.size()); }
     uint at(qsizetype k) const { return run.keys[std::size_t(k)]; }
     std::span<const uint> keys() const { return run.keys; }
-    const Unit& unit(qsizetype k) const { return units[std::size_t(unitOf[std::size_t(k)])]; }
+    const Unit& unit(qsizetype k) const { return units[unitOf[k]]; }
     // The unit before character k's own, and the one after it; null where there is none.
     const Unit* unitBefore(qsizetype k) const {
-        const qsizetype u = unitOf[std::size_t(k)];
-        return u > 0 ? &units[std::size_t(u - 1)] : nullptr;
+        const qsizetype u = unitOf[k];
+        return u > 0 ? &units[u - 1] : nullptr;
     }
     const Unit* unitAfter(qsizetype k) const {
-        const std::size_t u = std::size_t(unitOf[std::size_t(k)]) + 1;
+        const qsizetype u = unitOf[k] + 1;
         return u < units.size() ? &units[u] : nullptr;
     }
     // Whether character k is a unit of its own.
@@ -305,15 +308,18 @@ bool structuralDe(const Sentence& s, qsizetype k) {
 // word, or the one after it, after a modifier and a 的), else as the character reads used on its
 // own; one that the mainland dictionary reads one way as a measure word reads so.
 bool measureWord(const Sentence& s, qsizetype k) {
+    const mainlandwords::Measures& measures = mainlandwords::measures();
+    const char32_t c = char32_t(s.at(k));
+    const bool several =
+        std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c);
+    const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);
+    if (!several && (one == measures.oneReading.end() || *one != c)) return false;
     const Unit& unit = s.unit(k);
     const bool counted = k > 0 ? countsOn(s.at(k - 1)) : QChar::isDigit(s.run.before);
     if (unit.end != k + 1 || !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, countsOn))
         return false;
-    const mainlandwords::Measures& measures = mainlandwords::measures();
-    const char32_t c = char32_t(s.at(k));
     // One of several readings: alone, or after a number or demonstrative (in a word with them only).
-    if (std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c) &&
-        (counted || unit.start == k)) {
+    if (several && (counted || unit.start == k)) {
         std::optional<QStringView> reading;
         const Unit* noun = s.unitAfter(k);
         for (int tries = 0; noun && tries < 2 && !reading; ++tries) {
@@ -335,10 +341,8 @@ bool measureWord(const Sentence& s, qsizetype k) {
     if (!counted) return false;
     // One reading: before a noun, as the mainland dictionary reads the measure word after 一 where it
     // holds that word (一个 yī ge), else as it reads it as a measure word (一朵花 duǒ).
-    const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);
     const Unit* noun = s.unitAfter(k);
-    if (unit.start != k || one == measures.oneReading.end() || *one != c || !noun || !content(noun->tag))
-        return false;
+    if (several || unit.start != k || !noun || !content(noun->tag)) return false;
     QString withOne = QStringLiteral("一");
     withOne += QChar::fromUcs4(c);
     if (const auto word = s.lists.mainland.find(withOne))
@@ -549,10 +553,29 @@ Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling,
 
 void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
                   std::span<QString> out) {
+    // The characters some rule reads (all of them in the Basic Multilingual Plane), marked once: the
+    // little words of the rules above, the characters of the 1985 standard's single use and the
+    // measure words. A rule of a new character adds it here.
+    static const std::bitset<0x10000> ruled = [] {
+        std::bitset<0x10000> marks;
+        for (const char32_t c : std::u32string_view(U"的了过得都还和当教地儿吗吧呢啊呀啦嘛"))
+            marks.set(c);
+        for (char32_t c = 0x4E00; c < 0xA000; ++c)
+            if (!singleUseReading(c).isEmpty()) marks.set(c);
+        const mainlandwords::Measures& measures = mainlandwords::measures();
+        for (const auto* list : {&measures.severalReadings, &measures.oneReading})
+            for (const char32_t c : *list)
+                if (c < 0x10000) marks.set(c);
+        return marks;
+    }();
+    if (std::none_of(run.keys.begin(), run.keys.end(), [](uint c) { return c < 0x10000 && ruled[c]; }))
+        return;
     const Sentence sentence(lists, run, cuts, placed, out);
-    for (qsizetype k = 0; k < sentence.size(); ++k)
+    for (qsizetype k = 0; k < sentence.size(); ++k) {
+        if (sentence.at(k) >= 0x10000 || !ruled[sentence.at(k)]) continue;
         for (const Rule rule : Rules)
             if (rule(sentence, k)) break;
+    }
 }
 
 } // namespace pinyin
