@@ -52,6 +52,23 @@ void closeBoxWhenActive(int key) {
     timer->start();
 }
 
+// Asks the real services for a box of a kind: "message", "input", "files" (the file picker) or
+// "folder"; returns when it is answered.
+void askBox(QtServices& services, const QString& box) {
+    if (box == u"input") {
+        services.inputBox(u"p"_s, u"t"_s, u"d"_s);
+    } else if (box == u"files") {
+        FileDialogRequest request;
+        request.title = u"t"_s;
+        request.filter = u"文本文件(*.txt)|*.txt"_s;
+        services.openFileNames(request);
+    } else if (box == u"folder") {
+        services.chooseFolder(u"t"_s, QDir::tempPath());
+    } else {
+        services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
+    }
+}
+
 // One key that types the text (several UTF-16 units for a character outside the BMP).
 void typeText(QWidget* w, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
@@ -96,6 +113,8 @@ private slots:
     void boxesBelongToTheOpenDialog();
     void boxesStandAboveTheActiveWindow_data();
     void boxesStandAboveTheActiveWindow();
+    void openBoxesCounted_data();
+    void openBoxesCounted();
     void fakeServicesDefaults();
     void fileDialogFilters();
     void desktopOpener_data();
@@ -643,18 +662,7 @@ void TestKit::boxesBelongToTheOpenDialog() {
             asked->reject();
         });
         timer->start();
-        if (box == u"input") {
-            services.inputBox(u"p"_s, u"t"_s, u"d"_s);
-        } else if (box == u"files") {
-            FileDialogRequest request;
-            request.title = u"t"_s;
-            request.filter = u"文本文件(*.txt)|*.txt"_s;
-            services.openFileNames(request);
-        } else if (box == u"folder") {
-            services.chooseFolder(u"t"_s, QDir::tempPath());
-        } else {
-            services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
-        }
+        askBox(services, box);
         return seen;
     };
     Seen inDialog;
@@ -790,6 +798,50 @@ void TestKit::boxesStandAboveTheActiveWindow() {
     if (QTest::currentTestFailed()) return;
     // Once nothing else is shown, the main window owns the boxes again.
     check(ask(u"之后"_s), u"之后"_s, ownerSeen(&window));
+}
+
+void TestKit::openBoxesCounted_data() {
+    QTest::addColumn<QString>("box"); // "message", "input", "files" (the file picker), "folder"
+    QTest::newRow("message box") << u"message"_s;
+    QTest::newRow("input box") << u"input"_s;
+    QTest::newRow("file picker") << u"files"_s;
+    QTest::newRow("folder picker") << u"folder"_s;
+}
+
+// The real services count a box as open from the moment it is asked until it is answered, a message
+// box asked over it (from the event loop, while it waits) too; the program's own dialog it stands
+// over is no box.
+void TestKit::openBoxesCounted() {
+    QFETCH(QString, box);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtServices services(&window);
+    QDialog dialog(&window);
+    QList<int> counted;
+    // Closes the box the person is answering now.
+    const auto answerTheTopBox = [] {
+        if (auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget())) up->reject();
+    };
+    QTimer::singleShot(0, &dialog, [&] {
+        counted << services.openBoxes(); // the dialog alone
+        QTimer::singleShot(0, &dialog, [&] {
+            counted << services.openBoxes(); // the row's box waits
+            QTimer::singleShot(0, &dialog, [&] {
+                counted << services.openBoxes(); // the message box over it waits too
+                answerTheTopBox();
+            });
+            services.msgBox(u"上面的框"_s, vb::OKOnly, u"t"_s);
+            counted << services.openBoxes(); // the one over it answered
+            answerTheTopBox();
+        });
+        askBox(services, box);
+        counted << services.openBoxes();
+        dialog.accept();
+    });
+    QCOMPARE(services.execDialog(dialog), int(QDialog::Accepted));
+    QCOMPARE(counted, (QList<int>{0, 1, 2, 1, 0}));
+    QCOMPARE(services.openBoxes(), 0);
 }
 
 void TestKit::fakeServicesDefaults() {
