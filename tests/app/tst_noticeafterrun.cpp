@@ -553,6 +553,16 @@ void TestNoticeAfterRun::openFailureWaitsForTheBox_data() {
            })
         << u"添加内容过长，使文件名总长度超出260个字符的限制！"_s << int(vb::Yes) << 1
         << QStringList{u"新甲a_1.jpg=1"_s, u"新乙b_2.jpg=2"_s, u"名.txt=text"_s, longPicture};
+    // The disk is full when search and copy copies its first file: the run asks whether to retry,
+    // copies it on the retry and closes with its question.
+    QTest::newRow("search and copy, the disk full")
+        << pictures + QStringList{u"out/"_s} << gather << Step([](FRename& w, FakeServices&, const QString&) {
+               FileOps::FaultInjection::failNth(1, ENOSPC);
+               w.CmdReName->click();
+               FileOps::FaultInjection::failNth(0, 0);
+           })
+        << u"磁盘空间已满，请释放或清理空间后重试！"_s << int(vb::Retry) << 1
+        << pictures + QStringList{u"out/"_s, u"out/甲a_1.jpg=1"_s, u"out/乙b_2.jpg=2"_s};
 }
 
 // The help page's opener is still running when the run or the handler starts and fails only while
