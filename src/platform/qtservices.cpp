@@ -201,7 +201,7 @@ QString QtServices::askFolder(const QString& title, const QString& startFolder) 
     return dialog.selectedFiles().value(0);
 }
 
-int QtServices::execDialog(QDialog& dialog) {
+int QtServices::askDialog(QDialog& dialog) {
     // The dialog is a window of the one its caller gave it; it is kept on top when the window it
     // opens over is (the main window set to stay on top), for the same reason as a box.
     if (keptOnTop(boxOwner()) && !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint))

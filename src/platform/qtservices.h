@@ -27,7 +27,6 @@ public:
     // kept on top when it is.
     QWidget* boxOwner() const;
 
-    int execDialog(QDialog& dialog) override;
     void beep() override;
     // Runs the desktop's opener (xdg-open, found on PATH at each call) on the URL, a local file as
     // its path, and judges it by its exit status when it ends: anything but a normal exit with
@@ -55,6 +54,8 @@ protected:
     QString askInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QStringList askOpenFileNames(const FileDialogRequest& request) override;
     QString askFolder(const QString& title, const QString& startFolder) override;
+    // The dialog's own exec(): modal for as long as it is shown.
+    int askDialog(QDialog& dialog) override;
 
 private:
     QPointer<QWidget> m_parent;

@@ -34,3 +34,8 @@ QString Services::chooseFolder(const QString& title, const QString& startFolder)
     const OpenBox open(m_openBoxes);
     return askFolder(title, startFolder);
 }
+
+int Services::execDialog(QDialog& dialog) {
+    const OpenBox open(m_openBoxes);
+    return askDialog(dialog);
+}

@@ -5,7 +5,9 @@
 // the boxes every run closes with (the renames, the previews, undo, the tools, the folder reads and
 // the Access reader's requests), a question asked in the middle of a run or before it starts, a
 // check's error box, a preview's message, and a box asked over another one, which holds the notice
-// until the last of them is answered. The real services hold it back for their real boxes too.
+// until the last of them is answered. The program's own dialogs are boxes as well: the notice waits
+// until the dialog is closed, also after a box asked over the dialog has been answered. The real
+// services hold it back for their real boxes too.
 #include "app/desktopopen.h"
 #include "app/frename.h"
 #include "engine/enginepart.h"
@@ -16,6 +18,7 @@
 #include "platform/fileops.h"
 #include "platform/panelbar.h"
 #include "platform/qtservices.h"
+#include "platform/textbox.h"
 
 #include "../engine/runfixture.h"
 
@@ -173,9 +176,13 @@ Step accessImport(bool import) {
     };
 }
 
+// What the person does in one of the program's dialogs before closing it.
+using InDialog = std::function<void(QDialog&)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(InDialog)
 
 class TestNoticeAfterRun : public QObject {
     Q_OBJECT
@@ -186,6 +193,8 @@ private slots:
     void openFailureWaitsForTheRun();
     void openFailureWaitsForTheBox_data();
     void openFailureWaitsForTheBox();
+    void openFailureWaitsForTheDialog_data();
+    void openFailureWaitsForTheDialog();
     void openFailureWaitsForTheLastOfTwoBoxes();
     void openFailureWaitsForARealBox();
 
@@ -631,6 +640,114 @@ void TestNoticeAfterRun::openFailureWaitsForTheBox() {
     QVERIFY(prompts.size() > boxesAfter);
     QVERIFY2(prompts[prompts.size() - 1 - boxesAfter].startsWith(closing),
              qPrintable(prompts.join(u" | "_s)));
+    QCOMPARE(snapshot(dir.path()), expected(after));
+
+    noticeComesOnce(services, int(prompts.size()));
+}
+
+void TestNoticeAfterRun::openFailureWaitsForTheDialog_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<Step>("arrange");   // before the opener starts
+    QTest::addColumn<Step>("start");     // opens the dialog
+    QTest::addColumn<QString>("dialog"); // the objectName of the dialog
+    QTest::addColumn<InDialog>("inDialog");
+    QTest::addColumn<QString>("box"); // the opening words of the box over the dialog the opener fails
+                                      // under; empty: it fails under the dialog itself
+    QTest::addColumn<int>("answer");  // the button that box is closed with
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList pictures{u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s};
+    // The number run on the listed pictures (乙 before 甲), a new base name "图" with the serial
+    // after it. Its separator dialog comes first; closed with no separator stored, the names get
+    // none.
+    const Step numberRun = then(readPictures(5), [](FRename& w, FakeServices&, const QString&) {
+        w.ChckNewFileName->setChecked(true);
+        w.TNewFile->setText(u"图"_s);
+        w.ChckBegin->setChecked(false);
+        w.TNoBits->setText(u"0"_s);
+    });
+    const InDialog nothing = [](QDialog&) {};
+    QTest::newRow("separator dialog")
+        << pictures << numberRun << Step(renameButton) << u"FNumbSplit"_s << nothing << QString() << 0
+        << QStringList{u"图1.jpg=2"_s, u"图2.jpg=1"_s, u"名.txt=text"_s};
+    // A separator of four characters: leaving the box asks over the dialog whether to keep it. No
+    // cuts it to three; "指定" stores it.
+    QTest::newRow("separator dialog, the long separator's question over it")
+        << pictures << numberRun << Step(renameButton) << u"FNumbSplit"_s << InDialog([](QDialog& d) {
+               auto* spacer = d.findChild<TextBox*>(u"TSpacer"_s);
+               spacer->setText(u"----"_s);
+               bool cancel = false;
+               emit spacer->validate(&cancel); // the focus leaves the box
+               d.findChild<QPushButton*>(u"CmdOK"_s)->click();
+           })
+        << u"分隔符一般不超过3个字符"_s << int(vb::No)
+        << QStringList{u"图---1.jpg=2"_s, u"图---2.jpg=1"_s, u"名.txt=text"_s};
+    // The Access import dialog, closed without connecting.
+    QTest::newRow("Access import dialog")
+        << pictures << then(readPictures(9), assignAccessSource(mdbfile::database(mdbfile::sampleTables())))
+        << Step([](FRename& w, FakeServices&, const QString&) { w.CmdInPut->click(); }) << u"FInputMdb"_s
+        << nothing << QString() << 0 << pictures;
+}
+
+// The help page's opener is still running when the dialog opens and fails while the dialog is open,
+// or while a box asked over it waits: the dialog stays open a while after that, with no notice over
+// it or over the box, and the notice comes once the dialog is closed, once.
+void TestNoticeAfterRun::openFailureWaitsForTheDialog() {
+    QFETCH(QStringList, files);
+    QFETCH(Step, arrange);
+    QFETCH(Step, start);
+    QFETCH(QString, dialog);
+    QFETCH(InDialog, inDialog);
+    QFETCH(QString, box);
+    QFETCH(int, answer);
+    QFETCH(QStringList, after);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), files));
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    arrange(w, services, dir.path());
+    if (QTest::currentTestFailed()) return;
+
+    int openInDialog = -1; // the boxes counted open while the dialog was
+    int openUnderBox = -1; // and while the box over it was
+    QString shown;
+    services.onMsgBox = [&](const FakeServices::MsgCall& call) {
+        if (box.isEmpty() || !call.prompt.startsWith(box)) return 0;
+        openUnderBox = services.openBoxes();
+        services.endOpeners();
+        waitInBox(300);
+        return answer;
+    };
+    services.answerDialog([&](QDialog& d) {
+        shown = d.objectName();
+        openInDialog = services.openBoxes();
+        if (box.isEmpty()) services.endOpeners();
+        waitInBox(300);
+        inDialog(d);
+        waitInBox(300); // everything over the dialog is answered; the dialog is still open
+        d.reject();
+        return d.result();
+    });
+    services.clearRecords();
+
+    services.openUrlResult = false;
+    services.openersRunOn = true;
+    emit w.StatusBar1->panelClick(1);
+    QCOMPARE(services.openedUrls.size(), 1);
+    start(w, services, dir.path());
+
+    // No notice while the dialog was open, nor over the box asked over it.
+    QCOMPARE(shown, dialog);
+    const QStringList prompts = services.msgPrompts();
+    for (const QString& prompt : prompts)
+        QVERIFY2(!prompt.startsWith(HelpNoticeStart), qPrintable(prompts.join(u" | "_s)));
+    if (!box.isEmpty())
+        QVERIFY2(!prompts.isEmpty() && prompts[0].startsWith(box), qPrintable(prompts.join(u" | "_s)));
+    QCOMPARE(openInDialog, 1);
+    QCOMPARE(openUnderBox, box.isEmpty() ? -1 : 2);
+    QCOMPARE(services.openBoxes(), 0);
     QCOMPARE(snapshot(dir.path()), expected(after));
 
     noticeComesOnce(services, int(prompts.size()));

@@ -77,7 +77,7 @@ QString FakeServices::askFolder(const QString& title, const QString& startFolder
     return call.answer;
 }
 
-int FakeServices::execDialog(QDialog& dialog) {
+int FakeServices::askDialog(QDialog& dialog) {
     // Recorded before it is answered, so that a dialog opened from within it comes after it.
     const qsizetype index = dialogCalls.size();
     dialogCalls.append(DialogCall{QString::fromLatin1(dialog.metaObject()->className()), dialog.objectName(),

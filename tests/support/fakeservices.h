@@ -100,7 +100,6 @@ public:
     // rnd(): the queued values first, then a fixed-seed sequence.
     void queueRnd(double value) { m_rnd.push_back(value); }
 
-    int execDialog(QDialog& dialog) override;
     void beep() override { ++beeps; }
     void openUrl(const QUrl& url, QObject* context, std::function<void()> failed) override;
     QDateTime now() override { return clock; }
@@ -114,6 +113,9 @@ protected:
     QString askInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     QStringList askOpenFileNames(const FileDialogRequest& request) override;
     QString askFolder(const QString& title, const QString& startFolder) override;
+    // A dialog is shown while its scripted answer runs; one with no answer is not shown and
+    // returns at once.
+    int askDialog(QDialog& dialog) override;
 
 private:
     std::deque<int> m_msgAnswers;
