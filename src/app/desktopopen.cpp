@@ -11,31 +11,34 @@
 
 namespace {
 
-// How often a notice that waits for a run looks whether the run has ended.
-constexpr int RunEndCheckMs = 50;
+// How often a notice that waits looks whether it may be shown.
+constexpr int WaitCheckMs = 50;
 
-// The notice as the opener's failure: shown when it comes, unless it comes while a run goes on (it
-// lets the window paint, or a box it closes with is open). It then waits, and is shown once the
-// event loop the run was started from delivers events again outside any run: the run has then
-// returned. A box the run opens meanwhile runs a loop above that one, so the notice waits for the
-// box too. Nothing is shown once context is gone.
-std::function<void()> noticeAfterRuns(QObject* context, std::function<void()> notice) {
-    return [context, notice = std::move(notice)] {
+// The notice as the opener's failure: shown when it comes, unless a box of the program is open
+// (Services::openBoxes) or a run lets the window paint. It then waits, and is shown once no box is
+// open and the event loop delivers events outside any run, at the level the run was started from
+// or below: the run has then returned (a window it opened meanwhile runs a loop above that one).
+// A box opened anywhere while it waits, by a run or not, holds it back until the last box is
+// answered; the notice's own box counts as well, so two notices come one after the other. Nothing is
+// shown once context is gone.
+std::function<void()> noticeAfterBoxes(Services& services, QObject* context, std::function<void()> notice) {
+    return [&services, context, notice = std::move(notice)] {
         const int runLevel = RunLoopLevel();
-        if (runLevel < 0) {
+        if (runLevel < 0 && services.openBoxes() == 0) {
             notice();
             return;
         }
         auto* wait = new QTimer(context);
-        QObject::connect(wait, &QTimer::timeout, wait, [wait, runLevel, notice] {
-            if (RunLoopLevel() >= 0 || QThread::currentThread()->loopLevel() > runLevel) return;
+        QObject::connect(wait, &QTimer::timeout, wait, [&services, wait, runLevel, notice] {
+            if (services.openBoxes() > 0 || RunLoopLevel() >= 0) return;
+            if (runLevel >= 0 && QThread::currentThread()->loopLevel() > runLevel) return;
             // The box may run its own loop: the notice is held here, not by the timer going away.
             const std::function<void()> show = notice;
             wait->stop();
             wait->deleteLater();
             show();
         });
-        wait->start(RunEndCheckMs);
+        wait->start(WaitCheckMs);
     };
 }
 
@@ -50,7 +53,7 @@ void OpenHelpPage(Services& services, QObject* context) {
                             shown,
                         vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
     };
-    services.openUrl(url, context, noticeAfterRuns(context, notice));
+    services.openUrl(url, context, noticeAfterBoxes(services, context, notice));
 }
 
 void OpenOnDesktop(Services& services, QObject* context, const QString& path) {
@@ -61,7 +64,7 @@ void OpenOnDesktop(Services& services, QObject* context, const QString& path) {
                             QStringLiteral("请手动打开：\r\n") + path,
                         vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
     };
-    services.openUrl(QUrl::fromLocalFile(path), context, noticeAfterRuns(context, notice));
+    services.openUrl(QUrl::fromLocalFile(path), context, noticeAfterBoxes(services, context, notice));
 }
 
 void OpenOnDesktopOr(Services& services, QObject* context, const QString& path,

@@ -9,7 +9,6 @@
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
-#include "platform/paintduringrun.h"
 #include "platform/settingsstore.h"
 
 #include <QCheckBox>
@@ -136,7 +135,6 @@ void EnginePart::CmdReName_Click() {
 }
 
 void EnginePart::FinishRenameRun() {
-    const RunClosing closing(services()); // what waits for the run waits for its closing boxes too
     const int tab = SSTab1->currentIndex();
     bool refresh = false;
     // A list without files: its first row holds none. (A first file without an extension has an
@@ -147,12 +145,13 @@ void EnginePart::FinishRenameRun() {
         for (int row = 1; row <= ProcCount && MSFlexGrid1->holdsFile(row); ++row)
             if (!MSFlexGrid1->textMatrix(row, ColInfo).isEmpty()) ++failed;
         if (failed == 0)
-            closing.ask(QStringLiteral("更名完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+            services().msgBox(QStringLiteral("更名完毕！"), vb::OKOnly | vb::Information,
+                              QStringLiteral("消息"));
         else
-            closing.ask(QStringLiteral("更名完毕！已成功更名%1个，失败%2个，失败的文件保持原名。")
-                            .arg(SuccessCount)
-                            .arg(failed),
-                        vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
+            services().msgBox(QStringLiteral("更名完毕！已成功更名%1个，失败%2个，失败的文件保持原名。")
+                                  .arg(SuccessCount)
+                                  .arg(failed),
+                              vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
         setTicked(ChSame, false);
         refresh = true;
     } else {
@@ -168,9 +167,9 @@ void EnginePart::FinishRenameRun() {
                   << QStringLiteral(" 修改完毕后按Ctrl+Q确认修改。");
         }
         lines << QString() << QStringLiteral("马上刷新？");
-        const int answer =
-            closing.ask(lines.join(QStringLiteral("\r\n")), vb::YesNo | vb::Exclamation | vb::DefaultButton2,
-                        QStringLiteral("提醒——更名完毕，需刷新列表"));
+        const int answer = services().msgBox(lines.join(QStringLiteral("\r\n")),
+                                             vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                             QStringLiteral("提醒——更名完毕，需刷新列表"));
         refresh = answer == vb::Yes;
     }
 

@@ -7,7 +7,6 @@
 #include "modes/swap_ext_audio/swapextaudiopart.h"
 
 #include "filelist/fileentry.h"
-#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +55,6 @@ void EnginePart::AudioRun() {
     }
     CmbFileFilter->setEnabled(true);
 
-    const RunClosing question(services()); // what waits for the run waits for its closing question too
     const QString closing =
         QStringLiteral("更名完毕！共有") + countText(untagged) +
         QStringLiteral("个音频文件未含有版权信息无法更名，已成功更名") + countText(SuccessCount) +
@@ -64,8 +62,8 @@ void EnginePart::AudioRun() {
                        "如果发现更名后某些条目的歌手/歌名错位，请在未刷新前双击该行以更正。\r\n"
                        "提醒：单击【否】，则稍后可对选中的当前行单独手工修改。\r\n\r\n"
                        "马上刷新文件列表(注意：刷新后无法撤销已更名操作，无法保存新旧文件名对照。)？");
-    const int answer = question.ask(closing, vb::YesNo | vb::Exclamation | vb::DefaultButton2,
-                                    QStringLiteral("提醒——更名完毕，需刷新列表"));
+    const int answer = services().msgBox(closing, vb::YesNo | vb::Exclamation | vb::DefaultButton2,
+                                         QStringLiteral("提醒——更名完毕，需刷新列表"));
     if (answer == vb::Yes) {
         // The new names become the list's names in place; the folder is not read again.
         CmdUndo->setEnabled(false);

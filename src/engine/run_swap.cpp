@@ -3,7 +3,6 @@
 #include "engine/enginepart.h"
 
 #include "filelist/fileentry.h"
-#include "platform/paintduringrun.h"
 
 bool EnginePart::SwapRun() {
     // The same settings as the previews: the token is looked for from LExStartNo.
@@ -25,10 +24,9 @@ bool EnginePart::SwapRun() {
         AdvanceRunProgress(row);
     }
 
-    // Each number after one blank, where a sign would stand. The count comes before the rename
-    // command's closing question, as a box the run closes with.
-    const RunClosing closing(services());
-    closing.ask(QStringLiteral("对调完毕！ 成功对调 %1个，无效 %2个！").arg(swapped).arg(ProcCount - swapped),
-                vb::OKOnly | vb::Information, QStringLiteral("消息——对调完毕！"));
+    // Each number after one blank, where a sign would stand.
+    services().msgBox(
+        QStringLiteral("对调完毕！ 成功对调 %1个，无效 %2个！").arg(swapped).arg(ProcCount - swapped),
+        vb::OKOnly | vb::Information, QStringLiteral("消息——对调完毕！"));
     return true;
 }

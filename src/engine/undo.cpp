@@ -12,7 +12,6 @@
 #include "filelist/fileentry.h"
 #include "platform/diskname.h"
 #include "platform/fileops.h"
-#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -156,11 +155,11 @@ void EnginePart::UndoAllRows() {
     SuccessCount = failed;
     setControlTag(CmdUndo, QString::number(std::max(0, LastRunTotal - failed)));
     if (LastRunTotal > 0) ProgressBar1->setValue(barValue(double(failed) / LastRunTotal * 100));
-    const RunClosing closing(services()); // what waits for the undo waits for its closing box too
-    closing.ask(QStringLiteral("撤销完毕，已成功撤销") + QString::number(undone) +
-                    QStringLiteral("个，失败") + QString::number(failed) +
-                    QStringLiteral("个（已标红），因原文件名已被占用或文件正在使用中。排除后可再次撤销。"),
-                vb::OKOnly | vb::Exclamation, UndoAllTitle);
+    services().msgBox(
+        QStringLiteral("撤销完毕，已成功撤销") + QString::number(undone) + QStringLiteral("个，失败") +
+            QString::number(failed) +
+            QStringLiteral("个（已标红），因原文件名已被占用或文件正在使用中。排除后可再次撤销。"),
+        vb::OKOnly | vb::Exclamation, UndoAllTitle);
     UndoClosingSteps();
 }
 
@@ -231,9 +230,7 @@ void EnginePart::CompleteUndoClosing(bool AfterUndoAll) {
         StatusBar2Text->setText(QStringLiteral("双击当前行则删除之。"));
     };
     if (AfterUndoAll) idleTexts();
-    // Held through the read that follows, as the rename command's closing is through its refresh.
-    const RunClosing closing(services());
-    closing.ask(QStringLiteral("已全部撤销更名！"), vb::OKOnly | vb::Information, UndoAllTitle);
+    services().msgBox(QStringLiteral("已全部撤销更名！"), vb::OKOnly | vb::Information, UndoAllTitle);
     if (!AfterUndoAll) idleTexts();
 
     // The list shows the disk again: the read refuses while the refresh button is enabled, and it

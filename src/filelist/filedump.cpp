@@ -67,26 +67,21 @@ bool FileListPart::DumpFileNames() {
         setTicked(ChFileNameDat, false);
         LFiles->setCaption(QString());
         ProgressBar1->setValue(0);
-        const RunClosing closing(services()); // the box that ends the read
-        closing.ask(QStringLiteral("无法在该目录下保存文件名列表：") + QStringLiteral("\r\n") + target +
-                        QStringLiteral("\r\n") + QStringLiteral("请检查该目录是否存在并且可以写入。"),
-                    vb::OKOnly | vb::Critical, QStringLiteral("错误"));
+        services().msgBox(QStringLiteral("无法在该目录下保存文件名列表：") + QStringLiteral("\r\n") + target +
+                              QStringLiteral("\r\n") + QStringLiteral("请检查该目录是否存在并且可以写入。"),
+                          vb::OKOnly | vb::Critical, QStringLiteral("错误"));
         removeHourglass();
         IsBusy = false;
         return false;
     }
 
     // The list's closing question: "是" and "否" end the read here, "取消" lets it go on.
-    int answer = 0;
-    {
-        const RunClosing closing(services());
-        answer =
-            closing.ask(QStringLiteral("该文件下指定文件类型的文件名全部被提取保存在：") +
-                            QStringLiteral("\r\n") + FullPathOf(folder, QStringLiteral("文件名列表.txt中")) +
-                            QStringLiteral("\r\n") + QStringLiteral("要打开该文件夹并查看结果吗？ ") +
-                            QStringLiteral("\r\n") + QStringLiteral("“取消”则为继续执行“添加”更名操作。"),
-                        vb::YesNoCancel | vb::Information, QStringLiteral("消息"));
-    }
+    const int answer = services().msgBox(
+        QStringLiteral("该文件下指定文件类型的文件名全部被提取保存在：") + QStringLiteral("\r\n") +
+            FullPathOf(folder, QStringLiteral("文件名列表.txt中")) + QStringLiteral("\r\n") +
+            QStringLiteral("要打开该文件夹并查看结果吗？ ") + QStringLiteral("\r\n") +
+            QStringLiteral("“取消”则为继续执行“添加”更名操作。"),
+        vb::YesNoCancel | vb::Information, QStringLiteral("消息"));
 
     setTicked(ChFileNameDat, false);
     LFiles->setCaption(QString());

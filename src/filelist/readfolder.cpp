@@ -78,8 +78,8 @@ void FileListPart::ReadByToolWalk() {
     form().setEnabled(false);
     WalkMode = 1;
     ScanFolderFiles(LDir->caption());
-    const RunClosing closing(services()); // what waits for the read waits for its closing box too
-    closing.ask(FileCount != 0 ? WalkLoaded : WalkNothingFound, vb::OKOnly | vb::Information, MessageTitle);
+    services().msgBox(FileCount != 0 ? WalkLoaded : WalkNothingFound, vb::OKOnly | vb::Information,
+                      MessageTitle);
     form().setEnabled(true);
 
     if (noExtensionTool) {
@@ -103,9 +103,8 @@ void FileListPart::ReadWithSubfolders() {
     WalkSubFolders(LDir->caption());
     // The busy pointer goes before the message, so that the box does not look busy.
     QApplication::restoreOverrideCursor();
-    // Held to the end of the read: its closing message and the extension tab's question after it.
-    const RunClosing closing(services());
-    closing.ask(FileCount != 0 ? WalkLoaded : WalkNothingFound, vb::OKOnly | vb::Information, MessageTitle);
+    services().msgBox(FileCount != 0 ? WalkLoaded : WalkNothingFound, vb::OKOnly | vb::Information,
+                      MessageTitle);
 
     // Count the file rows again from row 1 on. A ".htaccess" row (empty name cell, an extension)
     // holds a file like any other.
@@ -135,9 +134,9 @@ void FileListPart::ReadWithSubfolders() {
     const int tab = SSTab1->currentIndex();
     if (tab == 6 && FileCount > 0) {
         const int answer =
-            closing.ask(QStringLiteral("更改文件扩展名可能导致文件无法打开或不可用，请谨慎使用。\r\n"
-                                       "请确定要更改吗？"),
-                        vb::OKCancel | vb::Exclamation | vb::DefaultButton2, QStringLiteral("提醒"));
+            services().msgBox(QStringLiteral("更改文件扩展名可能导致文件无法打开或不可用，请谨慎使用。\r\n"
+                                             "请确定要更改吗？"),
+                              vb::OKCancel | vb::Exclamation | vb::DefaultButton2, QStringLiteral("提醒"));
         if (answer == vb::OK) {
             TNewExt->setEnabled(true);
             TNewExt->setLocked(false);
@@ -275,11 +274,10 @@ void FileListPart::FinishPlainRead(int LongestPath) {
 
     if (LongestPath > 255) {
         // A notice the read tells before its closing message.
-        const RunClosing closing(services());
-        closing.ask(QStringLiteral("存在文件名长度超过255个字符限制的文件，\r\n"
-                                   "在随后使用添加或系列编号更名方式时，\r\n"
-                                   "某些过长文件名的超限部分文字将被系统自动截掉或被忽略，特此提醒!"),
-                    vb::OKOnly | vb::Information, QStringLiteral("提醒——存在过长文件名！"));
+        services().msgBox(QStringLiteral("存在文件名长度超过255个字符限制的文件，\r\n"
+                                         "在随后使用添加或系列编号更名方式时，\r\n"
+                                         "某些过长文件名的超限部分文字将被系统自动截掉或被忽略，特此提醒!"),
+                          vb::OKOnly | vb::Information, QStringLiteral("提醒——存在过长文件名！"));
     }
 
     // The tab set-up again, for the new list. IsBusy is still set, so the list reset inside it
@@ -312,9 +310,7 @@ void FileListPart::FinishPlainRead(int LongestPath) {
         message = QStringLiteral("刷新完毕！");
     else
         message = FileCount != 0 ? QStringLiteral("文件加载完毕！") : NothingFound;
-    // The read no longer lets the window paint, but it goes on until its closing message is answered.
-    const RunClosing closing(services());
-    closing.ask(message, vb::OKOnly | vb::Information, MessageTitle);
+    services().msgBox(message, vb::OKOnly | vb::Information, MessageTitle);
 
     CmdAssign->setEnabled(tab == 9 && FileCount != 0);
     if (ListedFileCount() != 0) CmdRomoveSelectedFiles->setEnabled(true);

@@ -1,5 +1,6 @@
 target_sources(quillora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/services.h
+  ${CMAKE_CURRENT_LIST_DIR}/services.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileops.h
   ${CMAKE_CURRENT_LIST_DIR}/fileops.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diskname.h

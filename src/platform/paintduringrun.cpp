@@ -1,7 +1,6 @@
 #include "platform/paintduringrun.h"
 
 #include "platform/coarseclock.h"
-#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -22,12 +21,6 @@ qint64& lastPaintMs() {
 int& paintDepth() {
     static int depth = 0;
     return depth;
-}
-
-// The event-loop level a run's RunClosing was made at while it is held; -1 otherwise.
-int& closingLevel() {
-    static int level = -1;
-    return level;
 }
 
 int currentLoopLevel() {
@@ -64,19 +57,6 @@ void PaintNowDuringRun(QEventLoop::ProcessEventsFlags flags) {
     QCoreApplication::processEvents(flags | QEventLoop::ExcludeUserInputEvents);
 }
 
-RunClosing::RunClosing(Services& services) : m_services(services), m_outerLevel(closingLevel()) {
-    if (m_outerLevel < 0) closingLevel() = currentLoopLevel();
-}
-
-RunClosing::~RunClosing() {
-    closingLevel() = m_outerLevel;
-}
-
-int RunClosing::ask(const QString& prompt, int style, const QString& title) const {
-    return m_services.msgBox(prompt, style, title);
-}
-
 int RunLoopLevel() {
-    if (closingLevel() >= 0) return closingLevel();
     return paintingDuringRun() ? currentLoopLevel() : -1;
 }

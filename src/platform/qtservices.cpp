@@ -83,7 +83,7 @@ static QMessageBox::ButtonRole roleOf(int result) {
     }
 }
 
-int QtServices::msgBox(const QString& prompt, int style, const QString& title) {
+int QtServices::askMsgBox(const QString& prompt, int style, const QString& title) {
     QWidget* owner = boxOwner();
     QMessageBox box(owner);
     ownBy(box, owner);
@@ -125,7 +125,7 @@ int QtServices::msgBox(const QString& prompt, int style, const QString& title) {
     return closeResult;
 }
 
-QString QtServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+QString QtServices::askInputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     QWidget* owner = boxOwner();
     QInputDialog dialog(owner);
     ownBy(dialog, owner);
@@ -171,7 +171,7 @@ QStringList QtServices::nameFilters(const QString& filter) {
     return result;
 }
 
-QStringList QtServices::openFileNames(const FileDialogRequest& request) {
+QStringList QtServices::askOpenFileNames(const FileDialogRequest& request) {
     QWidget* owner = boxOwner();
     QFileDialog dialog(owner, request.title);
     ownBy(dialog, owner);
@@ -191,7 +191,7 @@ QStringList QtServices::openFileNames(const FileDialogRequest& request) {
     return dialog.selectedFiles();
 }
 
-QString QtServices::chooseFolder(const QString& title, const QString& startFolder) {
+QString QtServices::askFolder(const QString& title, const QString& startFolder) {
     QWidget* owner = boxOwner();
     QFileDialog dialog(owner, title, startFolder);
     ownBy(dialog, owner);
@@ -201,7 +201,7 @@ QString QtServices::chooseFolder(const QString& title, const QString& startFolde
     return dialog.selectedFiles().value(0);
 }
 
-int QtServices::execDialog(QDialog& dialog) {
+int QtServices::askDialog(QDialog& dialog) {
     // The dialog is a window of the one its caller gave it; it is kept on top when the window it
     // opens over is (the main window set to stay on top), for the same reason as a box.
     if (keptOnTop(boxOwner()) && !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint))

@@ -27,11 +27,6 @@ public:
     // kept on top when it is.
     QWidget* boxOwner() const;
 
-    int msgBox(const QString& prompt, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    QStringList openFileNames(const FileDialogRequest& request) override;
-    QString chooseFolder(const QString& title, const QString& startFolder) override;
-    int execDialog(QDialog& dialog) override;
     void beep() override;
     // Runs the desktop's opener (xdg-open, found on PATH at each call) on the URL, a local file as
     // its path, and judges it by its exit status when it ends: anything but a normal exit with
@@ -52,6 +47,15 @@ public:
     static QStringList nameFilters(const QString& filter);
     // The Chinese caption of a message-box button.
     static QString buttonText(int result);
+
+protected:
+    // Each box is a dialog of its own, shown modally (exec) for as long as it waits.
+    int askMsgBox(const QString& prompt, int style, const QString& title) override;
+    QString askInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QStringList askOpenFileNames(const FileDialogRequest& request) override;
+    QString askFolder(const QString& title, const QString& startFolder) override;
+    // The dialog's own exec(): modal for as long as it is shown.
+    int askDialog(QDialog& dialog) override;
 
 private:
     QPointer<QWidget> m_parent;

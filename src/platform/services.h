@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -87,9 +88,16 @@ struct FileDialogRequest {
 // message box, input box and file or folder dialog asked for is owned by that dialog (or by a box
 // still open above it), so that it stands above it; otherwise by the main window, which makes
 // itself known through setMainWindow as it is built, before it can ask anything.
+//
+// The boxes (message and input boxes, the file-open dialog, the folder picker and the program's own
+// dialogs) are asked through the non-virtual calls below, which count the boxes open at the moment:
+// whatever the event loop delivers while a box waits for its answer can tell (openBoxes), whoever
+// asked the box. Each implementation shows or answers a box in the matching ask… function.
 class Services {
 public:
+    Services() = default;
     virtual ~Services() = default;
+    Q_DISABLE_COPY_MOVE(Services)
 
     // The main window, from its construction on: it owns what is asked while none of the program's
     // dialogs is shown. The test double has no windows to stack and ignores it.
@@ -97,16 +105,22 @@ public:
 
     // A message box; returns the vb::MsgResult of the button pressed (closing the box counts as
     // Cancel where there is one, else as the only or the last button).
-    virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+    int msgBox(const QString& prompt, int style, const QString& title);
     // An input box; an empty text when cancelled.
-    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText);
     // The file-open dialog; the chosen full paths, empty when cancelled.
-    virtual QStringList openFileNames(const FileDialogRequest& request) = 0;
+    QStringList openFileNames(const FileDialogRequest& request);
     // A folder picker; the chosen folder, empty when cancelled.
-    virtual QString chooseFolder(const QString& title, const QString& startFolder) = 0;
+    QString chooseFolder(const QString& title, const QString& startFolder);
     // Shows one of the program's own dialogs modally; returns its result (QDialog::Accepted,
-    // QDialog::Rejected, or the code it was closed with through done()).
-    virtual int execDialog(QDialog& dialog) = 0;
+    // QDialog::Rejected, or the code it was closed with through done()). Every dialog of the
+    // program is shown through this call: it is an open box until it is closed.
+    int execDialog(QDialog& dialog);
+    // How many of the boxes above are open now: asked and not yet answered. More than one while a
+    // box is asked over another that still waits (from a timer, or a check on a focus change), or
+    // over one of the program's dialogs.
+    int openBoxes() const { return m_openBoxes; }
+
     virtual void beep() = 0;
     // Opens a URL (a file URL for files and folders) on the desktop and returns at once: the opener
     // runs on its own. When nothing opened the URL (no opener could be started, or the opener
@@ -118,4 +132,16 @@ public:
     virtual double rnd() = 0;
     // Starts a program without a shell; false when it could not be started.
     virtual bool startProcess(const QString& program, const QStringList& arguments) = 0;
+
+protected:
+    // The boxes themselves, as msgBox, inputBox, openFileNames, chooseFolder and execDialog
+    // describe them; each runs while the box is counted as open.
+    virtual int askMsgBox(const QString& prompt, int style, const QString& title) = 0;
+    virtual QString askInputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual QStringList askOpenFileNames(const FileDialogRequest& request) = 0;
+    virtual QString askFolder(const QString& title, const QString& startFolder) = 0;
+    virtual int askDialog(QDialog& dialog) = 0;
+
+private:
+    int m_openBoxes = 0;
 };

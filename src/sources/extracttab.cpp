@@ -116,8 +116,7 @@ void SourcesPart::CmdTxtRename_Click() {
     // The rows tell how each file was renamed; the contents left as they were are told here, once,
     // before the rename command's closing message.
     if (unconvertedFiles > 0) {
-        const RunClosing closing(services());
-        closing.ask(
+        services().msgBox(
             QStringLiteral("有%1个文本文件未能转换为本机编码（磁盘已满或文件无法写入），其内容保持原样！")
                 .arg(unconvertedFiles),
             vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));

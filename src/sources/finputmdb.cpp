@@ -1,7 +1,6 @@
 #include "sources/finputmdb.h"
 
 #include "platform/kit.h"
-#include "platform/paintduringrun.h"
 #include "platform/services.h"
 #include "sources/accessheader.h"
 
@@ -155,32 +154,30 @@ void FInputMdb::ConnectFailed(Failure failure) {
     CmdPut->setEnabled(false);
     TxtStartNo->setLocked(true);
     UpDown1->setEnabled(false);
-    // The reader lets the window paint while it is asked: the notice closes that run.
-    const RunClosing closing(services_);
     // A reader that cannot run fails every file: asking for a password would send the user astray.
     const QString unstartable = reader_->unstartableReader();
     if (!unstartable.isEmpty()) {
-        closing.ask(QStringLiteral("无法启动Access数据库读取程序：\r\n") + unstartable +
-                        QStringLiteral("\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"),
-                    vb::OKOnly | vb::Critical, QStringLiteral("错误"));
+        services_.msgBox(QStringLiteral("无法启动Access数据库读取程序：\r\n") + unstartable +
+                             QStringLiteral("\r\n该程序文件缺失或无法运行，请重新安装本程序后再试。"),
+                         vb::OKOnly | vb::Critical, QStringLiteral("错误"));
         return;
     }
     if (failure == Failure::NoTables) {
-        closing.ask(QStringLiteral("数据库中没有可供导入的数据表。"), vb::OKOnly | vb::Information,
-                    QStringLiteral("提醒"));
+        services_.msgBox(QStringLiteral("数据库中没有可供导入的数据表。"), vb::OKOnly | vb::Information,
+                         QStringLiteral("提醒"));
         return;
     }
     // The password is asked for only when the file's header says the database has one: a damaged
     // file, or one that is no Access database, is told as such.
     if (!AccessHeader::fileHasPassword(LMdbSource->caption())) {
-        closing.ask(QStringLiteral("数据库连接未成功！该文件已损坏，或者不是Access数据库。\r\n"
-                                   "请重新检查指定的数据源文件。"),
-                    vb::OKOnly | vb::Information, QStringLiteral("提醒"));
+        services_.msgBox(QStringLiteral("数据库连接未成功！该文件已损坏，或者不是Access数据库。\r\n"
+                                        "请重新检查指定的数据源文件。"),
+                         vb::OKOnly | vb::Information, QStringLiteral("提醒"));
         return;
     }
-    closing.ask(QStringLiteral("数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
-                               "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"),
-                vb::OKOnly | vb::Information, QStringLiteral("提醒"));
+    services_.msgBox(QStringLiteral("数据库连接未成功！请检查是否需要密码访问或输入了正确的访问密码。\r\n"
+                                    "如果不知或忘记了密码，可以下载“Pellowick”获知密码后重试。"),
+                     vb::OKOnly | vb::Information, QStringLiteral("提醒"));
     PasswordMode = true;
     TLoginPWD->setLocked(false);
     TLoginPWD->clear();

@@ -4,7 +4,6 @@
 
 #include "app/tabsetuphelpers.h"
 #include "filelist/fileentry.h"
-#include "platform/paintduringrun.h"
 #include "sources/dbftable.h"
 #include "sources/finputdbf.h"
 #include "sources/mdbreaderclient.h"
@@ -121,11 +120,8 @@ void SourcesPart::CmdAssign_Click() {
                 refusal = SourceRefusal::Empty;
         }
         if (refusal != SourceRefusal::None) {
-            // An Access file was asked of the reader process, which lets the window paint meanwhile:
-            // the refusal closes that run.
-            const RunClosing closing(services());
-            closing.ask(SourceRefusalNotice(type, refusal), vb::OKOnly | vb::Exclamation,
-                        QStringLiteral("提 醒"));
+            services().msgBox(SourceRefusalNotice(type, refusal), vb::OKOnly | vb::Exclamation,
+                              QStringLiteral("提 醒"));
             return;
         }
         LFSource->setCaption(chosen.first());

@@ -4,7 +4,6 @@
 #include "filelist/filegrid.h"
 #include "platform/kit.h"
 #include "platform/numbertext.h"
-#include "platform/paintduringrun.h"
 #include "platform/services.h"
 #include "sources/importboxes.h"
 
@@ -238,14 +237,12 @@ int TableImportDialog::RunImport(ValueTrim trim, bool alwaysDone, const QString&
     grid_.setRow(1);
     grid_.setColSel(grid_.cols() - 1);
     if (row > 0 || alwaysDone) flags_.ImportDone = true;
-    // A walk that stopped is not complete: it says only why it stopped and what it wrote. (An
-    // Access walk waits for the reader process, which lets the window paint: the box closes a run.)
-    const RunClosing closing(services_);
+    // A walk that stopped is not complete: it says only why it stopped and what it wrote.
     if (stopped)
-        closing.ask(stopReason_ + QStringLiteral("\r\n已导入%1条记录。").arg(row),
-                    vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
+        services_.msgBox(stopReason_ + QStringLiteral("\r\n已导入%1条记录。").arg(row),
+                         vb::OKOnly | vb::Exclamation, QStringLiteral("提醒"));
     else
-        closing.ask(doneText, vb::OKOnly | vb::Information, doneTitle);
+        services_.msgBox(doneText, vb::OKOnly | vb::Information, doneTitle);
     done(Accepted);
     return row;
 }

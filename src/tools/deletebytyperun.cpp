@@ -81,8 +81,7 @@ void ToolsPart::DeleteByTypeRun() {
                                             QStringLiteral("个，失败") + QString::number(failed) +
                                             QStringLiteral("个，因文件正在使用中。")
                                       : QStringLiteral("删除完毕。");
-    const RunClosing closing(services());
-    closing.ask(report, vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    services().msgBox(report, vb::OKOnly | vb::Information, QStringLiteral("消息"));
 
     MSFlexGrid1->setRow(1);
     MSFlexGrid1->setColSel(MSFlexGrid1->cols() - 1);

@@ -6,7 +6,6 @@
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
-#include "platform/paintduringrun.h"
 #include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
@@ -44,8 +43,7 @@ void ToolsPart::ExtensionlessRun() {
     }
 
     form().setEnabled(true);
-    const RunClosing closing(services());
-    closing.ask(QStringLiteral("处理结束"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    services().msgBox(QStringLiteral("处理结束"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
     setTicked(ChPlaceTop[2], false);
     CmdAddNewFiles->setEnabled(true);
     MSFlexGrid1->setTopRow(1);

@@ -11,7 +11,6 @@
 #include "filelist/fileentry.h"
 #include "filelist/folderlisting.h"
 #include "platform/fileops.h"
-#include "platform/paintduringrun.h"
 #include "platform/textbox.h"
 #include "tools/folderrules.h"
 
@@ -167,9 +166,8 @@ void ToolsPart::FolderModeRun(int Index) {
     StatusBar2Text->setText(QStringLiteral("处理结束。"));
     form().setEnabled(true);
     form().unsetCursor();
-    const RunClosing closing(services()); // what waits for the run waits for its closing box too
-    closing.ask(QStringLiteral("处理完毕！稍候请单击“刷新”按钮。\r\n确定后将打开目标文件夹。"),
-                vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    services().msgBox(QStringLiteral("处理完毕！稍候请单击“刷新”按钮。\r\n确定后将打开目标文件夹。"),
+                      vb::OKOnly | vb::Information, QStringLiteral("消息"));
     CmdRefresh->setEnabled(true);
     MSFlexGrid1->setTopRow(1);
     MSFlexGrid1->setRow(1);

@@ -11,7 +11,6 @@
 
 #include "filelist/fileentry.h"
 #include "platform/fileops.h"
-#include "platform/paintduringrun.h"
 #include "tools/toolrunprogress.h"
 
 #include <QCheckBox>
@@ -71,15 +70,14 @@ void ToolsPart::SearchCopyRun() {
 
     if (!cancelled) {
         form().setEnabled(true);
-        const RunClosing closing(services());
         if (notCopied > 0)
-            closing.ask(
+            services().msgBox(
                 QStringLiteral("有%1个文件无法复制（源文件已不存在、文件过大或输出文件夹无法写入），已跳过！")
                     .arg(notCopied),
                 vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
         const int answer =
-            closing.ask(QStringLiteral("处理结束!要打开输出文件件吗？"),
-                        vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
+            services().msgBox(QStringLiteral("处理结束!要打开输出文件件吗？"),
+                              vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) OpenOnDesktop(services(), &form(), output);
     }
 

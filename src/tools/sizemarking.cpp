@@ -83,16 +83,15 @@ void ToolsPart::ChDelFold_Click() {
     form().setEnabled(true);
     form().unsetCursor();
 
-    const RunClosing closing(services());
     if (notMarked > 0)
-        closing.ask(QStringLiteral("有%1个文件夹无法打上“可删除_”标记"
-                                   "（已有同名文件夹、文件夹已不存在、正在使用或无法写入），已跳过！")
-                        .arg(notMarked),
-                    vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
+        services().msgBox(QStringLiteral("有%1个文件夹无法打上“可删除_”标记"
+                                         "（已有同名文件夹、文件夹已不存在、正在使用或无法写入），已跳过！")
+                              .arg(notMarked),
+                          vb::OKOnly | vb::Exclamation, QStringLiteral("消息"));
 
-    closing.ask(QStringLiteral("检测完毕！\r\n已在可删除文件夹前面打上“可删除_”标记，\r\n"
-                               "稍候请排序后人工统一删除。确定后将打开目标文件夹。"),
-                vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    services().msgBox(QStringLiteral("检测完毕！\r\n已在可删除文件夹前面打上“可删除_”标记，\r\n"
+                                     "稍候请排序后人工统一删除。确定后将打开目标文件夹。"),
+                      vb::OKOnly | vb::Information, QStringLiteral("消息"));
     OpenOnDesktop(services(), &form(), folder);
     setTicked(ChDelFold, false);
     ProgressBar1->setValue(0);

@@ -1,9 +1,14 @@
 // A desktop opener's failure that arrives while a run lets the window paint: the run goes on
 // untouched, with no box of the notice in it, and the notice comes once the run has ended (also
 // after a box the run keeps open for a while, as a real box does with its own event loop). One that
-// arrives while a box a run closes with is open (its closing question or message, or the notice it
-// tells before that) waits until the box is answered, for every run that ends with a box: the
-// renames, the previews, undo, the tools, the folder reads and the Access reader's requests.
+// arrives while any box of the program is open waits until the box is answered, whoever asked it:
+// the boxes every run closes with (the renames, the previews, undo, the tools, the folder reads and
+// the Access reader's requests), a question asked in the middle of a run or before it starts, a
+// check's error box, a preview's message, and a box asked over another one, which holds the notice
+// until the last of them is answered. The program's own dialogs are boxes as well: the notice waits
+// until the dialog is closed, also after a box asked over the dialog has been answered. The real
+// services hold it back for their real boxes too.
+#include "app/desktopopen.h"
 #include "app/frename.h"
 #include "engine/enginepart.h"
 #include "fakemediadetails.h"
@@ -12,21 +17,31 @@
 #include "mdbfile.h"
 #include "platform/fileops.h"
 #include "platform/panelbar.h"
+#include "platform/qtservices.h"
+#include "platform/textbox.h"
 
 #include "../engine/runfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -58,6 +73,13 @@ void noticeComesOnce(const FakeServices& services, int asked) {
     QCOMPARE(services.msgCalls.last().title, u"提醒"_s);
     QTest::qWait(150);
     QCOMPARE(services.msgCalls.size(), asked + 1);
+}
+
+// A box waiting for its answer for a while: it runs its own event loop meanwhile, as a real one does.
+void waitInBox(int ms) {
+    QEventLoop box;
+    QTimer::singleShot(ms, &box, &QEventLoop::quit);
+    box.exec();
 }
 
 // What a row does to the window over the folder of its files: arranges the list and the switches,
@@ -111,6 +133,18 @@ Step pictureFilter(int tab) {
     };
 }
 
+// The pictures read on the extension tab, the new extension's box opened for typing and focused.
+Step extensionTyping() {
+    return [](FRename& w, FakeServices& services, const QString& folder) {
+        services.answerMsgs({vb::OK, vb::OK}); // the read's closing message; the extensions are to change
+        readPictures(6)(w, services, folder);
+        QVERIFY(w.TNewExt->isEnabled());
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.TNewExt->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w.TNewExt->hasFocus());
+    };
+}
+
 // Names the Access file of the given bytes as the name source, kept in a folder of its own
 // beside the listed one; the reader process checks it.
 Step assignAccessSource(const QByteArray& bytes) {
@@ -142,9 +176,13 @@ Step accessImport(bool import) {
     };
 }
 
+// What the person does in one of the program's dialogs before closing it.
+using InDialog = std::function<void(QDialog&)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(InDialog)
 
 class TestNoticeAfterRun : public QObject {
     Q_OBJECT
@@ -153,8 +191,12 @@ private slots:
     void initTestCase() { QVERIFY(sandboxHome(m_sandbox)); }
     void openFailureWaitsForTheRun_data();
     void openFailureWaitsForTheRun();
-    void openFailureWaitsForTheClosingQuestion_data();
-    void openFailureWaitsForTheClosingQuestion();
+    void openFailureWaitsForTheBox_data();
+    void openFailureWaitsForTheBox();
+    void openFailureWaitsForTheDialog_data();
+    void openFailureWaitsForTheDialog();
+    void openFailureWaitsForTheLastOfTwoBoxes();
+    void openFailureWaitsForARealBox();
 
 private:
     QTemporaryDir m_sandbox;
@@ -234,7 +276,7 @@ void TestNoticeAfterRun::openFailureWaitsForTheRun() {
     noticeComesOnce(services, int(prompts.size()));
 }
 
-void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
+void TestNoticeAfterRun::openFailureWaitsForTheBox_data() {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<Step>("arrange");    // before the opener starts
     QTest::addColumn<Step>("start");      // starts the run
@@ -367,11 +409,13 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
         w.ChTxt->click();
         w.TxtNo->setText(u"2"_s);
     };
+    const Step textFilesReady = then(readPictures(5), numberedTextFiles);
+    const QStringList textFilesMade =
+        pictures + QStringList{u"新建文本文件/"_s, u"新建文本文件/新建文本文件1.txt="_s,
+                               u"新建文本文件/新建文本文件2.txt="_s};
     QTest::newRow("numbered text files")
-        << pictures << then(readPictures(5), numberedTextFiles) << Step(renameButton)
-        << u"批量新建文本文件操作完毕！"_s << int(vb::Cancel) << 0
-        << pictures + QStringList{u"新建文本文件/"_s, u"新建文本文件/新建文本文件1.txt="_s,
-                                  u"新建文本文件/新建文本文件2.txt="_s};
+        << pictures << textFilesReady << Step(renameButton) << u"批量新建文本文件操作完毕！"_s
+        << int(vb::Cancel) << 0 << textFilesMade;
     // A base text that is no single file name stops the creation with an error box.
     QTest::newRow("numbered text files, stopped")
         << pictures
@@ -482,12 +526,58 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion_data() {
            })
         << u"有1个文本文件未能转换为本机编码"_s << int(vb::OK) << 1
         << QStringList{u"新名.txt=\uFEFF新名\r\n"_s, u"c.jpg=c"_s};
+
+    // Boxes that close no run hold the notice back as well: whoever asks a box, the notice waits.
+    // The pinyin preview's closing message, with the window painting under it.
+    QTest::newRow("pinyin preview") << pictures
+                                    << then(pictureFilter(8),
+                                            [](FRename& w, FakeServices&, const QString&) {
+                                                w.ChHanToPY->click();
+                                                w.CmdReadFiles->click();
+                                            })
+                                    << Step([](FRename& w, FakeServices&, const QString&) {
+                                           w.CmdHtoPYPre->click();
+                                       })
+                                    << u"汉字转拼音更名预览完毕！"_s << int(vb::OK) << 0 << pictures;
+    // The numbered text files' opening question, before anything is made: empty files are made,
+    // and the closing message comes after it.
+    QTest::newRow("numbered text files, the opening question")
+        << pictures << textFilesReady << Step(renameButton) << u"是——将文件名作为新建txt文件的内容"_s
+        << int(vb::Cancel) << 1 << textFilesMade;
+    // The check of the new extension as the focus moves to the rename button.
+    QTest::newRow("the new extension's check")
+        << pictures << extensionTyping() << Step([](FRename& w, FakeServices&, const QString&) {
+               w.TNewExt->setText(u"x.mp3"_s);
+               w.CmdReName->setFocus(Qt::TabFocusReason);
+           })
+        << u"错误：文件类型过滤标识必须以 “*.”开头！"_s << int(vb::OK) << 0 << pictures;
+    // A question in the middle of a run: a name the added text makes longer than the path limit.
+    // That row is left as it is; the run renames the others and closes with its question.
+    const QString longPicture = QString(250, u'x') + u".jpg=long"_s;
+    QTest::newRow("add run, the path-length question")
+        << pictures + QStringList{longPicture} << readPictures(0)
+        << Step([](FRename& w, FakeServices&, const QString&) {
+               w.TAdd->setText(u"新"_s);
+               w.CmdReName->click();
+           })
+        << u"添加内容过长，使文件名总长度超出260个字符的限制！"_s << int(vb::Yes) << 1
+        << QStringList{u"新甲a_1.jpg=1"_s, u"新乙b_2.jpg=2"_s, u"名.txt=text"_s, longPicture};
+    // The disk is full when search and copy copies its first file: the run asks whether to retry,
+    // copies it on the retry and closes with its question.
+    QTest::newRow("search and copy, the disk full")
+        << pictures + QStringList{u"out/"_s} << gather << Step([](FRename& w, FakeServices&, const QString&) {
+               FileOps::FaultInjection::failNth(1, ENOSPC);
+               w.CmdReName->click();
+               FileOps::FaultInjection::failNth(0, 0);
+           })
+        << u"磁盘空间已满，请释放或清理空间后重试！"_s << int(vb::Retry) << 1
+        << pictures + QStringList{u"out/"_s, u"out/甲a_1.jpg=1"_s, u"out/乙b_2.jpg=2"_s};
 }
 
-// The help page's opener is still running when the run starts and fails only while a box the run
-// closes with is open, after the run's last file operation: the box is answered with no notice over
-// it, and the notice comes after the run, once.
-void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
+// The help page's opener is still running when the run or the handler starts and fails only while
+// the row's box is open (for a box a run closes with, after the run's last file operation): the box
+// is answered with no notice over it, and the notice comes after the run, once.
+void TestNoticeAfterRun::openFailureWaitsForTheBox() {
     QFETCH(QStringList, files);
     QFETCH(Step, arrange);
     QFETCH(Step, start);
@@ -512,7 +602,8 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
                                              {u"请单击“浏览...”指定主目录"_s, int(vb::OK)},
                                              {u"确定要执行本操作吗？"_s, int(vb::OK)},
                                              {u"本功能将作用于文件夹！"_s, int(vb::OK)},
-                                             {u"真地需要遍历子文件夹？"_s, int(vb::OK)}};
+                                             {u"真地需要遍历子文件夹？"_s, int(vb::OK)},
+                                             {u"批量新建文本文件操作完毕！"_s, int(vb::Cancel)}};
     bool runStarted = false;
     int askedDuringQuestion = -1; // the boxes asked while the closing box was open
     services.onMsgBox = [&](const FakeServices::MsgCall& call) {
@@ -520,9 +611,7 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
             // The opener fails now; the box runs its own loop meanwhile, as a real one does.
             const qsizetype asked = services.msgCalls.size();
             services.endOpeners();
-            QEventLoop box;
-            QTimer::singleShot(300, &box, &QEventLoop::quit);
-            box.exec();
+            waitInBox(300);
             askedDuringQuestion = int(services.msgCalls.size() - asked);
             return answer;
         }
@@ -554,6 +643,247 @@ void TestNoticeAfterRun::openFailureWaitsForTheClosingQuestion() {
     QCOMPARE(snapshot(dir.path()), expected(after));
 
     noticeComesOnce(services, int(prompts.size()));
+}
+
+void TestNoticeAfterRun::openFailureWaitsForTheDialog_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<Step>("arrange");   // before the opener starts
+    QTest::addColumn<Step>("start");     // opens the dialog
+    QTest::addColumn<QString>("dialog"); // the objectName of the dialog
+    QTest::addColumn<InDialog>("inDialog");
+    QTest::addColumn<QString>("box"); // the opening words of the box over the dialog the opener fails
+                                      // under; empty: it fails under the dialog itself
+    QTest::addColumn<int>("answer");  // the button that box is closed with
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList pictures{u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s};
+    // The number run on the listed pictures (乙 before 甲), a new base name "图" with the serial
+    // after it. Its separator dialog comes first; closed with no separator stored, the names get
+    // none.
+    const Step numberRun = then(readPictures(5), [](FRename& w, FakeServices&, const QString&) {
+        w.ChckNewFileName->setChecked(true);
+        w.TNewFile->setText(u"图"_s);
+        w.ChckBegin->setChecked(false);
+        w.TNoBits->setText(u"0"_s);
+    });
+    const InDialog nothing = [](QDialog&) {};
+    QTest::newRow("separator dialog")
+        << pictures << numberRun << Step(renameButton) << u"FNumbSplit"_s << nothing << QString() << 0
+        << QStringList{u"图1.jpg=2"_s, u"图2.jpg=1"_s, u"名.txt=text"_s};
+    // A separator of four characters: leaving the box asks over the dialog whether to keep it. No
+    // cuts it to three; "指定" stores it.
+    QTest::newRow("separator dialog, the long separator's question over it")
+        << pictures << numberRun << Step(renameButton) << u"FNumbSplit"_s << InDialog([](QDialog& d) {
+               auto* spacer = d.findChild<TextBox*>(u"TSpacer"_s);
+               spacer->setText(u"----"_s);
+               bool cancel = false;
+               emit spacer->validate(&cancel); // the focus leaves the box
+               d.findChild<QPushButton*>(u"CmdOK"_s)->click();
+           })
+        << u"分隔符一般不超过3个字符"_s << int(vb::No)
+        << QStringList{u"图---1.jpg=2"_s, u"图---2.jpg=1"_s, u"名.txt=text"_s};
+    // The Access import dialog, closed without connecting.
+    QTest::newRow("Access import dialog")
+        << pictures << then(readPictures(9), assignAccessSource(mdbfile::database(mdbfile::sampleTables())))
+        << Step([](FRename& w, FakeServices&, const QString&) { w.CmdInPut->click(); }) << u"FInputMdb"_s
+        << nothing << QString() << 0 << pictures;
+}
+
+// The help page's opener is still running when the dialog opens and fails while the dialog is open,
+// or while a box asked over it waits: the dialog stays open a while after that, with no notice over
+// it or over the box, and the notice comes once the dialog is closed, once.
+void TestNoticeAfterRun::openFailureWaitsForTheDialog() {
+    QFETCH(QStringList, files);
+    QFETCH(Step, arrange);
+    QFETCH(Step, start);
+    QFETCH(QString, dialog);
+    QFETCH(InDialog, inDialog);
+    QFETCH(QString, box);
+    QFETCH(int, answer);
+    QFETCH(QStringList, after);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), files));
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    arrange(w, services, dir.path());
+    if (QTest::currentTestFailed()) return;
+
+    int openInDialog = -1; // the boxes counted open while the dialog was
+    int openUnderBox = -1; // and while the box over it was
+    QString shown;
+    services.onMsgBox = [&](const FakeServices::MsgCall& call) {
+        if (box.isEmpty() || !call.prompt.startsWith(box)) return 0;
+        openUnderBox = services.openBoxes();
+        services.endOpeners();
+        waitInBox(300);
+        return answer;
+    };
+    services.answerDialog([&](QDialog& d) {
+        shown = d.objectName();
+        openInDialog = services.openBoxes();
+        if (box.isEmpty()) services.endOpeners();
+        waitInBox(300);
+        inDialog(d);
+        waitInBox(300); // everything over the dialog is answered; the dialog is still open
+        d.reject();
+        return d.result();
+    });
+    services.clearRecords();
+
+    services.openUrlResult = false;
+    services.openersRunOn = true;
+    emit w.StatusBar1->panelClick(1);
+    QCOMPARE(services.openedUrls.size(), 1);
+    start(w, services, dir.path());
+
+    // No notice while the dialog was open, nor over the box asked over it.
+    QCOMPARE(shown, dialog);
+    const QStringList prompts = services.msgPrompts();
+    for (const QString& prompt : prompts)
+        QVERIFY2(!prompt.startsWith(HelpNoticeStart), qPrintable(prompts.join(u" | "_s)));
+    if (!box.isEmpty())
+        QVERIFY2(!prompts.isEmpty() && prompts[0].startsWith(box), qPrintable(prompts.join(u" | "_s)));
+    QCOMPARE(openInDialog, 1);
+    QCOMPARE(openUnderBox, box.isEmpty() ? -1 : 2);
+    QCOMPARE(services.openBoxes(), 0);
+    QCOMPARE(snapshot(dir.path()), expected(after));
+
+    noticeComesOnce(services, int(prompts.size()));
+}
+
+// A box asked over another one while that one waits (a check on a focus change, from the event
+// loop): the opener fails while the upper box is open. The notice waits for it, then for the box
+// still open beneath it, and comes once both are answered.
+void TestNoticeAfterRun::openFailureWaitsForTheLastOfTwoBoxes() {
+    QTemporaryDir dir;
+    const QStringList pictures{u"甲a_1.jpg=1"_s, u"乙b_2.jpg=2"_s, u"名.txt=text"_s};
+    QVERIFY(makeFiles(dir.path(), pictures));
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    extensionTyping()(w, services, dir.path());
+    if (QTest::currentTestFailed()) return;
+    w.TNewExt->setText(u"x.mp3"_s);
+
+    const QString lower = u"已成功将*.jpg设为默认文件类型！"_s;
+    const QString upper = u"错误：文件类型过滤标识必须以 “*.”开头！"_s;
+    int openUnderLower = -1; // the boxes counted open while each box was asked
+    int openUnderUpper = -1;
+    qsizetype askedUnderUpper = -1;     // boxes asked while the upper box was open
+    qsizetype askedUnderLowerOnly = -1; // boxes asked after it, while the lower one was still open
+    services.onMsgBox = [&](const FakeServices::MsgCall& call) {
+        if (call.prompt.startsWith(upper)) {
+            openUnderUpper = services.openBoxes();
+            const qsizetype asked = services.msgCalls.size();
+            services.endOpeners();
+            waitInBox(300);
+            askedUnderUpper = services.msgCalls.size() - asked;
+            return int(vb::OK);
+        }
+        if (call.prompt != lower) return 0;
+        openUnderLower = services.openBoxes();
+        QEventLoop box;
+        qsizetype asked = 0;
+        QTimer::singleShot(0, &box, [&] {
+            // The focus leaves the new extension, whose check refuses it: its box opens over this one.
+            w.CmdReName->setFocus(Qt::TabFocusReason);
+            asked = services.msgCalls.size();
+            // Answered, the check has put the focus back; a valid extension is typed there.
+            w.TNewExt->setText(u"*.mp3"_s);
+            QTimer::singleShot(300, &box, &QEventLoop::quit);
+        });
+        box.exec();
+        askedUnderLowerOnly = services.msgCalls.size() - asked;
+        return int(vb::OK);
+    };
+    services.clearRecords();
+
+    services.openUrlResult = false;
+    services.openersRunOn = true;
+    emit w.StatusBar1->panelClick(1);
+    QCOMPARE(services.openedUrls.size(), 1);
+    w.CmdDefault->click();
+
+    QCOMPARE(openUnderLower, 1);
+    QCOMPARE(openUnderUpper, 2);
+    QCOMPARE(askedUnderUpper, 0);
+    QCOMPARE(askedUnderLowerOnly, 0);
+    const QStringList prompts = services.msgPrompts();
+    QCOMPARE(prompts.size(), 2);
+    QVERIFY(prompts[0].startsWith(upper));
+    QCOMPARE(prompts[1], lower);
+    QCOMPARE(services.openBoxes(), 0);
+    QCOMPARE(snapshot(dir.path()), expected(pictures));
+
+    noticeComesOnce(services, 2);
+}
+
+// The real services and the desktop's opener: the opener ends reporting a failure while a real
+// message box waits for its answer. No notice opens over the box; it comes once the box is
+// answered, once.
+void TestNoticeAfterRun::openFailureWaitsForARealBox() {
+    if (QStandardPaths::findExecutable(u"false"_s).isEmpty()) QSKIP("no 'false' program on PATH");
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtServices services(&window);
+    services.setOpener(u"false"_s); // ends at once with status 1
+    QObject context;
+
+    const QString waiting = u"一个等待回答的框"_s;
+    QPointer<QMessageBox> first; // the box that waits
+    bool openerStarted = false;
+    QElapsedTimer sinceOpenerEnded;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QStringList answered;              // the other boxes, answered as soon as they are up
+    qsizetype answeredUnderFirst = -1; // how many of them came while the first one was open
+    int openUnderFirst = -1;
+    QTimer person;
+    person.setInterval(10);
+    connect(&person, &QTimer::timeout, &context, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible() || box == first) continue;
+            if (!first && box->text() == waiting) {
+                first = box;
+                continue;
+            }
+            answered << box->text();
+            box->reject();
+        }
+        if (!first || answeredUnderFirst >= 0) return;
+        if (!openerStarted) {
+            // The help page is asked for while the box waits; its opener ends while it still waits.
+            openerStarted = true;
+            openUnderFirst = services.openBoxes();
+            OpenHelpPage(services, &context);
+            return;
+        }
+        const QList<QProcess*> openers = services.openers().findChildren<QProcess*>();
+        const bool openerRuns = std::any_of(openers.begin(), openers.end(), [](const QProcess* opener) {
+            return opener->state() != QProcess::NotRunning;
+        });
+        if (openerRuns && sinceStart.elapsed() < 10000) return;
+        if (!sinceOpenerEnded.isValid()) sinceOpenerEnded.start();
+        if (sinceOpenerEnded.elapsed() < 300) return;
+        answeredUnderFirst = answered.size();
+        first->reject();
+    });
+    person.start();
+
+    QCOMPARE(services.msgBox(waiting, vb::OKOnly | vb::Information, u"消息"_s), int(vb::OK));
+    QCOMPARE(openUnderFirst, 1);
+    QCOMPARE(answeredUnderFirst, 0);
+    QCOMPARE(services.openBoxes(), 0);
+    QTRY_COMPARE(answered.size(), 1);
+    QVERIFY2(answered[0].startsWith(u"无法打开帮助页面"_s), qPrintable(answered[0]));
+    QTest::qWait(150);
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(services.openBoxes(), 0);
 }
 
 QTEST_MAIN(TestNoticeAfterRun)

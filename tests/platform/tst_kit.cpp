@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -50,6 +51,27 @@ void closeBoxWhenActive(int key) {
             QTest::keyClick(box, Qt::Key(key));
     });
     timer->start();
+}
+
+// Asks the real services for a box of a kind: "message", "input", "files" (the file picker),
+// "folder" or "dialog" (one of the program's own, over the window the person is looking at);
+// returns when it is answered.
+void askBox(QtServices& services, const QString& box) {
+    if (box == u"dialog") {
+        QDialog dialog(services.boxOwner());
+        services.execDialog(dialog);
+    } else if (box == u"input") {
+        services.inputBox(u"p"_s, u"t"_s, u"d"_s);
+    } else if (box == u"files") {
+        FileDialogRequest request;
+        request.title = u"t"_s;
+        request.filter = u"文本文件(*.txt)|*.txt"_s;
+        services.openFileNames(request);
+    } else if (box == u"folder") {
+        services.chooseFolder(u"t"_s, QDir::tempPath());
+    } else {
+        services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
+    }
 }
 
 // One key that types the text (several UTF-16 units for a character outside the BMP).
@@ -96,6 +118,8 @@ private slots:
     void boxesBelongToTheOpenDialog();
     void boxesStandAboveTheActiveWindow_data();
     void boxesStandAboveTheActiveWindow();
+    void openBoxesCounted_data();
+    void openBoxesCounted();
     void fakeServicesDefaults();
     void fileDialogFilters();
     void desktopOpener_data();
@@ -643,18 +667,7 @@ void TestKit::boxesBelongToTheOpenDialog() {
             asked->reject();
         });
         timer->start();
-        if (box == u"input") {
-            services.inputBox(u"p"_s, u"t"_s, u"d"_s);
-        } else if (box == u"files") {
-            FileDialogRequest request;
-            request.title = u"t"_s;
-            request.filter = u"文本文件(*.txt)|*.txt"_s;
-            services.openFileNames(request);
-        } else if (box == u"folder") {
-            services.chooseFolder(u"t"_s, QDir::tempPath());
-        } else {
-            services.msgBox(u"p"_s, vb::OKOnly, u"t"_s);
-        }
+        askBox(services, box);
         return seen;
     };
     Seen inDialog;
@@ -792,6 +805,51 @@ void TestKit::boxesStandAboveTheActiveWindow() {
     check(ask(u"之后"_s), u"之后"_s, ownerSeen(&window));
 }
 
+void TestKit::openBoxesCounted_data() {
+    QTest::addColumn<QString>("box"); // as askBox names it
+    QTest::newRow("message box") << u"message"_s;
+    QTest::newRow("input box") << u"input"_s;
+    QTest::newRow("file picker") << u"files"_s;
+    QTest::newRow("folder picker") << u"folder"_s;
+    QTest::newRow("a dialog of the program") << u"dialog"_s;
+}
+
+// The real services count a box as open from the moment it is asked until it is answered, a message
+// box asked over it (from the event loop, while it waits) too, and the program's own dialog it
+// stands over as well: every dialog shown through execDialog is a box.
+void TestKit::openBoxesCounted() {
+    QFETCH(QString, box);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtServices services(&window);
+    QDialog dialog(&window);
+    QList<int> counted;
+    // Closes the box the person is answering now.
+    const auto answerTheTopBox = [] {
+        if (auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget())) up->reject();
+    };
+    QTimer::singleShot(0, &dialog, [&] {
+        counted << services.openBoxes(); // the dialog alone
+        QTimer::singleShot(0, &dialog, [&] {
+            counted << services.openBoxes(); // the row's box waits over it
+            QTimer::singleShot(0, &dialog, [&] {
+                counted << services.openBoxes(); // the message box over it waits too
+                answerTheTopBox();
+            });
+            services.msgBox(u"上面的框"_s, vb::OKOnly, u"t"_s);
+            counted << services.openBoxes(); // the one over it answered
+            answerTheTopBox();
+        });
+        askBox(services, box);
+        counted << services.openBoxes();
+        dialog.accept();
+    });
+    QCOMPARE(services.execDialog(dialog), int(QDialog::Accepted));
+    QCOMPARE(counted, (QList<int>{1, 2, 3, 2, 1}));
+    QCOMPARE(services.openBoxes(), 0);
+}
+
 void TestKit::fakeServicesDefaults() {
     FakeServices fake;
     // Unscripted: the default button.
@@ -808,7 +866,13 @@ void TestKit::fakeServicesDefaults() {
     QCOMPARE(fake.inputBox("p", "t", "默认"), QStringLiteral("默认"));
     QCOMPARE(fake.openFileNames(FileDialogRequest{}), QStringList());
     // What is asked while a dialog is answered is that dialog's, the innermost shown one's when
-    // nested; a dialog that hides itself passes its boxes on.
+    // nested; a dialog that hides itself passes its boxes on. Each dialog is an open box while it
+    // is answered, as with the real services, also while it hides itself.
+    QList<int> openAtBox; // the boxes open as each message box below is asked, itself included
+    fake.onMsgBox = [&](const FakeServices::MsgCall&) {
+        openAtBox << fake.openBoxes();
+        return 0;
+    };
     QDialog outer, inner;
     outer.setObjectName(u"Outer"_s);
     inner.setObjectName(u"Inner"_s);
@@ -830,6 +894,8 @@ void TestKit::fakeServicesDefaults() {
     for (const FakeServices::MsgCall& call : fake.msgCalls.mid(5))
         owners << call.owner;
     QCOMPARE(owners, QStringList({u"Outer"_s, u"Inner"_s, u"Outer"_s, QString()}));
+    QCOMPARE(openAtBox, (QList<int>{2, 3, 3, 1}));
+    QCOMPARE(fake.openBoxes(), 0);
     QCOMPARE(fake.inputCalls.constLast().owner, u"Outer"_s);
     fake.queueRnd(0.25);
     QCOMPARE(fake.rnd(), 0.25);

@@ -30,7 +30,7 @@ void FakeServices::clearRecords() {
     processes.clear();
 }
 
-int FakeServices::msgBox(const QString& prompt, int style, const QString& title) {
+int FakeServices::askMsgBox(const QString& prompt, int style, const QString& title) {
     MsgCall call{prompt, style, title, 0, false, ownerName()};
     if (onMsgBox) call.answer = onMsgBox(call);
     if (call.answer != 0) {
@@ -46,7 +46,7 @@ int FakeServices::msgBox(const QString& prompt, int style, const QString& title)
     return call.answer;
 }
 
-QString FakeServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+QString FakeServices::askInputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     InputCall call{prompt, title, defaultText, defaultText, false, ownerName()};
     if (!m_inputAnswers.empty()) {
         call.answer = m_inputAnswers.front();
@@ -57,7 +57,7 @@ QString FakeServices::inputBox(const QString& prompt, const QString& title, cons
     return call.answer;
 }
 
-QStringList FakeServices::openFileNames(const FileDialogRequest& request) {
+QStringList FakeServices::askOpenFileNames(const FileDialogRequest& request) {
     fileRequests.append(request);
     if (m_fileAnswers.empty()) return {};
     FileAnswer answer = m_fileAnswers.front();
@@ -67,7 +67,7 @@ QStringList FakeServices::openFileNames(const FileDialogRequest& request) {
     return answer.paths;
 }
 
-QString FakeServices::chooseFolder(const QString& title, const QString& startFolder) {
+QString FakeServices::askFolder(const QString& title, const QString& startFolder) {
     FolderCall call{title, startFolder, QString()};
     if (!m_folderAnswers.empty()) {
         call.answer = m_folderAnswers.front();
@@ -77,7 +77,7 @@ QString FakeServices::chooseFolder(const QString& title, const QString& startFol
     return call.answer;
 }
 
-int FakeServices::execDialog(QDialog& dialog) {
+int FakeServices::askDialog(QDialog& dialog) {
     // Recorded before it is answered, so that a dialog opened from within it comes after it.
     const qsizetype index = dialogCalls.size();
     dialogCalls.append(DialogCall{QString::fromLatin1(dialog.metaObject()->className()), dialog.objectName(),

@@ -100,16 +100,22 @@ public:
     // rnd(): the queued values first, then a fixed-seed sequence.
     void queueRnd(double value) { m_rnd.push_back(value); }
 
-    int msgBox(const QString& prompt, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    QStringList openFileNames(const FileDialogRequest& request) override;
-    QString chooseFolder(const QString& title, const QString& startFolder) override;
-    int execDialog(QDialog& dialog) override;
     void beep() override { ++beeps; }
     void openUrl(const QUrl& url, QObject* context, std::function<void()> failed) override;
     QDateTime now() override { return clock; }
     double rnd() override;
     bool startProcess(const QString& program, const QStringList& arguments) override;
+
+protected:
+    // A box is open while it is answered: while onMsgBox runs, also when it runs an event loop as
+    // a box waiting for its answer does.
+    int askMsgBox(const QString& prompt, int style, const QString& title) override;
+    QString askInputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QStringList askOpenFileNames(const FileDialogRequest& request) override;
+    QString askFolder(const QString& title, const QString& startFolder) override;
+    // A dialog is shown while its scripted answer runs; one with no answer is not shown and
+    // returns at once.
+    int askDialog(QDialog& dialog) override;
 
 private:
     std::deque<int> m_msgAnswers;

@@ -24,9 +24,8 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
     QString reason;
     // A folder or file that cannot be made or written stops the creation.
     const auto stop = [&](const QString& path) {
-        const RunClosing closing(services());
-        closing.ask(QStringLiteral("无法创建：") + path + QStringLiteral("\r\n") + reason,
-                    vb::OKOnly | vb::Critical, QStringLiteral("错误"));
+        services().msgBox(QStringLiteral("无法创建：") + path + QStringLiteral("\r\n") + reason,
+                          vb::OKOnly | vb::Critical, QStringLiteral("错误"));
         RestoreAfterTextFiles(renamedState);
     };
     if (FileOps::makeFolders(folder, &reason) != FileOps::NoError) {
@@ -84,9 +83,8 @@ void NumberSeriesPart::CreateNumberedTextFiles() {
     if (taken > 0)
         closing += QStringLiteral("其中 %1个文件名已被占用，原有文件保持不变，未新建。\r\n").arg(taken);
     closing += QStringLiteral("要打开结果文件夹吗？");
-    const RunClosing closingBox(services());
-    if (closingBox.ask(closing, vb::OKCancel | vb::Information | vb::DefaultButton1,
-                       QStringLiteral("消息")) == vb::OK)
+    if (services().msgBox(closing, vb::OKCancel | vb::Information | vb::DefaultButton1,
+                          QStringLiteral("消息")) == vb::OK)
         OpenOnDesktop(services(), &form(), folder);
     ProgressBar1->setValue(0);
 

@@ -15,7 +15,6 @@
 #include "modes/word_style_regex_pinyin/textlines.h"
 #include "pinyin/pinyinreader.h"
 #include "platform/fileops.h"
-#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,8 +230,7 @@ void WordStyleRegexPinyinPart::CmdHtoPYDo_Click() {
             }
             engine().AdvanceRunProgress(i);
         }
-        const RunClosing closing(services()); // what waits for the run waits for its closing box too
-        closing.ask(QStringLiteral("处理完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+        services().msgBox(QStringLiteral("处理完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
     }
     CmdReName->setEnabled(true);
     ProgressBar1->setValue(0);

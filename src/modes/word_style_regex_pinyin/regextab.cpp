@@ -10,7 +10,6 @@
 #include "modes/word_style_regex_pinyin/chinesenumeral.h"
 #include "modes/word_style_regex_pinyin/regexrule.h"
 #include "platform/chinesescript.h"
-#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -77,9 +76,8 @@ void WordStyleRegexPinyinPart::CmdRex_Click() {
     }
     batch.finish();
     form().setEnabled(true);
-    const RunClosing closing(services()); // what waits for the preview waits for its closing box too
-    closing.ask(QStringLiteral("预览完毕！如果预览结果符合预期，\r\n稍候即可进行更名！"),
-                vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    services().msgBox(QStringLiteral("预览完毕！如果预览结果符合预期，\r\n稍候即可进行更名！"),
+                      vb::OKOnly | vb::Information, QStringLiteral("消息"));
     setControlTag(CmdRex, QStringLiteral("1"));
     CmdRename2->setEnabled(true);
     ProgressBar1->setValue(0);

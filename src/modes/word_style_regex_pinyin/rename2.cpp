@@ -10,7 +10,6 @@
 #include "filelist/fileentry.h"
 #include "platform/chinesescript.h"
 #include "platform/fileops.h"
-#include "platform/paintduringrun.h"
 #include "platform/settingsstore.h"
 
 #include <QCheckBox>
@@ -152,9 +151,8 @@ void WordStyleRegexPinyinPart::RegexRenameLoop() {
     }
     LastRunTotal = SuccessCount;
     form().unsetCursor();
-    const RunClosing closing(services()); // what waits for the run waits for its closing box too
-    closing.ask(QStringLiteral("处理完毕！稍候请单击刷新按钮！\r\n对于异常结果，稍后可进行手工纠正。"),
-                vb::OKOnly | vb::Information, QStringLiteral("消息"));
+    services().msgBox(QStringLiteral("处理完毕！稍候请单击刷新按钮！\r\n对于异常结果，稍后可进行手工纠正。"),
+                      vb::OKOnly | vb::Information, QStringLiteral("消息"));
     for (QWidget* w : std::initializer_list<QWidget*>{UndoAll, TMod, CmdUndo, CmdRefresh, CmdSnap})
         w->setEnabled(true);
     Label6[1]->setVisible(true);
@@ -191,12 +189,11 @@ void WordStyleRegexPinyinPart::WildcardRenameLoop() {
 }
 
 void WordStyleRegexPinyinPart::WildcardRunClosing() {
-    const RunClosing closing(services()); // what waits for the run waits for its closing boxes too
     LastRunTotal = SuccessCount;
     bool reset = false;
     if (MSFlexGrid1->textMatrix(1, ColInfo).isEmpty() && SuccessCount == 0) {
-        closing.ask(QStringLiteral("处理完毕，有效匹配更名数为0！"), vb::OKOnly | vb::Information,
-                    QStringLiteral("消息"));
+        services().msgBox(QStringLiteral("处理完毕，有效匹配更名数为0！"), vb::OKOnly | vb::Information,
+                          QStringLiteral("消息"));
         reset = true;
     } else {
         const QString tail = QStringLiteral("马上刷新列表(则无法保存新旧文件名对照。)？\r\n"
@@ -213,7 +210,7 @@ void WordStyleRegexPinyinPart::WildcardRunClosing() {
                    cause + QStringLiteral("\r\n") + tail;
         }
         const int answer =
-            closing.ask(text, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
+            services().msgBox(text, vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) {
             TakeOverWildcardNames();
             reset = true;

@@ -9,7 +9,6 @@
 #include "engine/rowbatch.h"
 #include "filelist/fileentry.h"
 #include "modes/word_style_regex_pinyin/textfilerow.h"
-#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -108,9 +107,8 @@ void WordStyleRegexPinyinPart::StyleContentsBranch(const StyleSettings& Settings
 }
 
 void WordStyleRegexPinyinPart::StyleRunClosing() {
-    const RunClosing closing(services()); // what waits for the run waits for its closing boxes too
     if (StyleRunFailed || !ticked(ChBJ[4]) || ticked(ChRen)) {
-        const int answer = closing.ask(
+        const int answer = services().msgBox(
             QStringLiteral("处理完毕，需要马上刷新列表吗？\r\n未刷新前可人工修改当前行，Ctrl+Q确认修改。"),
             vb::YesNo | vb::Information | vb::DefaultButton2, QStringLiteral("消息"));
         if (answer == vb::Yes) {
@@ -130,7 +128,7 @@ void WordStyleRegexPinyinPart::StyleRunClosing() {
             RunBound = ProcCount;
         }
     } else {
-        closing.ask(QStringLiteral("转换完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
+        services().msgBox(QStringLiteral("转换完毕！"), vb::OKOnly | vb::Information, QStringLiteral("消息"));
         CmdReName->setEnabled(true);
         CmdAddNewFiles->setEnabled(true);
         SSTab1->setEnabled(true);

@@ -12,7 +12,6 @@
 #include "filelist/filelistmodel.h"
 #include "modes/word_style_regex_pinyin/wildcardrule.h"
 #include "platform/chinesescript.h"
-#include "platform/paintduringrun.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
@@ -116,10 +115,9 @@ void WordStyleRegexPinyinPart::CmdTPFPre_Click() {
         WordPreviewed = false;
         CmdRename2->setEnabled(false);
         const bool trial = CmdTPFPre->text() == TrialPreview;
-        const RunClosing closing(services()); // what waits for the preview waits for its question too
-        const bool yes =
-            closing.ask(previewQuestion(trial, emptyName), vb::YesNo | vb::Information | vb::DefaultButton2,
-                        QStringLiteral("消息")) == vb::Yes;
+        const bool yes = services().msgBox(previewQuestion(trial, emptyName),
+                                           vb::YesNo | vb::Information | vb::DefaultButton2,
+                                           QStringLiteral("消息")) == vb::Yes;
         if (trial && yes) {
             CmdTPFPre->setText(FullPreview);
             if (FileCount <= 10) CmdRename2->setEnabled(true);
