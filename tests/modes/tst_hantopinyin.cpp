@@ -136,6 +136,15 @@ private slots:
             << u"绿色银行"_s << true << QString() << false << false << false << u"lvseyinhang"_s;
         QTest::newRow("whole text with tones")
             << u"银行"_s << true << QString() << true << false << false << u"yínháng"_s;
+        // A run of one character between letters goes through the grammar as a longer run does.
+        QTest::newRow("的 alone between letters")
+            << u"A的B"_s << false << u" "_s << true << false << false << u"A de B"_s;
+        QTest::newRow("的 alone between letters, whole text")
+            << u"X的Y"_s << true << QString() << true << false << false << u"de"_s;
+        QTest::newRow("了 alone after letters")
+            << u"我的iPad了"_s << false << u" "_s << true << false << false << u"wǒ de i P a d le"_s;
+        QTest::newRow("了 alone after letters, whole text")
+            << u"Mac了"_s << true << QString() << false << false << false << u"le"_s;
         QTest::newRow("only characters without reading")
             << u"photo"_s << true << u" "_s << false << false << false << QString();
         // Polyphonic characters in their words, on every path.
@@ -234,7 +243,7 @@ private slots:
             {u"发工资"_s, u"fā gōng zī"_s},
             {u"发货单"_s, u"fā huò dān"_s},
             {u"发"_s, u"fā"_s},
-            {u"一只猫"_s, u"yī zhī māo"_s},
+            {u"两只小鸟"_s, u"liǎng zhī xiǎo niǎo"_s},
             {u"一只狗"_s, u"yī zhī gǒu"_s},
             {u"看看"_s, u"kàn kan"_s},
             {u"能干"_s, u"néng gàn"_s},
@@ -245,9 +254,9 @@ private slots:
             {u"操场"_s, u"cāo chǎng"_s},
             {u"好好学习"_s, u"hǎo hǎo xué xí"_s},
             {u"东西南北"_s, u"dōng xī nán běi"_s},
-            {u"头发"_s, u"tóu fa"_s},
+            {u"短发"_s, u"duǎn fà"_s},
             {u"理发"_s, u"lǐ fà"_s},
-            {u"干净"_s, u"gān jìng"_s},
+            {u"干燥"_s, u"gān zào"_s},
             {u"饼干"_s, u"bǐng gān"_s},
             // Several readings of one word: the evidence decides (便宜 pián yi), and libpinyin's
             // letters, where it counts one pronunciation as often as another (长相 chang'xiang and
@@ -273,7 +282,7 @@ private slots:
             {u"答应"_s, u"dā ying"_s},
             {u"妻子"_s, u"qī zi"_s},
             {u"故事"_s, u"gù shi"_s},
-            {u"我的东西"_s, u"wǒ de dōng xi"_s},
+            {u"你的东西"_s, u"nǐ de dōng xi"_s},
             // Readings that the corpus counts less often than another of the character.
             {u"挨饿"_s, u"ái è"_s},
             {u"号叫"_s, u"háo jiào"_s},
@@ -282,49 +291,48 @@ private slots:
             {u"丽水"_s, u"lí shuǐ"_s},
             {u"高丽"_s, u"gāo lí"_s},
             {u"泡桐"_s, u"pāo tóng"_s},
-            // Readings a neighbouring word decides: 地 after a word, a measure word by its noun,
-            // the most probable cut, a character used on its own, 过 after a verb, and their
-            // counter-examples.
-            {u"努力地奔跑"_s, u"nǔ lì de bēn pǎo"_s},
-            {u"勇敢地去爱"_s, u"yǒng gǎn de qù ài"_s},
-            {u"热情地拥抱"_s, u"rè qíng de yōng bào"_s},
-            {u"自由地飞翔"_s, u"zì yóu de fēi xiáng"_s},
-            {u"不停地旋转"_s, u"bù tíng de xuán zhuǎn"_s},
-            {u"孤独地等待"_s, u"gū dú de děng dài"_s},
-            {u"激动地哭了"_s, u"jī dòng de kū le"_s},
-            {u"不断地学习"_s, u"bù duàn de xué xí"_s},
-            {u"慢慢地"_s, u"màn màn de"_s},
-            {u"高兴地"_s, u"gāo xìng de"_s},
-            {u"土地"_s, u"tǔ dì"_s},
-            {u"目的地"_s, u"mù dì dì"_s},
-            {u"各地"_s, u"gè dì"_s},
-            {u"当地时间"_s, u"dāng dì shí jiān"_s},
-            {u"外地人"_s, u"wài dì rén"_s},
-            {u"种地"_s, u"zhòng dì"_s},
-            {u"这块地"_s, u"zhè kuài dì"_s},
-            {u"一场比赛"_s, u"yī chǎng bǐ sài"_s},
-            {u"一场电影"_s, u"yī chǎng diàn yǐng"_s},
-            {u"一场演唱会"_s, u"yī chǎng yǎn chàng huì"_s},
-            {u"一场大雪"_s, u"yī cháng dà xuě"_s},
-            {u"一场大病"_s, u"yī cháng dà bìng"_s},
-            {u"放风筝"_s, u"fàng fēng zheng"_s},
-            {u"起名字"_s, u"qǐ míng zi"_s},
-            {u"改名字"_s, u"gǎi míng zi"_s},
-            {u"剥橘子"_s, u"bāo jú zi"_s},
-            {u"削苹果"_s, u"xiāo píng guǒ"_s},
-            {u"逮老鼠"_s, u"dǎi lǎo shǔ"_s},
-            {u"剥削"_s, u"bō xuē"_s},
-            {u"削弱"_s, u"xuē ruò"_s},
-            {u"血液"_s, u"xuè yè"_s},
-            {u"薄弱"_s, u"bó ruò"_s},
-            {u"咀嚼"_s, u"jǔ jué"_s},
-            {u"逮捕"_s, u"dài bǔ"_s},
-            {u"去过北京"_s, u"qù guo běi jīng"_s},
-            {u"吃过饭了"_s, u"chī guo fàn le"_s},
-            {u"听过这首歌"_s, u"tīng guo zhè shǒu gē"_s},
-            {u"过年"_s, u"guò nián"_s},
-            {u"难过"_s, u"nán guò"_s},
-            {u"经过"_s, u"jīng guò"_s},
+            // Readings the words around a character decide, a few of each kind and their counter-examples:
+            // the most probable cut, 地 after a word, a measure word by its noun, a character used on its
+            // own, the little words 过 得 了 都 还 和 当 教, a word's everyday reading.
+            {u"选中国"_s, u"xuǎn zhōng guó"_s},
+            {u"长头发"_s, u"cháng tóu fa"_s},
+            {u"他们都会唱"_s, u"tā men dōu huì chàng"_s},
+            {u"耐心地解释"_s, u"nài xīn de jiě shì"_s},
+            {u"飞快地下楼"_s, u"fēi kuài de xià lóu"_s},
+            {u"买地盖房"_s, u"mǎi dì gài fáng"_s},
+            {u"两亩地"_s, u"liǎng mǔ dì"_s},
+            {u"两场比赛"_s, u"liǎng chǎng bǐ sài"_s},
+            {u"一场感冒"_s, u"yī cháng gǎn mào"_s},
+            {u"一间教室"_s, u"yī jiān jiào shì"_s},
+            {u"一曲新词"_s, u"yī qǔ xīn cí"_s},
+            {u"一朵花"_s, u"yī duǒ huā"_s},
+            {u"削萝卜"_s, u"xiāo luó bo"_s},
+            {u"削个苹果"_s, u"xiāo ge píng guǒ"_s},
+            {u"剥个橘子"_s, u"bāo ge jú zi"_s},
+            {u"剥落"_s, u"bō luò"_s},
+            {u"削价"_s, u"xuē jià"_s},
+            {u"吃过早饭"_s, u"chī guo zǎo fàn"_s},
+            {u"没见过的风景"_s, u"méi jiàn guo de fēng jǐng"_s},
+            {u"听过的歌"_s, u"tīng guo de gē"_s},
+            {u"他过马路"_s, u"tā guò mǎ lù"_s},
+            {u"跳过"_s, u"tiào guò"_s},
+            {u"他跑得很快"_s, u"tā pǎo de hěn kuài"_s},
+            {u"考得怎么样"_s, u"kǎo de zěn me yàng"_s},
+            {u"我得走了"_s, u"wǒ děi zǒu le"_s},
+            {u"明白了"_s, u"míng bai le"_s},
+            {u"得了吧"_s, u"dé le ba"_s},
+            {u"走不了"_s, u"zǒu bù liǎo"_s},
+            {u"等着我"_s, u"děng zhe wǒ"_s},
+            {u"我们都很好"_s, u"wǒ men dōu hěn hǎo"_s},
+            {u"还活着"_s, u"hái huó zhe"_s},
+            {u"还他钱"_s, u"huán tā qián"_s},
+            {u"蛋糕和面条"_s, u"dàn gāo hé miàn tiáo"_s},
+            {u"把他当哥哥"_s, u"bǎ tā dàng gē ge"_s},
+            {u"教我唱歌"_s, u"jiāo wǒ chàng gē"_s},
+            {u"好吃的蛋糕做法"_s, u"hǎo chī de dàn gāo zuò fǎ"_s},
+            {u"真好吃"_s, u"zhēn hǎo chī"_s},
+            {u"冷战时期"_s, u"lěng zhàn shí qī"_s},
+            {u"读书的好处"_s, u"dú shū de hǎo chu"_s},
             {u"乐亭大鼓"_s, u"lào tíng dà gǔ"_s},
         };
         for (const auto& [text, syllables] : names)
