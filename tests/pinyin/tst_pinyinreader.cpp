@@ -443,11 +443,9 @@ private slots:
     // The benchmark's reader leaves the evaluation words out of the tone dictionary: 行鼠, the
     // first polyphonic word, reads by its characters there and by the dictionary otherwise.
     void evaluationWordsHeldOut() {
-        const QString path = sandbox.filePath(u"held.dict.yaml"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("---\nname: held\n...\n行\txing2\n行\thang2\n行鼠\thang2 shu3\n山水\tshan1 shui3\n"_ba);
-        file.close();
+        const QString path =
+            toneDictionary(u"held"_s, "行\txing2\n行\thang2\n行鼠\thang2 shu3\n山水\tshan1 shui3\n"_ba);
+        QVERIFY(!path.isEmpty());
         PinyinReader kept({.phraseDictionary = path});
         QCOMPARE(kept.textReading(u"行鼠"_s), (QStringList{u"háng"_s, u"shǔ"_s}));
         PinyinReader held({.phraseDictionary = path, .evaluation = EvaluationWords::HeldOut});
@@ -459,21 +457,18 @@ private slots:
     // word: its 癥狀表 (zhēng) is not the 症状表 the text means, which reads by the mainland
     // dictionary's 症状; the dictionary's own spelling still reads as it does.
     void toneWordWrittenApart() {
-        const QString path = sandbox.filePath(u"apart.dict.yaml"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("---\nname: apart\n...\n症候\tzheng4 hou4\n癥狀表\tzheng1 zhuang4 biao3\n"_ba);
-        file.close();
+        const QString path =
+            toneDictionary(u"apart"_s, "症候\tzheng4 hou4\n癥狀表\tzheng1 zhuang4 biao3\n"_ba);
+        QVERIFY(!path.isEmpty());
         PinyinReader reader({.phraseDictionary = path});
         QCOMPARE(reader.textReading(u"症状表"_s), (QStringList{u"zhèng"_s, u"zhuàng"_s, u"biǎo"_s}));
         QCOMPARE(reader.textReading(u"癥狀表"_s), (QStringList{u"zhēng"_s, u"zhuàng"_s, u"biǎo"_s}));
         // Nor is it a word of the cut where no other word stands against it: 发鸟, which the text
         // spells 發鳥, is not the dictionary's 髮鳥: its 发 reads as the dictionary's words read 發.
-        file.setFileName(sandbox.filePath(u"apart2.dict.yaml"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("---\nname: apart\n...\n髮鳥\tfa4 niao3\n發現\tfa1 xian4\n發明\tfa1 ming2\n"_ba);
-        file.close();
-        PinyinReader other({.phraseDictionary = file.fileName()});
+        const QString other2 =
+            toneDictionary(u"apart2"_s, "髮鳥\tfa4 niao3\n發現\tfa1 xian4\n發明\tfa1 ming2\n"_ba);
+        QVERIFY(!other2.isEmpty());
+        PinyinReader other({.phraseDictionary = other2});
         QCOMPARE(other.textReading(u"发鸟"_s), (QStringList{u"fā"_s, u"niǎo"_s}));
         QCOMPARE(other.textReading(u"髮鳥"_s), (QStringList{u"fà"_s, u"niǎo"_s}));
     }
@@ -482,11 +477,8 @@ private slots:
     // after a number (三场 chǎng); after anything else it keeps the reading its neighbours count
     // (the fixture's 蛙場池 counts 場 cháng after 蛙).
     void measureWordWithoutNoun() {
-        const QString path = sandbox.filePath(u"measure.dict.yaml"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("---\nname: measure\n...\n蛙場池\twa1 chang2 chi2\n"_ba);
-        file.close();
+        const QString path = toneDictionary(u"measure"_s, "蛙場池\twa1 chang2 chi2\n"_ba);
+        QVERIFY(!path.isEmpty());
         PinyinReader reader({.phraseDictionary = path});
         QCOMPARE(reader.textReading(u"三场"_s), (QStringList{u"sān"_s, u"chǎng"_s}));
         QCOMPARE(reader.textReading(u"蛙场"_s), (QStringList{u"wā"_s, u"cháng"_s}));
@@ -535,9 +527,6 @@ private slots:
             }
         }
         QVERIFY(!key.isEmpty());
-        const QString path = sandbox.filePath(u"leftout.dict.yaml"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
         // Each syllable as the dictionary writes it: letters and the tone digit that marks them so.
         QByteArray codes;
         for (const QString& syllable : tone) {
@@ -545,8 +534,8 @@ private slots:
             for (char digit = '1'; digit <= '4'; ++digit)
                 if (pinyin::markedSyllable(letters + digit) == syllable) codes += letters + digit + ' ';
         }
-        file.write("---\nname: leftout\n...\n" + key.toUtf8() + '\t' + codes.trimmed() + '\n');
-        file.close();
+        const QString path = toneDictionary(u"leftout"_s, key.toUtf8() + '\t' + codes.trimmed() + '\n');
+        QVERIFY(!path.isEmpty());
         QCOMPARE(PinyinReader({.phraseDictionary = path}).textReading(key), mainland);
         const auto leftOut = leaving({key});
         // The mainland dictionary without it: neither found nor among the words a text begins with.
@@ -646,6 +635,15 @@ private slots:
     }
 
 private:
+    // A tone dictionary of these entries ("key TAB codes" lines) in the sandbox; its path.
+    QString toneDictionary(const QString& name, const QByteArray& entries) {
+        const QString path = sandbox.filePath(name + u".dict.yaml"_s);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return QString();
+        file.write("---\nname: " + name.toUtf8() + "\n...\n" + entries);
+        return path;
+    }
+
     QTemporaryDir sandbox;
     PinyinReader reader;
 };
