@@ -33,11 +33,8 @@ std::vector<qsizetype> startsOf(QStringView key) {
 // libpinyin's cost of a word (pinyinwords.h), as the build reads it: MaxCost where its table lacks
 // the word.
 unsigned tableCost(QStringView key) {
-    const std::vector<qsizetype> starts = startsOf(key);
-    pinyin::KeysAt found;
-    pinyin::tableIndex().longestKey(key, starts, 2, &found);
-    const qsizetype n = qsizetype(starts.size()) - 1;
-    return found.has(n) ? pinyinwords::table().costs[found.keys[std::size_t(n)]] : pinyinwords::MaxCost;
+    const std::optional<std::size_t> word = pinyin::findTableWord(key);
+    return word ? pinyinwords::table().costs[*word] : pinyinwords::MaxCost;
 }
 
 } // namespace

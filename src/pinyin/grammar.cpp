@@ -196,11 +196,9 @@ struct Sentence {
         return u && (u->tag == PartOfSpeech::Adjective || u->tag == PartOfSpeech::Adverbial ||
                      u->tag == PartOfSpeech::State);
     }
-    // Whether a unit names something: a noun, a pronoun, a place, a time, a number.
+    // Whether a unit names something: a nominal word (nominal) but a locality or a measure word.
     static bool naming(const Unit* u) {
-        return u && (u->tag == PartOfSpeech::Noun || u->tag == PartOfSpeech::VerbNoun ||
-                     u->tag == PartOfSpeech::Pronoun || u->tag == PartOfSpeech::Place ||
-                     u->tag == PartOfSpeech::Time || u->tag == PartOfSpeech::Numeral);
+        return u && nominal(u->tag) && u->tag != PartOfSpeech::Locality && u->tag != PartOfSpeech::Measure;
     }
 
 private:
@@ -256,6 +254,18 @@ bool content(PartOfSpeech tag) {
     default:
         return true;
     }
+}
+
+// The sentence particles and their neutral readings.
+constexpr std::pair<char32_t, QStringView> SentenceParticles[] = {
+    {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"}, {U'啊', u"a"},
+    {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
+
+// Whether a unit is a sentence particle standing alone.
+bool sentenceParticleUnit(const Sentence& s, const Unit* u) {
+    return u && u->end - u->start == 1 &&
+           std::any_of(std::begin(SentenceParticles), std::end(SentenceParticles),
+                       [&](const auto& entry) { return entry.first == s.at(u->start); });
 }
 
 // A rule of the grammar: whether it decides character k (it may leave its reading as it is); no
@@ -357,13 +367,10 @@ bool measureWord(const Sentence& s, qsizetype k) {
 // dictionary reads the word or holds the particle after the same character in a word. Its other
 // readings belong to words (吗啡 mǎ, 呢子 ní, 酒吧 bā).
 bool sentenceParticle(const Sentence& s, qsizetype k) {
-    static constexpr std::pair<char32_t, QStringView> Particles[] = {
-        {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"}, {U'啊', u"a"},
-        {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
-    if (k == 0 && !(s.run.before != 0)) return false;
-    const auto particle = std::find_if(std::begin(Particles), std::end(Particles),
+    if (k == 0 && s.run.before == 0) return false;
+    const auto particle = std::find_if(std::begin(SentenceParticles), std::end(SentenceParticles),
                                        [&](const auto& entry) { return entry.first == s.at(k); });
-    if (particle == std::end(Particles)) return false;
+    if (particle == std::end(SentenceParticles)) return false;
     const Placed& p = s.placed[std::size_t(k)];
     const bool endsWord = k + 1 == s.size() || s.placed[std::size_t(k) + 1].wordStart == k + 1;
     const bool particleLetters =
@@ -382,9 +389,7 @@ bool particleLe(const Sentence& s, qsizetype k) {
     if (s.at(k) != U'了' || (k == 0 && s.run.before == 0)) return false;
     const Unit* before = s.unitBefore(k);
     const Unit* after = s.unitAfter(k);
-    const bool particleAfter = after && after->end - after->start == 1 &&
-                               std::u32string_view(U"吗吧呢啊呀啦嘛").find(char32_t(s.at(after->start))) !=
-                                   std::u32string_view::npos;
+    const bool particleAfter = sentenceParticleUnit(s, after);
     // After a negation it is liǎo, to be able to, to end (跑不了, 未了).
     if (k > 0 && (s.at(k - 1) == U'不' || s.at(k - 1) == U'未')) return true;
     if (s.fromDictionary(k)) {
@@ -558,8 +563,10 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
     // measure words. A rule of a new character adds it here.
     static const std::bitset<0x10000> ruled = [] {
         std::bitset<0x10000> marks;
-        for (const char32_t c : std::u32string_view(U"的了过得都还和当教地儿吗吧呢啊呀啦嘛"))
+        for (const char32_t c : std::u32string_view(U"的了过得都还和当教地儿"))
             marks.set(c);
+        for (const auto& [particle, reading] : SentenceParticles)
+            marks.set(particle);
         for (char32_t c = 0x4E00; c < 0xA000; ++c)
             if (!singleUseReading(c).isEmpty()) marks.set(c);
         const mainlandwords::Measures& measures = mainlandwords::measures();

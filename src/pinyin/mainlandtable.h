@@ -1,5 +1,4 @@
 #pragma once
-
 // The words of a mainland dictionary of Mandarin with their readings, made at build time
 // (makemainlandwords.cpp) from CC-CEDICT's readings (data/pinyin/cc-cedict-words.txt) and compiled
 // in: nothing is read or unpacked at run time. Words of two or more characters, keyed by their

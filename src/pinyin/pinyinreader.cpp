@@ -7,7 +7,6 @@
 #include "pinyin/mainlandwords.h"
 #include "pinyin/scriptphrases.h"
 #include "pinyin/segmentation.h"
-#include "pinyin/singleuse.h"
 #include "pinyin/spelling.h"
 #include "pinyin/tablewords.h"
 #include "pinyin/tonewords.h"
@@ -64,13 +63,6 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
         reading[into + qsizetype(k)] = mainlandwords::syllable(chosen[k]);
 }
 
-// A character that is a run of its own: the reading the standard gives it used on its own where
-// it has one (singleuse.h), else the corpus's (corpus.h); empty where neither gives one.
-QString aloneReading(uint c) {
-    const QStringView single = singleUseReading(SimplifiedCharacter(c));
-    return single.isEmpty() ? corpus::aloneReading(c) : single.toString();
-}
-
 // Whether the text spells characters [from, to) of the run as the mainland dictionary's words
 // are spelt: each character simplified, or in its usual traditional form (OpenCC's first).
 bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
@@ -81,10 +73,9 @@ bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
     return true;
 }
 
-// The reading of the character that cut c leaves alone: as the counts give it, next to the run's
+// The reading of character i, which the cut leaves alone: as the counts give it, next to the run's
 // characters.
-QString readAlone(WordLists& lists, Run& run, const Cuts& cuts, qsizetype c) {
-    const qsizetype i = cuts[c].start;
+QString readAlone(WordLists& lists, Run& run, qsizetype i) {
     const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()));
     return syllable >= 0 ? lists.dictionary.syllables[syllable]
                          : PinyinReader::characterReading(run.text[std::size_t(i)]).toString();
@@ -96,10 +87,12 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
     const PhraseReadings& dictionary = lists.dictionary;
     const qsizetype n = qsizetype(text.size());
     if (n == 1) {
-        const QString alone = aloneReading(text[0]);
+        // A character that is a run of its own: as the corpus reads it most often (corpus.h), and
+        // as the grammar reads a character alone (the 1985 standard's reading used on its own, A的B
+        // de).
+        const QString alone = corpus::aloneReading(text[0]);
         if (!alone.isEmpty()) {
             out[0] = alone;
-            // The grammar reads it as it reads a character alone in a longer run (A的B de).
             const uint key = SimplifiedCharacter(text[0]);
             QString simplified;
             simplified += QChar::fromUcs4(key);
@@ -129,13 +122,12 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
     const RunText runText{text, run.keys, run.simplified, run.starts, before};
     const Cuts cuts = hearGrammar(lists, runText, run.spelling,
                                   cutRun(lists, run.keys, run.simplified, run.starts, run.spelling));
-    for (qsizetype c = 0; c < cuts.size(); ++c) {
-        const Cut& cut = cuts[c];
+    for (const Cut& cut : cuts) {
         const qsizetype i = cut.start, length = cut.length;
         for (qsizetype k = 0; k < length; ++k)
             placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
-            out[std::size_t(i)] = readAlone(lists, run, cuts, c);
+            out[std::size_t(i)] = readAlone(lists, run, i);
             continue;
         }
         const std::span<const qsizetype> from =

@@ -71,13 +71,15 @@ Pronunciations pronunciationsOf(const TableWord& word, std::span<const qsizetype
     return out;
 }
 
-bool tableHolds(QStringView key) {
+std::optional<std::size_t> findTableWord(QStringView key) {
     QVarLengthArray<qsizetype, MaxPhraseLength + 1> starts{0};
     for (qsizetype at = 0; at < key.size();) {
         nextCodePoint(key, at);
         starts.append(at);
     }
-    return tableIndex().longestKey(key, starts, 2).length == starts.size() - 1;
+    const KeyMatch match = tableIndex().longestKey(key, starts, 2);
+    if (match.length != starts.size() - 1) return std::nullopt;
+    return match.key;
 }
 
 } // namespace pinyin

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace pinyin {
@@ -61,7 +62,13 @@ Pronunciations pronunciationsOf(const TableWord& word, std::span<const qsizetype
 // libpinyin's table indexed by the first two units of its words, made once per program.
 const PrefixIndex& tableIndex();
 
+// The index in pinyinwords::table() of the word of these characters (in simplified script, two or
+// more); none where libpinyin's table lacks it.
+std::optional<std::size_t> findTableWord(QStringView key);
+
 // Whether libpinyin's table holds a word of these characters (in simplified script, two or more).
-bool tableHolds(QStringView key);
+inline bool tableHolds(QStringView key) {
+    return findTableWord(key).has_value();
+}
 
 } // namespace pinyin

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+// A word's part of speech, and the count of the dictionary's entry that gives it.
 struct TaggedWord {
     pinyin::PartOfSpeech tag = pinyin::PartOfSpeech::Unknown;
     std::uint64_t count = 0;
@@ -16,7 +17,7 @@ struct TaggedWord {
 
 // The words of Han characters only, keyed by their characters mapped to simplified script one by
 // one (SimplifiedCharacter), as the word tables are; where two words share a key, the more
-// frequent one's tag stands, and their counts are added. Lines that are not "word count tag", or
+// frequent one's tag stands (of equal ones, the later one's). Lines that are not "word count tag", or
 // whose word holds another character, are left out. Nothing where the file cannot be read (the
 // reason reported on stderr as "<program>: cannot open <path>: <reason>").
 std::map<std::u16string, TaggedWord> readTaggedWords(const char* program, const char* path, bool& ok);
