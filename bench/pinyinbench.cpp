@@ -5,7 +5,8 @@
 // of words: the mainland dictionary's evaluation words (leftoutwords.h), left out of both
 // dictionaries, against the mainland dictionary's readings; a list of everyday file names written
 // from the mainland standard (everydaynames.txt), against the list's readings; names whose reading
-// a neighbouring word decides, written the same way (contextnames.txt), group by group; and the
+// a neighbouring word decides, written the same way (contextnames.txt), group by group; two held-out
+// lists of titles and short sentences (sentencenames.txt, rolenames.txt), their figures only; and the
 // tone dictionary's evaluation words (phrasereadings.h), left out of both dictionaries, against the
 // tone dictionary's readings: the share of syllables with the right letters, with the right tone
 // mark as well, and of words wholly right, over all of them, over those libpinyin's word table
@@ -14,9 +15,11 @@
 // on one of its characters more than twice as often as the reference's) are counted apart, with
 // how many read as the reference and how many as the corpus. --wrong lists the names of the two
 // lists read otherwise.
-// Usage: quillora_pinyinbench [N] [--wrong] [--accuracy] | --smoke N
-// --accuracy leaves the times out.
+// Usage: quillora_pinyinbench [N] [--wrong] [--accuracy] | --smoke N | --cpp FOLDER [--wrong]
+// --accuracy leaves the times out. --cpp measures the reader on the published sets of CPP in FOLDER
+// alone (cppaccuracy.h).
 
+#include "cppaccuracy.h"
 #include "leftoutwords.h"
 #include "modes/word_style_regex_pinyin/hantopinyin.h"
 #include "pinyin/mainlandtable.h"
@@ -307,6 +310,8 @@ int main(int argc, char** argv) {
     QTemporaryDir cache;
     if (!cache.isValid()) return 1;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    if (args.value(1) == u"--cpp")
+        return printCppAccuracy(args.value(2), args.contains(u"--wrong"_s)) ? 0 : 1;
 
     // Opening the word lists first, while the process is fresh, so that its memory shows.
     {
@@ -410,7 +415,8 @@ int main(int argc, char** argv) {
     for (const auto& [path, title] :
          {std::pair(QUILLORA_EVERYDAY_NAMES, "everyday file names"),
           std::pair(QUILLORA_CONTEXT_NAMES, "names a neighbouring word decides"),
-          std::pair(QUILLORA_SENTENCE_NAMES, "titles and short sentences (held out)")}) {
+          std::pair(QUILLORA_SENTENCE_NAMES, "titles and short sentences (held out)"),
+          std::pair(QUILLORA_ROLE_NAMES, "titles a word's part of speech decides (held out)")}) {
         PinyinReader reader;
         const auto groups = namedReferences(path);
         std::printf("%s written from the mainland standard (%s):\n", title, path);
@@ -419,7 +425,9 @@ int main(int argc, char** argv) {
             if (!group.isEmpty()) std::printf("  %s:\n", qPrintable(group));
             report("whole text", scoreReadings(references, wholeText(reader)).all);
             report("separator \"空格\"", scoreReadings(references, separatorHan(reader)).all);
-            if (!args.contains(u"--wrong"_s) || std::strcmp(path, QUILLORA_SENTENCE_NAMES) == 0) continue;
+            if (!args.contains(u"--wrong"_s) || std::strcmp(path, QUILLORA_SENTENCE_NAMES) == 0 ||
+                std::strcmp(path, QUILLORA_ROLE_NAMES) == 0)
+                continue;
             for (const Reference& reference : references) {
                 const QStringList got = reader.textReading(reference.text);
                 if (got != reference.readings.value(0))
