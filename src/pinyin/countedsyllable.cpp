@@ -1,18 +1,54 @@
 #include "pinyin/countedsyllable.h"
 
 #include "pinyin/corpus.h"
+#include "pinyin/mainlandtable.h"
 #include "pinyin/syllable.h"
+
+#include <algorithm>
 
 namespace pinyin {
 
+namespace {
+
+// Whether the dictionary's syllable is one a character reads standing as a word of its own: not a
+// reading the mainland dictionary gives the character in words only (省 xǐng, bound; 阆 láng only in
+// 闶阆). A reading the mainland dictionary does not list stays.
+bool standsAlone(const WordLists& lists, char32_t c, quint16 syllable) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
+    if (found == readings.characters.end() || *found != c) return true;
+    const std::size_t i = std::size_t(found - readings.characters.begin());
+    const QString& text = lists.dictionary.syllables[syllable];
+    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
+        if (mainlandwords::syllable(readings.syllables[r]) != text) continue;
+        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+        return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
+                           [](std::uint8_t n) { return n > 0; });
+    }
+    return true;
+}
+
+} // namespace
+
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
-                    qsizetype from, qsizetype to) {
+                    qsizetype from, qsizetype to, bool standing) {
     const bool original = spelling.held[std::size_t(at)];
     const std::span<const uint> text = original ? std::span<const uint>(spelling.spelled) : spelling.keys;
     CharacterCounts& counted = original ? lists.originalCounts : lists.counts();
     const auto toned = [&lists](quint16 syllable) { return lists.originalCounts.toned(syllable); };
     const char32_t c = text[std::size_t(at)];
     CharacterCounts::Tally tally = counted.likelySyllables(text, at, letter, wordEnd, from, to, true);
+    // Standing as a word of its own, where no neighbour tells how the character reads.
+    const bool paired =
+        (at > from && !counted.pairs(text[std::size_t(at) - 1], text[std::size_t(at)]).empty()) ||
+        (at + 1 < to && !counted.pairs(text[std::size_t(at)], text[std::size_t(at) + 1]).empty());
+    if (standing && !paired) {
+        const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
+        CharacterCounts::Tally kept;
+        for (const CharacterCounts::Tallied& t : tally)
+            if (standsAlone(lists, key, t.syllable)) kept.append(t);
+        if (!kept.isEmpty()) tally = std::move(kept);
+    }
     if (tally.isEmpty()) return -1;
     quint16 first = tally.front().syllable;
     if (tally.size() == 1 && toned(first)) return first;

@@ -19,8 +19,11 @@ namespace pinyin {
 // reads the character clearly more often with another full tone of the same letters the counts
 // also give, the corpus's reading wins (the dictionary's words read Taiwan's 场 cháng as often as
 // chǎng, the mainland reads chǎng five times as often).
+// With `standing` (the character stands as a word of its own), where no neighbour is counted with
+// it, the syllables the mainland dictionary gives the character in words only are left out, where
+// others remain (mainlandtable.h's characterReadings: 省 shěng, not the bound xǐng).
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
-                    qsizetype from, qsizetype to);
+                    qsizetype from, qsizetype to, bool standing = false);
 
 // The first Unihan reading of c with the letters (a word's first syllable never takes a toneless
 // one), else the letters themselves.

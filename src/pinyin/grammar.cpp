@@ -8,6 +8,7 @@
 #include "pinyin/singleuse.h"
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
+#include "pinyin/tagger.h"
 
 #include <QVarLengthArray>
 
@@ -65,6 +66,32 @@ bool isMeasureWord(uint c) {
     return std::binary_search(measures.begin(), measures.end(), char32_t(c));
 }
 
+// The reading of character c (in simplified script) that the mainland dictionary glosses mostly
+// as a verb, where it is the only such reading of several (盛 chéng, to ladle, beside shèng; 数
+// shǔ, to count, beside shù); empty else (落 là and luò are both verbs).
+QStringView verbReading(char32_t c) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
+    if (found == readings.characters.end() || *found != c) return {};
+    const std::size_t i = std::size_t(found - readings.characters.begin());
+    int verbs = 0, others = 0;
+    QStringView verb;
+    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
+        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+        int all = 0;
+        for (int g = 0; g < int(mainlandwords::GlossKind::InWords); ++g)
+            all += kinds[g];
+        if (all == 0) continue;
+        if (2 * kinds[int(mainlandwords::GlossKind::Verb)] > all) {
+            ++verbs;
+            verb = mainlandwords::syllable(readings.syllables[r]);
+        } else {
+            ++others;
+        }
+    }
+    return verbs == 1 && others > 0 ? verb : QStringView();
+}
+
 // The reading of measure word `measure` that a noun takes (see the header); none where the
 // dictionary names none.
 std::optional<QStringView> measureReading(std::span<const uint> noun, char32_t measure) {
@@ -95,12 +122,9 @@ PartOfSpeech mainlandTag(std::size_t word) {
     return PartOfSpeech(mainlandwords::table().tags[word]);
 }
 
-// The part of speech of a word of a cut (of its first character, `first`, where it is one).
+// The part of speech of a word of a cut: the one the tagger chose, else the one the tables give it.
 PartOfSpeech tagOf(const Cut& cut, uint first) {
-    if (cut.length == 1) return PartOfSpeech(pinyinwords::characterTag(char32_t(first)));
-    if (cut.mainland) return mainlandTag(*cut.mainland);
-    return cut.table.length == cut.length ? PartOfSpeech(pinyinwords::table().tags[cut.table.word])
-                                          : PartOfSpeech::Unknown;
+    return cut.tag != PartOfSpeech::Unknown ? cut.tag : listedTag(cut, first);
 }
 
 // Whether a part of speech names something or counts: a noun, a verb used as a noun, a place, a
@@ -108,6 +132,8 @@ PartOfSpeech tagOf(const Cut& cut, uint first) {
 bool nominal(PartOfSpeech tag) {
     switch (tag) {
     case PartOfSpeech::Noun:
+    case PartOfSpeech::PersonalName:
+    case PartOfSpeech::ForeignName:
     case PartOfSpeech::VerbNoun:
     case PartOfSpeech::Place:
     case PartOfSpeech::Time:
@@ -249,10 +275,10 @@ bool content(PartOfSpeech tag) {
     case PartOfSpeech::Adverb:
     case PartOfSpeech::Preposition:
     case PartOfSpeech::Conjunction:
-    case PartOfSpeech::Particle:
+    case PartOfSpeech::SentenceParticle:
         return false;
     default:
-        return true;
+        return !isParticle(tag);
     }
 }
 
@@ -303,6 +329,40 @@ bool singleUse(const Sentence& s, qsizetype k) {
     const QStringView single = singleUseReading(s.at(k));
     if (single.isEmpty()) return false;
     if (s.size() == 1 || besideWord(s, k)) s.read(k, single, Sentence::Letters::Any);
+    return true;
+}
+
+// A character the cut leaves alone before a particle of aspect that the tagged path reads as one
+// (了, 着, 过) is a verb: of its readings, the verb's (数了一遍 shǔ), where both stand as words of
+// their own.
+bool verbBeforeAspect(const Sentence& s, qsizetype k) {
+    if (!s.cutAlone(k) || s.fromDictionary(k) || k + 1 >= s.size() || !s.cutAlone(k + 1)) return false;
+    // Words of their own: the verb begins the run or follows a word, and what the particle is
+    // followed by is a word or nothing; characters alone all around may be a word the lists lack
+    // (烧糊了, 弹着点).
+    if ((k > 0 && s.cutOf(k - 1).length < 2) || (k + 2 < s.size() && s.cutOf(k + 2).length < 2)) return false;
+    const PartOfSpeech next = s.unit(k + 1).tag;
+    if (next != PartOfSpeech::ParticleLe && next != PartOfSpeech::ParticleZhe &&
+        next != PartOfSpeech::ParticleGuo)
+        return false;
+    const QStringView verb = verbReading(char32_t(s.at(k)));
+    if (verb.isEmpty()) return false;
+    s.read(k, verb, Sentence::Letters::Any);
+    return true;
+}
+
+// A character the cut leaves alone that begins the run, which the tagged path reads as a verb,
+// before its object (a pronoun, or a noun of two or more characters) is a verb: of its readings,
+// the verb's (盛饭 chéng, 哄孩子 hǒng).
+bool verbBeforeObject(const Sentence& s, qsizetype k) {
+    if (k != 0 || !s.cutAlone(k) || s.fromDictionary(k) || s.unit(k).tag != PartOfSpeech::Verb) return false;
+    const Unit* object = s.unitAfter(k);
+    if (!object || (object->tag != PartOfSpeech::Pronoun &&
+                    !(object->end - object->start > 1 && object->tag == PartOfSpeech::Noun)))
+        return false;
+    const QStringView verb = verbReading(char32_t(s.at(k)));
+    if (verb.isEmpty()) return false;
+    s.read(k, verb, Sentence::Letters::Any);
     return true;
 }
 
@@ -447,14 +507,58 @@ bool particleDe(const Sentence& s, qsizetype k) {
     return true;
 }
 
+// 着 in no word after a verb, where the tagged path reads it as the aspect particle, is zhe (穿 + 着
+// of a 穿着 that libpinyin counts as a phrase too, 居住着); its other readings belong to words (着急
+// zháo, 着装 zhuó) and follow no verb (睡不着 zháo).
+bool particleZhe(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'着' || !wordAlone(s, k) || s.unit(k).tag != PartOfSpeech::ParticleZhe ||
+        !s.verb(s.unitBefore(k)))
+        return false;
+    s.read(k, u"zhe", Sentence::Letters::Any);
+    return true;
+}
+
 // 都 and 还 in no word are adverbs, dōu and hái; 还 with an object after it is the verb huán
-// (还钱, 还你).
+// (还钱, 还你), but where a verb or a particle of aspect follows that object, which is then a verb
+// of its own (她还主演过).
 bool adverbDouHai(const Sentence& s, qsizetype k) {
     if ((s.at(k) != U'都' && s.at(k) != U'还') || !wordAlone(s, k)) return false;
-    if (s.at(k) == U'都')
+    if (s.at(k) == U'都') {
         s.read(k, u"dōu");
-    else
-        s.read(k, Sentence::naming(s.unitAfter(k)) ? u"huán" : u"hái");
+        return true;
+    }
+    // An object that a particle of aspect or a verb follows is a verb itself (她还主演过): 还 is the
+    // adverb before it.
+    const Unit* object = s.unitAfter(k);
+    const Unit* next = object ? s.unitAfter(object->start) : nullptr;
+    const bool verbal =
+        next && (s.verb(next) || next->tag == PartOfSpeech::ParticleLe ||
+                 next->tag == PartOfSpeech::ParticleZhe || next->tag == PartOfSpeech::ParticleGuo);
+    s.read(k, Sentence::naming(object) && !verbal ? u"huán" : u"hái");
+    return true;
+}
+
+// 曾 in no word that the tagged path reads as an adverb, before what an adverb modifies, is céng,
+// once (他曾在这里工作); zēng is the surname's and great-'s (曾老师, 曾祖父).
+bool adverbCeng(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'曾' || !wordAlone(s, k) || s.unit(k).tag != PartOfSpeech::Adverb) return false;
+    // What an adverb modifies follows it: a verb, a describing word, another adverb or a
+    // preposition (曾在); before a noun 曾 is the surname (曾老师).
+    const Unit* after = s.unitAfter(k);
+    if (!s.verb(after) && !Sentence::describing(after) &&
+        !(after && (after->tag == PartOfSpeech::Adverb || after->tag == PartOfSpeech::Preposition)))
+        return false;
+    s.read(k, u"céng");
+    return true;
+}
+
+// 为 in no word before what names something and then a verb is the preposition wèi, for (为孩子
+// 做饭); before anything else it is wéi, to be, to act as (以此为荣), as the counts read it.
+bool prepositionWei(const Sentence& s, qsizetype k) {
+    if (s.at(k) != U'为' || !wordAlone(s, k)) return false;
+    const Unit* object = s.unitAfter(k);
+    if (!Sentence::naming(object) || !s.verb(s.unitAfter(object->start))) return false;
+    s.read(k, u"wèi");
     return true;
 }
 
@@ -482,7 +586,9 @@ bool takeAsDang(const Sentence& s, qsizetype k) {
 bool teachJiao(const Sentence& s, qsizetype k) {
     if (s.at(k) != U'教' || !wordAlone(s, k)) return false;
     const Unit* object = s.unitAfter(k);
-    if (!object || (object->tag != PartOfSpeech::Noun && object->tag != PartOfSpeech::Pronoun)) return false;
+    if (!object || (object->tag != PartOfSpeech::Noun && object->tag != PartOfSpeech::PersonalName &&
+                    object->tag != PartOfSpeech::ForeignName && object->tag != PartOfSpeech::Pronoun))
+        return false;
     s.read(k, u"jiāo");
     return true;
 }
@@ -520,9 +626,10 @@ bool erhua(const Sentence& s, qsizetype k) {
 }
 
 // The rules, in the order they are tried.
-constexpr Rule Rules[] = {singleUse,   structuralDe, measureWord,  sentenceParticle, particleLe,
-                          particleGuo, particleDe,   adverbDouHai, conjunctionHe,    takeAsDang,
-                          teachJiao,   adverbialDe,  erhua};
+constexpr Rule Rules[] = {
+    singleUse,      verbBeforeAspect, verbBeforeObject, structuralDe, measureWord,  sentenceParticle,
+    particleLe,     particleGuo,      particleDe,       particleZhe,  adverbDouHai, adverbCeng,
+    prepositionWei, conjunctionHe,    takeAsDang,       teachJiao,    adverbialDe,  erhua};
 
 } // namespace
 
@@ -563,12 +670,14 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
     // measure words. A rule of a new character adds it here.
     static const std::bitset<0x10000> ruled = [] {
         std::bitset<0x10000> marks;
-        for (const char32_t c : std::u32string_view(U"的了过得都还和当教地儿"))
+        for (const char32_t c : std::u32string_view(U"的了过得着都还曾为和当教地儿"))
             marks.set(c);
         for (const auto& [particle, reading] : SentenceParticles)
             marks.set(particle);
         for (char32_t c = 0x4E00; c < 0xA000; ++c)
             if (!singleUseReading(c).isEmpty()) marks.set(c);
+        for (const char32_t c : mainlandwords::characterReadings().characters)
+            if (c < 0x10000 && !verbReading(c).isEmpty()) marks.set(c);
         const mainlandwords::Measures& measures = mainlandwords::measures();
         for (const auto* list : {&measures.severalReadings, &measures.oneReading})
             for (const char32_t c : *list)

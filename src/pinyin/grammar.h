@@ -15,10 +15,19 @@
 // characters that names nothing, where the rest of the run then begins with a verb of two or more
 // characters, stands alone (飞快地下楼: 飞快 + 地 + 下楼, not 地下 + 楼).
 //
+// The parts of speech of the words are those of the tagged path (tagger.h) where it cuts as the cut
+// does, else those of the tables.
+//
 // The rules, each a function of grammar.cpp, are tried in this order; the first that decides a
 // character is the last that reads it.
 // - A character that the 1985 standard reads otherwise used on its own (singleuse.h) reads so where
 //   the cut leaves it alone beside a word (剥橘子 bāo, 削个苹果 xiāo), or in a run of its own.
+// - A character the cut leaves alone whose readings are a verb's and another's (mainlandtable.h's
+//   characterReadings: one reading glossed mostly as a verb, the others not) reads as the verb
+//   before a particle of aspect that the tagged path reads so (盛了一碗汤 chéng), where the verb
+//   begins the run or follows a word and the particle ends the run or a word follows it; and where
+//   it begins the run, the tagged path reads it as a verb, before its object, a pronoun or a noun
+//   of two or more characters (盛米饭 chéng, 哄弟弟 hǒng).
 // - 的 in no word is the structural particle de (他的地址); its other readings belong to words
 //   (的确 dí, 目的 dì).
 // - A measure word after a number or demonstrative (or first in a run that digits precede), standing
@@ -43,8 +52,15 @@
 //   resultative words too (盖过 guò); the dictionaries' words keep guò (经过, 超过).
 // - 得 in no word after a verb of the mainland dictionary's or a describing word is the particle de
 //   (跑得快); else before a verb it is děi, must (我得走了); in its words dé (得到).
+// - 着 in no word after a verb, where the tagged path reads it as the particle of aspect, is zhe
+//   (居住着).
 // - 都 and 还 in no word are the adverbs dōu and hái; 还 before a word that names something is the
-//   verb huán (还钱, 还你).
+//   verb huán (还钱, 还你), but where a verb or a particle of aspect follows that word, a verb of its
+//   own (她还编剧过).
+// - 曾 in no word, where the tagged path reads it as an adverb, before a verb, a describing word,
+//   an adverb or a preposition is céng (她曾住过这里); before a noun it is the surname zēng (曾老师).
+// - 为 in no word before a word that names something and then a verb is the preposition wèi (为妈妈
+//   做饭); else wéi as the counts read it (以读书为乐).
 // - 和 in no word between words that name something is the conjunction hé (蛋糕和面条).
 // - 当 in no word after 把 and its object is dàng, take as (把他当哥哥).
 // - 教 in no word before a noun or a pronoun, its object, is jiāo, to teach (教我唱歌).

@@ -37,8 +37,14 @@ struct Table {
     const std::uint32_t* spellingBase;
     const char32_t* spellings;
     // Each word's part of speech (pinyin::PartOfSpeech) as a tagged dictionary gives it
-    // (partofspeech.h); 0, Unknown, where it lacks the word.
+    // (partofspeech.h); 0, Unknown, where it lacks the word; and its cost as the tagged
+    // dictionary's counts give it (pinyinwords.h's Table::taggedCosts).
     const std::uint8_t* tags;
+    const std::uint8_t* taggedCosts;
+    // Whether libpinyin reads each word, as often as it reads it any way, with letters none of its
+    // readings has (穿着 chuan'zhe beside chuān zhuó, attire): its corpus counts the characters as a
+    // phrase of other words too. 1 for such a word, else 0.
+    const std::uint8_t* phrasesToo;
 };
 constexpr std::uint32_t NoSpelling = 0xFFFFFFFF;
 
@@ -81,6 +87,34 @@ const Measures& measures();
 
 // Every measure word that CC-CEDICT names for a noun (个, 块, 场), ascending.
 std::span<const char32_t> measureWords();
+
+// The kinds of a reading's glosses (cc-cedict-characters.txt): a verb's, a content word's (a noun's
+// or an adjective's), a measure word's, a preposition's, a conjunction's, an adverb's, a particle's,
+// a modal particle's, a surname's, and glosses of the character in words only.
+enum class GlossKind : std::uint8_t {
+    Verb,
+    Content,
+    Measure,
+    Preposition,
+    Conjunction,
+    Adverb,
+    Particle,
+    ModalParticle,
+    Surname,
+    InWords
+};
+constexpr int GlossKinds = int(GlossKind::InWords) + 1;
+
+// The readings of single characters in CC-CEDICT, each with how many of its glosses are of each
+// kind: the characters (simplified) ascending; character i's readings from base[i] to base[i + 1],
+// reading r's syllable id syllables[r] and its counts kinds[r * GlossKinds] on.
+struct CharacterReadings {
+    std::span<const char32_t> characters;
+    const std::uint32_t* base;
+    const std::uint16_t* syllables;
+    const std::uint8_t* kinds;
+};
+const CharacterReadings& characterReadings();
 
 // The words of CC-CEDICT whose first sense is a verb's ("to eat"), of one character or more, keyed
 // as the words are.

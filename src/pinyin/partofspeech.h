@@ -11,32 +11,58 @@
 namespace pinyin {
 
 enum class PartOfSpeech : std::uint8_t {
-    Unknown = 0, // no tag known, or one the grammar does not tell apart (x, e, o, y, k, h, g, j, zg)
-    Noun,        // n and its kinds (nr names, ns places, nt bodies, nz others, ng)
-    VerbNoun,    // vn: a verb also used as a noun (考试)
-    Verb,        // v and its kinds (vd, vg, vi, vq, …)
-    Adjective,   // a, ag, an
-    Adverbial,   // ad: an adjective used as an adverb
-    Adverb,      // d, dg
-    Pronoun,     // r and its kinds
-    Numeral,     // m, mq, mg
-    Measure,     // q and its kinds
-    Preposition, // p
-    Conjunction, // c
-    Particle,    // u and its kinds (uj 的, ul 了, uz 着, ug 过, uv 地, ud 得)
-    Idiom,       // i, l: idioms and set phrases
-    Time,        // t, tg
-    Place,       // s
-    Locality,    // f
-    Attribute,   // b: a word that only modifies a noun
-    State,       // z: a word of state (a reduplicated description)
+    Unknown = 0,        // no tag known, or one the grammar does not tell apart (x, e, o, k, h, g, zg)
+    Noun,               // n and its kinds (ns places, nt bodies, nz others, ng; j, jn abbreviations)
+    PersonalName,       // nr, nrfg: a person's name
+    ForeignName,        // nrt: a foreign person's name, written by its sounds
+    VerbNoun,           // vn: a verb also used as a noun (考试)
+    Verb,               // v and its kinds (vd, vg, vi, vq, …)
+    Adjective,          // a, ag, an
+    Adverbial,          // ad: an adjective used as an adverb
+    Adverb,             // d, dg, df
+    Pronoun,            // r and its kinds
+    Numeral,            // m, mq, mg
+    Measure,            // q and its kinds
+    Preposition,        // p
+    Conjunction,        // c
+    StructuralParticle, // uj: 的, 之
+    ParticleLe,         // ul: 了
+    ParticleZhe,        // uz: 着
+    ParticleGuo,        // ug: 过
+    ParticleDi,         // uv: 地
+    ParticleDe,         // ud: 得
+    Particle,           // u and its other kinds (等, 似的)
+    SentenceParticle,   // y, yg: a modal particle that ends a sentence (吗, 吧, 呢)
+    Idiom,              // i, l: idioms and set phrases
+    Time,               // t, tg
+    Place,              // s
+    Locality,           // f
+    Attribute,          // b: a word that only modifies a noun
+    State,              // z: a word of state (a reduplicated description)
 };
+// How many parts of speech there are.
+constexpr int PartsOfSpeech = int(PartOfSpeech::State) + 1;
+
+// Whether a part of speech is a particle's, of any kind.
+constexpr bool isParticle(PartOfSpeech tag) {
+    return tag >= PartOfSpeech::StructuralParticle && tag <= PartOfSpeech::Particle;
+}
 
 // The part of speech of a tag of the dictionary.
 constexpr PartOfSpeech partOfSpeechOf(std::string_view tag) {
     if (tag.empty()) return PartOfSpeech::Unknown;
     if (tag == "vn") return PartOfSpeech::VerbNoun;
     if (tag == "ad") return PartOfSpeech::Adverbial;
+    if (tag == "nr" || tag == "nrfg") return PartOfSpeech::PersonalName;
+    if (tag == "nrt") return PartOfSpeech::ForeignName;
+    if (tag == "uj") return PartOfSpeech::StructuralParticle;
+    if (tag == "ul") return PartOfSpeech::ParticleLe;
+    if (tag == "uz") return PartOfSpeech::ParticleZhe;
+    if (tag == "ug") return PartOfSpeech::ParticleGuo;
+    if (tag == "uv") return PartOfSpeech::ParticleDi;
+    if (tag == "ud") return PartOfSpeech::ParticleDe;
+    if (tag == "y" || tag == "yg") return PartOfSpeech::SentenceParticle;
+    if (tag == "j" || tag == "jn") return PartOfSpeech::Noun;
     // zg marks a character of no known part of speech (很, 削), eng words of Latin letters.
     if (tag == "eng" || tag == "zg") return PartOfSpeech::Unknown;
     switch (tag.front()) {

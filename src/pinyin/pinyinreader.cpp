@@ -9,6 +9,7 @@
 #include "pinyin/segmentation.h"
 #include "pinyin/spelling.h"
 #include "pinyin/tablewords.h"
+#include "pinyin/tagger.h"
 #include "pinyin/tonewords.h"
 #include "pinyin/unihantable.h"
 #include "pinyin/wordlists.h"
@@ -74,9 +75,12 @@ bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
 }
 
 // The reading of character i, which the cut leaves alone: as the counts give it, next to the run's
-// characters.
-QString readAlone(WordLists& lists, Run& run, qsizetype i) {
-    const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()));
+// characters; where it stands as a word of its own (`standing`: beside a word of two or more
+// characters), of the readings the counts give, not one the mainland dictionary gives it in words
+// only (countedsyllable.h: 省 shěng beside 米兰, not the bound xǐng).
+QString readAlone(WordLists& lists, Run& run, qsizetype i, bool standing) {
+    const int syllable =
+        countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()), standing);
     return syllable >= 0 ? lists.dictionary.syllables[syllable]
                          : PinyinReader::characterReading(run.text[std::size_t(i)]).toString();
 }
@@ -121,13 +125,19 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
 
     const RunText runText{text, run.keys, run.simplified, run.starts, before};
     const Cuts cuts = hearGrammar(lists, runText, run.spelling,
-                                  cutRun(lists, run.keys, run.simplified, run.starts, run.spelling));
-    for (const Cut& cut : cuts) {
+                                  readingCut(lists, run.keys, run.simplified, run.starts, run.spelling));
+    for (qsizetype c = 0; c < cuts.size(); ++c) {
+        const Cut& cut = cuts[c];
         const qsizetype i = cut.start, length = cut.length;
         for (qsizetype k = 0; k < length; ++k)
             placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
-            out[std::size_t(i)] = readAlone(lists, run, i);
+            // A name's surname reads as the surname; any other character alone as the counts give
+            // it, standing as a word of its own beside a word of two or more characters.
+            const bool beside =
+                (c > 0 && cuts[c - 1].length > 1) || (c + 1 < cuts.size() && cuts[c + 1].length > 1);
+            out[std::size_t(i)] = cut.reading >= 0 ? mainlandwords::syllable(quint16(cut.reading)).toString()
+                                                   : readAlone(lists, run, i, beside);
             continue;
         }
         const std::span<const qsizetype> from =

@@ -15,7 +15,10 @@
 // libpinyin's word list (compiled in, pinyinwords.h, tablewords.h) and the tone dictionary's (Rime's
 // Terra Pinyin, read at run time, phrasereadings.h). A run is cut into words as the most probable
 // of every way the three lists' words and single characters can cut it, by libpinyin's counts of
-// words (segmentation.h: 起 + 名字, not 起名 + 字). Each rule has its unit:
+// words (segmentation.h: 起 + 名字, not 起名 + 字), and tagged with the parts of speech of the most
+// probable path of words and parts of speech (tagger.h): a little word that a dictionary word hides
+// where libpinyin counts that word as a phrase too stands alone (他们都会来 dōu), and a person's
+// name among characters alone reads its surname as the surname (翟 zhái). Each rule has its unit:
 // - A word the mainland dictionary holds reads as it does; where it gives several readings, the
 //   evidence decides between them (mainlandwords.h).
 // - A word the tone dictionary holds and the mainland dictionary lacks reads as the tone
@@ -27,8 +30,10 @@
 //   (compounds.h).
 // - Any other character of a word takes libpinyin's letters and the tone the tone dictionary's
 //   words give that character most often next to the same neighbour (countedsyllable.h); a
-//   character in no word the same without the letters given; a character that is a run of its own
-//   reads as used on its own (singleuse.h), else as the corpus counts it most often (corpus.h).
+//   character in no word the same without the letters given, but where it stands beside a word not
+//   a reading the mainland dictionary gives it in words only (省 shěng, not the bound xǐng); a
+//   character that is a run of its own reads as used on its own (singleuse.h), else as the corpus
+//   counts it most often (corpus.h).
 // - Grammar gives what no word list does (grammar.h), by the parts of speech of the words around a
 //   character (partofspeech.h, from jieba's tagged dictionary), reading libpinyin's phrases that no
 //   dictionary holds as their pieces: a character the 1985 standard reads otherwise used on its own
@@ -37,6 +42,10 @@
 //   把, 教 jiāo before its object, sentence particles read neutral (你好吗 ma), a measure word read as
 //   the noun it counts takes it (一场比赛 chǎng, 一场大雪 cháng) and the erhua 儿 after a word (花瓣儿
 //   er); the erhua 儿 that ends a word (一点儿) reads er without tone, as the dictionaries write it.
+//   By the parts of speech of the tagged path: 曾 the adverb céng, 为 the preposition wèi before an
+//   object and a verb, 着 the particle zhe after a verb, and a character whose readings are a
+//   verb's and another's the verb's before a particle of aspect (盛了 chéng) or beginning the run
+//   before its object (盛米饭).
 //   A run of one character goes through the same grammar (X的Y de).
 //
 // The word lists are made once, lazily, on the first reading of a Han character (wordlists.h); the

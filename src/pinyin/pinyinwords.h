@@ -35,6 +35,9 @@ struct Table {
     // Each word's part of speech (pinyin::PartOfSpeech) as the tagged dictionary gives it
     // (partofspeech.h); 0, Unknown, where it lacks the word.
     const std::uint8_t* tags;
+    // Each word's cost as the tagged dictionary's counts give it, on the scale of `costs`; MaxCost
+    // where it lacks the word.
+    const std::uint8_t* taggedCosts;
 };
 const Table& table();
 
@@ -45,8 +48,10 @@ constexpr std::uint8_t MaxCost = 255;
 // where libpinyin does not count it.
 std::uint8_t characterCost(char32_t c);
 
-// The part of speech of a single character (in simplified script) as Table::tags gives a word's.
+// The part of speech of a single character (in simplified script) as Table::tags gives a word's,
+// and its cost as Table::taggedCosts does.
 std::uint8_t characterTag(char32_t c);
+std::uint8_t characterTaggedCost(char32_t c);
 
 // The letters of a letter id, such as "zhong" or "lv"; empty for an unknown id.
 QLatin1StringView letterText(std::uint16_t id);

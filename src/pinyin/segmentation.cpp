@@ -53,7 +53,8 @@ qint64 pieceCost(const WordsAt& words, qsizetype length, char32_t c) {
 }
 
 Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
-             std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf) {
+             std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf,
+             std::span<const WordsAt> found) {
     const qsizetype n = qsizetype(keys.size());
     const auto cost = cutOf == CutOf::Run ? runCost : pieceCost;
     // From the end: the least cost of cutting the characters from k on, and the first word of
@@ -62,8 +63,9 @@ Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
     QVarLengthArray<Cut, 64> first(n);
     for (qsizetype k = n - 1; k >= 0; --k) {
         const std::size_t at = std::size_t(k);
-        const WordsAt words =
-            wordsAt(lists, keys, text, starts, k, n, spelling, cutOf != CutOf::PiecesOfMainland);
+        const WordsAt words = !found.empty() ? found[at]
+                                             : wordsAt(lists, keys, text, starts, k, n, spelling,
+                                                       cutOf != CutOf::PiecesOfMainland);
         std::uint32_t lengths = cutOf == CutOf::PiecesOfMainland ? words.mainland.lengths : words.lengths();
         if (cutOf != CutOf::Run && k == 0) lengths &= ~(std::uint32_t(1) << n); // no piece of itself
         qint64 best = std::numeric_limits<qint64>::max();

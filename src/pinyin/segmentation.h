@@ -9,6 +9,7 @@
 // longest first word leaves; of equal ones, the one whose first word is the shortest word, and never
 // one that leaves a character alone where the other has a word.
 
+#include "pinyin/partofspeech.h"
 #include "pinyin/phrasereadings.h"
 #include "pinyin/sortedkeys.h"
 #include "pinyin/spelling.h"
@@ -58,13 +59,16 @@ WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
 // The cost of a character standing alone (in simplified script).
 int characterCost(char32_t c);
 
-// A word of a cut, and which lists hold it.
+// A word of a cut, which lists hold it, and the part of speech it plays where the cut was tagged
+// (tagger.h).
 struct Cut {
     qsizetype start = 0;
     qsizetype length = 0;
     std::optional<std::size_t> mainland; // the mainland dictionary's word
     const PhraseReading* tone = nullptr; // the tone dictionary's word
     TableWord table;                     // libpinyin's word (length 0 where its table lacks it)
+    PartOfSpeech tag = PartOfSpeech::Unknown;
+    int reading = -1; // a character alone: its reading as a name's surname (a mainlandwords::syllable), or -1
 };
 using Cuts = QVarLengthArray<Cut, 32>;
 
@@ -89,9 +93,12 @@ qint64 runCost(const WordsAt& words, qsizetype length, char32_t c);
 qint64 pieceCost(const WordsAt& words, qsizetype length, char32_t c);
 
 // The cut of least total cost of the characters (arguments as for wordsAt; `spelling` as there,
-// given for a run), equal ones decided as the header says.
+// given for a run), equal ones decided as the header says. `found`, where given, holds the words that
+// begin at each character as wordsAt finds them for a run (CutOf::Run), found once for other cuts
+// of it too.
 Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
-             std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf);
+             std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf,
+             std::span<const WordsAt> found = {});
 
 inline Cuts cutRun(WordLists& lists, std::span<const uint> keys, QStringView text,
                    std::span<const qsizetype> starts, const Spelling& spelling) {

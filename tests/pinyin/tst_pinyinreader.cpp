@@ -385,6 +385,54 @@ private slots:
             << u"小狗儿"_s << QStringList{u"xiǎo"_s, u"gǒu"_s, u"er"_s};
         QTest::newRow("erhua after a word: 花瓣儿")
             << u"花瓣儿"_s << QStringList{u"huā"_s, u"bàn"_s, u"er"_s};
+        // The tagged path: a little word that a word of the mainland dictionary hides where libpinyin
+        // counts that word as a phrase too stands alone (都 of 都会 before a verb), and the word stands
+        // where the parts of speech around it tell it.
+        QTest::newRow("tagged: a little word a phrase hid: 大家都会喜欢")
+            << u"大家都会喜欢"_s << QStringList{u"dà"_s, u"jiā"_s, u"dōu"_s, u"huì"_s, u"xǐ"_s, u"huan"_s};
+        QTest::newRow("tagged: the dictionary's word: 这座都会很繁华")
+            << u"这座都会很繁华"_s
+            << QStringList{u"zhè"_s, u"zuò"_s, u"dū"_s, u"huì"_s, u"hěn"_s, u"fán"_s, u"huá"_s};
+        // The little words by their parts of speech on the tagged path: 曾 the adverb before what it
+        // modifies (the surname before a noun), 为 the preposition before an object and a verb (wéi
+        // else), 还 the adverb before an object that a particle of aspect makes a verb.
+        QTest::newRow("曾 as an adverb: 她曾住过这里")
+            << u"她曾住过这里"_s << QStringList{u"tā"_s, u"céng"_s, u"zhù"_s, u"guo"_s, u"zhè"_s, u"lǐ"_s};
+        QTest::newRow("曾 as an adverb: 爷爷曾当过兵")
+            << u"爷爷曾当过兵"_s << QStringList{u"yé"_s, u"ye"_s, u"céng"_s, u"dāng"_s, u"guo"_s, u"bīng"_s};
+        QTest::newRow("曾 before a noun: 曾老师的课")
+            << u"曾老师的课"_s << QStringList{u"zēng"_s, u"lǎo"_s, u"shī"_s, u"de"_s, u"kè"_s};
+        QTest::newRow("为 before an object and a verb: 为妈妈做饭")
+            << u"为妈妈做饭"_s << QStringList{u"wèi"_s, u"mā"_s, u"ma"_s, u"zuò"_s, u"fàn"_s};
+        QTest::newRow("为 before no verb: 以读书为乐")
+            << u"以读书为乐"_s << QStringList{u"yǐ"_s, u"dú"_s, u"shū"_s, u"wéi"_s, u"lè"_s};
+        QTest::newRow("还 before a verb of a noun's letters: 她还编剧过电影")
+            << u"她还编剧过电影"_s
+            << QStringList{u"tā"_s, u"hái"_s, u"biān"_s, u"jù"_s, u"guo"_s, u"diàn"_s, u"yǐng"_s};
+        // A character whose readings are a verb's and another's reads as the verb before a particle of
+        // aspect, and beginning the run before its object.
+        QTest::newRow("a verb before a particle of aspect: 盛了一碗汤")
+            << u"盛了一碗汤"_s << QStringList{u"chéng"_s, u"le"_s, u"yī"_s, u"wǎn"_s, u"tāng"_s};
+        QTest::newRow("a verb before its object: 盛米饭")
+            << u"盛米饭"_s << QStringList{u"chéng"_s, u"mǐ"_s, u"fàn"_s};
+        QTest::newRow("a verb before its object: 哄弟弟吃药")
+            << u"哄弟弟吃药"_s << QStringList{u"hǒng"_s, u"dì"_s, u"di"_s, u"chī"_s, u"yào"_s};
+        QTest::newRow("a verb before its object: 弹吉他")
+            << u"弹吉他"_s << QStringList{u"tán"_s, u"jí"_s, u"tā"_s};
+        // A person's name reads its surname as the surname: a character the tagged path reads as a
+        // name before a word, or the first of a name the character model finds among characters alone.
+        QTest::newRow("a surname before a word: 翟老师")
+            << u"翟老师"_s << QStringList{u"zhái"_s, u"lǎo"_s, u"shī"_s};
+        QTest::newRow("a name among characters alone: 翟天明的日记")
+            << u"翟天明的日记"_s << QStringList{u"zhái"_s, u"tiān"_s, u"míng"_s, u"de"_s, u"rì"_s, u"jì"_s};
+        QTest::newRow("a name among characters alone: 肖天明写的信")
+            << u"肖天明写的信"_s << QStringList{u"xiāo"_s, u"tiān"_s, u"míng"_s, u"xiě"_s, u"de"_s, u"xìn"_s};
+        // A character standing as a word of its own does not take a reading the mainland dictionary
+        // gives it in words only (省 xǐng, bound).
+        QTest::newRow("not a reading in words only: 布列塔尼省")
+            << u"布列塔尼省"_s << QStringList{u"bù"_s, u"liè"_s, u"tǎ"_s, u"ní"_s, u"shěng"_s};
+        QTest::newRow("not a reading in words only: 老挝万象省")
+            << u"老挝万象省"_s << QStringList{u"lǎo"_s, u"wō"_s, u"wàn"_s, u"xiàng"_s, u"shěng"_s};
         // Of a word's several readings: the neutral one where the corpus reads the character so often
         // enough (生意 shēng yi), else the full tone (冷战 lěng zhàn); longer words that hold it only
         // where libpinyin counts them often enough beside it.

@@ -103,3 +103,10 @@ void writeNumbers(FILE* out, const char* declaration, const std::vector<std::uin
         std::fprintf(out, "%s%llu,", i % 20 ? "" : "\n    ", static_cast<unsigned long long>(numbers[i]));
     std::fprintf(out, "%s};\n\n", numbers.empty() ? "0" : "\n");
 }
+
+void writeSignedNumbers(FILE* out, const char* declaration, const std::vector<std::int64_t>& numbers) {
+    std::fprintf(out, "%s = {", declaration);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        std::fprintf(out, "%s%lld,", i % 20 ? "" : "\n    ", static_cast<long long>(numbers[i]));
+    std::fprintf(out, "%s};\n\n", numbers.empty() ? "0" : "\n");
+}

@@ -50,6 +50,8 @@ void writeSortedKeys(FILE* out, const std::vector<std::u16string_view>& keys, co
 // Writes "<declaration> = {...};", the numbers as the array's items, twenty to a line (a lone 0
 // where there are none: C++ has no empty arrays).
 void writeNumbers(FILE* out, const char* declaration, const std::vector<std::uint64_t>& numbers);
+// The same of numbers that may be negative.
+void writeSignedNumbers(FILE* out, const char* declaration, const std::vector<std::int64_t>& numbers);
 template <typename Number>
 void writeNumbers(FILE* out, const char* declaration, const std::vector<Number>& numbers) {
     writeNumbers(out, declaration, std::vector<std::uint64_t>(numbers.begin(), numbers.end()));

@@ -2,7 +2,8 @@
 // lines "traditional TAB simplified TAB syllables", made from CC-CEDICT by scripts/convert-cc-cedict)
 // and writes a C++ source with them (mainlandtable.h), so that the program opens nothing at run time.
 // Usage: makemainlandwords <cc-cedict-words.txt> <cc-cedict-measures.txt> <cc-cedict-verbs.txt>
-//                          <tagged dictionary> <libpinyin's costs.tsv> <output.cpp>
+//                          <cc-cedict-characters.txt> <tagged dictionary> <libpinyin's costs.tsv>
+//                          <output.cpp>
 //
 // A line counts when its two texts and its syllables are as many, two to MaxPhraseLength, and each
 // syllable is letters and a tone digit. Its key is the simplified text mapped to simplified script
@@ -24,7 +25,9 @@
 //   reads with one toned syllable only (间 jiān, 朵 duǒ);
 // - the verbs (cc-cedict-verbs.txt, one simplified word a line), keyed alike;
 // - each word's part of speech as the tagged dictionary gives it (taggedwords.h; Unknown where it
-//   lacks the word).
+//   lacks the word), and its cost as its counts give it;
+// - the readings of single characters with the kinds of their glosses (cc-cedict-characters.txt,
+//   "simplified TAB syllable TAB kind count …"), keyed by the character mapped to simplified script.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/generate/taggedwords.h"
@@ -39,6 +42,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -93,26 +97,35 @@ std::u16string utf16Of(const std::u32string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
+    if (argc != 8) {
         std::fprintf(stderr,
                      "usage: %s <cc-cedict-words.txt> <cc-cedict-measures.txt> <cc-cedict-verbs.txt> "
-                     "<tagged dictionary> <libpinyin's costs.tsv> <output.cpp>\n",
+                     "<cc-cedict-characters.txt> <tagged dictionary> <libpinyin's costs.tsv> <output.cpp>\n",
                      argv[0]);
         return 2;
     }
+    // The arguments after the three word files.
+    const char* const characterPath = argv[4];
+    const char* const taggedPath = argv[5];
+    const char* const costPath = argv[6];
+    const char* const outputPath = argv[7];
     // libpinyin's cost of each word it holds (makepinyinwords), MaxCost for the others.
     std::map<std::u16string, unsigned> tableCosts;
+    std::map<std::u16string, std::vector<QByteArray>>
+        tableLetters; // each pronunciation's letters, "chuan'zhe"
     {
-        QFile costFile(QString::fromLocal8Bit(argv[5]));
+        QFile costFile(QString::fromLocal8Bit(costPath));
         if (!costFile.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "%s: cannot open %s: %s\n", argv[0], argv[5],
+            std::fprintf(stderr, "%s: cannot open %s: %s\n", argv[0], costPath,
                          qPrintable(costFile.errorString()));
             return 1;
         }
         while (!costFile.atEnd()) {
             const QList<QByteArray> fields = costFile.readLine().trimmed().split('\t');
-            if (fields.size() == 2)
-                tableCosts[QString::fromUtf8(fields[0]).toStdU16String()] = fields[1].toUInt();
+            if (fields.size() < 2) continue;
+            const std::u16string key = QString::fromUtf8(fields[0]).toStdU16String();
+            tableCosts[key] = fields[1].toUInt();
+            tableLetters[key].assign(fields.begin() + 2, fields.end());
         }
     }
     const auto tableCostOf = [&tableCosts](const std::u32string& key) {
@@ -120,7 +133,7 @@ int main(int argc, char** argv) {
         return found == tableCosts.end() ? unsigned(pinyinwords::MaxCost) : found->second;
     };
     bool taggedRead = false;
-    const std::map<std::u16string, TaggedWord> tagged = readTaggedWords(argv[0], argv[4], taggedRead);
+    const TaggedWords tagged = readTaggedWords(argv[0], taggedPath, taggedRead);
     if (!taggedRead) return 1;
     QFile input(QString::fromLocal8Bit(argv[1]));
     if (!input.open(QIODevice::ReadOnly)) {
@@ -248,6 +261,53 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The readings of single characters and the kinds of their glosses, by character.
+    std::map<char32_t,
+             std::vector<std::pair<std::uint16_t, std::array<std::uint8_t, mainlandwords::GlossKinds>>>>
+        characterReadings;
+    {
+        QFile characterFile(QString::fromLocal8Bit(characterPath));
+        if (!characterFile.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: cannot open %s: %s\n", argv[0], characterPath,
+                         qPrintable(characterFile.errorString()));
+            return 1;
+        }
+        static constexpr std::array<const char*, mainlandwords::GlossKinds> KindNames{
+            "v", "n", "q", "p", "c", "d", "u", "y", "nr", "x"};
+        while (!characterFile.atEnd()) {
+            const QByteArray line = characterFile.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            const QList<QByteArray> fields = line.split('\t');
+            const QList<uint> characters = QString::fromUtf8(fields.value(0)).toUcs4();
+            const QList<QByteArray> kinds = fields.value(2).split(' ');
+            if (fields.size() != 3 || characters.size() != 1 || kinds.size() % 2 != 0) continue;
+            // A simplified form that the text's keys fold into another (乾 qián into 干) cannot be
+            // told apart in a text: its readings would stand for the other.
+            const char32_t c = characters[0];
+            if (SimplifiedCharacter(c) != c) continue;
+            const QString marked = markedOn(fields[1], c);
+            const int id = marked.isEmpty() ? -1 : syllables.idOf(marked);
+            if (id < 0) continue;
+            std::array<std::uint8_t, mainlandwords::GlossKinds> counts{};
+            for (qsizetype k = 0; k + 1 < kinds.size(); k += 2) {
+                const auto kind = std::find(KindNames.begin(), KindNames.end(), kinds[k].toStdString());
+                if (kind != KindNames.end())
+                    counts[std::size_t(kind - KindNames.begin())] =
+                        std::uint8_t(std::min(255u, kinds[k + 1].toUInt()));
+            }
+            auto& readings = characterReadings[c];
+            const auto known = std::find_if(readings.begin(), readings.end(),
+                                            [&](const auto& r) { return r.first == std::uint16_t(id); });
+            if (known == readings.end()) {
+                readings.emplace_back(std::uint16_t(id), counts);
+            } else {
+                for (int k = 0; k < mainlandwords::GlossKinds; ++k)
+                    known->second[std::size_t(k)] =
+                        std::uint8_t(std::min(255, known->second[std::size_t(k)] + counts[std::size_t(k)]));
+            }
+        }
+    }
+
     // Syllable ids in the order of their texts, so that the output does not depend on the lines' order.
     std::vector<std::uint16_t> order(syllables.texts.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -311,7 +371,7 @@ int main(int argc, char** argv) {
         std::fill(atEnd[w].begin(), atEnd[w].end(), 0);
     }
 
-    OutputFile output(argv[0], argv[6]);
+    OutputFile output(argv[0], outputPath);
     if (!output) return 1;
     FILE* const out = output.get();
     std::fprintf(out, "// Generated by makemainlandwords from CC-CEDICT's readings of words. Do not edit.\n"
@@ -347,13 +407,38 @@ int main(int argc, char** argv) {
             for (const Reading& reading : word.readings)
                 spellings.insert(spellings.end(), reading.spelling.begin(), reading.spelling.end());
     }
-    std::vector<std::uint8_t> tags;
+    std::vector<std::uint8_t> tags, taggedCosts;
     for (const auto& [units, word] : words) {
-        const auto found = tagged.find(units);
+        const auto found = tagged.words.find(units);
         tags.push_back(
-            std::uint8_t(found == tagged.end() ? pinyin::PartOfSpeech::Unknown : found->second.tag));
+            std::uint8_t(found == tagged.words.end() ? pinyin::PartOfSpeech::Unknown : found->second.tag));
+        taggedCosts.push_back(std::uint8_t(tagged.costOf(units)));
     }
     writeNumbers(out, "const std::uint8_t Tags[]", tags);
+    writeNumbers(out, "const std::uint8_t TaggedCosts[]", taggedCosts);
+    // The words that libpinyin reads, as often as it reads them any way, with letters none of the
+    // word's readings has (穿着 chuan'zhe, 都会 dou'hui): its corpus counts them as phrases of other
+    // words too.
+    std::vector<std::uint8_t> phrasesToo;
+    for (const auto& [units, word] : words) {
+        bool phrase = false;
+        const auto found = tableLetters.find(units);
+        if (found != tableLetters.end()) {
+            for (const QByteArray& letters : found->second) {
+                bool matches = false;
+                for (const Reading& reading : word.readings) {
+                    QByteArray own;
+                    for (const std::uint16_t id : reading.syllables)
+                        own += (own.isEmpty() ? "" : "'") +
+                               pinyin::toneless(syllables.texts[id]).replace(u'ü', u'v').toLatin1();
+                    matches = matches || own == letters;
+                }
+                phrase = phrase || !matches;
+            }
+        }
+        phrasesToo.push_back(phrase ? 1 : 0);
+    }
+    writeNumbers(out, "const std::uint8_t PhrasesToo[]", phrasesToo);
     writeNumbers(out, "const std::uint32_t SyllableBase[]", syllableBase);
     writeNumbers(out, "const std::uint16_t SyllableIds[]", syllableIds);
     writeNumbers(out, "const std::uint32_t ChoiceWords[]", choiceWords);
@@ -398,6 +483,22 @@ int main(int argc, char** argv) {
     writeNumbers(out, "const char32_t OneReading[]", oneReading);
     writeNumbers(out, "const std::uint16_t OneSyllable[]", oneSyllable);
     writeSortedKeys(out, std::vector<std::u16string_view>(verbs.begin(), verbs.end()), "Verb");
+    std::vector<char32_t> readingCharacters;
+    std::vector<std::uint32_t> readingBase{0};
+    std::vector<std::uint16_t> readingSyllables;
+    std::vector<std::uint8_t> readingKinds;
+    for (const auto& [c, readings] : characterReadings) {
+        readingCharacters.push_back(c);
+        for (const auto& [syllable, kinds] : readings) {
+            readingSyllables.push_back(newId[syllable]);
+            readingKinds.insert(readingKinds.end(), kinds.begin(), kinds.end());
+        }
+        readingBase.push_back(std::uint32_t(readingSyllables.size()));
+    }
+    writeNumbers(out, "const char32_t ReadingCharacters[]", readingCharacters);
+    writeNumbers(out, "const std::uint32_t ReadingBase[]", readingBase);
+    writeNumbers(out, "const std::uint16_t ReadingSyllables[]", readingSyllables);
+    writeNumbers(out, "const std::uint8_t ReadingKinds[]", readingKinds);
     std::fprintf(out, "const char16_t* const SyllableTexts[] = {");
     for (std::size_t i = 0; i < order.size(); ++i) {
         const QString& text = syllables.texts[order[i]];
@@ -409,7 +510,8 @@ int main(int argc, char** argv) {
         "\n};\n\n} // namespace\n\n"
         "const Table& table() {\n"
         "    static const Table words{{Keys, Starts, std::size(Starts) - 1}, SyllableBase, SyllableIds, "
-        "ChoiceWords, %zu, ChoiceStarts, Support, AtEnd, SpellingBase, Spellings, Tags};\n"
+        "ChoiceWords, %zu, ChoiceStarts, Support, AtEnd, SpellingBase, Spellings, Tags, TaggedCosts, "
+        "PhrasesToo};\n"
         "    return words;\n}\n"
         "const Measures& measures() {\n"
         "    static const Measures words{{NounKeys, NounStarts, %zu}, {HeadKeys, HeadStarts, %zu}, "
@@ -418,6 +520,11 @@ int main(int argc, char** argv) {
         "    return words;\n}\n"
         "std::span<const char32_t> measureWords() {\n"
         "    return MeasureWords;\n}\n"
+        "const CharacterReadings& characterReadings() {\n"
+        "    static const CharacterReadings readings{{ReadingCharacters, %zu}, ReadingBase, "
+        "ReadingSyllables, "
+        "ReadingKinds};\n"
+        "    return readings;\n}\n"
         "const pinyin::SortedKeys& verbs() {\n"
         "    static const pinyin::SortedKeys words{VerbKeys, VerbStarts, std::size(VerbStarts) - 1};\n"
         "    return words;\n}\n"
@@ -425,7 +532,8 @@ int main(int argc, char** argv) {
         "    return id < std::size(SyllableTexts) ? QStringView(SyllableTexts[id]) : QStringView();\n}\n"
         "std::size_t syllableCount() {\n    return std::size(SyllableTexts);\n}\n\n"
         "} // namespace mainlandwords\n",
-        choiceWords.size(), nounMeasures.size(), headMeasures.size(), oneReading.size());
+        choiceWords.size(), nounMeasures.size(), headMeasures.size(), oneReading.size(),
+        readingCharacters.size());
     if (!output.finish()) return 1;
     std::printf(
         "Mainland words: %zu words of %zu lines (%zu left out), %zu of several readings, %zu syllables; "

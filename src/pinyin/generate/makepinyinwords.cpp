@@ -25,10 +25,12 @@
 // word libpinyin never counted (each of its phrases has libpinyin's floor frequency 1) MaxCost. A
 // single character counted 0 times is taken as counted half a time.
 //
-// The words' costs are written a second time as text (costs.tsv), for makemainlandwords.
+// The words' costs are written a second time as text (costs.tsv), with the letters of their
+// pronunciations, for makemainlandwords.
 //
 // And the part of speech that the tagged dictionary (taggedwords.h) gives each word and each single
-// character, keyed alike (pinyin/partofspeech.h; Unknown where it lacks the word).
+// character, keyed alike (pinyin/partofspeech.h; Unknown where it lacks the word), and the cost its
+// counts give them (TaggedWords::costOf).
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/generate/taggedwords.h"
@@ -97,11 +99,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool taggedRead = false;
-    const std::map<std::u16string, TaggedWord> tagged = readTaggedWords(argv[0], argv[3], taggedRead);
+    const TaggedWords tagged = readTaggedWords(argv[0], argv[3], taggedRead);
     if (!taggedRead) return 1;
     const auto tagOf = [&tagged](const std::u16string& key) {
-        const auto found = tagged.find(key);
-        return unsigned(found == tagged.end() ? pinyin::PartOfSpeech::Unknown : found->second.tag);
+        const auto found = tagged.words.find(key);
+        return unsigned(found == tagged.words.end() ? pinyin::PartOfSpeech::Unknown : found->second.tag);
     };
     pinyin_context_t* context = pinyin_init(argv[1], argv[2]);
     if (!context) {
@@ -304,21 +306,42 @@ int main(int argc, char** argv) {
         costs.push_back(counted ? costOf(key) : pinyinwords::MaxCost);
     }
     writeNumbers(out, "const std::uint8_t Costs[]", costs);
-    // The words' costs also as text, "key TAB cost" a line in the table's order, for the generator
-    // of the mainland dictionary's table, which weighs the longer words that hold a word by them.
+    // The words' costs also as text, "key TAB cost TAB letters …" a line in the table's order (each
+    // pronunciation kept, its syllables' letters apart by "'"), for the generator of the mainland
+    // dictionary's table, which weighs the longer words that hold a word by them and tells the words
+    // that libpinyin reads otherwise than the dictionary.
     {
         OutputFile costFile(argv[0], argv[5]);
         if (!costFile) return 1;
         std::size_t w = 0;
-        for (const auto& [key, index] : byKey)
-            std::fprintf(costFile.get(), "%s\t%u\n", QString::fromStdU16String(key).toUtf8().constData(),
-                         costs[w++]);
+        for (const auto& [key, index] : byKey) {
+            const Word& word = words[index];
+            std::string line =
+                QString::fromStdU16String(key).toUtf8().toStdString() + "\t" + std::to_string(costs[w++]);
+            std::vector<unsigned> first;
+            for (std::size_t u = 0; u < word.letters.size(); ++u)
+                if (!QChar::isLowSurrogate(key[u])) first.push_back(word.letters[u]);
+            for (const std::vector<unsigned>* pronunciation : {&first}) {
+                line += "\t";
+                for (std::size_t k = 0; k < pronunciation->size(); ++k)
+                    line += (k ? "'" : "") + letterTexts[(*pronunciation)[k]];
+            }
+            for (const std::vector<unsigned>& other : word.others) {
+                line += "\t";
+                for (std::size_t k = 0; k < other.size(); ++k)
+                    line += (k ? "'" : "") + letterTexts[other[k]];
+            }
+            std::fprintf(costFile.get(), "%s\n", line.c_str());
+        }
         if (!costFile.finish()) return 1;
     }
-    std::vector<unsigned> tags;
-    for (const auto& [key, index] : byKey)
+    std::vector<unsigned> tags, taggedCosts;
+    for (const auto& [key, index] : byKey) {
         tags.push_back(tagOf(key));
+        taggedCosts.push_back(tagged.costOf(key));
+    }
     writeNumbers(out, "const std::uint8_t Tags[]", tags);
+    writeNumbers(out, "const std::uint8_t TaggedCosts[]", taggedCosts);
     // The single characters libpinyin counts, ascending, and their costs.
     std::vector<char32_t> characters;
     std::vector<unsigned> characterCosts;
@@ -343,22 +366,27 @@ int main(int argc, char** argv) {
     }
     writeNumbers(out, "const std::uint8_t DenseCosts[]", denseCosts);
     // The tagged dictionary's single characters: dense as the costs, the others by a search.
-    std::vector<unsigned> denseTags(DenseEnd - DenseStart, 0);
+    std::vector<unsigned> denseTags(DenseEnd - DenseStart, 0),
+        denseTaggedCosts(DenseEnd - DenseStart, pinyinwords::MaxCost);
     std::vector<char32_t> taggedSparse;
-    std::vector<unsigned> sparseTags;
-    for (const auto& [key, word] : tagged) {
+    std::vector<unsigned> sparseTags, sparseTaggedCosts;
+    for (const auto& [key, word] : tagged.words) {
         const std::u32string decoded = QString::fromStdU16String(key).toStdU32String();
-        if (decoded.size() != 1 || word.tag == pinyin::PartOfSpeech::Unknown) continue;
+        if (decoded.size() != 1) continue;
         if (decoded.front() >= DenseStart && decoded.front() < DenseEnd) {
             denseTags[decoded.front() - DenseStart] = unsigned(word.tag);
+            denseTaggedCosts[decoded.front() - DenseStart] = tagged.costOf(key);
         } else {
             taggedSparse.push_back(decoded.front());
             sparseTags.push_back(unsigned(word.tag));
+            sparseTaggedCosts.push_back(tagged.costOf(key));
         }
     }
     writeNumbers(out, "const std::uint8_t DenseTags[]", denseTags);
+    writeNumbers(out, "const std::uint8_t DenseTaggedCosts[]", denseTaggedCosts);
     writeNumbers(out, "const char32_t TaggedCharacters[]", taggedSparse);
     writeNumbers(out, "const std::uint8_t CharacterTags[]", sparseTags);
+    writeNumbers(out, "const std::uint8_t CharacterTaggedCosts[]", sparseTaggedCosts);
     writeNumbers(out, "const char32_t Characters[]", sparse);
     writeNumbers(out, "const std::uint8_t CharacterCosts[]", sparseCosts);
     writeNumbers(out, "const std::uint32_t OtherWords[]", otherWords);
@@ -373,7 +401,7 @@ int main(int argc, char** argv) {
         "\n};\n\n} // namespace\n\n"
         "const Table& table() {\n"
         "    static const Table words{Keys, Starts, Letters, std::size(Starts) - 1, OtherWords, "
-        "%zu, OtherStarts, OtherLetters, Costs, Tags};\n"
+        "%zu, OtherStarts, OtherLetters, Costs, Tags, TaggedCosts};\n"
         "    return words;\n}\n"
         "std::uint8_t characterCost(char32_t c) {\n"
         "    if (c >= 0x%X && c < 0x%X) return DenseCosts[c - 0x%X];\n"
@@ -388,12 +416,20 @@ int main(int argc, char** argv) {
         "    return found != std::end(TaggedCharacters) && *found == c\n"
         "               ? CharacterTags[found - std::begin(TaggedCharacters)]\n"
         "               : 0;\n}\n"
+        "std::uint8_t characterTaggedCost(char32_t c) {\n"
+        "    if (c >= 0x%X && c < 0x%X) return DenseTaggedCosts[c - 0x%X];\n"
+        "    const auto found = std::lower_bound(std::begin(TaggedCharacters), std::end(TaggedCharacters), "
+        "c);\n"
+        "    return found != std::end(TaggedCharacters) && *found == c\n"
+        "               ? CharacterTaggedCosts[found - std::begin(TaggedCharacters)]\n"
+        "               : MaxCost;\n}\n"
         "QLatin1StringView letterText(std::uint16_t id) {\n"
         "    return id < std::size(LetterTexts) ? QLatin1StringView(LetterTexts[id]) : "
         "QLatin1StringView();\n}\n"
         "std::size_t letterCount() {\n    return std::size(LetterTexts);\n}\n\n"
         "} // namespace pinyinwords\n",
         otherWords.size(), unsigned(DenseStart), unsigned(DenseEnd), unsigned(DenseStart),
-        unsigned(DenseStart), unsigned(DenseEnd), unsigned(DenseStart));
+        unsigned(DenseStart), unsigned(DenseEnd), unsigned(DenseStart), unsigned(DenseStart),
+        unsigned(DenseEnd), unsigned(DenseStart));
     return output.finish() ? 0 : 1;
 }

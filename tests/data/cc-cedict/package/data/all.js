@@ -34,6 +34,16 @@ export default {"all":[
 ["看","看","kan4",["to see; to look at","to read","to watch","to visit; to call on","to consider; to regard as","to look after","to treat (a patient or illness)","to depend on","to feel (that)","(after a verb) to give it a try","to watch out for"],[],[]],
 ["今天","今天","jin1 tian1",["today","the present time; now"],[],[]],
 ["班門弄斧","班门弄斧","Ban1 men2 nong4 fu3","to display one's slight skill before an expert (idiom)",[],[]],
+["為","为","wei4",["because of","for","to"],[],[]],
+["為","为","wei2",["as (in the capacity of)","to take sth as; to act as"],[],[]],
+["曾","曾","Zeng1","surname Zeng",[],[]],
+["曾","曾","ceng2",["once; already","(past tense marker used before verb or clause)"],[],[]],
+["了","了","le5",["(completed action marker)","(modal particle indicating change of state)"],[],[]],
+["場","场","chang3",["large place used for a specific purpose","classifier for sporting or recreational activities","Taiwan pr. [chang2]"],[],[]],
+["省","省","xing3",["(bound form) to scrutinize","(bound form) to reflect"],[],[]],
+["血","血","xie3","see 血[xue4]",[],[]],
+["血","血","xue4",["blood","colloquial pr. [xie3]"],[],[]],
+["閬","阆","lang2","used in 閌閬|闶阆[kang1 lang2]",[],[]],
 ["上同調","上同调","shang4 tong2 diao4",[],[],[]]
 ],"variantLookup":[],"classifierLookup":[
 ["場","场","chang3"],

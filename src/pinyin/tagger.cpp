@@ -1,0 +1,266 @@
+#include "pinyin/tagger.h"
+
+#include "pinyin/mainlandtable.h"
+#include "pinyin/mainlandwords.h"
+#include "pinyin/pinyinwords.h"
+#include "pinyin/tablewords.h"
+#include "pinyin/tagmodel.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
+#include <vector>
+
+namespace pinyin {
+
+namespace {
+
+// The part of speech before the first word of a run: the start of a text.
+constexpr int Start = PartsOfSpeech;
+constexpr int Befores = PartsOfSpeech + 1;
+
+// The cost of a word of part of speech `tag` after one of part of speech `before` (or the Start).
+int costAfter(int before, PartOfSpeech tag) {
+    static const std::int16_t* const table = tagmodel::transitionTable();
+    return table[before * PartsOfSpeech + int(tag)];
+}
+
+// The parts of speech of a character standing alone, with their costs: the model's, else the one
+// the tables give it, at no cost.
+QVarLengthArray<tagmodel::Emission, 8> aloneTags(char32_t c) {
+    QVarLengthArray<tagmodel::Emission, 8> out;
+    for (const tagmodel::Emission& e : tagmodel::emissions(c))
+        out.append(e);
+    if (out.isEmpty()) out.append({PartOfSpeech(pinyinwords::characterTag(c)), 0});
+    return out;
+}
+
+// The best way on from one character of the run, for one part of speech of the word before it: its
+// first word, its part of speech, and what the rest costs with it.
+struct Step {
+    qint64 cost = std::numeric_limits<qint64>::max();
+    qsizetype length = 0;
+    PartOfSpeech tag = PartOfSpeech::Unknown;
+};
+
+// Whether libpinyin counts a word of the mainland dictionary as a phrase of other words too
+// (mainlandtable.h's phrasesToo).
+bool countedAsPhrase(const Cut& word) {
+    return word.mainland && mainlandwords::table().phrasesToo[*word.mainland];
+}
+
+// What a word of two or more characters costs on the tagged path (see the header).
+qint64 wordCost(const WordsAt& words, const Cut& word) {
+    if (countedAsPhrase(word)) return UncountedWordCost;
+    if (word.mainland) {
+        const int cost = mainlandwords::table().taggedCosts[*word.mainland];
+        if (cost < pinyinwords::MaxCost) return cost;
+    }
+    if (word.table.length == word.length) {
+        const int cost = pinyinwords::table().taggedCosts[word.table.word];
+        if (cost < pinyinwords::MaxCost) return cost;
+    }
+    return words.cost(word.length);
+}
+
+// What a character standing alone costs on the tagged path (see the header).
+qint64 aloneCost(char32_t c) {
+    const int cost = pinyinwords::characterTaggedCost(c);
+    return cost < pinyinwords::MaxCost ? cost : characterCost(c);
+}
+
+// The reading of a character as a surname (see the header), as a syllable id of the mainland
+// table; -1 where it has none, or several alike.
+int surnameReading(char32_t c) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
+    if (found == readings.characters.end() || *found != c) return -1;
+    const std::size_t i = std::size_t(found - readings.characters.begin());
+    int best = -1, bestOthers = 0, equal = 0;
+    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
+        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+        if (kinds[int(mainlandwords::GlossKind::Surname)] == 0) continue;
+        int others = 0;
+        for (int g = 0; g < mainlandwords::GlossKinds; ++g)
+            if (g != int(mainlandwords::GlossKind::Surname)) others += kinds[g];
+        if (best < 0 || others < bestOthers) {
+            best = int(readings.syllables[r]);
+            bestOthers = others;
+            equal = 1;
+        } else if (others == bestOthers) {
+            ++equal;
+        }
+    }
+    return equal == 1 ? best : -1;
+}
+
+// Whether a part of speech is a little word's that a word libpinyin counts as a phrase too may hide:
+// an adverb, a preposition, a conjunction. Not a particle's: 穿着 is a phrase as often as it is
+// attire (穿着得体), which the parts of speech around it do not tell apart.
+bool littleWord(PartOfSpeech tag) {
+    return tag == PartOfSpeech::Adverb || tag == PartOfSpeech::Preposition ||
+           tag == PartOfSpeech::Conjunction;
+}
+
+// The cut by word costs alone with the tagged path's parts of speech, and its words split where the
+// header says.
+Cuts merged(const Cuts& today, const Cuts& tagged) {
+    Cuts out;
+    qsizetype t = 0;
+    for (const Cut& cut : today) {
+        const qsizetype end = cut.start + cut.length;
+        while (t < tagged.size() && tagged[t].start < cut.start)
+            ++t;
+        // The tagged path's words within this one, where they begin and end with it.
+        qsizetype u = t;
+        bool little = false;
+        if (t < tagged.size() && tagged[t].start == cut.start) {
+            while (u < tagged.size() && tagged[u].start + tagged[u].length <= end) {
+                little = little || (tagged[u].length == 1 && littleWord(tagged[u].tag));
+                ++u;
+            }
+        }
+        const bool aligned = u > t && tagged[u - 1].start + tagged[u - 1].length == end;
+        if (aligned && u - t > 1 && little && countedAsPhrase(cut)) {
+            for (qsizetype k = t; k < u; ++k)
+                out.append(tagged[k]);
+            continue;
+        }
+        // A word of two characters whose first the tagged path reads as a little word alone, the
+        // second in its next word (都 + 会唱 against 都会 + 唱): the two characters alone.
+        if (cut.length == 2 && t < tagged.size() && tagged[t].start == cut.start && tagged[t].length == 1 &&
+            littleWord(tagged[t].tag) && !aligned && countedAsPhrase(cut)) {
+            out.append(tagged[t]);
+            Cut rest{cut.start + 1, cut.length - 1, std::nullopt, nullptr, {}};
+            out.append(rest);
+            continue;
+        }
+        Cut kept = cut;
+        if (aligned && u - t == 1) kept.tag = tagged[t].tag;
+        out.append(kept);
+    }
+    return out;
+}
+
+// Marks the surnames of the names among the characters the cut leaves alone (see the header).
+void readNames(std::span<const uint> keys, Cuts& cuts) {
+    if (std::none_of(cuts.begin(), cuts.end(), [](const Cut& cut) { return cut.length > 1; })) return;
+    // A character alone that the tagged path reads as a person's name, before a word: a surname
+    // (贾 of 贾先生, 葛 of 葛子涵).
+    for (qsizetype c = 0; c + 1 < cuts.size(); ++c)
+        if (cuts[c].length == 1 && cuts[c].tag == PartOfSpeech::PersonalName && cuts[c + 1].length > 1)
+            cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));
+    for (qsizetype c = 0; c < cuts.size();) {
+        qsizetype end = c;
+        while (end < cuts.size() && cuts[end].length == 1)
+            ++end;
+        // A name of three characters or more: a surname and its given name.
+        if (end - c >= 3) {
+            for (const tagmodel::CharacterWord& word :
+                 tagmodel::characterWords(keys.subspan(std::size_t(cuts[c].start), std::size_t(end - c)))) {
+                if (word.length < 3 || word.tag != PartOfSpeech::PersonalName) continue;
+                Cut& surname = cuts[c + word.start];
+                surname.reading = surnameReading(char32_t(keys[std::size_t(surname.start)]));
+            }
+        }
+        c = end + 1;
+    }
+}
+
+} // namespace
+
+PartOfSpeech listedTag(const Cut& cut, uint first) {
+    if (cut.length == 1) return PartOfSpeech(pinyinwords::characterTag(char32_t(first)));
+    if (cut.mainland) return PartOfSpeech(mainlandwords::table().tags[*cut.mainland]);
+    return cut.table.length == cut.length ? PartOfSpeech(pinyinwords::table().tags[cut.table.word])
+                                          : PartOfSpeech::Unknown;
+}
+
+Cuts tagRun(std::span<const uint> keys, std::span<const WordsAt> found) {
+    const qsizetype n = qsizetype(keys.size());
+    // The words of the lattice that begin at each character, longest first, a character alone last
+    // (of one length, its parts of speech in the model's order), with their costs; and the parts of
+    // speech a word that ends before each character may have (bit 1 << tag, Start before the first).
+    struct Node {
+        qsizetype length;
+        PartOfSpeech tag;
+        qint64 cost;
+    };
+    QVarLengthArray<QVarLengthArray<Node, 8>, 32> nodes(n);
+    QVarLengthArray<std::uint32_t, 32> ending(n + 1, 0);
+    ending[0] = std::uint32_t(1) << Start;
+    for (qsizetype k = 0; k < n; ++k) {
+        const std::size_t at = std::size_t(k);
+        const WordsAt& words = found[at];
+        for (std::uint32_t bits = words.lengths() | 2; bits != 0;
+             bits &= ~(std::uint32_t(1) << (31 - std::countl_zero(bits)))) {
+            const qsizetype length = 31 - std::countl_zero(bits);
+            if (length == 1) {
+                const char32_t c = char32_t(keys[at]);
+                for (const tagmodel::Emission& e : aloneTags(c))
+                    nodes[k].append({1, e.tag, aloneCost(c) + e.cost});
+            } else {
+                Cut word{k, length, std::nullopt, nullptr, {}};
+                if (words.mainland.has(length)) word.mainland = words.mainland.keys[std::size_t(length)];
+                if (words.table.has(length)) word.table = {length, words.table.keys[std::size_t(length)]};
+                nodes[k].append({length, listedTag(word, keys[at]), wordCost(words, word)});
+            }
+            for (qsizetype i = nodes[k].size(); i-- > 0 && nodes[k][i].length == length;)
+                ending[k + length] |= std::uint32_t(1) << int(nodes[k][i].tag);
+        }
+    }
+    // From the end: for each character and each part of speech a word before it may have, the best
+    // way on. Of equal paths the one whose first word is the shortest word wins, and a character
+    // alone never wins against a word; of one word's parts of speech, the first of equal ones.
+    QVarLengthArray<std::array<Step, Befores>, 32> best(n + 1);
+    for (Step& s : best[n])
+        s.cost = 0;
+    for (qsizetype k = n - 1; k >= 0; --k) {
+        std::array<Step, Befores>& here = best[k];
+        for (const Node& node : nodes[k]) {
+            const qint64 onward = best[k + node.length][std::size_t(node.tag)].cost;
+            if (onward == std::numeric_limits<qint64>::max()) continue;
+            for (std::uint32_t befores = ending[k]; befores != 0; befores &= befores - 1) {
+                const int before = std::countr_zero(befores);
+                Step& step = here[std::size_t(before)];
+                const qint64 total = node.cost + costAfter(before, node.tag) + onward;
+                const bool replaces =
+                    node.length == 1 || step.length == node.length ? total < step.cost : total <= step.cost;
+                if (replaces) step = {total, node.length, node.tag};
+            }
+        }
+    }
+    Cuts cuts;
+    int before = Start;
+    for (qsizetype k = 0; k < n;) {
+        const Step& step = best[k][std::size_t(before)];
+        Cut cut{k, step.length, std::nullopt, nullptr, {}, step.tag};
+        if (step.length > 1) {
+            const WordsAt& words = found[std::size_t(k)];
+            if (words.mainland.has(step.length)) cut.mainland = words.mainland.keys[std::size_t(step.length)];
+            if (words.tone >> step.length & 1) cut.tone = words.toneWords[std::size_t(step.length)];
+            if (words.table.has(step.length))
+                cut.table = {step.length, words.table.keys[std::size_t(step.length)]};
+        }
+        cuts.append(cut);
+        before = int(step.tag);
+        k += step.length;
+    }
+    return cuts;
+}
+
+Cuts readingCut(WordLists& lists, std::span<const uint> keys, QStringView text,
+                std::span<const qsizetype> starts, const Spelling& spelling) {
+    const qsizetype n = qsizetype(keys.size());
+    QVarLengthArray<WordsAt, 16> found(n);
+    for (qsizetype k = 0; k < n; ++k)
+        found[k] = wordsAt(lists, keys, text, starts, k, n, &spelling);
+    Cuts cuts = merged(bestCut(lists, keys, text, starts, &spelling, CutOf::Run, found), tagRun(keys, found));
+    readNames(keys, cuts);
+    return cuts;
+}
+
+} // namespace pinyin

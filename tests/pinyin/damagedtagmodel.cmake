@@ -1,0 +1,13 @@
+# Runs the part-of-speech model's reader on a damaged model: it must fail, say which file and why,
+# and leave no table behind.
+file(REMOVE ${OUTPUT})
+execute_process(COMMAND ${GENERATOR} ${MODEL} ${OUTPUT} RESULT_VARIABLE result ERROR_VARIABLE error)
+if(result EQUAL 0)
+  message(FATAL_ERROR "the damaged model was read")
+endif()
+if(NOT error MATCHES "prob_trans\\.py: neither ',' nor the closing bracket")
+  message(FATAL_ERROR "the reader did not say why: ${error}")
+endif()
+if(EXISTS ${OUTPUT})
+  message(FATAL_ERROR "a table was left behind: ${OUTPUT}")
+endif()
