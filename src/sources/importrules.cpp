@@ -7,12 +7,13 @@
 #include "platform/readfile.h"
 #include "sources/accessheader.h"
 #include "sources/accessreader.h"
+#include "sources/openworkbook.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 AttachPlacement AttachPlacementOf(const ImportFlags& flags) {
     if (flags.AttachBefore) return AttachPlacement::Before;
@@ -62,31 +63,8 @@ QString DirectionCaptionAfterClick(bool ticked, const QString& caption) {
     return TwoSidedCaptionAfterClick(ticked, caption, QStringLiteral("简→繁"), QStringLiteral("繁→简"));
 }
 
-double XlsxSizeBound(qint64 fileCount) {
-    const double n = double(fileCount);
-    double p = -0.0002 * std::pow(n, 6);
-    p += 0.0088 * std::pow(n, 5);
-    p -= 0.175 * std::pow(n, 4);
-    p += 1.8105 * std::pow(n, 3);
-    p -= 10.5831 * std::pow(n, 2);
-    p += 43.1165 * n;
-    p += 0.2728;
-    return std::floor(p) + 8015;
-}
-
-bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount) {
-    switch (type) {
-    case SourceType::Text:
-        return length < fileCount;
-    case SourceType::Excel:
-        if (filterEntry == 2) return double(length) < XlsxSizeBound(fileCount);
-        return length < 14330 && fileCount > 9;
-    case SourceType::Access:
-        return false;
-    case SourceType::DBase:
-        return false; // a table is refused by what it holds (DbfTable::checkSource), never by its size
-    }
-    return false;
+bool IsSourceTooSmall(SourceType type, qint64 length, qint64 fileCount) {
+    return type == SourceType::Text && length < fileCount;
 }
 
 QString SourceRefusalNotice(SourceType type, SourceRefusal refusal) {
@@ -94,29 +72,35 @@ QString SourceRefusalNotice(SourceType type, SourceRefusal refusal) {
         return QStringLiteral(
             "指定的文件无法读取（没有读取权限，或者读取出错）。\r\n请重新检查指定的数据源文件。");
     if (refusal == SourceRefusal::Damaged) {
+        const auto damaged = [](const QString& kind) {
+            return QStringLiteral("指定的文件已损坏，或者不是%1。\r\n请重新检查指定的数据源文件。").arg(kind);
+        };
         switch (type) {
         case SourceType::Access:
-            return QStringLiteral("指定的文件已损坏，或者不是Access数据库。\r\n请重新检查指定的数据源文件。");
+            return damaged(QStringLiteral("Access数据库"));
         case SourceType::DBase:
-            return QStringLiteral("指定的文件已损坏，或者不是dBase或FoxPro数据表。\r\n"
-                                  "请重新检查指定的数据源文件。");
-        case SourceType::Text:
+            return damaged(QStringLiteral("dBase或FoxPro数据表"));
         case SourceType::Excel:
-            break; // refused by their size only
+            return damaged(QStringLiteral("电子表格"));
+        case SourceType::Text:
+            break; // refused by its size only
         }
     }
     return QStringLiteral("指定的源文件为空或者数据量过少与列表中的不匹配，\r\n"
                           "请重新检查指定或者编辑源文件后再行指定。");
 }
 
-SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path) {
-    // A file that cannot be read is neither empty nor damaged: say so before asking the reader.
-    {
-        QFile file;
-        if (!DiskName::openForReading(file, path) || !ReadFileStart(file, 1))
-            return SourceRefusal::Unreadable;
-    }
+// The refusal of a chosen file found before its reader is asked: Unreadable when it cannot be opened
+// or its first byte read (it is then neither empty nor damaged), Empty when it has no bytes.
+static std::optional<SourceRefusal> refusalBeforeReading(const QString& path) {
+    QFile file;
+    if (!DiskName::openForReading(file, path) || !ReadFileStart(file, 1)) return SourceRefusal::Unreadable;
     if (QFileInfo(path).size() == 0) return SourceRefusal::Empty;
+    return std::nullopt;
+}
+
+SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path) {
+    if (const std::optional<SourceRefusal> refusal = refusalBeforeReading(path)) return *refusal;
     const bool opened = reader.open(path);
     const bool unstartable = !opened && !reader.unstartableReader().isEmpty();
     const std::optional<qint64> filled = opened ? reader.filledTables() : std::nullopt;
@@ -124,4 +108,26 @@ SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path) {
     if (unstartable) return SourceRefusal::None;
     if (!filled) return AccessHeader::fileHasPassword(path) ? SourceRefusal::None : SourceRefusal::Damaged;
     return *filled == 0 ? SourceRefusal::Empty : SourceRefusal::None;
+}
+
+SourceRefusal WorkbookSourceRefusal(const QString& path) {
+    if (const std::optional<SourceRefusal> refusal = refusalBeforeReading(path)) return *refusal;
+    WorkbookError error = WorkbookError::None;
+    const std::optional<Workbook> book = OpenWorkbook(path, &error);
+    if (!book) {
+        switch (error) {
+        case WorkbookError::Unreadable:
+            return SourceRefusal::Unreadable;
+        case WorkbookError::NotAWorkbook:
+            return SourceRefusal::Damaged;
+        case WorkbookError::None:
+        case WorkbookError::TooLarge:
+        case WorkbookError::Password:
+            break;
+        }
+        return SourceRefusal::None;
+    }
+    const QStringList& sheets = book->sheetNames();
+    return sheets.isEmpty() || book->lastRow(sheets.first()) == 0 ? SourceRefusal::Empty
+                                                                  : SourceRefusal::None;
 }

@@ -51,16 +51,16 @@ QString DirectionCaptionAfterClick(bool ticked, const QString& caption);
 
 // The kind of a name source.
 enum class SourceType { Text, Excel, Access, DBase };
-// True when a chosen source file of length bytes is plainly too small for fileCount listed files,
-// by the bound of its type and of the filter entry (1-based) the dialog was left on. A dBase table
-// is never refused by its size: what it holds decides (DbfTable::checkSource). An Access file has
-// no bound of size either: AccessSourceRefusal asks the reader.
-bool IsSourceTooSmall(SourceType type, int filterEntry, qint64 length, qint64 fileCount);
+// True when a chosen text file of length bytes is plainly too small for fileCount listed files: it
+// has fewer bytes than there are files. Workbooks, Access files and dBase tables are never refused
+// by their size: what they hold decides (WorkbookSourceRefusal, AccessSourceRefusal,
+// DbfTable::checkSource).
+bool IsSourceTooSmall(SourceType type, qint64 length, qint64 fileCount);
 
 // Why a chosen source file is refused (None: it is accepted). Empty: it holds nothing, or too little
-// for the list, or is a database or table without a record; Damaged: its bytes are no database or
-// table of its type, or a damaged one; Unreadable: it cannot be opened or read (no permission to
-// read it, a read error), whatever it holds.
+// for the list, or is a database or table without a record, or a workbook whose first sheet holds no
+// value; Damaged: its bytes are no database, table or workbook of its type, or a damaged one;
+// Unreadable: it cannot be opened or read (no permission to read it, a read error), whatever it holds.
 enum class SourceRefusal { None, Empty, Damaged, Unreadable };
 // The notice of a refused source of `type` (a "提 醒" box): each source type's wording of a damaged
 // file lives here, so that every refusal of tab 9 reads alike.
@@ -71,5 +71,9 @@ QString SourceRefusalNotice(SourceType type, SourceRefusal refusal);
 // is still accepted when its header says it has a database password, and so is any file when the
 // reader cannot be started: the import dialog then says which.
 SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path);
-// The xlsx bound for fileCount listed files (the polynomial, evaluated term by term, plus 8015).
-double XlsxSizeBound(qint64 fileCount);
+// Whether a chosen workbook is refused, whatever its size and its name: it is read by the reader its
+// bytes call for (openworkbook.h). Unreadable when it cannot be opened or read; Empty when it is a
+// file of no bytes, or a workbook whose first sheet holds no value; Damaged when its bytes are no
+// workbook the readers can read. A workbook saved with a password, and a file too large to be read,
+// are accepted: the import says why it cannot read them.
+SourceRefusal WorkbookSourceRefusal(const QString& path);

@@ -21,8 +21,15 @@
 // A workbook larger than this is not read (it is held in memory while it is read).
 constexpr qint64 MaxWorkbookBytes = qint64(512) << 20;
 
-// The workbook in the file at path, read-only; std::nullopt when it cannot be read (see above).
-std::optional<Workbook> OpenWorkbook(const QString& path);
+// Why a workbook file gave no workbook: it could not be opened or read (Unreadable), it is larger
+// than MaxWorkbookBytes (TooLarge), it is a workbook saved with a password (Password: an encrypted
+// package, or a password record), or its bytes are no workbook the readers can read: another kind of
+// file, a damaged or malformed workbook, one past the readers' caps (NotAWorkbook).
+enum class WorkbookError { None, Unreadable, TooLarge, Password, NotAWorkbook };
+
+// The workbook in the file at path, read-only; std::nullopt when it cannot be read (see above), and
+// then, when error is given, why.
+std::optional<Workbook> OpenWorkbook(const QString& path, WorkbookError* error = nullptr);
 
 // The workbook held in bytes, its format told by the first bytes; the sheet of a BIFF2 to BIFF4
 // worksheet file is named fileBaseName ("Sheet1" when it is empty).

@@ -85,22 +85,23 @@ void SourcesPart::CmdAssign_Click() {
     }
     setTicked(ChPlaceTop[0], false); // the dialog must not hide behind a window kept on top
     const SourceType type = SelectedSourceType();
-    int chosenFilter = 1;
     FileDialogRequest request;
     request.title = QStringLiteral("指定匹配源");
     request.filter = sourceFilter(type);
     request.filterIndex = 1;
-    request.chosenFilterIndex = &chosenFilter;
     const QStringList chosen = services().openFileNames(request);
     if (!chosen.isEmpty()) {
         // A file that has vanished, or whose length cannot be read, is refused like a small one; an
-        // Access file is asked of the reader instead of measured.
+        // Access file is asked of the reader instead of measured, and a workbook is read by the reader
+        // its bytes call for, whichever type entry the dialog was left on.
         const QFileInfo info(chosen.first());
-        SourceRefusal refusal = !info.isFile() || IsSourceTooSmall(type, chosenFilter, info.size(), FileCount)
+        SourceRefusal refusal = !info.isFile() || IsSourceTooSmall(type, info.size(), FileCount)
                                     ? SourceRefusal::Empty
                                     : SourceRefusal::None;
         if (refusal == SourceRefusal::None && type == SourceType::Access)
             refusal = AccessSourceRefusal(*NewAccessReader(), chosen.first());
+        if (refusal == SourceRefusal::None && type == SourceType::Excel)
+            refusal = WorkbookSourceRefusal(chosen.first());
         // A dBase table is refused by what it holds, at any size: no table (damaged, or another kind of
         // file), or no record.
         if (refusal == SourceRefusal::None && type == SourceType::DBase) {

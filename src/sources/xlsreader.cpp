@@ -36,10 +36,14 @@ struct GObjectDeleter {
 };
 template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
 
-// The workbook stream of a compound file: "Workbook" (BIFF8), else "Book" (BIFF5). A file saved for
-// both versions holds both, and the BIFF8 one holds the text in Unicode. Empty when the file has
-// neither (an encrypted package, another kind of document) or the stream is past the cap.
-QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
+// A compound file read from memory: the input over the bytes, which must outlive it, and the file;
+// `file` is nullptr when the bytes are no compound file.
+struct CompoundFile {
+    GObjectPtr<GsfInput> input;
+    GObjectPtr<GsfInfile> file;
+};
+
+CompoundFile openCompoundFile(QByteArrayView bytes) {
     static std::once_flag initialised;
     std::call_once(initialised, [] {
         gsf_init();
@@ -49,23 +53,37 @@ QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
                 domain, GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
                 [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     });
-    GObjectPtr<GsfInput> input(
+    CompoundFile ole;
+    ole.input.reset(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), gsf_off_t(bytes.size()), FALSE));
-    if (!input) return {};
+    if (!ole.input) return ole;
     GError* error = nullptr;
-    GObjectPtr<GsfInfile> ole(gsf_infile_msole_new(input.get(), &error));
+    ole.file.reset(gsf_infile_msole_new(ole.input.get(), &error));
     if (error) g_error_free(error);
-    if (!ole) return {};
-    GObjectPtr<GsfInput> stream;
-    for (const QStringView wanted : {u"Workbook", u"Book"}) {
-        for (int i = 0, n = gsf_infile_num_children(ole.get()); i < n && !stream; ++i) {
-            const QString name = QString::fromUtf8(gsf_infile_name_by_index(ole.get(), i));
-            if (name.compare(wanted, Qt::CaseInsensitive) != 0) continue;
-            stream.reset(gsf_infile_child_by_index(ole.get(), i));
-            streamName = name;
-        }
-        if (stream) break;
+    return ole;
+}
+
+// The stream of the compound file's root named `wanted`, the name matched without regard to case,
+// and into `name` its name as stored; nullptr when there is none (`name` is then left as it was).
+GObjectPtr<GsfInput> rootStream(GsfInfile* ole, QStringView wanted, QString& name) {
+    for (int i = 0, n = gsf_infile_num_children(ole); i < n; ++i) {
+        const QString stored = QString::fromUtf8(gsf_infile_name_by_index(ole, i));
+        if (stored.compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        name = stored;
+        return GObjectPtr<GsfInput>(gsf_infile_child_by_index(ole, i));
     }
+    return nullptr;
+}
+
+// The workbook stream of a compound file: "Workbook" (BIFF8), else "Book" (BIFF5). A file saved for
+// both versions holds both, and the BIFF8 one holds the text in Unicode. Empty when the file has
+// neither (an encrypted package, another kind of document) or the stream is past the cap.
+QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
+    const CompoundFile ole = openCompoundFile(bytes);
+    if (!ole.file) return {};
+    GObjectPtr<GsfInput> stream;
+    for (const QStringView wanted : {u"Workbook", u"Book"})
+        if ((stream = rootStream(ole.file.get(), wanted, streamName))) break;
     if (!stream) return {};
     const gsf_off_t size = gsf_input_size(stream.get());
     // The stream's bytes lie in the file's sectors: a larger stated size is a damaged directory.
@@ -73,6 +91,15 @@ QByteArray workbookStream(QByteArrayView bytes, QString& streamName) {
     QByteArray data(qsizetype(size), Qt::Uninitialized);
     if (!gsf_input_read(stream.get(), size_t(size), reinterpret_cast<guint8*>(data.data()))) return {};
     return data;
+}
+
+// Whether the records from a stream's first record up to its EOF hold a password record.
+bool passwordRecordBeforeEof(QByteArrayView stream) {
+    Record r;
+    if (!recordAt(stream, 0, r)) return false;
+    for (qsizetype at = r.next; recordAt(stream, at, r) && r.type != RecEof; at = r.next)
+        if (r.type == RecFilePass) return true;
+    return false;
 }
 
 QString errorText(quint8 code) {
@@ -404,6 +431,15 @@ std::optional<Workbook> ReadBiffStream(QByteArrayView stream, const QString& str
         if (!reader.read(qsizetype(entry.offset), walked)) return std::nullopt;
     }
     return book;
+}
+
+bool HoldsPasswordWorkbook(QByteArrayView bytes) {
+    if (IsBareBiffStream(bytes)) return passwordRecordBeforeEof(bytes);
+    const CompoundFile ole = openCompoundFile(bytes);
+    if (!ole.file) return false;
+    QString name;
+    if (rootStream(ole.file.get(), u"EncryptedPackage", name)) return true;
+    return passwordRecordBeforeEof(workbookStream(bytes, name));
 }
 
 bool IsBareBiffStream(QByteArrayView bytes) {

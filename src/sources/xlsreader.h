@@ -17,6 +17,11 @@ std::optional<Workbook> ReadXls(QByteArrayView bytes);
 // or "Book") tells BIFF8 from BIFF5 when the stream's first record does not.
 std::optional<Workbook> ReadBiffStream(QByteArrayView stream, const QString& streamName);
 
+// Whether bytes hold a workbook saved with a password: a compound file that holds an encrypted
+// package (an Office Open XML workbook saved with a password), or a BIFF workbook stream, in a
+// compound file or bare, whose workbook globals hold a password record.
+bool HoldsPasswordWorkbook(QByteArrayView bytes);
+
 // Whether bytes begin with the BOF record of BIFF2, BIFF3 or BIFF4: a worksheet file of those
 // versions, which has no container.
 bool IsBareBiffStream(QByteArrayView bytes);

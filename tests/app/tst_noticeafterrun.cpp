@@ -5,9 +5,9 @@
 // the boxes every run closes with (the renames, the previews, undo, the tools, the folder reads and
 // the Access reader's requests), a question asked in the middle of a run or before it starts, a
 // check's error box, a preview's message, and a box asked over another one, which holds the notice
-// until the last of them is answered. The program's own dialogs are boxes as well: the notice waits
-// until the dialog is closed, also after a box asked over the dialog has been answered. The real
-// services hold it back for their real boxes too.
+// until the last of them is answered. The program's own dialogs are boxes as well, each of the seven:
+// the notice waits until the dialog is closed, also after a box asked over the dialog has been
+// answered. The real services hold it back for their real boxes too.
 #include "app/desktopopen.h"
 #include "app/frename.h"
 #include "engine/enginepart.h"
@@ -15,12 +15,14 @@
 #include "fakeservices.h"
 #include "filelist/fileentry.h"
 #include "mdbfile.h"
+#include "platform/captionlabel.h"
 #include "platform/fileops.h"
 #include "platform/panelbar.h"
 #include "platform/qtservices.h"
 #include "platform/textbox.h"
 
 #include "../engine/runfixture.h"
+#include "../sources/dbfbytes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -145,19 +147,23 @@ Step extensionTyping() {
     };
 }
 
-// Names the Access file of the given bytes as the name source, kept in a folder of its own
-// beside the listed one; the reader process checks it.
-Step assignAccessSource(const QByteArray& bytes) {
+// Names the file `name` of the given bytes as the name source of the type `option`, kept in a folder
+// of its own beside the listed one; the choice checks what it holds, and may refuse it.
+Step assignSource(const QString& option, const QString& name, const QByteArray& bytes) {
     auto sources = std::make_shared<QTemporaryDir>();
-    return [sources, bytes](FRename& w, FakeServices& services, const QString&) {
-        const QString path = sources->filePath(u"名单.mdb"_s);
+    return [sources, option, name, bytes](FRename& w, FakeServices& services, const QString&) {
+        const QString path = sources->filePath(name);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
-        w.OptAccess->click();
+        w.findChild<QRadioButton*>(option)->click();
         services.answerFiles({path});
         w.CmdAssign->click();
     };
+}
+
+Step assignAccessSource(const QByteArray& bytes) {
+    return assignSource(u"OptAccess"_s, u"名单.mdb"_s, bytes);
 }
 
 // Opens the Access import dialog, connects, and imports the first field or closes the dialog.
@@ -174,6 +180,12 @@ Step accessImport(bool import) {
         });
         w.CmdInPut->click();
     };
+}
+
+// A workbook of a header and 12 names, written by a spreadsheet program.
+QByteArray workbookFile() {
+    QFile file(QStringLiteral(QUILLORA_WORKBOOK_DATA "/names12.xlsx"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What the person does in one of the program's dialogs before closing it.
@@ -682,11 +694,44 @@ void TestNoticeAfterRun::openFailureWaitsForTheDialog_data() {
            })
         << u"分隔符一般不超过3个字符"_s << int(vb::No)
         << QStringList{u"图---1.jpg=2"_s, u"图---2.jpg=1"_s, u"名.txt=text"_s};
-    // The Access import dialog, closed without connecting.
+    // The sort dialog, after its advice is taken.
+    QTest::newRow("sort dialog") << pictures << readPictures(9)
+                                 << Step([](FRename& w, FakeServices& services, const QString&) {
+                                        services.answerMsg(vb::Yes); // the advice is followed
+                                        w.CmdSort[0]->click();
+                                    })
+                                 << u"FSortR"_s << nothing << QString() << 0 << pictures;
+    // The program's own folder chooser, offered in place of the folder dialog.
+    QTest::newRow("folder chooser") << pictures << readPictures(0)
+                                    << Step([](FRename& w, FakeServices& services, const QString&) {
+                                           services.answerMsg(vb::Yes); // the chooser in place of the dialog
+                                           w.CmdBrowse->click();
+                                       })
+                                    << u"FDir"_s << nothing << QString() << 0 << pictures;
+    // The import dialogs of each source type, closed without importing.
+    const Step import = [](FRename& w, FakeServices&, const QString&) { w.CmdInPut->click(); };
+    QTest::newRow("text import options")
+        << pictures << then(readPictures(9), assignSource(u"OptTxt"_s, u"名单.txt"_s, "甲\r\n乙\r\n"))
+        << import << u"FInputTxt"_s << nothing << QString() << 0 << pictures;
     QTest::newRow("Access import dialog")
         << pictures << then(readPictures(9), assignAccessSource(mdbfile::database(mdbfile::sampleTables())))
-        << Step([](FRename& w, FakeServices&, const QString&) { w.CmdInPut->click(); }) << u"FInputMdb"_s
-        << nothing << QString() << 0 << pictures;
+        << import << u"FInputMdb"_s << nothing << QString() << 0 << pictures;
+    QTest::newRow("dBase import dialog")
+        << pictures
+        << then(readPictures(9),
+                assignSource(u"OptDbf"_s, u"名单.dbf"_s,
+                             DbfBytes().field("NAME", 'C', 8).record({"甲"}).record({"乙"}).bytes()))
+        << import << u"FInputDBF"_s << nothing << QString() << 0 << pictures;
+    const Step workbook = then(readPictures(9), assignSource(u"OptXls"_s, u"名单.xlsx"_s, workbookFile()));
+    QTest::newRow("workbook import dialog")
+        << pictures << workbook << import << u"FInputXls"_s << nothing << QString() << 0 << pictures;
+    // The names are imported: the first of the dialog's two boxes is asked over it.
+    QTest::newRow("workbook import dialog, its first box over it")
+        << pictures << workbook << import << u"FInputXls"_s << InDialog([](QDialog& d) {
+               emit d.findChild<CaptionLabel*>(u"Label5"_s)->clicked(); // read: the import button is enabled
+               d.findChild<QPushButton*>(u"CmdDone"_s)->click();
+           })
+        << u"如果每一文件名由同一行不连续多列"_s << int(vb::OK) << pictures;
 }
 
 // The help page's opener is still running when the dialog opens and fails while the dialog is open,
@@ -744,7 +789,9 @@ void TestNoticeAfterRun::openFailureWaitsForTheDialog() {
     for (const QString& prompt : prompts)
         QVERIFY2(!prompt.startsWith(HelpNoticeStart), qPrintable(prompts.join(u" | "_s)));
     if (!box.isEmpty())
-        QVERIFY2(!prompts.isEmpty() && prompts[0].startsWith(box), qPrintable(prompts.join(u" | "_s)));
+        QVERIFY2(std::any_of(prompts.begin(), prompts.end(),
+                             [&box](const QString& prompt) { return prompt.startsWith(box); }),
+                 qPrintable(prompts.join(u" | "_s)));
     QCOMPARE(openInDialog, 1);
     QCOMPARE(openUnderBox, box.isEmpty() ? -1 : 2);
     QCOMPARE(services.openBoxes(), 0);

@@ -1,6 +1,7 @@
 // Any bytes as a workbook for the .xls reader: a compound file, a bare BIFF2 to BIFF4 worksheet
 // stream, or else the workbook stream inside a compound file (so that the records are reached
-// without the container); and the cell texts of what it read.
+// without the container); and the cell texts of what it read. Bytes that gave no workbook are asked
+// whether they hold a workbook saved with a password.
 #include "sources/xlsreader.h"
 
 #include "workbookcells.h"
@@ -16,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          : IsBareBiffStream(bytes)
                                              ? ReadBareBiffStream(bytes, QStringLiteral("Sheet1"))
                                              : ReadBiffStream(bytes, QStringLiteral("Workbook"));
+    if (!book) static_cast<void>(HoldsPasswordWorkbook(bytes));
     return TouchWorkbookCells(book) < 0 ? 1 : 0;
 }

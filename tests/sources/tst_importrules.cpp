@@ -1,11 +1,12 @@
-// Placing an imported value, the checks of a chosen source (the size bounds, and what the reader
-// finds in an Access file), and the direction caption rule.
+// Placing an imported value, the checks of a chosen source (the size bound of a text file, what the
+// reader finds in an Access file, what a workbook holds), and the direction caption rule.
 
 #include "sources/accessreader.h"
 #include "sources/importrules.h"
 
 #include "mdbfile.h"
 #include "testfixture.h"
+#include "workbookfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +31,8 @@ private slots:
     void sourceTooSmall();
     void accessSourceRefusal_data();
     void accessSourceRefusal();
-    void xlsxBound();
+    void workbookSourceRefusal_data();
+    void workbookSourceRefusal();
 };
 
 void TestImportRules::placeImportedName_data() {
@@ -91,38 +93,28 @@ void TestImportRules::directionCaption() {
     QCOMPARE(DirectionCaptionAfterClick(ticked, before), after);
 }
 
+// Only a text file is refused by its size: the other sources by what they hold, at any size.
 void TestImportRules::sourceTooSmall_data() {
     QTest::addColumn<SourceType>("type");
-    QTest::addColumn<int>("entry");
     QTest::addColumn<qint64>("length");
     QTest::addColumn<qint64>("files");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("text below") << SourceType::Text << 1 << qint64(4) << qint64(5) << true;
-    QTest::newRow("text at") << SourceType::Text << 1 << qint64(5) << qint64(5) << false;
-    QTest::newRow("xls, 9 files") << SourceType::Excel << 1 << qint64(0) << qint64(9) << false;
-    QTest::newRow("xls below") << SourceType::Excel << 1 << qint64(14329) << qint64(10) << true;
-    QTest::newRow("xls at") << SourceType::Excel << 1 << qint64(14330) << qint64(10) << false;
-    const auto xlsx = [](qint64 n) { return qint64(XlsxSizeBound(n)); };
-    for (const qint64 n : {1, 9, 24}) {
-        QTest::addRow("xlsx below, %lld files", n) << SourceType::Excel << 2 << xlsx(n) - 1 << n << true;
-        QTest::addRow("xlsx at, %lld files", n) << SourceType::Excel << 2 << xlsx(n) << n << false;
-    }
-    QTest::newRow("xlsx, 25 files") << SourceType::Excel << 2 << qint64(0) << qint64(25) << false;
-    // An Access file's size refuses nothing: the reader is asked (accessSourceRefusal).
-    QTest::newRow("mdb, small") << SourceType::Access << 1 << qint64(65536) << qint64(100000) << false;
-    QTest::newRow("accdb, small") << SourceType::Access << 2 << qint64(0) << qint64(1) << false;
-    // A table is refused by what it holds, never by its size.
-    QTest::newRow("dbf, short for its files") << SourceType::DBase << 1 << qint64(38) << qint64(10) << false;
-    QTest::newRow("dbf, empty") << SourceType::DBase << 1 << qint64(0) << qint64(100000) << false;
+    QTest::newRow("text below") << SourceType::Text << qint64(4) << qint64(5) << true;
+    QTest::newRow("text at") << SourceType::Text << qint64(5) << qint64(5) << false;
+    QTest::newRow("workbook, small for its files")
+        << SourceType::Excel << qint64(3000) << qint64(12) << false;
+    QTest::newRow("workbook, empty") << SourceType::Excel << qint64(0) << qint64(100000) << false;
+    QTest::newRow("Access, small") << SourceType::Access << qint64(65536) << qint64(100000) << false;
+    QTest::newRow("dbf, short for its files") << SourceType::DBase << qint64(38) << qint64(10) << false;
+    QTest::newRow("dbf, empty") << SourceType::DBase << qint64(0) << qint64(100000) << false;
 }
 
 void TestImportRules::sourceTooSmall() {
     QFETCH(SourceType, type);
-    QFETCH(int, entry);
     QFETCH(qint64, length);
     QFETCH(qint64, files);
     QFETCH(bool, refused);
-    QCOMPARE(IsSourceTooSmall(type, entry, length, files), refused);
+    QCOMPARE(IsSourceTooSmall(type, length, files), refused);
 }
 
 namespace {
@@ -196,13 +188,54 @@ void TestImportRules::accessSourceRefusal() {
     QCOMPARE(testfixture::snapshot(dir.path()), before);
 }
 
-void TestImportRules::xlsxBound() {
-    // The bound peaks at 9 files and is negative from 25 files on.
-    QCOMPARE(XlsxSizeBound(1), 8049.0); // Int(34.4503) + 8015
-    for (qint64 n = 1; n < 30; ++n)
-        QVERIFY2(XlsxSizeBound(n) <= XlsxSizeBound(9), qPrintable(QString::number(n)));
-    QVERIFY(XlsxSizeBound(24) > 0);
-    QVERIFY(XlsxSizeBound(25) < 0);
+namespace {
+QByteArray workbookFixture(const QString& name) {
+    QFile file(QStringLiteral(QUILLORA_WORKBOOK_DATA "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// A workbook is refused by what it holds, told by its bytes whatever its name: as empty when it has
+// no bytes or its first sheet holds no value, as damaged when its bytes are no workbook. A workbook
+// saved with a password is accepted: the import says so. The real files are written by spreadsheet
+// programs (Gnumeric, and the xlwt library); names12 holds 12 names in 4.5 KB, names300 300 names.
+void TestImportRules::workbookSourceRefusal_data() {
+    using namespace workbookfiles;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<SourceRefusal>("refusal");
+    for (const QString& name :
+         {u"names12.xlsx"_s, u"names12.xls"_s, u"names300.xlsx"_s, u"names300.xls"_s, u"book.xls"_s})
+        QTest::addRow("%s", qPrintable(name)) << workbookFixture(name) << SourceRefusal::None;
+    QTest::newRow("empty.xlsx, a sheet without a value")
+        << workbookFixture(u"empty.xlsx"_s) << SourceRefusal::Empty;
+    QTest::newRow("empty.xls, a sheet without a value")
+        << workbookFixture(u"empty.xls"_s) << SourceRefusal::Empty;
+    const QByteArray cell = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>甲</t></is></c></row>";
+    QTest::newRow("values on the second sheet only")
+        << zip(xlsxParts({u"一"_s, u"二"_s}, {QByteArray(), cell})) << SourceRefusal::Empty;
+    QTest::newRow("values on the first sheet only")
+        << zip(xlsxParts({u"一"_s, u"二"_s}, {cell, QByteArray()})) << SourceRefusal::None;
+    QTest::newRow("no bytes") << QByteArray() << SourceRefusal::Empty;
+    QTest::newRow("a text file") << QByteArray("新文件名\r\n张三\r\n") << SourceRefusal::Damaged;
+    const QByteArray names = workbookFixture(u"names12.xlsx"_s);
+    QTest::newRow("names12.xlsx cut short") << names.first(names.size() / 2) << SourceRefusal::Damaged;
+    const QByteArray book = workbookFixture(u"names12.xls"_s);
+    QTest::newRow("names12.xls cut short") << book.first(book.size() / 2) << SourceRefusal::Damaged;
+    QTest::newRow("saved with a password")
+        << compoundFile(u"EncryptedPackage"_s, QByteArray(4096, 'e')) << SourceRefusal::None;
+}
+
+void TestImportRules::workbookSourceRefusal() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(SourceRefusal, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"源.xls"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const testfixture::Snapshot before = testfixture::snapshot(dir.path());
+    QCOMPARE(WorkbookSourceRefusal(path), refusal);
+    QCOMPARE(testfixture::snapshot(dir.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestImportRules)

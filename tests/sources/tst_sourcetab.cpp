@@ -79,15 +79,15 @@ QString enabledControls(FRename& w) {
 }
 
 // Chooses `source` through CmdAssign (the dialog left on filter entry `filterEntry`) with the type
-// option `option` selected and a.jpg, b.jpg and c.jpg of `dir` listed on tab 9: the file is taken
-// when `notice` is empty, else refused with that notice in a "提 醒" box.
+// option `option` selected and the files `listed` of `dir` (a.jpg, b.jpg and c.jpg unless told) listed
+// on tab 9: the file is taken when `notice` is empty, else refused with that notice in a "提 醒" box.
 void chooseSource(const QString& dir, const QString& option, const QString& source, int filterEntry,
-                  const QString& notice) {
+                  const QString& notice, const QStringList& listed = {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}) {
     FakeServices services;
     FRename w(services);
     w.show();
     w.SSTab1->setCurrentIndex(9);
-    fillList(w, dir, {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    fillList(w, dir, listed);
     w.findChild<QRadioButton*>(option)->setChecked(true);
     w.CmdAssign->setEnabled(true);
     services.answerFiles({source}, filterEntry);
@@ -110,6 +110,8 @@ private slots:
     void restoreReimportAndRename();
     void assign_data();
     void assign();
+    void assignWorkbook_data();
+    void assignWorkbook();
     void assignDbf_data();
     void assignDbf();
     void assignAccessSaysWhy_data();
@@ -230,7 +232,7 @@ void TestSourceTab::restoreReimportAndRename() {
     QCOMPARE(snapshot(sourceDir.path()), (Snapshot{{u"names.txt"_s, list}}));
 }
 
-// The size bounds of each type; an Access file is refused when the program's reader cannot read it or
+// The size bound of a text file; an Access file is refused when the program's reader cannot read it or
 // finds no record in any of its user tables, whatever its size and the filter entry: a small database
 // with records is taken, and so is one the reader cannot read whose header says it has a password
 // (the import dialog asks for it).
@@ -243,9 +245,6 @@ void TestSourceTab::assign_data() {
     const QByteArray none;
     QTest::newRow("text, one byte short") << u"OptTxt"_s << 2 << 1 << false << none;
     QTest::newRow("text, one byte a file") << u"OptTxt"_s << 3 << 1 << true << none;
-    QTest::newRow("xlsx bound of 3 files, one short") << u"OptXls"_s << 8085 << 2 << false << none;
-    QTest::newRow("xlsx bound of 3 files") << u"OptXls"_s << 8086 << 2 << true << none;
-    QTest::newRow("xls entry, any size for 3 files") << u"OptXls"_s << 1 << 1 << true << none;
     QTest::newRow("dbf, no table at any size") << u"OptDbf"_s << 100000 << 1 << false << none;
     QTest::newRow("vanished file") << u"OptTxt"_s << -1 << 1 << false << none;
 
@@ -299,6 +298,61 @@ void TestSourceTab::assign() {
     QCOMPARE(enabledFlag(w.ChFtoJ2), accepted ? option == u"OptTxt"_s : directionBefore);
     QCOMPARE(services.msgCalls.size(), accepted ? 0 : 1);
     if (!accepted) QCOMPARE(services.msgCalls[0].title, u"提 醒"_s);
+    QCOMPARE(snapshot(dir.path()), before);
+}
+
+// A workbook is chosen by what it holds, read by the reader its bytes call for whichever type entry
+// the dialog was left on and whatever its name: real workbooks of 12 and of 300 names, as .xlsx and
+// as .xls, are taken for lists of 12 and of 300 files under either entry, though each is smaller than
+// a bound of size would ask. A workbook whose first sheet holds no value and a file of no bytes are
+// refused as empty, bytes that are no workbook as damaged.
+void TestSourceTab::assignWorkbook_data() {
+    QTest::addColumn<QString>("fixture"); // a file of tests/data/workbooks; "": no bytes; "text": a text file
+    QTest::addColumn<QString>("name");    // the name it is chosen under
+    QTest::addColumn<int>("filterEntry");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("notice"); // empty: accepted
+    for (const QString& fixture :
+         {u"names12.xlsx"_s, u"names12.xls"_s, u"names300.xlsx"_s, u"names300.xls"_s})
+        for (const int entry : {1, 2})
+            for (const int files : {12, 300})
+                QTest::addRow("%s, entry %d, %d files", qPrintable(fixture), entry, files)
+                    << fixture << u"名单."_s + fixture.section(u'.', 1) << entry << files << QString();
+    QTest::newRow(".xlsx bytes under an .xls name")
+        << u"names12.xlsx"_s << u"名单.xls"_s << 1 << 12 << QString();
+    const QString small =
+        u"指定的源文件为空或者数据量过少与列表中的不匹配，\r\n请重新检查指定或者编辑源文件后再行指定。"_s;
+    const QString damaged = u"指定的文件已损坏，或者不是电子表格。\r\n请重新检查指定的数据源文件。"_s;
+    QTest::newRow("a sheet without a value, .xlsx") << u"empty.xlsx"_s << u"名单.xlsx"_s << 2 << 12 << small;
+    QTest::newRow("a sheet without a value, .xls") << u"empty.xls"_s << u"名单.xls"_s << 1 << 300 << small;
+    QTest::newRow("no bytes") << QString() << u"名单.xlsx"_s << 2 << 300 << small;
+    QTest::newRow("a text file") << u"text"_s << u"名单.xlsx"_s << 2 << 300 << damaged;
+    QTest::newRow("a text file, .xls entry") << u"text"_s << u"名单.xls"_s << 1 << 12 << damaged;
+}
+
+void TestSourceTab::assignWorkbook() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    QFETCH(int, filterEntry);
+    QFETCH(int, files);
+    QFETCH(QString, notice);
+    QByteArray bytes;
+    if (fixture == u"text"_s) {
+        bytes = QByteArray("新文件名\r\n张三\r\n").repeated(2000);
+    } else if (!fixture.isEmpty()) {
+        QFile file(QStringLiteral(QUILLORA_WORKBOOK_DATA "/") + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    QStringList listed;
+    for (int i = 1; i <= files; ++i)
+        listed << u"%1.jpg"_s.arg(i, 3, 10, QLatin1Char('0'));
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), listed));
+    const QString source = dir.filePath(name);
+    QVERIFY(writeFile(source, bytes));
+    const Snapshot before = snapshot(dir.path());
+    chooseSource(dir.path(), u"OptXls"_s, source, filterEntry, notice, listed);
     QCOMPARE(snapshot(dir.path()), before);
 }
 

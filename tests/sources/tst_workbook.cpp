@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 using namespace workbookfiles;
 using WorkbookCellText::DateSystem;
 
+Q_DECLARE_METATYPE(WorkbookError)
+
 namespace {
 
 const QByteArray SheetRels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -537,52 +539,65 @@ private slots:
         checkOpen(file, {cells[0].section(u'|', 0, 0)}, cells, fileName);
     }
 
-    // Files that cannot be read give no workbook and stay as they were.
+    // Files that cannot be read give no workbook and stay as they were; the reason tells a workbook
+    // saved with a password from bytes that are no workbook the readers can read.
     void refused_data() {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<WorkbookError>("error");
+        const WorkbookError no = WorkbookError::NotAWorkbook;
+        const WorkbookError password = WorkbookError::Password;
         const Parts good = xlsxParts({u"S"_s}, {inlineCell("A1", "x")});
         const QByteArray dtd =
             "<?xml version=\"1.0\"?><!DOCTYPE lol [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>";
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("text") << QByteArray("Name\r\n张三\r\n");
-        QTest::newRow("PK and nothing else") << QByteArray("PK\x03\x04 broken");
+        QTest::newRow("empty") << QByteArray() << no;
+        QTest::newRow("text") << QByteArray("Name\r\n张三\r\n") << no;
+        QTest::newRow("PK and nothing else") << QByteArray("PK\x03\x04 broken") << no;
         QTest::newRow("compound file signature only")
-            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 0);
-        QTest::newRow("package without a workbook") << zip({{u"word/document.xml"_s, "<document/>"}});
+            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 0) << no;
+        QTest::newRow("package without a workbook") << zip({{u"word/document.xml"_s, "<document/>"}}) << no;
         QTest::newRow("workbook part of another kind")
-            << zip(withPart(good, u"xl/workbook.xml"_s, "<document><sheet name=\"S\"/></document>"));
-        QTest::newRow("DTD in the workbook") << zip(withPart(
-            good, u"xl/workbook.xml"_s, dtd + "<workbook><sheets><sheet name=\"&b;\"/></sheets></workbook>"));
-        QTest::newRow("DTD in a sheet") << zip(
-            withPart(good, u"xl/worksheets/sheet1.xml"_s, dtd + "<worksheet><sheetData/></worksheet>"));
+            << zip(withPart(good, u"xl/workbook.xml"_s, "<document><sheet name=\"S\"/></document>")) << no;
+        QTest::newRow("DTD in the workbook")
+            << zip(withPart(good, u"xl/workbook.xml"_s,
+                            dtd + "<workbook><sheets><sheet name=\"&b;\"/></sheets></workbook>"))
+            << no;
+        QTest::newRow("DTD in a sheet")
+            << zip(withPart(good, u"xl/worksheets/sheet1.xml"_s, dtd + "<worksheet><sheetData/></worksheet>"))
+            << no;
         QTest::newRow("malformed sheet")
-            << zip(withPart(good, u"xl/worksheets/sheet1.xml"_s, "<worksheet><sheetData><row>"));
+            << zip(withPart(good, u"xl/worksheets/sheet1.xml"_s, "<worksheet><sheetData><row>")) << no;
         QTest::newRow("malformed relationships")
-            << zip(withPart(good, u"xl/_rels/workbook.xml.rels"_s, "<Relationships><Relationship"));
-        QTest::newRow("encrypted parts") << zip(good, Encryption::Aes);
+            << zip(withPart(good, u"xl/_rels/workbook.xml.rels"_s, "<Relationships><Relationship")) << no;
+        QTest::newRow("encrypted parts") << zip(good, Encryption::Aes) << no;
         QTest::newRow("encrypted package in a compound file")
-            << compoundFile(u"EncryptedPackage"_s, QByteArray(4096, 'e'));
+            << compoundFile(u"EncryptedPackage"_s, QByteArray(4096, 'e')) << password;
         const QByteArray stream = fixtureStream();
-        QTest::newRow("password record") << compoundFile(
-            u"Workbook"_s, insertRecords(stream, afterGlobalsBof(stream), record(0x002F, QByteArray(54, 1))));
-        QTest::newRow("truncated stream") << compoundFile(u"Workbook"_s, stream.left(stream.size() / 2));
+        QTest::newRow("password record")
+            << compoundFile(u"Workbook"_s,
+                            insertRecords(stream, afterGlobalsBof(stream), record(0x002F, QByteArray(54, 1))))
+            << password;
+        QTest::newRow("truncated stream")
+            << compoundFile(u"Workbook"_s, stream.left(stream.size() / 2)) << no;
         QByteArray badOffset = handmadeStream(0x0600, {}, utf16(u"表"_s), {});
         badOffset.replace(24, 4, le32(0x7FFFFFF0)); // the BOUNDSHEET after the 20 bytes of the BOF
-        QTest::newRow("sheet offset past the stream") << compoundFile(u"Workbook"_s, badOffset);
-        QTest::newRow("not a BIFF stream") << compoundFile(u"Workbook"_s, QByteArray(1024, 'x'));
+        QTest::newRow("sheet offset past the stream") << compoundFile(u"Workbook"_s, badOffset) << no;
+        QTest::newRow("not a BIFF stream") << compoundFile(u"Workbook"_s, QByteArray(1024, 'x')) << no;
         const QByteArray cells = record(0x0203, cellHead(0, 0) + le64(1));
-        QTest::newRow("BIFF4 workbook of several sheets") << bareStream(0x0409, cells, 0x0100);
-        QTest::newRow("BIFF4 chart") << bareStream(0x0409, {}, 0x0020);
+        QTest::newRow("BIFF4 workbook of several sheets") << bareStream(0x0409, cells, 0x0100) << no;
+        QTest::newRow("BIFF4 chart") << bareStream(0x0409, {}, 0x0020) << no;
         QTest::newRow("bare stream with a password record")
-            << bareStream(0x0209, record(0x002F, le16(1)) + cells);
-        QTest::newRow("bare stream cut short") << bareStream(0x0009, cells).chopped(4);
+            << bareStream(0x0209, record(0x002F, le16(1)) + cells) << password;
+        QTest::newRow("bare stream cut short") << bareStream(0x0009, cells).chopped(4) << no;
     }
     void refused() {
         QFETCH(QByteArray, file);
+        QFETCH(WorkbookError, error);
         QTemporaryDir dir;
         QVERIFY(testfixture::makeFiles(dir.path(), {u"book.xlsx"_s}, [&](const QString&) { return file; }));
         const testfixture::Snapshot before = testfixture::snapshot(dir.path());
-        QVERIFY(!OpenWorkbook(dir.filePath(u"book.xlsx"_s)));
+        WorkbookError found = WorkbookError::None;
+        QVERIFY(!OpenWorkbook(dir.filePath(u"book.xlsx"_s), &found));
+        QCOMPARE(found, error);
         QCOMPARE(testfixture::snapshot(dir.path()), before);
     }
 
@@ -609,13 +624,29 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
+    // A path that names no regular file gives no workbook: it cannot be read.
     void notARegularFile() {
         QTemporaryDir dir;
-        QVERIFY(!OpenWorkbook(dir.filePath(u"missing.xlsx"_s)));
-        QVERIFY(!OpenWorkbook(dir.path()));
         const QByteArray fifo = QFile::encodeName(dir.filePath(u"pipe.xlsx"_s));
         QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
-        QVERIFY(!OpenWorkbook(dir.filePath(u"pipe.xlsx"_s)));
+        for (const QString& path :
+             {dir.filePath(u"missing.xlsx"_s), dir.path(), dir.filePath(u"pipe.xlsx"_s)}) {
+            WorkbookError error = WorkbookError::None;
+            QVERIFY(!OpenWorkbook(path, &error));
+            QCOMPARE(error, WorkbookError::Unreadable);
+        }
+    }
+
+    // A file past the ceiling is not read at all (sparse here: nothing is written).
+    void pastTheCeiling() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"big.xlsx"_s);
+        QVERIFY(testfixture::makeFiles(dir.path(), {u"big.xlsx"_s},
+                                       [](const QString&) { return QByteArray("PK"); }));
+        QVERIFY(QFile::resize(path, MaxWorkbookBytes + 1));
+        WorkbookError error = WorkbookError::None;
+        QVERIFY(!OpenWorkbook(path, &error));
+        QCOMPARE(error, WorkbookError::TooLarge);
     }
 };
 
