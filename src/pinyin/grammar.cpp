@@ -9,6 +9,7 @@
 #include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 #include "pinyin/tagger.h"
+#include "pinyin/tagmodel.h"
 
 #include <QVarLengthArray>
 
@@ -37,6 +38,34 @@ bool isWord(const WordLists& lists, std::span<const uint> keys) {
     return lists.dictionary.find(text) || tableHolds(text);
 }
 
+// Whether a part of speech is a content word's (a noun, a verb, an adjective, …), not a function
+// word's (a pronoun, an adverb, a preposition, a conjunction, a particle).
+bool content(PartOfSpeech tag) {
+    switch (tag) {
+    case PartOfSpeech::Pronoun:
+    case PartOfSpeech::Adverb:
+    case PartOfSpeech::Preposition:
+    case PartOfSpeech::Conjunction:
+    case PartOfSpeech::SentenceParticle:
+        return false;
+    default:
+        return !isParticle(tag);
+    }
+}
+
+// Whether characters, a word of part of speech `tag` (the tagged path's or the tables'), are a verb: a
+// word of two or more characters tagged as a verb of any kind (v, vn a verb also used as a noun, vd,
+// vi, …), or a word that is no adverb whose first sense the mainland dictionary gives as a verb's
+// ("to eat": cc-cedict-verbs.txt, one character or more). A character alone is a verb by the
+// dictionary's first sense only: the tagged dictionary tags many characters verbs by a sense they
+// rarely have alone (可, 盖), and others prepositions or particles by a sense they share with a
+// verb's (用, 过); but not where it is an adverb (还 hái, beside huán, to give back). Every rule
+// that asks for a verb asks this.
+bool isVerb(std::span<const uint> characters, PartOfSpeech tag) {
+    return (characters.size() > 1 && (tag == PartOfSpeech::Verb || tag == PartOfSpeech::VerbNoun)) ||
+           (tag != PartOfSpeech::Adverb && findKey(mainlandwords::verbs(), textOf(characters)));
+}
+
 // Whether the doubled character c is a noun: the tone dictionary has words that end with it and
 // reads its second syllable neutral in every one (宝宝 bǎo bao, 娃娃 wá wa, 妈妈 mā ma), where
 // a doubled adjective keeps a tone (悄悄 qiāo qiāo, 笑眯眯 mī mī).
@@ -55,7 +84,7 @@ bool doubledNoun(WordLists& lists, char32_t c) {
 }
 
 // Numbers and demonstratives, which a measure word follows (一场, 这块, 几通).
-bool countsOn(uint c) {
+bool numberOrDemonstrative(uint c) {
     static constexpr std::u32string_view Counting = U"〇零一二三四五六七八九十百千万亿两几半每这那哪某各整";
     return Counting.find(char32_t(c)) != std::u32string_view::npos;
 }
@@ -104,9 +133,7 @@ std::optional<QStringView> measureReading(std::span<const uint> noun, char32_t m
     if (const auto entry = findKey(measures.nouns, textOf(noun)); entry) return listed(*entry);
     if (noun.size() < 2) return std::nullopt;
     const QString head = textOf(noun.last(1));
-    if (const auto entry = findKey(measures.nouns, head); entry)
-        if (const auto reading = listed(*entry)) return reading;
-    if (const auto entry = findKey(measures.heads, head); entry) return listed(measures.nouns.count + *entry);
+    if (const auto entry = findKey(measures.nouns, head); entry) return listed(*entry);
     return std::nullopt;
 }
 
@@ -127,9 +154,19 @@ PartOfSpeech tagOf(const Cut& cut, uint first) {
     return cut.tag != PartOfSpeech::Unknown ? cut.tag : listedTag(cut, first);
 }
 
+// The part of speech the tables give characters (in simplified script): of a character alone, or of
+// the mainland dictionary's word, else of libpinyin's; Unknown where none holds them.
+PartOfSpeech listedTagOf(const WordLists& lists, std::span<const uint> characters) {
+    if (characters.size() == 1) return PartOfSpeech(pinyinwords::characterTag(char32_t(characters[0])));
+    const QString text = textOf(characters);
+    if (const auto word = lists.mainland.find(text)) return mainlandTag(*word);
+    if (const auto word = findTableWord(text)) return PartOfSpeech(pinyinwords::table().tags[*word]);
+    return PartOfSpeech::Unknown;
+}
+
 // Whether a part of speech names something or counts: a noun, a verb used as a noun, a place, a
 // time, a locality, a number, a measure word, a pronoun.
-bool nominal(PartOfSpeech tag) {
+bool namesOrCounts(PartOfSpeech tag) {
     switch (tag) {
     case PartOfSpeech::Noun:
     case PartOfSpeech::PersonalName:
@@ -148,8 +185,8 @@ bool nominal(PartOfSpeech tag) {
 }
 
 // What the rules see of a run: its characters (in simplified script), how each was read, its
-// words as the grammar sees them, and the readings the rules may change.
-struct Sentence {
+// words as the grammar sees them (units), and the readings the rules may change.
+struct RunWords {
     WordLists& lists;
     const RunText& run;
     std::span<const Placed> placed;
@@ -158,7 +195,7 @@ struct Sentence {
     QVarLengthArray<Unit, 32> units;
     QVarLengthArray<qsizetype, 64> unitOf; // each character's unit
 
-    Sentence(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
+    RunWords(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
              std::span<QString> out)
         : lists(lists), run(run), placed(placed), out(out), cuts(cuts), unitOf(qsizetype(run.keys.size())) {
         for (const Cut& cut : cuts)
@@ -181,10 +218,11 @@ struct Sentence {
         const qsizetype u = unitOf[k] + 1;
         return u < units.size() ? &units[u] : nullptr;
     }
-    // Whether character k is a unit of its own.
-    bool alone(qsizetype k) const { return unit(k).end - unit(k).start == 1; }
-    // Whether the cut left character k alone.
-    bool cutAlone(qsizetype k) const {
+    // Whether character k is a unit of one character, the grammar's word of one character (the
+    // cut's, or a piece of a phrase).
+    bool unitOfOne(qsizetype k) const { return unit(k).end - unit(k).start == 1; }
+    // Whether the cut left character k alone, in no word of any list.
+    bool cutLeftAlone(qsizetype k) const {
         return placed[std::size_t(k)].wordStart == k &&
                (k + 1 == size() || placed[std::size_t(k) + 1].wordStart == k + 1);
     }
@@ -211,20 +249,19 @@ struct Sentence {
         out[std::size_t(k)] = reading.toString();
     }
 
-    // Whether a unit is a verb: the tagged dictionary's, or the mainland dictionary's (a word whose
-    // first sense is a verb's).
-    bool verb(const Unit* u) const {
-        return u && (u->tag == PartOfSpeech::Verb || u->tag == PartOfSpeech::VerbNoun ||
-                     findKey(mainlandwords::verbs(), textOf(text(*u))));
-    }
-    // Whether a unit describes: an adjective, an adjective used as an adverb, or a word of state.
+    // Whether a unit is a verb (isVerb).
+    bool verb(const Unit* u) const { return u && isVerb(text(*u), u->tag); }
+    // Whether a unit describes: an adjective, an adjective used as an adverb, a word of state, or
+    // an attribute (the tagged dictionary tags some adjectives so: 高兴).
     static bool describing(const Unit* u) {
         return u && (u->tag == PartOfSpeech::Adjective || u->tag == PartOfSpeech::Adverbial ||
-                     u->tag == PartOfSpeech::State);
+                     u->tag == PartOfSpeech::State || u->tag == PartOfSpeech::Attribute);
     }
-    // Whether a unit names something: a nominal word (nominal) but a locality or a measure word.
-    static bool naming(const Unit* u) {
-        return u && nominal(u->tag) && u->tag != PartOfSpeech::Locality && u->tag != PartOfSpeech::Measure;
+    // Whether a unit names something: a word that names or counts (namesOrCounts) but a locality or
+    // a measure word.
+    static bool namesSomething(const Unit* u) {
+        return u && namesOrCounts(u->tag) && u->tag != PartOfSpeech::Locality &&
+               u->tag != PartOfSpeech::Measure;
     }
 
 private:
@@ -238,7 +275,7 @@ private:
         // A phrase: one the tagged dictionary does not know, or a number with its measure word (and
         // noun) of three characters at most; longer phrases that begin with a number are idioms
         // (一石二鸟), read as wholes.
-        const bool numeric = tag == PartOfSpeech::Numeral || countsOn(at(cut.start));
+        const bool numeric = tag == PartOfSpeech::Numeral || numberOrDemonstrative(at(cut.start));
         const bool phrase = !cut.tone && (numeric ? cut.length <= 3 : tag == PartOfSpeech::Unknown);
         if (!phrase) {
             units.push_back({cut.start, end, tag});
@@ -267,76 +304,80 @@ private:
     }
 };
 
-// Whether a part of speech is a content word's (a noun, a verb, an adjective, …), not a function
-// word's (a pronoun, an adverb, a preposition, a conjunction, a particle).
-bool content(PartOfSpeech tag) {
-    switch (tag) {
-    case PartOfSpeech::Pronoun:
-    case PartOfSpeech::Adverb:
-    case PartOfSpeech::Preposition:
-    case PartOfSpeech::Conjunction:
-    case PartOfSpeech::SentenceParticle:
-        return false;
-    default:
-        return !isParticle(tag);
+// The neutral reading of a sentence particle: a character that the part-of-speech model reads alone
+// as a sentence particle (y) most often (tagmodel.h: 吗 吧 呢 啊 呀 啦 嘛 …), where the mainland
+// dictionary gives it one reading without tone, glossed as a particle (吗 ma); empty for any other
+// character, and for one of two readings without tone (么 ma, and me of 什么).
+QStringView particleReading(char32_t c) {
+    const std::span<const tagmodel::Emission> tags = tagmodel::emissions(c);
+    if (tags.empty() || tags.front().tag != PartOfSpeech::SentenceParticle) return {};
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
+    if (found == readings.characters.end() || *found != c) return {};
+    const std::size_t i = std::size_t(found - readings.characters.begin());
+    QStringView neutral;
+    bool particle = false;
+    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
+        const QStringView syllable = mainlandwords::syllable(readings.syllables[r]);
+        if (hasToneMark(syllable)) continue;
+        if (!neutral.isEmpty()) return {};
+        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+        neutral = syllable;
+        particle = kinds[int(mainlandwords::GlossKind::Particle)] > 0 ||
+                   kinds[int(mainlandwords::GlossKind::ModalParticle)] > 0;
     }
+    return particle ? neutral : QStringView();
 }
 
-// The sentence particles and their neutral readings.
-constexpr std::pair<char32_t, QStringView> SentenceParticles[] = {
-    {U'吗', u"ma"}, {U'吧', u"ba"}, {U'呢', u"ne"}, {U'啊', u"a"},
-    {U'呀', u"ya"}, {U'啦', u"la"}, {U'嘛', u"ma"}};
-
 // Whether a unit is a sentence particle standing alone.
-bool sentenceParticleUnit(const Sentence& s, const Unit* u) {
-    return u && u->end - u->start == 1 &&
-           std::any_of(std::begin(SentenceParticles), std::end(SentenceParticles),
-                       [&](const auto& entry) { return entry.first == s.at(u->start); });
+bool sentenceParticleUnit(const RunWords& s, const Unit* u) {
+    return u && u->end - u->start == 1 && !particleReading(char32_t(s.at(u->start))).isEmpty();
 }
 
 // A rule of the grammar: whether it decides character k (it may leave its reading as it is); no
 // later rule reads a character that one has decided.
-using Rule = bool (*)(const Sentence&, qsizetype k);
+using Rule = bool (*)(const RunWords&, qsizetype k);
 
 // Whether the unit beside a character the cut left alone tells that the character is a word of its
 // own: a word of two or more characters, a personal pronoun, a number, or a measure word with its
 // noun after it (削个苹果). Where all its neighbours are characters alone, they may be a word the
 // lists lack (削波, 剥除).
-bool besideWord(const Sentence& s, qsizetype k) {
+bool besideWord(const RunWords& s, qsizetype k) {
     static constexpr std::u32string_view Pronouns = U"我你您他她它";
     const auto word = [&](const Unit* u) {
         if (!u) return false;
         if (u->end - u->start > 1) return true;
         const uint c = s.at(u->start);
-        if (Pronouns.find(char32_t(c)) != std::u32string_view::npos || countsOn(c)) return true;
+        if (Pronouns.find(char32_t(c)) != std::u32string_view::npos || numberOrDemonstrative(c)) return true;
         const Unit* noun = s.unitAfter(u->start);
         return u->start > k && isMeasureWord(c) && noun && noun->end - noun->start > 1;
     };
     return word(s.unitBefore(k)) || word(s.unitAfter(k));
 }
 
-// Whether character k is a word of its own: a unit alone, read by no dictionary's word, that the cut
-// found in a phrase of libpinyin's (跑得, 没见过) or left alone beside a word (besideWord), or that
-// is a run of its own.
-bool wordAlone(const Sentence& s, qsizetype k) {
-    return s.alone(k) && !s.fromDictionary(k) && (!s.cutAlone(k) || s.size() == 1 || besideWord(s, k));
+// Whether character k is a word of its own that a rule of the little words may read: a unit of one
+// character that the cut found in a phrase of libpinyin's (跑得, 没见过), or left alone beside a
+// word (besideWord).
+bool wordOfItsOwn(const RunWords& s, qsizetype k) {
+    return s.unitOfOne(k) && (!s.cutLeftAlone(k) || besideWord(s, k));
 }
 
 // A character that the 1985 standard reads otherwise used on its own (singleuse.h), alone in a run
 // of its own or beside a word (besideWord: 剥橘子, 给我), reads so.
-bool singleUse(const Sentence& s, qsizetype k) {
-    if (!s.cutAlone(k)) return false;
+bool singleUse(const RunWords& s, qsizetype k) {
+    if (!s.cutLeftAlone(k)) return false;
     const QStringView single = singleUseReading(s.at(k));
     if (single.isEmpty()) return false;
-    if (s.size() == 1 || besideWord(s, k)) s.read(k, single, Sentence::Letters::Any);
+    if (s.size() == 1 || besideWord(s, k)) s.read(k, single, RunWords::Letters::Any);
     return true;
 }
 
 // A character the cut leaves alone before a particle of aspect that the tagged path reads as one
 // (了, 着, 过) is a verb: of its readings, the verb's (数了一遍 shǔ), where both stand as words of
 // their own.
-bool verbBeforeAspect(const Sentence& s, qsizetype k) {
-    if (!s.cutAlone(k) || s.fromDictionary(k) || k + 1 >= s.size() || !s.cutAlone(k + 1)) return false;
+bool verbBeforeAspect(const RunWords& s, qsizetype k) {
+    if (!s.cutLeftAlone(k) || s.fromDictionary(k) || k + 1 >= s.size() || !s.cutLeftAlone(k + 1))
+        return false;
     // Words of their own: the verb begins the run or follows a word, and what the particle is
     // followed by is a word or nothing; characters alone all around may be a word the lists lack
     // (烧糊了, 弹着点).
@@ -347,29 +388,30 @@ bool verbBeforeAspect(const Sentence& s, qsizetype k) {
         return false;
     const QStringView verb = verbReading(char32_t(s.at(k)));
     if (verb.isEmpty()) return false;
-    s.read(k, verb, Sentence::Letters::Any);
+    s.read(k, verb, RunWords::Letters::Any);
     return true;
 }
 
 // A character the cut leaves alone that begins the run, which the tagged path reads as a verb,
 // before its object (a pronoun, or a noun of two or more characters) is a verb: of its readings,
 // the verb's (盛饭 chéng, 哄孩子 hǒng).
-bool verbBeforeObject(const Sentence& s, qsizetype k) {
-    if (k != 0 || !s.cutAlone(k) || s.fromDictionary(k) || s.unit(k).tag != PartOfSpeech::Verb) return false;
+bool verbBeforeObject(const RunWords& s, qsizetype k) {
+    if (k != 0 || !s.cutLeftAlone(k) || s.fromDictionary(k) || s.unit(k).tag != PartOfSpeech::Verb)
+        return false;
     const Unit* object = s.unitAfter(k);
     if (!object || (object->tag != PartOfSpeech::Pronoun &&
                     !(object->end - object->start > 1 && object->tag == PartOfSpeech::Noun)))
         return false;
     const QStringView verb = verbReading(char32_t(s.at(k)));
     if (verb.isEmpty()) return false;
-    s.read(k, verb, Sentence::Letters::Any);
+    s.read(k, verb, RunWords::Letters::Any);
     return true;
 }
 
 // 的 in no word is the structural particle de.
-bool structuralDe(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'的' || !s.alone(k)) return false;
-    s.read(k, u"de", Sentence::Letters::Any);
+bool structuralDe(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'的' || !s.unitOfOne(k)) return false;
+    s.read(k, u"de", RunWords::Letters::Any);
     return true;
 }
 
@@ -377,7 +419,7 @@ bool structuralDe(const Sentence& s, qsizetype k) {
 // in a word with them only: one of several readings reads as the noun it counts takes it (the next
 // word, or the one after it, after a modifier and a 的), else as the character reads used on its
 // own; one that the mainland dictionary reads one way as a measure word reads so.
-bool measureWord(const Sentence& s, qsizetype k) {
+bool measureWord(const RunWords& s, qsizetype k) {
     const mainlandwords::Measures& measures = mainlandwords::measures();
     const char32_t c = char32_t(s.at(k));
     const bool several =
@@ -385,8 +427,9 @@ bool measureWord(const Sentence& s, qsizetype k) {
     const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);
     if (!several && (one == measures.oneReading.end() || *one != c)) return false;
     const Unit& unit = s.unit(k);
-    const bool counted = k > 0 ? countsOn(s.at(k - 1)) : QChar::isDigit(s.run.before);
-    if (unit.end != k + 1 || !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, countsOn))
+    const bool counted = k > 0 ? numberOrDemonstrative(s.at(k - 1)) : QChar::isDigit(s.run.before);
+    if (unit.end != k + 1 ||
+        !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, numberOrDemonstrative))
         return false;
     // One of several readings: alone, or after a number or demonstrative (in a word with them only).
     if (several && (counted || unit.start == k)) {
@@ -426,51 +469,65 @@ bool measureWord(const Sentence& s, qsizetype k) {
 // ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧), unless the tone
 // dictionary reads the word or holds the particle after the same character in a word. Its other
 // readings belong to words (吗啡 mǎ, 呢子 ní, 酒吧 bā).
-bool sentenceParticle(const Sentence& s, qsizetype k) {
+bool sentenceParticle(const RunWords& s, qsizetype k) {
     if (k == 0 && s.run.before == 0) return false;
-    const auto particle = std::find_if(std::begin(SentenceParticles), std::end(SentenceParticles),
-                                       [&](const auto& entry) { return entry.first == s.at(k); });
-    if (particle == std::end(SentenceParticles)) return false;
+    const QStringView particle = particleReading(char32_t(s.at(k)));
+    if (particle.isEmpty()) return false;
     const Placed& p = s.placed[std::size_t(k)];
     const bool endsWord = k + 1 == s.size() || s.placed[std::size_t(k) + 1].wordStart == k + 1;
     const bool particleLetters =
-        p.wordStart == k || (p.letters >= 0 && s.lists.letters[p.letters] == particle->second);
+        p.wordStart == k || (p.letters >= 0 && s.lists.letters[p.letters] == particle);
     if (endsWord && !p.fromDictionary && particleLetters &&
         (k == 0 || s.lists.counts().pairs(s.at(k - 1), s.at(k)).empty()))
-        s.read(k, particle->second, Sentence::Letters::Any);
+        s.read(k, particle, RunWords::Letters::Any);
     return true;
 }
 
 // 了 in no word after a verb or a describing word, before another particle or at the end of the
 // run is the particle le (明白了, 长大了, 走了吧); its other readings belong to words (了解, 受不了).
 // Ending a word of the mainland dictionary that reads it le as well as otherwise (得了 dé le, dé
-// liǎo), at the end of the run or before another particle, it is the particle too (得了吧).
-bool particleLe(const Sentence& s, qsizetype k) {
+// liǎo), at the end of the run or before another particle, it is the particle too (得了吧), and so
+// before the object of a verb that begins the word (得了冠军).
+bool particleLe(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'了' || (k == 0 && s.run.before == 0)) return false;
     const Unit* before = s.unitBefore(k);
     const Unit* after = s.unitAfter(k);
     const bool particleAfter = sentenceParticleUnit(s, after);
-    // After a negation it is liǎo, to be able to, to end (跑不了, 未了).
-    if (k > 0 && (s.at(k - 1) == U'不' || s.at(k - 1) == U'未')) return true;
+    const auto negation = [&](qsizetype at) { return at >= 0 && (s.at(at) == U'不' || s.at(at) == U'未'); };
+    // After a negation it is liǎo, to be able to, to end (跑不了, 未了); a second 了 after that one,
+    // ending a word, at the end of the run or before another particle, is the particle (走不了了),
+    // whatever word the cut found the two in (了了 liǎo liǎo, to understand; not 不了了之).
+    if (negation(k - 1)) return true;
+    if (const Cut& cut = s.cutOf(k); negation(k - 2) && s.at(k - 1) == U'了' &&
+                                     cut.start + cut.length == k + 1 && (!after || particleAfter)) {
+        s.read(k, u"le", RunWords::Letters::Any);
+        return true;
+    }
     if (s.fromDictionary(k)) {
         const Cut& cut = s.cutOf(k);
-        if (!cut.mainland || cut.start + cut.length != k + 1 || (after && !particleAfter)) return false;
+        if (!cut.mainland || cut.start + cut.length != k + 1) return false;
+        // Where more follows, after a verb that the word begins with (得了冠军: the verbs list
+        // decides, the piece having no part of speech of its own), it is the particle of the verb
+        // before its object; else the word's other reading (不了情 liǎo).
+        const std::span<const uint> verb =
+            s.keys().subspan(std::size_t(cut.start), std::size_t(k - cut.start));
+        if (after && !particleAfter && !isVerb(verb, PartOfSpeech::Unknown)) return false;
         const std::size_t at = std::size_t(k - cut.start);
         for (qsizetype r = 0; r < MainlandWords::readingCount(*cut.mainland); ++r) {
             if (mainlandwords::syllable(MainlandWords::reading(*cut.mainland, r)[at]) != u"le") continue;
-            s.read(k, u"le", Sentence::Letters::Any);
+            s.read(k, u"le", RunWords::Letters::Any);
             return true;
         }
         return false;
     }
-    if (!s.alone(k)) return false;
-    if (!after || particleAfter || s.verb(before) || Sentence::describing(before)) s.read(k, u"le");
+    if (!s.unitOfOne(k)) return false;
+    if (!after || particleAfter || s.verb(before) || RunWords::describing(before)) s.read(k, u"le");
     return true;
 }
 
 // 过 in no word after a verb is the aspect particle guo (去过北京, 没见过); the dictionaries' words
 // keep guò (经过, 超过), and so does 过 after anything else (又过了一年, 我过生日).
-bool particleGuo(const Sentence& s, qsizetype k) {
+bool particleGuo(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'过' || k == 0 || s.fromDictionary(k)) return false;
     const qsizetype start = s.placed[std::size_t(k)].wordStart;
     if (start < k) {
@@ -478,74 +535,112 @@ bool particleGuo(const Sentence& s, qsizetype k) {
         // dictionary's that ends the rest of the phrase, as libpinyin's phrases hold resultative
         // words too (盖过).
         for (qsizetype verb = start; verb < k; ++verb) {
-            if (findKey(mainlandwords::verbs(),
-                        textOf(s.keys().subspan(std::size_t(verb), std::size_t(k - verb))))) {
+            const std::span<const uint> piece = s.keys().subspan(std::size_t(verb), std::size_t(k - verb));
+            if (isVerb(piece, listedTagOf(s.lists, piece))) {
                 s.read(k, u"guo");
                 break;
             }
         }
         return true;
     }
-    if (!wordAlone(s, k)) return false;
-    if (s.verb(s.unitBefore(k))) s.read(k, u"guo");
+    // Alone after a word, or after the piece of a phrase the cut found (没 + 做 of 没做), which is no
+    // character alone among characters alone.
+    const Unit* before = s.unitBefore(k);
+    const bool afterPiece = before && s.cutOf(before->start).length > 1;
+    if (!wordOfItsOwn(s, k) && !(s.unitOfOne(k) && afterPiece)) return false;
+    if (s.verb(before)) s.read(k, u"guo");
     return true;
 }
 
-// 得 in no word: after a verb or a describing word the particle de (跑得快, 冷得发抖), else before
-// a verb 得 of "must", děi (我得走了); in its words dé (得到) as they read it.
-bool particleDe(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'得' || !wordAlone(s, k)) return false;
+// Whether a unit can be the complement of a verb after 得: a verb, a describing word, an adverb, an
+// idiom, a word that names nothing (跑得快, 气得说不出话, 忙得不可开交).
+bool isComplement(const Unit* u) {
+    return u && (u->tag == PartOfSpeech::Adverb || (content(u->tag) && !namesOrCounts(u->tag)));
+}
+
+// 得 in no word: after what it complements, a verb or a describing word, and before its complement,
+// the particle de (跑得快, 冷得发抖, 气得说不出话); else before a verb 得 of "must", děi (我得走了,
+// 你得早点回家); in its words dé (得到) as they read it, and so where it ends the run (不可得).
+bool particleDe(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'得' || s.fromDictionary(k)) return false;
+    if (const Unit& unit = s.unit(k); unit.start < k) {
+        // Inside a phrase of three characters at most that no dictionary reads (跑得快, 开得太快),
+        // after a verb or a describing word that begins it and before its complement, the rest of
+        // the phrase or the word after it: a verb, a describing word, an adverb or an idiom, what
+        // names nothing. Where nothing of the kind follows it is the verb of the result, dé (取得,
+        // 购得房子); longer phrases are idioms and names (患得患失, 阿得莱德), read as wholes.
+        if (unit.end - unit.start > 3) return true;
+        const auto piece = [&](qsizetype from, qsizetype to) {
+            return Unit{from, to,
+                        listedTagOf(s.lists, s.keys().subspan(std::size_t(from), std::size_t(to - from)))};
+        };
+        const Unit before = piece(unit.start, k);
+        const Unit rest = k + 1 < unit.end ? piece(k + 1, unit.end) : Unit{};
+        const Unit* complement = k + 1 < unit.end ? &rest : s.unitAfter(k);
+        if ((s.verb(&before) || RunWords::describing(&before)) && isComplement(complement)) s.read(k, u"de");
+        return true;
+    }
+    if (!wordOfItsOwn(s, k)) return false;
     const Unit* before = s.unitBefore(k);
-    // The verb after it, after adverbs (你得早点回家).
     const Unit* after = s.unitAfter(k);
+    // What 得 complements: a verb or a describing word, with anything after it (写得一手好字); or a
+    // character alone that is a content word, which the tags often give another part of speech that
+    // it has too (气得, 热得: nouns), before a complement.
+    if (s.verb(before) || RunWords::describing(before) ||
+        (before && before->end - before->start == 1 && content(before->tag) && isComplement(after))) {
+        if (after) s.read(k, u"de");
+        return true;
+    }
+    // The verb after it, after adverbs (你得早点回家).
     while (after && after->tag == PartOfSpeech::Adverb)
         after = s.unitAfter(after->start);
-    if ((before && findKey(mainlandwords::verbs(), textOf(s.text(*before)))) || Sentence::describing(before))
-        s.read(k, u"de");
-    else if (s.verb(after))
-        s.read(k, u"děi");
+    // Whatever letters a phrase of libpinyin's that it ends gives it (你得, 还得: de); but a phrase
+    // that holds the verb too is read by its letters (得过 de guò).
+    const Cut& cut = s.cutOf(k);
+    if (s.verb(after))
+        s.read(k, u"děi", cut.start + cut.length == k + 1 ? RunWords::Letters::Any : RunWords::Letters::Kept);
     return true;
 }
 
-// 着 in no word after a verb, where the tagged path reads it as the aspect particle, is zhe (穿 + 着
-// of a 穿着 that libpinyin counts as a phrase too, 居住着); its other readings belong to words (着急
+// 着 in no word after a verb, where the tagged path reads it as the aspect particle, is zhe (期待着,
+// 拿 + 着 of a phrase of libpinyin's); its other readings belong to words (着急
 // zháo, 着装 zhuó) and follow no verb (睡不着 zháo).
-bool particleZhe(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'着' || !wordAlone(s, k) || s.unit(k).tag != PartOfSpeech::ParticleZhe ||
+bool particleZhe(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'着' || !wordOfItsOwn(s, k) || s.unit(k).tag != PartOfSpeech::ParticleZhe ||
         !s.verb(s.unitBefore(k)))
         return false;
-    s.read(k, u"zhe", Sentence::Letters::Any);
+    s.read(k, u"zhe", RunWords::Letters::Any);
     return true;
 }
 
 // 都 and 还 in no word are adverbs, dōu and hái; 还 with an object after it is the verb huán
 // (还钱, 还你), but where a verb or a particle of aspect follows that object, which is then a verb
-// of its own (她还主演过).
-bool adverbDouHai(const Sentence& s, qsizetype k) {
-    if ((s.at(k) != U'都' && s.at(k) != U'还') || !wordAlone(s, k)) return false;
+// of its own (她还编剧过).
+bool adverbDouHai(const RunWords& s, qsizetype k) {
+    if ((s.at(k) != U'都' && s.at(k) != U'还') || !wordOfItsOwn(s, k)) return false;
     if (s.at(k) == U'都') {
         s.read(k, u"dōu");
         return true;
     }
-    // An object that a particle of aspect or a verb follows is a verb itself (她还主演过): 还 is the
+    // An object that a particle of aspect or a verb follows is a verb itself (她还编剧过): 还 is the
     // adverb before it.
     const Unit* object = s.unitAfter(k);
     const Unit* next = object ? s.unitAfter(object->start) : nullptr;
     const bool verbal =
         next && (s.verb(next) || next->tag == PartOfSpeech::ParticleLe ||
                  next->tag == PartOfSpeech::ParticleZhe || next->tag == PartOfSpeech::ParticleGuo);
-    s.read(k, Sentence::naming(object) && !verbal ? u"huán" : u"hái");
+    s.read(k, RunWords::namesSomething(object) && !verbal ? u"huán" : u"hái");
     return true;
 }
 
 // 曾 in no word that the tagged path reads as an adverb, before what an adverb modifies, is céng,
 // once (他曾在这里工作); zēng is the surname's and great-'s (曾老师, 曾祖父).
-bool adverbCeng(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'曾' || !wordAlone(s, k) || s.unit(k).tag != PartOfSpeech::Adverb) return false;
+bool adverbCeng(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'曾' || !wordOfItsOwn(s, k) || s.unit(k).tag != PartOfSpeech::Adverb) return false;
     // What an adverb modifies follows it: a verb, a describing word, another adverb or a
     // preposition (曾在); before a noun 曾 is the surname (曾老师).
     const Unit* after = s.unitAfter(k);
-    if (!s.verb(after) && !Sentence::describing(after) &&
+    if (!s.verb(after) && !RunWords::describing(after) &&
         !(after && (after->tag == PartOfSpeech::Adverb || after->tag == PartOfSpeech::Preposition)))
         return false;
     s.read(k, u"céng");
@@ -554,25 +649,25 @@ bool adverbCeng(const Sentence& s, qsizetype k) {
 
 // 为 in no word before what names something and then a verb is the preposition wèi, for (为孩子
 // 做饭); before anything else it is wéi, to be, to act as (以此为荣), as the counts read it.
-bool prepositionWei(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'为' || !wordAlone(s, k)) return false;
+bool prepositionWei(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'为' || !wordOfItsOwn(s, k)) return false;
     const Unit* object = s.unitAfter(k);
-    if (!Sentence::naming(object) || !s.verb(s.unitAfter(object->start))) return false;
+    if (!RunWords::namesSomething(object) || !s.verb(s.unitAfter(object->start))) return false;
     s.read(k, u"wèi");
     return true;
 }
 
 // 和 in no word between words that name something is the conjunction hé (蛋糕和面条, 你和我).
-bool conjunctionHe(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'和' || !wordAlone(s, k)) return false;
-    if (!Sentence::naming(s.unitBefore(k)) || !Sentence::naming(s.unitAfter(k))) return false;
+bool conjunctionHe(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'和' || !wordOfItsOwn(s, k)) return false;
+    if (!RunWords::namesSomething(s.unitBefore(k)) || !RunWords::namesSomething(s.unitAfter(k))) return false;
     s.read(k, u"hé");
     return true;
 }
 
 // 当 in no word after 把 and its object is dàng, "take as" (把他当哥哥).
-bool takeAsDang(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'当' || !wordAlone(s, k)) return false;
+bool takeAsDang(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'当' || !wordOfItsOwn(s, k)) return false;
     bool ba = false;
     for (const Unit* u = s.unitBefore(k); u && !ba; u = s.unitBefore(u->start))
         ba = u->end - u->start == 1 && s.at(u->start) == U'把';
@@ -583,8 +678,8 @@ bool takeAsDang(const Sentence& s, qsizetype k) {
 
 // 教 in no word with an object after it (a word that names something) is the verb jiāo, to teach
 // (教我唱歌); its words read as they do (教室 jiào).
-bool teachJiao(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'教' || !wordAlone(s, k)) return false;
+bool teachJiao(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'教' || !wordOfItsOwn(s, k)) return false;
     const Unit* object = s.unitAfter(k);
     if (!object || (object->tag != PartOfSpeech::Noun && object->tag != PartOfSpeech::PersonalName &&
                     object->tag != PartOfSpeech::ForeignName && object->tag != PartOfSpeech::Pronoun))
@@ -598,8 +693,8 @@ bool teachJiao(const Sentence& s, qsizetype k) {
 // (努力地奔跑) or a describing word or adverb (see the header): the particle that makes them
 // adverbs, de. After a doubled noun that is a word of its own (宝宝地垫), a number or demonstrative
 // with its measure word (这块地) or any other single character (买地), it is no particle.
-bool adverbialDe(const Sentence& s, qsizetype k) {
-    if (k == 0 || s.at(k) != U'地' || !s.alone(k)) return false;
+bool adverbialDe(const RunWords& s, qsizetype k) {
+    if (k == 0 || s.at(k) != U'地' || !s.unitOfOne(k)) return false;
     const std::size_t at = std::size_t(k);
     const std::span<const uint> keys = s.keys();
     const Unit* before = s.unitBefore(k);
@@ -610,18 +705,17 @@ bool adverbialDe(const Sentence& s, qsizetype k) {
     const bool reduplicable =
         !reduplication && size == 2 &&
         isWord(s.lists, std::array<uint, 4>{keys[at - 2], keys[at - 2], keys[at - 1], keys[at - 1]});
-    const bool quantity = size == 1 && k >= 2 && countsOn(keys[at - 2]) && isMeasureWord(keys[at - 1]);
     const bool more = k + 1 < s.size();
-    const bool afterWord = more && !quantity && size >= 2;
-    if (reduplication || reduplicable || afterWord) s.read(k, u"de", Sentence::Letters::Any);
+    const bool afterWord = more && size >= 2;
+    if (reduplication || reduplicable || afterWord) s.read(k, u"de", RunWords::Letters::Any);
     return true;
 }
 
 // 儿 in no word after another character is the erhua suffix, er without tone (挨个儿, 一块儿),
 // as the dictionaries write it ending their words; its words read it ér (女儿, 儿童).
-bool erhua(const Sentence& s, qsizetype k) {
-    if (s.at(k) != U'儿' || k == 0 || !s.alone(k) || s.fromDictionary(k)) return false;
-    s.read(k, u"er", Sentence::Letters::Any);
+bool erhua(const RunWords& s, qsizetype k) {
+    if (s.at(k) != U'儿' || k == 0 || !s.unitOfOne(k)) return false;
+    s.read(k, u"er", RunWords::Letters::Any);
     return true;
 }
 
@@ -638,20 +732,22 @@ Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling,
         const Cut& cut = cuts[c];
         const Cut& before = cuts[c - 1];
         if (run.keys[std::size_t(cut.start)] != U'地' || cut.length < 2 || before.length < 2 ||
-            nominal(tagOf(before, run.keys[std::size_t(before.start)])))
+            namesOrCounts(tagOf(before, run.keys[std::size_t(before.start)])))
             continue;
-        // The rest of the run cut anew after 地: it must begin with a verb of two or more characters.
+        // The rest of the run cut anew after 地, with the spelling of its own characters: it must
+        // begin with a verb of two or more characters.
         const std::size_t from = std::size_t(cut.start) + 1;
+        Spelling restSpelling{spelling.run.subspan(from), spelling.keys.subspan(from), {}, {}, {}};
+        for (std::size_t k = from; k < run.keys.size(); ++k) {
+            restSpelling.spelled.append(spelling.spelled[qsizetype(k)]);
+            restSpelling.held.append(spelling.held[qsizetype(k)]);
+        }
         Cuts rest =
             bestCut(lists, run.keys.subspan(from), run.simplified.sliced(run.starts[from] - run.starts[0]),
-                    run.starts.subspan(from), &spelling, CutOf::Run);
+                    run.starts.subspan(from), &restSpelling, CutOf::Run);
         if (rest.isEmpty() || rest.front().length < 2) continue;
         const Cut& next = rest.front();
-        const PartOfSpeech tag = tagOf(next, run.keys[from]);
-        const bool verb =
-            tag == PartOfSpeech::Verb ||
-            findKey(mainlandwords::verbs(), textOf(run.keys.subspan(from, std::size_t(next.length))));
-        if (!verb) continue;
+        if (!isVerb(run.keys.subspan(from, std::size_t(next.length)), tagOf(next, run.keys[from]))) continue;
         Cuts heard(cuts.begin(), cuts.begin() + c);
         heard.append(Cut{cut.start, 1, std::nullopt, nullptr, {}});
         for (Cut piece : rest) {
@@ -672,8 +768,8 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
         std::bitset<0x10000> marks;
         for (const char32_t c : std::u32string_view(U"的了过得着都还曾为和当教地儿"))
             marks.set(c);
-        for (const auto& [particle, reading] : SentenceParticles)
-            marks.set(particle);
+        for (const char32_t c : mainlandwords::characterReadings().characters)
+            if (c < 0x10000 && !particleReading(c).isEmpty()) marks.set(c);
         for (char32_t c = 0x4E00; c < 0xA000; ++c)
             if (!singleUseReading(c).isEmpty()) marks.set(c);
         for (const char32_t c : mainlandwords::characterReadings().characters)
@@ -686,11 +782,11 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
     }();
     if (std::none_of(run.keys.begin(), run.keys.end(), [](uint c) { return c < 0x10000 && ruled[c]; }))
         return;
-    const Sentence sentence(lists, run, cuts, placed, out);
-    for (qsizetype k = 0; k < sentence.size(); ++k) {
-        if (sentence.at(k) >= 0x10000 || !ruled[sentence.at(k)]) continue;
+    const RunWords runWords(lists, run, cuts, placed, out);
+    for (qsizetype k = 0; k < runWords.size(); ++k) {
+        if (runWords.at(k) >= 0x10000 || !ruled[runWords.at(k)]) continue;
         for (const Rule rule : Rules)
-            if (rule(sentence, k)) break;
+            if (rule(runWords, k)) break;
     }
 }
 

@@ -11,12 +11,23 @@
 // which no rule of the little words reads. A rule never reads a character that stands in a word of
 // libpinyin's otherwise than that word's letters (情急了 liao, 内比都 du), but where it says so.
 //
+// Numbers, demonstratives and personal pronouns stay lists of characters (grammar.cpp's
+// numberOrDemonstrative, besideWord's pronouns), not parts of speech: the tags do not tell them
+// apart. The tagged dictionary tags personal pronouns and demonstratives alike r (我, 这), together
+// with words no measure word follows (其, 一切), tags some demonstratives otherwise (每 zg, 整 v),
+// and tags numbers m together with words that count nothing (一些, 多少).
+//
 // The cut itself hears one rule (hearGrammar): 地 that begins a word after a word of two or more
 // characters that names nothing, where the rest of the run then begins with a verb of two or more
 // characters, stands alone (飞快地下楼: 飞快 + 地 + 下楼, not 地下 + 楼).
 //
 // The parts of speech of the words are those of the tagged path (tagger.h) where it cuts as the cut
 // does, else those of the tables.
+//
+// A verb, to every rule that asks for one, is a word of two or more characters tagged as a verb
+// (v and its kinds, vn), or a word that is no adverb whose first sense the mainland dictionary gives
+// as a verb's (cc-cedict-verbs.txt: 跑, 等): the tags give many single characters the part of
+// speech of a sense they rarely have alone (可 v, 用 p).
 //
 // The rules, each a function of grammar.cpp, are tried in this order; the first that decides a
 // character is the last that reads it.
@@ -34,26 +45,33 @@
 //   alone or in a word with them only: one of several readings (场 chǎng, cháng) reads as the noun it
 //   counts takes it (mainlandtable.h's measures): the next word, or the word after that (after a
 //   modifier, and a 的): 一场比赛 chǎng, 一场大病 cháng; a noun the dictionary names no measure word
-//   for takes its last character's (大雪: 雪), or what a clear majority of several nouns that end
-//   with that character take (演唱会: 音乐会, 舞会, 拍卖会); without such a noun it reads as the
-//   character does used on its own (corpus.h: 一场考试 chǎng). One the dictionary reads one way as a
+//   for takes its last character's (大雪: 雪); without such a noun it reads as the character does
+//   used on its own (corpus.h: 一场考试 chǎng). One the dictionary reads one way as a
 //   measure word (间 jiān, 朵 duǒ) reads so before a content word, as the dictionary reads it after
 //   一 where it holds that word (一个 yī ge).
-// - A sentence particle (吗 吧 呢 啊 呀 啦 嘛) after another character reads neutral (你好吗 ma)
-//   where it stands in no word or ends one of libpinyin's words with the particle's letters (好吗),
+// - A sentence particle (a character that the part-of-speech model reads alone as one, y, most
+//   often, with one toneless reading that the mainland dictionary glosses as a particle: 吗 吧 呢
+//   啊 …) after another character reads neutral (你好吗 ma) where it stands in no word or ends
+//   one of libpinyin's words with the particle's letters (好吗),
 //   unless the tone dictionary reads that word or holds the particle after the same character in a
 //   word; the dictionaries' words keep their readings (吗啡 mǎ, 酒吧 bā).
 // - 了 in no word after a verb or a describing word, before another particle or at the end of the
-//   run is the particle le (明白了, 长大了); after a negation it is liǎo (跑不了); ending a word of
-//   the mainland dictionary that reads it le as well as otherwise, at the end of the run or before
-//   another particle, it is le too (得了吧 dé le).
-// - 过 after a verb, in no word with it, is the aspect particle guo (去过北京, 没见过); ending a phrase
+//   run is the particle le (明白了, 长大了); after a negation it is liǎo (跑不了), and a second 了
+//   after that one ending the run is le (走不了了); ending a word of the mainland dictionary that
+//   reads it le as well as otherwise, at the end of the run or before another particle, it is le
+//   too (得了吧 dé le), and so where more follows a verb that begins that word (得了冠军).
+// - 过 after a verb, in no word with it, is the aspect particle guo (去过北京, 没见过), also after
+//   the verb of a phrase the cut found (没做过: 没做 + 过); ending a phrase
 //   of libpinyin's, after a verb of the mainland dictionary's (看过), as libpinyin's phrases hold
 //   resultative words too (盖过 guò); the dictionaries' words keep guò (经过, 超过).
-// - 得 in no word after a verb of the mainland dictionary's or a describing word is the particle de
-//   (跑得快); else before a verb it is děi, must (我得走了); in its words dé (得到).
+// - 得 in no word after a verb or a describing word, with more after it, is the particle de
+//   (他跑得快, 高兴得跳起来), and so after a character alone that is a content word before its
+//   complement (气得说不出话); in a phrase of three characters at most that no dictionary reads,
+//   after a verb or a describing word that begins it and before its complement, de too (跑得快,
+//   开得太快); else before a verb, after adverbs, it is děi, must (我得走了, 你得早点回家); in its
+//   words, and where it ends a run or a phrase, dé (得到, 不可得, 取得).
 // - 着 in no word after a verb, where the tagged path reads it as the particle of aspect, is zhe
-//   (居住着).
+//   (期待着).
 // - 都 and 还 in no word are the adverbs dōu and hái; 还 before a word that names something is the
 //   verb huán (还钱, 还你), but where a verb or a particle of aspect follows that word, a verb of its
 //   own (她还编剧过).

@@ -42,7 +42,7 @@ struct Table {
     const std::uint8_t* tags;
     const std::uint8_t* taggedCosts;
     // Whether libpinyin reads each word, as often as it reads it any way, with letters none of its
-    // readings has (穿着 chuan'zhe beside chuān zhuó, attire): its corpus counts the characters as a
+    // readings has (都会 dou'hui beside dū huì, metropolis): its corpus counts the characters as a
     // phrase of other words too. 1 for such a word, else 0.
     const std::uint8_t* phrasesToo;
 };
@@ -67,13 +67,11 @@ inline bool longerWordsTell(double longer, unsigned wordCost) {
 
 // The measure words that CC-CEDICT names for nouns, of the measure words it reads with two or more
 // toned syllables (场 chǎng, cháng; 通 tōng, tòng), with the syllable each noun takes: nouns keyed
-// as the words are (one character or more), and characters that end nouns of two or more
-// characters (their heads) with the syllable most of those nouns take.
+// as the words are (one character or more).
 struct Measures {
     pinyin::SortedKeys nouns;
-    pinyin::SortedKeys heads;
-    // Noun n's measure words from characters[base[n]] to characters[base[n + 1]], then head h's
-    // from base[nouns.count + h]; each a simplified character, with its syllable id beside it.
+    // Noun n's measure words from characters[base[n]] to characters[base[n + 1]], each a
+    // simplified character, with its syllable id beside it.
     const std::uint32_t* base;
     const char32_t* characters;
     const std::uint16_t* syllables;

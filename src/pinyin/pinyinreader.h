@@ -17,7 +17,7 @@
 // of every way the three lists' words and single characters can cut it, by libpinyin's counts of
 // words (segmentation.h: 起 + 名字, not 起名 + 字), and tagged with the parts of speech of the most
 // probable path of words and parts of speech (tagger.h): a little word that a dictionary word hides
-// where libpinyin counts that word as a phrase too stands alone (他们都会来 dōu), and a person's
+// where libpinyin counts that word as a phrase too stands alone (大家都会喜欢 dōu), and a person's
 // name among characters alone reads its surname as the surname (翟 zhái). Each rule has its unit:
 // - A word the mainland dictionary holds reads as it does; where it gives several readings, the
 //   evidence decides between them (mainlandwords.h).

@@ -149,7 +149,7 @@ Cuts merged(const Cuts& today, const Cuts& tagged) {
 void readNames(std::span<const uint> keys, Cuts& cuts) {
     if (std::none_of(cuts.begin(), cuts.end(), [](const Cut& cut) { return cut.length > 1; })) return;
     // A character alone that the tagged path reads as a person's name, before a word: a surname
-    // (贾 of 贾先生, 葛 of 葛子涵).
+    // (翟 of 翟老师, 葛 of 葛子涵).
     for (qsizetype c = 0; c + 1 < cuts.size(); ++c)
         if (cuts[c].length == 1 && cuts[c].tag == PartOfSpeech::PersonalName && cuts[c + 1].length > 1)
             cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));

@@ -7,15 +7,15 @@
 // - what each of its words costs as the tagged dictionary (jieba's) counts it, on the scale of
 //   libpinyin's counts (pinyinwords.h), else as libpinyin counts it; a word of the mainland
 //   dictionary that libpinyin reads, as often as it reads it at all, with letters none of the
-//   dictionary's readings has (都会 dou'hui beside dū huì, metropolis; 穿着 chuan'zhe beside chuān
-//   zhuó, attire) is counted in libpinyin's corpus as a phrase of other words as well, and costs
-//   as a word libpinyin never counted (UncountedWordCost); a character standing alone costs as the
-//   tagged dictionary counts it as a word of its own, else as the cut without tags counts it;
+//   dictionary's readings has (都会 dou'hui beside dū huì, metropolis) is counted in libpinyin's corpus as a
+//   phrase of other words as well, and costs as a word libpinyin never counted (UncountedWordCost); a
+//   character standing alone costs as the tagged dictionary counts it as a word of its own, else as the cut
+//   without tags counts it;
 // - for a character standing alone, each part of speech the part-of-speech model gives it alone
 //   (tagmodel.h), with its cost; a word of two or more characters has the part of speech the tagged
 //   dictionary gives it, Unknown where it lacks the word;
 // - for each word, its part of speech following the one before (tagmodel.h: 都 an adverb before 会 a
-//   verb, not 都会 a noun, in 他们都会来).
+//   verb, not 都会 a noun, in 大家都会喜欢).
 // Of equal paths, the one whose first word is the shortest word wins, never one that leaves a
 // character alone where the other has a word, as the cut without tags decides them; of one word's
 // equal parts of speech, the first the model lists.

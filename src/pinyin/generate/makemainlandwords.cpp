@@ -234,32 +234,6 @@ int main(int argc, char** argv) {
     for (auto& [noun, listed] : nounMeasures)
         std::erase_if(listed, [&](const auto& m) { return measureReadings[m.first].size() < 2; });
     std::erase_if(nounMeasures, [](const auto& entry) { return entry.second.empty(); });
-    // Each head character's measure words: how many nouns of two or more characters that end with
-    // it give each reading.
-    std::map<std::u16string, std::map<char32_t, std::map<std::uint16_t, int>>> headVotes;
-    for (const auto& [noun, listed] : nounMeasures) {
-        const std::u32string characters = QString::fromStdU16String(noun).toStdU32String();
-        if (characters.size() < 2) continue;
-        for (const auto& [measure, syllable] : listed)
-            ++headVotes[utf16Of(characters.substr(characters.size() - 1))][measure][syllable];
-    }
-    // A head's vote stands only where several nouns give it (three or more) and one reading has a
-    // clear majority (twice as many nouns as all others together): a head of one noun, or of nouns
-    // split between the readings, tells nothing of the other nouns that end with it (考试 is no
-    // 官司).
-    std::map<std::u16string, std::vector<std::pair<char32_t, std::uint16_t>>> headMeasures;
-    for (const auto& [head, votes] : headVotes) {
-        for (const auto& [measure, counts] : votes) {
-            const auto most =
-                std::max_element(counts.begin(), counts.end(),
-                                 [](const auto& a, const auto& b) { return a.second < b.second; });
-            int all = 0;
-            for (const auto& [syllable, count] : counts)
-                all += count;
-            if (all >= 3 && most->second >= 2 * (all - most->second))
-                headMeasures[head].emplace_back(measure, most->first);
-        }
-    }
 
     // The readings of single characters and the kinds of their glosses, by character.
     std::map<char32_t,
@@ -447,22 +421,20 @@ int main(int argc, char** argv) {
     writeNumbers(out, "const std::uint8_t AtEnd[]", endAll);
     writeNumbers(out, "const std::uint32_t SpellingBase[]", spellingBase);
     writeNumbers(out, "const char32_t Spellings[]", spellings);
-    // The measure words, of nouns and of heads, back to back.
+    // The nouns' measure words.
     std::vector<std::uint32_t> measureBase{0};
     std::vector<char32_t> measureCharacters;
     std::vector<std::uint16_t> measureSyllables;
-    for (const auto* table : {&nounMeasures, &headMeasures}) {
-        std::vector<std::u16string_view> tableKeys;
-        for (const auto& [key, listed] : *table) {
-            tableKeys.emplace_back(key);
-            for (const auto& [measure, syllable] : listed) {
-                measureCharacters.push_back(measure);
-                measureSyllables.push_back(newId[syllable]);
-            }
-            measureBase.push_back(std::uint32_t(measureCharacters.size()));
+    std::vector<std::u16string_view> nounKeys;
+    for (const auto& [key, listed] : nounMeasures) {
+        nounKeys.emplace_back(key);
+        for (const auto& [measure, syllable] : listed) {
+            measureCharacters.push_back(measure);
+            measureSyllables.push_back(newId[syllable]);
         }
-        writeSortedKeys(out, tableKeys, table == &nounMeasures ? "Noun" : "Head");
+        measureBase.push_back(std::uint32_t(measureCharacters.size()));
     }
+    writeSortedKeys(out, nounKeys, "Noun");
     writeNumbers(out, "const std::uint32_t MeasureBase[]", measureBase);
     writeNumbers(out, "const char32_t MeasureCharacters[]", measureCharacters);
     writeNumbers(out, "const std::uint16_t MeasureSyllables[]", measureSyllables);
@@ -514,7 +486,7 @@ int main(int argc, char** argv) {
         "PhrasesToo};\n"
         "    return words;\n}\n"
         "const Measures& measures() {\n"
-        "    static const Measures words{{NounKeys, NounStarts, %zu}, {HeadKeys, HeadStarts, %zu}, "
+        "    static const Measures words{{NounKeys, NounStarts, %zu}, "
         "MeasureBase, "
         "MeasureCharacters, MeasureSyllables, SeveralReadings, {OneReading, %zu}, OneSyllable};\n"
         "    return words;\n}\n"
@@ -532,13 +504,11 @@ int main(int argc, char** argv) {
         "    return id < std::size(SyllableTexts) ? QStringView(SyllableTexts[id]) : QStringView();\n}\n"
         "std::size_t syllableCount() {\n    return std::size(SyllableTexts);\n}\n\n"
         "} // namespace mainlandwords\n",
-        choiceWords.size(), nounMeasures.size(), headMeasures.size(), oneReading.size(),
-        readingCharacters.size());
+        choiceWords.size(), nounMeasures.size(), oneReading.size(), readingCharacters.size());
     if (!output.finish()) return 1;
     std::printf(
         "Mainland words: %zu words of %zu lines (%zu left out), %zu of several readings, %zu syllables; "
-        "%zu nouns' and %zu heads' measure words; %zu verbs\n",
-        list.size(), lines, skipped, choiceWords.size(), order.size(), nounMeasures.size(),
-        headMeasures.size(), verbs.size());
+        "%zu nouns' measure words; %zu verbs\n",
+        list.size(), lines, skipped, choiceWords.size(), order.size(), nounMeasures.size(), verbs.size());
     return 0;
 }
