@@ -15,13 +15,11 @@ namespace {
 // 闶阆). A reading the mainland dictionary does not list stays.
 bool standsAlone(const WordLists& lists, char32_t c, quint16 syllable) {
     const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
-    if (found == readings.characters.end() || *found != c) return true;
-    const std::size_t i = std::size_t(found - readings.characters.begin());
+    const auto [first, last] = readings.readingsOf(c);
     const QString& text = lists.dictionary.syllables[syllable];
-    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
+    for (std::uint32_t r = first; r < last; ++r) {
         if (mainlandwords::syllable(readings.syllables[r]) != text) continue;
-        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+        const std::uint8_t* kinds = readings.kindsOf(r);
         return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
                            [](std::uint8_t n) { return n > 0; });
     }

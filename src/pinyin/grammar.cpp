@@ -100,13 +100,11 @@ bool isMeasureWord(uint c) {
 // shǔ, to count, beside shù); empty else (落 là and luò are both verbs).
 QStringView verbReading(char32_t c) {
     const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
-    if (found == readings.characters.end() || *found != c) return {};
-    const std::size_t i = std::size_t(found - readings.characters.begin());
+    const auto [first, last] = readings.readingsOf(c);
     int verbs = 0, others = 0;
     QStringView verb;
-    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
-        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+    for (std::uint32_t r = first; r < last; ++r) {
+        const std::uint8_t* kinds = readings.kindsOf(r);
         int all = 0;
         for (int g = 0; g < int(mainlandwords::GlossKind::InWords); ++g)
             all += kinds[g];
@@ -312,16 +310,14 @@ QStringView particleReading(char32_t c) {
     const std::span<const tagmodel::Emission> tags = tagmodel::emissions(c);
     if (tags.empty() || tags.front().tag != PartOfSpeech::SentenceParticle) return {};
     const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
-    if (found == readings.characters.end() || *found != c) return {};
-    const std::size_t i = std::size_t(found - readings.characters.begin());
+    const auto [first, last] = readings.readingsOf(c);
     QStringView neutral;
     bool particle = false;
-    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
+    for (std::uint32_t r = first; r < last; ++r) {
         const QStringView syllable = mainlandwords::syllable(readings.syllables[r]);
         if (hasToneMark(syllable)) continue;
         if (!neutral.isEmpty()) return {};
-        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+        const std::uint8_t* kinds = readings.kindsOf(r);
         neutral = syllable;
         particle = kinds[int(mainlandwords::GlossKind::Particle)] > 0 ||
                    kinds[int(mainlandwords::GlossKind::ModalParticle)] > 0;
@@ -737,11 +733,10 @@ Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling,
         // The rest of the run cut anew after 地, with the spelling of its own characters: it must
         // begin with a verb of two or more characters.
         const std::size_t from = std::size_t(cut.start) + 1;
+        const qsizetype restSize = qsizetype(run.keys.size() - from);
         Spelling restSpelling{spelling.run.subspan(from), spelling.keys.subspan(from), {}, {}, {}};
-        for (std::size_t k = from; k < run.keys.size(); ++k) {
-            restSpelling.spelled.append(spelling.spelled[qsizetype(k)]);
-            restSpelling.held.append(spelling.held[qsizetype(k)]);
-        }
+        restSpelling.spelled.append(spelling.spelled.constData() + from, restSize);
+        restSpelling.held.append(spelling.held.constData() + from, restSize);
         Cuts rest =
             bestCut(lists, run.keys.subspan(from), run.simplified.sliced(run.starts[from] - run.starts[0]),
                     run.starts.subspan(from), &restSpelling, CutOf::Run);

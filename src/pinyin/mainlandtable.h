@@ -11,10 +11,13 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace mainlandwords {
 
@@ -111,6 +114,16 @@ struct CharacterReadings {
     const std::uint32_t* base;
     const std::uint16_t* syllables;
     const std::uint8_t* kinds;
+
+    // Character c's readings, from first to second; none where c is not listed.
+    std::pair<std::uint32_t, std::uint32_t> readingsOf(char32_t c) const {
+        const auto found = std::lower_bound(characters.begin(), characters.end(), c);
+        if (found == characters.end() || *found != c) return {0, 0};
+        const std::size_t i = std::size_t(found - characters.begin());
+        return {base[i], base[i + 1]};
+    }
+    // Reading r's counts of glosses, one of each kind.
+    const std::uint8_t* kindsOf(std::uint32_t r) const { return kinds + std::size_t(r) * GlossKinds; }
 };
 const CharacterReadings& characterReadings();
 

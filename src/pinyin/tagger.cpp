@@ -76,12 +76,10 @@ qint64 aloneCost(char32_t c) {
 // table; -1 where it has none, or several alike.
 int surnameReading(char32_t c) {
     const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto found = std::lower_bound(readings.characters.begin(), readings.characters.end(), c);
-    if (found == readings.characters.end() || *found != c) return -1;
-    const std::size_t i = std::size_t(found - readings.characters.begin());
+    const auto [first, last] = readings.readingsOf(c);
     int best = -1, bestOthers = 0, equal = 0;
-    for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r) {
-        const std::uint8_t* kinds = readings.kinds + std::size_t(r) * mainlandwords::GlossKinds;
+    for (std::uint32_t r = first; r < last; ++r) {
+        const std::uint8_t* kinds = readings.kindsOf(r);
         if (kinds[int(mainlandwords::GlossKind::Surname)] == 0) continue;
         int others = 0;
         for (int g = 0; g < mainlandwords::GlossKinds; ++g)
