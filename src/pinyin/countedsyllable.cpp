@@ -26,6 +26,17 @@ bool standsAlone(const WordLists& lists, char32_t c, quint16 syllable) {
     return true;
 }
 
+// The reading the mainland gives a character customarily (Unihan's kMandarin: 禅 chán, 娜 nà), as
+// a Unihan syllable id, where its corpus counted none of the character's readings; -1 where it
+// counted some, or no reference gives one.
+int customaryReading(char32_t key) {
+    const unihan::Mainland mainland = unihan::mainland(key);
+    if (mainland.readings.empty() ||
+        std::any_of(mainland.counts.begin(), mainland.counts.end(), [](quint32 n) { return n > 0; }))
+        return -1;
+    return mainland.readings.front();
+}
+
 } // namespace
 
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
@@ -48,6 +59,16 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
         if (!kept.isEmpty()) tally = std::move(kept);
     }
     if (tally.isEmpty()) return -1;
+    // Nothing around it decides, nor did the corpus count it: the mainland's customary reading
+    // where the counts' first has other letters.
+    if (const int customary = paired ? -1 : customaryReading(char32_t(spelling.keys[std::size_t(at)]));
+        customary >= 0) {
+        const quint16 top = tally.front().syllable;
+        for (const CharacterCounts::Tallied& t : tally)
+            if (lists.unihanOf[t.syllable] == customary &&
+                lists.lettersOf[t.syllable] != lists.lettersOf[top])
+                return t.syllable;
+    }
     quint16 first = tally.front().syllable;
     if (tally.size() == 1 && toned(first)) return first;
     const unihan::Mainland counts = corpus::countsOf(c);

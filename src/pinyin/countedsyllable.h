@@ -22,6 +22,11 @@ namespace pinyin {
 // With `standing` (the character stands as a word of its own), where no neighbour is counted with
 // it, the syllables the mainland dictionary gives the character in words only are left out, where
 // others remain (mainlandtable.h's characterReadings: 省 shěng, not the bound xǐng).
+// Where no neighbour is counted with it and the corpus counted none of the readings of its
+// simplified form, the mainland's customary reading of that form (Unihan's kMandarin) wins where
+// the counts give it and their first has other letters: the tone dictionary's words give another
+// region's readings, and a rare character's words are often there for a rare reading (禅 chán
+// beside 禅让 shàn, 娜 nà beside 婀娜 nuó). Between tones of the same letters the counts decide.
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
                     qsizetype from, qsizetype to, bool standing = false);
 

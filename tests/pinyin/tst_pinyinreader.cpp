@@ -478,6 +478,14 @@ private slots:
             << u"布列塔尼省"_s << QStringList{u"bù"_s, u"liè"_s, u"tǎ"_s, u"ní"_s, u"shěng"_s};
         QTest::newRow("not a reading in words only: 老挝万象省")
             << u"老挝万象省"_s << QStringList{u"lǎo"_s, u"wō"_s, u"wàn"_s, u"xiàng"_s, u"shěng"_s};
+        // A character the corpus never counted, with no neighbour counted beside it, takes the
+        // mainland's customary reading over the one the tone dictionary's words give most (阇 dū,
+        // not shé); a neighbour that the words count with it still decides (阿阇梨 shé).
+        QTest::newRow("customary reading: 阇") << u"阇"_s << QStringList{u"dū"_s};
+        QTest::newRow("customary reading: 城阇与塔")
+            << u"城阇与塔"_s << QStringList{u"chéng"_s, u"dū"_s, u"yǔ"_s, u"tǎ"_s};
+        QTest::newRow("customary reading, a neighbour decides: 阿阇梨")
+            << u"阿阇梨"_s << QStringList{u"ā"_s, u"shé"_s, u"lí"_s};
         // Of a word's several readings: the neutral one where the corpus reads the character so often
         // enough (生意 shēng yi), else the full tone (冷战 lěng zhàn); longer words that hold it only
         // where libpinyin counts them often enough beside it.
