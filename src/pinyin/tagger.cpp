@@ -97,10 +97,29 @@ int surnameReading(char32_t c) {
 
 // Whether a part of speech is a little word's that a word libpinyin counts as a phrase too may hide:
 // an adverb, a preposition, a conjunction. Not a particle's: 穿着 is a phrase as often as it is
-// attire (穿着得体), which the parts of speech around it do not tell apart.
+// attire (穿着得体), which only the verb's object tells apart (zheBeforeObject).
 bool littleWord(PartOfSpeech tag) {
     return tag == PartOfSpeech::Adverb || tag == PartOfSpeech::Preposition ||
            tag == PartOfSpeech::Conjunction;
+}
+
+// Whether the tagged path's words t and t + 1 are a verb of one character and the particle 着 of
+// aspect before the verb's object: a number, a pronoun, or a noun that more text follows (a noun
+// that ends the text may make one word with the word before it: 穿着风格, attire style).
+bool zheBeforeObject(const Cuts& tagged, qsizetype t) {
+    if (t + 2 >= tagged.size() || tagged[t].length != 1 || tagged[t].tag != PartOfSpeech::Verb ||
+        tagged[t + 1].length != 1 || tagged[t + 1].tag != PartOfSpeech::ParticleZhe)
+        return false;
+    switch (tagged[t + 2].tag) {
+    case PartOfSpeech::Numeral:
+    case PartOfSpeech::Pronoun:
+        return true;
+    case PartOfSpeech::Noun:
+    case PartOfSpeech::PersonalName:
+        return t + 3 < tagged.size();
+    default:
+        return false;
+    }
 }
 
 // The cut by word costs alone with the tagged path's parts of speech, and its words split where the
@@ -125,6 +144,13 @@ Cuts merged(const Cuts& today, const Cuts& tagged) {
         if (aligned && u - t > 1 && little && countedAsPhrase(cut)) {
             for (qsizetype k = t; k < u; ++k)
                 out.append(tagged[k]);
+            continue;
+        }
+        // A word of a verb and 着 that the tagged path reads as the verb and its particle of aspect,
+        // before the verb's object (穿着 + 一件毛衣, not 穿着得体): the two characters alone.
+        if (aligned && u - t == 2 && countedAsPhrase(cut) && zheBeforeObject(tagged, t)) {
+            out.append(tagged[t]);
+            out.append(tagged[t + 1]);
             continue;
         }
         // A word of two characters whose first the tagged path reads as a little word alone, the

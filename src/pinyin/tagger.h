@@ -24,7 +24,9 @@
 // words carry their readings as the word lists read them, with the tagged path's parts of speech
 // where the two cut alike. Where the tagged path cuts a word of it that libpinyin counts as a
 // phrase too into words, one of them a little word standing alone (an adverb, a preposition or a
-// conjunction: 都 of 都会), the tagged path's words stand instead.
+// conjunction: 都 of 都会), the tagged path's words stand instead; so too where it cuts such a word
+// into a verb and the particle 着 of aspect before the verb's object, a number, a pronoun, or a
+// noun that more text follows (穿着 + 一件毛衣, not the attire of 穿着得体 or 穿着风格).
 //
 // Names. Characters the cut leaves alone side by side, in a run that holds a word of two or more
 // characters, may be a word the lists lack: the character model (tagmodel.h) cuts them as jieba

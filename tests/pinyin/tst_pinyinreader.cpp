@@ -438,6 +438,17 @@ private slots:
         QTest::newRow("tagged: the dictionary's word: 这座都会很繁华")
             << u"这座都会很繁华"_s
             << QStringList{u"zhè"_s, u"zuò"_s, u"dū"_s, u"huì"_s, u"hěn"_s, u"fán"_s, u"huá"_s};
+        // A verb and 着 that a word of the mainland dictionary hides, before the verb's object: a
+        // pronoun, or a noun that more text follows; a noun that ends the text may be one word with it.
+        QTest::newRow("tagged: 着 before an object: 他睡着我的床")
+            << u"他睡着我的床"_s << QStringList{u"tā"_s, u"shuì"_s, u"zhe"_s, u"wǒ"_s, u"de"_s, u"chuáng"_s};
+        QTest::newRow("tagged: 着 before an object: 猫睡着纸箱不出来")
+            << u"猫睡着纸箱不出来"_s
+            << QStringList{u"māo"_s, u"shuì"_s, u"zhe"_s, u"zhǐ"_s, u"xiāng"_s, u"bù"_s, u"chū"_s, u"lái"_s};
+        QTest::newRow("tagged: no object, the dictionary's word: 宝宝刚睡着")
+            << u"宝宝刚睡着"_s << QStringList{u"bǎo"_s, u"bao"_s, u"gāng"_s, u"shuì"_s, u"zháo"_s};
+        QTest::newRow("tagged: a noun ending the text, the dictionary's word: 睡着姿势")
+            << u"睡着姿势"_s << QStringList{u"shuì"_s, u"zháo"_s, u"zī"_s, u"shì"_s};
         // The little words by their parts of speech on the tagged path: 曾 the adverb before what it
         // modifies (the surname before a noun), 为 the preposition before an object and a verb (wéi
         // else), 还 the adverb before an object that a particle of aspect makes a verb.
