@@ -32,8 +32,9 @@
 // characters, may be a word the lists lack: the character model (tagmodel.h) cuts them as jieba
 // does, and a person's name it finds reads its surname as the surname (翟 zhái of 翟永明, not the
 // dí of a pheasant; 贾 jiǎ): the reading of the character that the mainland dictionary glosses as a
-// surname, of several the one that is a surname only. A foreign name written by its sounds is no
-// person's name here: it has no surname.
+// surname, of several the one that is a surname only. So too a character alone that the tagged
+// path reads as a person's name, before a word or the characters alone of a given name (葛伟的相册
+// gě). A foreign name written by its sounds is no person's name here: it has no surname.
 
 #include "pinyin/segmentation.h"
 #include "pinyin/spelling.h"

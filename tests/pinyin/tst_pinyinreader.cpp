@@ -479,6 +479,10 @@ private slots:
         // name before a word, or the first of a name the character model finds among characters alone.
         QTest::newRow("a surname before a word: 翟老师")
             << u"翟老师"_s << QStringList{u"zhái"_s, u"lǎo"_s, u"shī"_s};
+        QTest::newRow("a surname before a given name alone: 葛伟的相册")
+            << u"葛伟的相册"_s << QStringList{u"gě"_s, u"wěi"_s, u"de"_s, u"xiàng"_s, u"cè"_s};
+        QTest::newRow("a surname before a given name alone: 覃玲简历")
+            << u"覃玲简历"_s << QStringList{u"qín"_s, u"líng"_s, u"jiǎn"_s, u"lì"_s};
         QTest::newRow("a name among characters alone: 翟天明的日记")
             << u"翟天明的日记"_s << QStringList{u"zhái"_s, u"tiān"_s, u"míng"_s, u"de"_s, u"rì"_s, u"jì"_s};
         QTest::newRow("a name among characters alone: 肖天明写的信")
