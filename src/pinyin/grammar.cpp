@@ -95,28 +95,57 @@ bool isMeasureWord(uint c) {
     return std::binary_search(measures.begin(), measures.end(), char32_t(c));
 }
 
+// Whether more than half of a reading's glosses (but those of it in words only) are a verb's.
+bool mostlyVerb(const std::uint8_t* kinds) {
+    int all = 0;
+    for (int g = 0; g < int(mainlandwords::GlossKind::InWords); ++g)
+        all += kinds[g];
+    return 2 * kinds[int(mainlandwords::GlossKind::Verb)] > all;
+}
+
+// Of the readings of character c (in simplified script) whose glosses `counts` accepts: the only one
+// that is mostly a verb's (with `verb`), or the only one that is not (without), where another of
+// them is the opposite; empty else.
+template <typename Counts> QStringView soleReading(char32_t c, Counts counts, bool verb) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    int same = 0, other = 0;
+    QStringView sole;
+    for (std::uint32_t r = first; r < last; ++r) {
+        const std::uint8_t* kinds = readings.kindsOf(r);
+        if (!counts(kinds)) continue;
+        if (mostlyVerb(kinds) == verb) {
+            ++same;
+            sole = mainlandwords::syllable(readings.syllables[r]);
+        } else {
+            ++other;
+        }
+    }
+    return same == 1 && other > 0 ? sole : QStringView();
+}
+
 // The reading of character c (in simplified script) that the mainland dictionary glosses mostly
 // as a verb, where it is the only such reading of several (盛 chéng, to ladle, beside shèng; 数
 // shǔ, to count, beside shù); empty else (落 là and luò are both verbs).
 QStringView verbReading(char32_t c) {
-    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto [first, last] = readings.readingsOf(c);
-    int verbs = 0, others = 0;
-    QStringView verb;
-    for (std::uint32_t r = first; r < last; ++r) {
-        const std::uint8_t* kinds = readings.kindsOf(r);
-        int all = 0;
-        for (int g = 0; g < int(mainlandwords::GlossKind::InWords); ++g)
-            all += kinds[g];
-        if (all == 0) continue;
-        if (2 * kinds[int(mainlandwords::GlossKind::Verb)] > all) {
-            ++verbs;
-            verb = mainlandwords::syllable(readings.syllables[r]);
-        } else {
-            ++others;
-        }
-    }
-    return verbs == 1 && others > 0 ? verb : QStringView();
+    return soleReading(
+        c,
+        [](const std::uint8_t* kinds) {
+            return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
+                               [](std::uint8_t n) { return n > 0; });
+        },
+        true);
+}
+
+// The reading of character c (in simplified script) that the mainland dictionary glosses as a
+// measure word and not mostly as a verb, where it is the only such reading and c has another reading
+// glossed as a measure word that is mostly a verb's (卷 juàn, volume, beside juǎn, to roll up; 通
+// tòng beside tōng); empty else (场 chǎng and cháng are no verbs). After a number, a measure word is
+// no verb.
+QStringView measureNoVerb(char32_t c) {
+    return soleReading(
+        c, [](const std::uint8_t* kinds) { return kinds[int(mainlandwords::GlossKind::Measure)] > 0; },
+        false);
 }
 
 // The reading of measure word `measure` that a noun takes (see the header); none where the
@@ -413,34 +442,41 @@ bool structuralDe(const RunWords& s, qsizetype k) {
 
 // A measure word after a number or a demonstrative (or first in the run, after digits), alone or
 // in a word with them only: one of several readings reads as the noun it counts takes it (the next
-// word, or the one after it, after a modifier and a 的), else as the character reads used on its
-// own; one that the mainland dictionary reads one way as a measure word reads so.
+// word, or the one after it, after a modifier and a 的); before no noun, in no word of the mainland
+// dictionary, as the one of its readings glossed as a measure word that is no verb's
+// (measureNoVerb: 第五卷 juàn); else as the character reads used on its own; one that the mainland
+// dictionary reads one way as a measure word reads so.
 bool measureWord(const RunWords& s, qsizetype k) {
     const mainlandwords::Measures& measures = mainlandwords::measures();
     const char32_t c = char32_t(s.at(k));
     const bool several =
         std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c);
     const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);
-    if (!several && (one == measures.oneReading.end() || *one != c)) return false;
+    const QStringView noVerb = measureNoVerb(c);
+    if (!several && noVerb.isEmpty() && (one == measures.oneReading.end() || *one != c)) return false;
     const Unit& unit = s.unit(k);
     const bool counted = k > 0 ? numberOrDemonstrative(s.at(k - 1)) : QChar::isDigit(s.run.before);
     if (unit.end != k + 1 ||
         !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, numberOrDemonstrative))
         return false;
     // One of several readings: alone, or after a number or demonstrative (in a word with them only).
-    if (several && (counted || unit.start == k)) {
+    if ((several || !noVerb.isEmpty()) && (counted || unit.start == k)) {
         std::optional<QStringView> reading;
         const Unit* noun = s.unitAfter(k);
-        for (int tries = 0; noun && tries < 2 && !reading; ++tries) {
+        const bool beforeNoun = RunWords::namesSomething(noun);
+        for (int tries = 0; several && noun && tries < 2 && !reading; ++tries) {
             reading = measureReading(s.text(*noun), c);
             noun = s.unitAfter(noun->start);
             if (noun && noun->end - noun->start == 1 && s.at(noun->start) == U'的')
                 noun = s.unitAfter(noun->start);
         }
         // By its noun, where one follows (一场暴雨, and 看场电影 with its number left out); without
-        // a noun only after a number or demonstrative (第三场, not 佛场).
+        // a noun only after a number or demonstrative (第三场, not 佛场), as no verb where the
+        // dictionary's word of the number and the measure word does not read it (五通 tōng).
         if (reading) {
             s.read(k, *reading);
+        } else if (counted && !noVerb.isEmpty() && !beforeNoun && (unit.start == k || !s.cutOf(k).mainland)) {
+            s.read(k, noVerb);
         } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]);
                    counted && !alone.isEmpty()) {
             s.read(k, alone);
@@ -768,7 +804,7 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
         for (char32_t c = 0x4E00; c < 0xA000; ++c)
             if (!singleUseReading(c).isEmpty()) marks.set(c);
         for (const char32_t c : mainlandwords::characterReadings().characters)
-            if (c < 0x10000 && !verbReading(c).isEmpty()) marks.set(c);
+            if (c < 0x10000 && (!verbReading(c).isEmpty() || !measureNoVerb(c).isEmpty())) marks.set(c);
         const mainlandwords::Measures& measures = mainlandwords::measures();
         for (const auto* list : {&measures.severalReadings, &measures.oneReading})
             for (const char32_t c : *list)

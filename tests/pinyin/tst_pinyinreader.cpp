@@ -202,7 +202,6 @@ private slots:
         // character the corpus does not count takes its simplified form's counts only where it is
         // that form's first (幹 for 干, not 乾).
         QTest::newRow("counts: 下拉框") << u"下拉框"_s << QStringList{u"xià"_s, u"lā"_s, u"kuàng"_s};
-        QTest::newRow("counts: 一卷") << u"一卷"_s << QStringList{u"yī"_s, u"juǎn"_s};
         QTest::newRow("counts: 太累") << u"太累"_s << QStringList{u"tài"_s, u"lèi"_s};
         QTest::newRow("counts, no toneless 大: 武大") << u"武大"_s << QStringList{u"wǔ"_s, u"dà"_s};
         QTest::newRow("counts, 乾 apart from 幹: 墨迹未干")
@@ -308,6 +307,20 @@ private slots:
             << u"一场测验"_s << QStringList{u"yī"_s, u"chǎng"_s, u"cè"_s, u"yàn"_s};
         QTest::newRow("measure word, a head of one noun: 一场烟火")
             << u"一场烟火"_s << QStringList{u"yī"_s, u"chǎng"_s, u"yān"_s, u"huǒ"_s};
+        // After a number and before no noun, a measure word is no verb: of two readings glossed as
+        // measure words, the one not mostly a verb's (卷 juàn, volume, not juǎn, to roll); before a
+        // noun, and in a word of the mainland dictionary, as they read it.
+        QTest::newRow("measure word, no verb: 选集第三卷")
+            << u"选集第三卷"_s << QStringList{u"xuǎn"_s, u"jí"_s, u"dì"_s, u"sān"_s, u"juàn"_s};
+        QTest::newRow("measure word, no verb: 画册共四卷")
+            << u"画册共四卷"_s << QStringList{u"huà"_s, u"cè"_s, u"gòng"_s, u"sì"_s, u"juàn"_s};
+        QTest::newRow("measure word, no verb: 妈妈数落了他一通")
+            << u"妈妈数落了他一通"_s
+            << QStringList{u"mā"_s, u"ma"_s, u"shǔ"_s, u"luo"_s, u"le"_s, u"tā"_s, u"yī"_s, u"tòng"_s};
+        QTest::newRow("measure word, no verb, before its noun: 一卷铁丝")
+            << u"一卷铁丝"_s << QStringList{u"yī"_s, u"juǎn"_s, u"tiě"_s, u"sī"_s};
+        QTest::newRow("measure word, no verb, in a word: 五通")
+            << u"五通"_s << QStringList{u"wǔ"_s, u"tōng"_s};
         QTest::newRow("measure word of one reading: 一沓纸")
             << u"一沓纸"_s << QStringList{u"yī"_s, u"dá"_s, u"zhǐ"_s};
         QTest::newRow("measure word of one reading: 这朵云")
