@@ -89,6 +89,12 @@ bool numberOrDemonstrative(uint c) {
     return Counting.find(char32_t(c)) != std::u32string_view::npos;
 }
 
+// Numbers written in characters.
+bool isNumeral(uint c) {
+    static constexpr std::u32string_view Numerals = U"〇零一二三四五六七八九十百千万亿两";
+    return Numerals.find(char32_t(c)) != std::u32string_view::npos;
+}
+
 // Whether c is a measure word.
 bool isMeasureWord(uint c) {
     const std::span<const char32_t> measures = mainlandwords::measureWords();
@@ -440,12 +446,18 @@ bool structuralDe(const RunWords& s, qsizetype k) {
     return true;
 }
 
+// Whether characters `verb` and `again` of a run are one character with 一 between them, a verb
+// repeated (卷一卷, roll it up a little).
+bool repeatedVerb(const RunWords& s, qsizetype verb, qsizetype again) {
+    return verb >= 0 && again < s.size() && s.at(verb) == s.at(again) && s.at(verb + 1) == U'一';
+}
+
 // A measure word after a number or a demonstrative (or first in the run, after digits), alone or
 // in a word with them only: one of several readings reads as the noun it counts takes it (the next
-// word, or the one after it, after a modifier and a 的); before no noun, in no word of the mainland
-// dictionary, as the one of its readings glossed as a measure word that is no verb's
-// (measureNoVerb: 第五卷 juàn); else as the character reads used on its own; one that the mainland
-// dictionary reads one way as a measure word reads so.
+// word, or the one after it, after a modifier and a 的); before no noun, or before a number, in no
+// word of the mainland dictionary, as the one of its readings glossed as a measure word that is no
+// verb's (measureNoVerb: 第三卷, 卷三 juàn; not a verb repeated, 卷一卷 juǎn); else as the character
+// reads used on its own; one that the mainland dictionary reads one way as a measure word reads so.
 bool measureWord(const RunWords& s, qsizetype k) {
     const mainlandwords::Measures& measures = mainlandwords::measures();
     const char32_t c = char32_t(s.at(k));
@@ -475,7 +487,9 @@ bool measureWord(const RunWords& s, qsizetype k) {
         // dictionary's word of the number and the measure word does not read it (五通 tōng).
         if (reading) {
             s.read(k, *reading);
-        } else if (counted && !noVerb.isEmpty() && !beforeNoun && (unit.start == k || !s.cutOf(k).mainland)) {
+        } else if (!noVerb.isEmpty() && (unit.start == k || !s.cutOf(k).mainland) &&
+                   ((counted && !beforeNoun && !repeatedVerb(s, k - 2, k)) ||
+                    (!counted && k + 1 < s.size() && isNumeral(s.at(k + 1)) && !repeatedVerb(s, k, k + 2)))) {
             s.read(k, noVerb);
         } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]);
                    counted && !alone.isEmpty()) {

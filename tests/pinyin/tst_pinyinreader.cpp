@@ -307,9 +307,10 @@ private slots:
             << u"一场测验"_s << QStringList{u"yī"_s, u"chǎng"_s, u"cè"_s, u"yàn"_s};
         QTest::newRow("measure word, a head of one noun: 一场烟火")
             << u"一场烟火"_s << QStringList{u"yī"_s, u"chǎng"_s, u"yān"_s, u"huǒ"_s};
-        // After a number and before no noun, a measure word is no verb: of two readings glossed as
-        // measure words, the one not mostly a verb's (卷 juàn, volume, not juǎn, to roll); before a
-        // noun, and in a word of the mainland dictionary, as they read it.
+        // After a number and before no noun, or before a number, a measure word is no verb: of two
+        // readings glossed as measure words, the one not mostly a verb's (卷 juàn, volume, not juǎn,
+        // to roll); before a noun, a verb repeated after 一, and in a word of the mainland
+        // dictionary, as they read it.
         QTest::newRow("measure word, no verb: 选集第三卷")
             << u"选集第三卷"_s << QStringList{u"xuǎn"_s, u"jí"_s, u"dì"_s, u"sān"_s, u"juàn"_s};
         QTest::newRow("measure word, no verb: 画册共四卷")
@@ -317,6 +318,10 @@ private slots:
         QTest::newRow("measure word, no verb: 妈妈数落了他一通")
             << u"妈妈数落了他一通"_s
             << QStringList{u"mā"_s, u"ma"_s, u"shǔ"_s, u"luo"_s, u"le"_s, u"tā"_s, u"yī"_s, u"tòng"_s};
+        QTest::newRow("measure word, no verb, before a number: 文选卷三")
+            << u"文选卷三"_s << QStringList{u"wén"_s, u"xuǎn"_s, u"juàn"_s, u"sān"_s};
+        QTest::newRow("measure word, no verb, but a verb repeated: 袖子卷一卷")
+            << u"袖子卷一卷"_s << QStringList{u"xiù"_s, u"zi"_s, u"juǎn"_s, u"yī"_s, u"juǎn"_s};
         QTest::newRow("measure word, no verb, before its noun: 一卷铁丝")
             << u"一卷铁丝"_s << QStringList{u"yī"_s, u"juǎn"_s, u"tiě"_s, u"sī"_s};
         QTest::newRow("measure word, no verb, in a word: 五通")
