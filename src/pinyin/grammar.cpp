@@ -130,17 +130,17 @@ template <typename Counts> QStringView soleReading(char32_t c, Counts counts, bo
     return same == 1 && other > 0 ? sole : QStringView();
 }
 
+// Whether a reading has glosses of its own, apart from those of it in words only.
+bool glossed(const std::uint8_t* kinds) {
+    return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
+                       [](std::uint8_t n) { return n > 0; });
+}
+
 // The reading of character c (in simplified script) that the mainland dictionary glosses mostly
 // as a verb, where it is the only such reading of several (盛 chéng, to ladle, beside shèng; 数
 // shǔ, to count, beside shù); empty else (落 là and luò are both verbs).
 QStringView verbReading(char32_t c) {
-    return soleReading(
-        c,
-        [](const std::uint8_t* kinds) {
-            return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
-                               [](std::uint8_t n) { return n > 0; });
-        },
-        true);
+    return soleReading(c, glossed, true);
 }
 
 // The reading of character c (in simplified script) that the mainland dictionary glosses as a
@@ -420,6 +420,19 @@ bool verbBeforeAspect(const RunWords& s, qsizetype k) {
     const QStringView verb = verbReading(char32_t(s.at(k)));
     if (verb.isEmpty()) return false;
     s.read(k, verb, RunWords::Letters::Any);
+    return true;
+}
+
+// A character the cut leaves alone that ends the run after a person's name of two or more
+// characters, whose readings are one verb's (verbReading) and one other's, reads as that other: the title of
+// what is written of the person (苏轼传 zhuàn, a biography, not chuán, to pass on).
+bool nounAfterName(const RunWords& s, qsizetype k) {
+    if (k == 0 || k + 1 != s.size() || !s.cutLeftAlone(k) || s.fromDictionary(k)) return false;
+    const Unit* name = s.unitBefore(k);
+    if (!name || name->tag != PartOfSpeech::PersonalName || name->end - name->start < 2) return false;
+    const QStringView noun = soleReading(char32_t(s.at(k)), glossed, false);
+    if (noun.isEmpty() || verbReading(char32_t(s.at(k))).isEmpty()) return false;
+    s.read(k, noun, RunWords::Letters::Any);
     return true;
 }
 
@@ -766,10 +779,10 @@ bool erhua(const RunWords& s, qsizetype k) {
 }
 
 // The rules, in the order they are tried.
-constexpr Rule Rules[] = {
-    singleUse,      verbBeforeAspect, verbBeforeObject, structuralDe, measureWord,  sentenceParticle,
-    particleLe,     particleGuo,      particleDe,       particleZhe,  adverbDouHai, adverbCeng,
-    prepositionWei, conjunctionHe,    takeAsDang,       teachJiao,    adverbialDe,  erhua};
+constexpr Rule Rules[] = {singleUse,   verbBeforeAspect, verbBeforeObject, nounAfterName,  structuralDe,
+                          measureWord, sentenceParticle, particleLe,       particleGuo,    particleDe,
+                          particleZhe, adverbDouHai,     adverbCeng,       prepositionWei, conjunctionHe,
+                          takeAsDang,  teachJiao,        adverbialDe,      erhua};
 
 } // namespace
 

@@ -39,6 +39,9 @@
 //   begins the run or follows a word and the particle ends the run or a word follows it; and where
 //   it begins the run, the tagged path reads it as a verb, before its object, a pronoun or a noun
 //   of two or more characters (盛米饭 chéng, 哄弟弟 hǒng).
+// - A character the cut leaves alone that ends the run after a person's name of two or more
+//   characters, whose readings are one verb's and one other's (mainlandtable.h's characterReadings),
+//   reads as that other: a title (苏轼传 zhuàn, not the chuán of passing on).
 // - 的 in no word is the structural particle de (他的地址); its other readings belong to words
 //   (的确 dí, 目的 dì).
 // - A measure word after a number or demonstrative (or first in a run that digits precede), standing

@@ -491,6 +491,12 @@ private slots:
             << u"盛米饭"_s << QStringList{u"chéng"_s, u"mǐ"_s, u"fàn"_s};
         QTest::newRow("a verb before its object: 哄弟弟吃药")
             << u"哄弟弟吃药"_s << QStringList{u"hǒng"_s, u"dì"_s, u"di"_s, u"chī"_s, u"yào"_s};
+        // Ending the run after a person's name, a character of a verb's reading and one other's
+        // reads as the other: a title.
+        QTest::newRow("after a person's name, the noun: 苏轼传")
+            << u"苏轼传"_s << QStringList{u"sū"_s, u"shì"_s, u"zhuàn"_s};
+        QTest::newRow("after a noun, as the counts read it: 歌声传")
+            << u"歌声传"_s << QStringList{u"gē"_s, u"shēng"_s, u"chuán"_s};
         QTest::newRow("a verb before its object: 弹吉他")
             << u"弹吉他"_s << QStringList{u"tán"_s, u"jí"_s, u"tā"_s};
         // A person's name reads its surname as the surname: a character the tagged path reads as a
