@@ -470,7 +470,8 @@ bool repeatedVerb(const RunWords& s, qsizetype verb, qsizetype again) {
 // word, or the one after it, after a modifier and a 的); before no noun, or before a number, in no
 // word of the mainland dictionary, as the one of its readings glossed as a measure word that is no
 // verb's (measureNoVerb: 第三卷, 卷三 juàn; not a verb repeated, 卷一卷 juǎn); else as the character
-// reads used on its own; one that the mainland dictionary reads one way as a measure word reads so.
+// reads used on its own; one that the mainland dictionary reads one way as a measure word reads so
+// before a content word, or ending the run after a verb and its number.
 bool measureWord(const RunWords& s, qsizetype k) {
     const mainlandwords::Measures& measures = mainlandwords::measures();
     const char32_t c = char32_t(s.at(k));
@@ -513,8 +514,13 @@ bool measureWord(const RunWords& s, qsizetype k) {
     if (!counted) return false;
     // One reading: before a noun, as the mainland dictionary reads the measure word after 一 where it
     // holds that word (一个 yī ge), else as it reads it as a measure word (一朵花 duǒ).
+    // So too ending the run after a verb and its number of one character (唱一曲 qǔ): it counts the
+    // verb's object.
     const Unit* noun = s.unitAfter(k);
-    if (several || unit.start != k || !noun || !content(noun->tag)) return false;
+    const Unit* number = s.unitBefore(k);
+    const bool countsObject =
+        !noun && number && number->end - number->start == 1 && s.verb(s.unitBefore(number->start));
+    if (several || unit.start != k || (!countsObject && (!noun || !content(noun->tag)))) return false;
     QString withOne = QStringLiteral("一");
     withOne += QChar::fromUcs4(c);
     if (const auto word = s.lists.mainland.find(withOne))

@@ -328,6 +328,10 @@ private slots:
             << u"五通"_s << QStringList{u"wǔ"_s, u"tōng"_s};
         QTest::newRow("measure word of one reading: 一沓纸")
             << u"一沓纸"_s << QStringList{u"yī"_s, u"dá"_s, u"zhǐ"_s};
+        QTest::newRow("measure word of one reading after a verb: 为你吹一曲")
+            << u"为你吹一曲"_s << QStringList{u"wèi"_s, u"nǐ"_s, u"chuī"_s, u"yī"_s, u"qǔ"_s};
+        QTest::newRow("measure word of one reading after a verb: 奏一曲")
+            << u"奏一曲"_s << QStringList{u"zòu"_s, u"yī"_s, u"qǔ"_s};
         QTest::newRow("measure word of one reading: 这朵云")
             << u"这朵云"_s << QStringList{u"zhè"_s, u"duǒ"_s, u"yún"_s};
         QTest::newRow("measure word of one reading after 一: 一个人")
