@@ -102,6 +102,23 @@ std::span<const std::uint16_t> MainlandWords::reading(std::size_t word, qsizetyp
         table.syllables + table.syllableBase[word] + std::size_t(r) * length, length);
 }
 
+qint64 MainlandWords::beginningWith(std::size_t word, qsizetype r) const {
+    const mainlandwords::Table& table = mainlandwords::table();
+    const QStringView key = keyOf(table.words, word);
+    const std::span<const std::uint16_t> syllables = reading(word, r);
+    qint64 count = 0;
+    // The keys are sorted by their units: the longer words that begin with the word follow it.
+    for (std::size_t longer = word + 1; longer < table.words.count; ++longer) {
+        if (!keyOf(table.words, longer).startsWith(key)) break;
+        if (leftOut(longer)) continue;
+        for (qsizetype l = 0; l < readingCount(longer); ++l) {
+            const std::span<const std::uint16_t> begins = reading(longer, l).first(syllables.size());
+            count += std::equal(begins.begin(), begins.end(), syllables.begin());
+        }
+    }
+    return count;
+}
+
 std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
                                                             const Evidence& evidence) const {
     const mainlandwords::Table& table = mainlandwords::table();
@@ -139,11 +156,22 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
     const std::uint8_t* support = neutral ? (recounted ? leftOut_->atEnd.data() : table.atEnd)
                                           : (recounted ? leftOut_->support.data() : table.support);
     keepBest(candidates, [&](qsizetype r) { return qint64(support[first + std::uint32_t(r)]); });
+    // 4. A noun before the noun it modifies: as the longer words that begin with it read it, else
+    // with its tones.
+    if (evidence.modifiesNoun && neutralOnly(candidates, word)) {
+        keepBest(candidates, [&](qsizetype r) { return beginningWith(word, r); });
+        keepBest(candidates, [&](qsizetype r) {
+            const std::span<const std::uint16_t> syllables = reading(word, r);
+            return qint64(std::count_if(syllables.begin(), syllables.end(), [](std::uint16_t syllable) {
+                return hasToneMark(mainlandwords::syllable(syllable));
+            }));
+        });
+    }
     if (evidence.characters.size() == length) {
         const auto countOf = [&](std::size_t k, std::uint16_t syllable) {
             return corpus::count(corpus::countsOf(evidence.characters[k]), shared().unihanOf[syllable]);
         };
-        // 4. Where the readings left differ only in which syllables have no tone: the neutral one
+        // 5. Where the readings left differ only in which syllables have no tone: the neutral one
         // where the corpus reads the character so at least a twentieth as often as with the tones
         // of the same letters (好处 hǎo chu: 处 chu 149, chǔ and chù 1,018; 故事 gù shi: 事 shi 210,
         // shì 3,356), else the full tone (冷战 lěng zhàn: 战 never reads without tone).
@@ -175,7 +203,7 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
                 return fits;
             });
         }
-        // 5. The corpus's count of the rarest syllable, then of the syllables where the readings
+        // 6. The corpus's count of the rarest syllable, then of the syllables where the readings
         // differ.
         keepBest(candidates, [&](qsizetype r) {
             const std::span<const std::uint16_t> syllables = reading(word, r);
@@ -195,7 +223,7 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
             return sum;
         });
     }
-    // 6. The dictionary's first.
+    // 7. The dictionary's first.
     return reading(word, candidates.front());
 }
 

@@ -15,14 +15,18 @@
 //    as often as the word (mainlandtable.h's longerWordsTell: 好吃懒做 tells nothing of 好吃);
 //    Where the readings left differ only in which syllables have no tone, only the longer words
 //    that end with the word count (买东西 dōng xi; 东西方 tells nothing of the neutral tone);
-// 4. where the readings left differ only in which syllables have no tone, the mainland's corpus
+// 4. where the readings left differ only in which syllables have no tone and the word is a noun
+//    that modifies a noun after it: the readings that the most of the dictionary's longer words
+//    that begin with the word give it (故事情节 gù shi, as 故事片), else those with the most tones
+//    (地方财政 dì fāng, local: the neutral dì fang is the place itself);
+// 5. where the readings left differ only in which syllables have no tone, the mainland's corpus
 //    (corpus.h): a syllable without tone where the corpus reads the character so at least a
 //    twentieth as often as with the tones of its letters (好处 hǎo chu), else with its tone (冷战
 //    lěng zhàn: the corpus never reads 战 without tone);
-// 5. the mainland's corpus: the reading whose rarest syllable the corpus counts most often, as a
+// 6. the mainland's corpus: the reading whose rarest syllable the corpus counts most often, as a
 //    word is never read one way more often than its rarest syllable is, then the one whose
 //    syllables where the readings differ it counts most often;
-// 6. the dictionary's first: a fallback where nothing else tells the readings apart (no word of
+// 7. the dictionary's first: a fallback where nothing else tells the readings apart (no word of
 //    today's data reaches it).
 
 #include "pinyin/leftoutwords.h"
@@ -68,6 +72,8 @@ public:
         std::span<const quint16> syllableLetters;
         // The text's characters at the word, for the corpus's counts.
         std::span<const uint> characters;
+        // Whether the word is a noun that modifies a noun after it (地方 in 地方财政).
+        bool modifiesNoun = false;
     };
     // The reading of a word that the evidence chooses, as the header says.
     std::span<const std::uint16_t> chosenReading(std::size_t word, const Evidence& evidence) const;
@@ -75,6 +81,8 @@ public:
 private:
     // Whether the readings differ only in which syllables have no tone (东西 dōng xī and dōng xi).
     static bool neutralOnly(std::span<const qsizetype> candidates, std::size_t word);
+    // How many of the dictionary's longer words that begin with a word read it as its reading r.
+    qint64 beginningWith(std::size_t word, qsizetype r) const;
     bool leftOut(std::size_t word) const {
         return leftOut_ && word < leftOut_->mainland.size() && leftOut_->mainland[word];
     }

@@ -4,6 +4,7 @@
 #include "pinyin/corpus.h"
 #include "pinyin/countedsyllable.h"
 #include "pinyin/grammar.h"
+#include "pinyin/mainlandtable.h"
 #include "pinyin/mainlandwords.h"
 #include "pinyin/scriptphrases.h"
 #include "pinyin/segmentation.h"
@@ -46,6 +47,24 @@ struct Run {
     }
 };
 
+// Whether the mainland dictionary's word at characters [at, at + size) of the run is a noun that
+// modifies a noun after it: a noun of the dictionary's begins where it ends (地方 + 财政), and no
+// demonstrative or measure word before it points at it as a thing of its own (这个地方 + 风景).
+bool modifiesNoun(const WordLists& lists, const Run& run, std::size_t word, qsizetype at, qsizetype size) {
+    static constexpr std::u32string_view Pointing = U"这那哪个些";
+    const auto noun = [](std::size_t w) {
+        return PartOfSpeech(mainlandwords::table().tags[w]) == PartOfSpeech::Noun;
+    };
+    if (!noun(word) ||
+        (at > 0 && Pointing.find(char32_t(run.keys[std::size_t(at - 1)])) != std::u32string_view::npos))
+        return false;
+    // The longest word of the dictionary that begins after it.
+    const qsizetype from = at + size, n = qsizetype(run.keys.size());
+    for (qsizetype to = std::min(n, from + qsizetype(MaxPhraseLength)); to >= from + 2; --to)
+        if (const auto next = lists.mainland.find(run.slice(from, to))) return noun(*next);
+    return false;
+}
+
 // The reading of the mainland dictionary's word `word` at characters [at, at + size) of the run,
 // into `reading` from `into`. libpinyin's letters are asked for only where the word has several
 // readings.
@@ -55,9 +74,9 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
     const MainlandWords& mainland = lists.mainland;
     std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
     if (mainland.readingCount(word) > 1) {
-        const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); }, letters(),
-                                               lists.mainlandLetters,
-                                               run.text.subspan(std::size_t(at), std::size_t(size))};
+        const MainlandWords::Evidence evidence{
+            [&] { return run.spelling.traditional(at, size); }, letters(), lists.mainlandLetters,
+            run.text.subspan(std::size_t(at), std::size_t(size)), modifiesNoun(lists, run, word, at, size)};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)

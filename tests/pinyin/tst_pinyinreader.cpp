@@ -534,6 +534,18 @@ private slots:
         // where libpinyin counts them often enough beside it.
         QTest::newRow("several readings, neutral: 生意") << u"生意"_s << QStringList{u"shēng"_s, u"yi"_s};
         QTest::newRow("several readings, neutral: 结实") << u"结实"_s << QStringList{u"jiē"_s, u"shi"_s};
+        // A noun before the noun it modifies: as the longer words that begin with it read it (管子工
+        // guǎn zi), else with its tones (地方 dì fāng, local); not a word the tagged dictionary makes
+        // no noun (生意, v), nor where a demonstrative points at it as a thing.
+        QTest::newRow("several readings, modifying a noun: 地方特产清单")
+            << u"地方特产清单"_s << QStringList{u"dì"_s, u"fāng"_s, u"tè"_s, u"chǎn"_s, u"qīng"_s, u"dān"_s};
+        QTest::newRow("several readings, modifying a noun as its longer words read it: 管子价格")
+            << u"管子价格"_s << QStringList{u"guǎn"_s, u"zi"_s, u"jià"_s, u"gé"_s};
+        QTest::newRow("several readings, no noun of the tagged dictionary: 生意伙伴")
+            << u"生意伙伴"_s << QStringList{u"shēng"_s, u"yi"_s, u"huǒ"_s, u"bàn"_s};
+        QTest::newRow("several readings, a thing pointed at: 那个地方物价很高")
+            << u"那个地方物价很高"_s
+            << QStringList{u"nà"_s, u"ge"_s, u"dì"_s, u"fang"_s, u"wù"_s, u"jià"_s, u"hěn"_s, u"gāo"_s};
         QTest::newRow("several readings, rare longer words tell nothing: 当天")
             << u"当天"_s << QStringList{u"dāng"_s, u"tiān"_s};
         QTest::newRow("several readings, rare longer words tell nothing: 转动")
