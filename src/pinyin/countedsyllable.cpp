@@ -61,7 +61,8 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     if (tally.isEmpty()) return -1;
     // Nothing around it decides, nor did the corpus count it: the mainland's customary reading
     // where the counts' first has other letters.
-    if (const int customary = paired ? -1 : customaryReading(char32_t(spelling.keys[std::size_t(at)]));
+    if (const int customary =
+            paired || tally.size() < 2 ? -1 : customaryReading(char32_t(spelling.keys[std::size_t(at)]));
         customary >= 0) {
         const quint16 top = tally.front().syllable;
         for (const CharacterCounts::Tallied& t : tally)

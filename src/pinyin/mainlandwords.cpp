@@ -158,7 +158,7 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
     keepBest(candidates, [&](qsizetype r) { return qint64(support[first + std::uint32_t(r)]); });
     // 4. A noun before the noun it modifies: as the longer words that begin with it read it, else
     // with its tones.
-    if (evidence.modifiesNoun && neutralOnly(candidates, word)) {
+    if (neutralOnly(candidates, word) && evidence.modifiesNoun && evidence.modifiesNoun()) {
         keepBest(candidates, [&](qsizetype r) { return beginningWith(word, r); });
         keepBest(candidates, [&](qsizetype r) {
             const std::span<const std::uint16_t> syllables = reading(word, r);

@@ -72,8 +72,9 @@ public:
         std::span<const quint16> syllableLetters;
         // The text's characters at the word, for the corpus's counts.
         std::span<const uint> characters;
-        // Whether the word is a noun that modifies a noun after it (地方 in 地方财政).
-        bool modifiesNoun = false;
+        // Whether the word is a noun that modifies a noun after it (地方 in 地方财政), asked for only
+        // where its readings differ in neutral tones only.
+        std::function<bool()> modifiesNoun;
     };
     // The reading of a word that the evidence chooses, as the header says.
     std::span<const std::uint16_t> chosenReading(std::size_t word, const Evidence& evidence) const;

@@ -74,9 +74,10 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
     const MainlandWords& mainland = lists.mainland;
     std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
     if (mainland.readingCount(word) > 1) {
-        const MainlandWords::Evidence evidence{
-            [&] { return run.spelling.traditional(at, size); }, letters(), lists.mainlandLetters,
-            run.text.subspan(std::size_t(at), std::size_t(size)), modifiesNoun(lists, run, word, at, size)};
+        const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); }, letters(),
+                                               lists.mainlandLetters,
+                                               run.text.subspan(std::size_t(at), std::size_t(size)),
+                                               [&] { return modifiesNoun(lists, run, word, at, size); }};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)
