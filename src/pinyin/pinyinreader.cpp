@@ -9,6 +9,7 @@
 #include "pinyin/scriptphrases.h"
 #include "pinyin/segmentation.h"
 #include "pinyin/spelling.h"
+#include "pinyin/syllable.h"
 #include "pinyin/tablewords.h"
 #include "pinyin/tagger.h"
 #include "pinyin/tonewords.h"
@@ -82,6 +83,28 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)
         reading[into + qsizetype(k)] = mainlandwords::syllable(chosen[k]);
+}
+
+// A verb phrase or set phrase of the mainland dictionary at characters [at, at + size) of the run,
+// read into `reading`, that is a verb of one character and its object, a noun of the dictionary,
+// reads the object's syllables without tone as the object's own word does where the phrase gives
+// the same letters a tone: the dictionary's phrases often give full tones that its words leave
+// neutral (到时候 against 时候 shí hou, 发脾气 against 脾气 pí qi).
+void readObjectsTones(WordLists& lists, Run& run, std::size_t phrase, qsizetype at, qsizetype size,
+                      Syllables& reading) {
+    const mainlandwords::Table& table = mainlandwords::table();
+    const PartOfSpeech tag = PartOfSpeech(table.tags[phrase]);
+    if (size < 3 || (tag != PartOfSpeech::Verb && tag != PartOfSpeech::Idiom) ||
+        !findKey(mainlandwords::verbs(), run.slice(at, at + 1)))
+        return;
+    const auto object = lists.mainland.find(run.slice(at + 1, at + size));
+    if (!object || PartOfSpeech(table.tags[*object]) != PartOfSpeech::Noun) return;
+    static const Pronunciations none;
+    Syllables own(size - 1, QStringView());
+    readMainlandWord(
+        lists, run, *object, at + 1, size - 1, []() -> const Pronunciations& { return none; }, own, 0);
+    for (qsizetype k = 1; k < size; ++k)
+        if (!hasToneMark(own[k - 1]) && toneless(reading[k]) == own[k - 1]) reading[k] = own[k - 1];
 }
 
 // Whether the text spells characters [from, to) of the run as the mainland dictionary's words
@@ -218,6 +241,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
         };
         if (cut.mainland) {
             readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0);
+            readObjectsTones(lists, run, *cut.mainland, i, length, reading);
         } else if (cut.tone) {
             toneSyllables(toneWordReading(lists, *cut.tone, run.spelling, i, lettersOfWord()), 0);
             readPieces(innerWords(lists, keys, word, from, Pieces::Mainland), false);

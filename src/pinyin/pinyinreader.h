@@ -20,7 +20,9 @@
 // where libpinyin counts that word as a phrase too stands alone (大家都会喜欢 dōu), and a person's
 // name among characters alone reads its surname as the surname (翟 zhái). Each rule has its unit:
 // - A word the mainland dictionary holds reads as it does; where it gives several readings, the
-//   evidence decides between them (mainlandwords.h).
+//   evidence decides between them (mainlandwords.h). A verb phrase of it, a verb of one character
+//   and a noun of it, reads the noun's syllables without tone as the noun's own word does (到时候
+//   shí hou as 时候, 发脾气 pí qi as 脾气): its phrases often give full tones its words leave neutral.
 // - A word the tone dictionary holds and the mainland dictionary lacks reads as the tone
 //   dictionary does, of the spelling the text stands for (spelling.h, tonewords.h), the mainland's
 //   corpus deciding between its full tones (corpus.h); words of the mainland dictionary in it, spelt
@@ -43,9 +45,10 @@
 //   the noun it counts takes it (一场比赛 chǎng, 一场大雪 cháng) and the erhua 儿 after a word (花瓣儿
 //   er); the erhua 儿 that ends a word (一点儿) reads er without tone, as the dictionaries write it.
 //   By the parts of speech of the tagged path: 曾 the adverb céng, 为 the preposition wèi before an
-//   object and a verb, 着 the particle zhe after a verb, and a character whose readings are a
-//   verb's and another's the verb's before a particle of aspect (盛了 chéng) or beginning the run
-//   before its object (盛米饭).
+//   object and a verb, 着 the particle zhe after a verb, a character whose readings are a verb's
+//   and another's the verb's before a particle of aspect (盛了 chéng) or beginning the run before
+//   its object (盛米饭), and the other after a person's name at the end (苏轼传 zhuàn); a measure
+//   word after a number is no verb (第三卷 juàn).
 //   A run of one character goes through the same grammar (X的Y de).
 //
 // The word lists are made once, lazily, on the first reading of a Han character (wordlists.h); the

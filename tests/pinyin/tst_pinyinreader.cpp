@@ -259,11 +259,11 @@ private slots:
         QTest::newRow("equal cuts, a word before a character alone: 舍友爱干净")
             << u"舍友爱干净"_s << QStringList{u"shè"_s, u"yǒu"_s, u"ài"_s, u"gān"_s, u"jìng"_s};
         // A word libpinyin never counted stands against its pieces as a word it lacks does (相互关系, 到时候
-        // as the mainland dictionary reads them).
+        // as the mainland dictionary reads them, 到时候's object 时候 as its own word does).
         QTest::newRow("word never counted: 相互关系")
             << u"相互关系"_s << QStringList{u"xiāng"_s, u"hù"_s, u"guān"_s, u"xì"_s};
         QTest::newRow("word never counted: 到时候")
-            << u"到时候"_s << QStringList{u"dào"_s, u"shí"_s, u"hòu"_s};
+            << u"到时候"_s << QStringList{u"dào"_s, u"shí"_s, u"hou"_s};
         // 地 after a word that more text follows is the particle de, also where it begins a word with what
         // follows, when that is a verb (认真 + 地 + 面对); after a character alone or a number and its
         // measure word, a noun.
@@ -546,6 +546,12 @@ private slots:
         QTest::newRow("several readings, a thing pointed at: 那个地方物价很高")
             << u"那个地方物价很高"_s
             << QStringList{u"nà"_s, u"ge"_s, u"dì"_s, u"fang"_s, u"wù"_s, u"jià"_s, u"hěn"_s, u"gāo"_s};
+        // A verb phrase of the mainland dictionary, a verb of one character and its object, reads
+        // the object without tone where the object's own word does; a noun is no such phrase.
+        QTest::newRow("the object's own tones: 发脾气")
+            << u"发脾气"_s << QStringList{u"fā"_s, u"pí"_s, u"qi"_s};
+        QTest::newRow("the object's own tones, a noun: 招待会")
+            << u"招待会"_s << QStringList{u"zhāo"_s, u"dài"_s, u"huì"_s};
         QTest::newRow("several readings, rare longer words tell nothing: 当天")
             << u"当天"_s << QStringList{u"dāng"_s, u"tiān"_s};
         QTest::newRow("several readings, rare longer words tell nothing: 转动")
