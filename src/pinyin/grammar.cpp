@@ -83,16 +83,16 @@ bool doubledNoun(WordLists& lists, char32_t c) {
     return ends;
 }
 
-// Numbers and demonstratives, which a measure word follows (一场, 这块, 几通).
-bool numberOrDemonstrative(uint c) {
-    static constexpr std::u32string_view Counting = U"〇零一二三四五六七八九十百千万亿两几半每这那哪某各整";
-    return Counting.find(char32_t(c)) != std::u32string_view::npos;
-}
-
 // Numbers written in characters.
 bool isNumeral(uint c) {
     static constexpr std::u32string_view Numerals = U"〇零一二三四五六七八九十百千万亿两";
     return Numerals.find(char32_t(c)) != std::u32string_view::npos;
+}
+
+// Numbers and demonstratives, which a measure word follows (一场, 这块, 几通).
+bool numberOrDemonstrative(uint c) {
+    static constexpr std::u32string_view Counting = U"几半每这那哪某各整";
+    return isNumeral(c) || Counting.find(char32_t(c)) != std::u32string_view::npos;
 }
 
 // Whether c is a measure word.
@@ -424,8 +424,8 @@ bool verbBeforeAspect(const RunWords& s, qsizetype k) {
 }
 
 // A character the cut leaves alone that ends the run after a person's name of two or more
-// characters, whose readings are one verb's (verbReading) and one other's, reads as that other: the title of
-// what is written of the person (苏轼传 zhuàn, a biography, not chuán, to pass on).
+// characters, whose readings are one verb's (verbReading) and one other's, reads as that other:
+// the title of what is written of the person (苏轼传 zhuàn, a biography, not chuán, to pass on).
 bool nounAfterName(const RunWords& s, qsizetype k) {
     if (k == 0 || k + 1 != s.size() || !s.cutLeftAlone(k) || s.fromDictionary(k)) return false;
     const Unit* name = s.unitBefore(k);
@@ -501,9 +501,11 @@ bool measureWord(const RunWords& s, qsizetype k) {
         // dictionary's word of the number and the measure word does not read it (五通 tōng).
         if (reading) {
             s.read(k, *reading);
-        } else if (!noVerb.isEmpty() && (unit.start == k || !s.cutOf(k).mainland) &&
-                   ((counted && !beforeNoun && !repeatedVerb(s, k - 2, k)) ||
-                    (!counted && k + 1 < s.size() && isNumeral(s.at(k + 1)) && !repeatedVerb(s, k, k + 2)))) {
+        } else if (const bool ownWord = unit.start == k || !s.cutOf(k).mainland,
+                   afterNumber = counted && !beforeNoun && !repeatedVerb(s, k - 2, k),
+                   beforeNumber =
+                       !counted && k + 1 < s.size() && isNumeral(s.at(k + 1)) && !repeatedVerb(s, k, k + 2);
+                   !noVerb.isEmpty() && ownWord && (afterNumber || beforeNumber)) {
             s.read(k, noVerb);
         } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]);
                    counted && !alone.isEmpty()) {

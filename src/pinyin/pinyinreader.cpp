@@ -24,6 +24,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -60,10 +61,13 @@ bool modifiesNoun(const WordLists& lists, const Run& run, std::size_t word, qsiz
         (at > 0 && Pointing.find(char32_t(run.keys[std::size_t(at - 1)])) != std::u32string_view::npos))
         return false;
     // The longest word of the dictionary that begins after it.
-    const qsizetype from = at + size, n = qsizetype(run.keys.size());
-    for (qsizetype to = std::min(n, from + qsizetype(MaxPhraseLength)); to >= from + 2; --to)
-        if (const auto next = lists.mainland.find(run.slice(from, to))) return noun(*next);
-    return false;
+    const std::size_t from = std::size_t(at + size);
+    const qsizetype most = std::min<qsizetype>(qsizetype(run.keys.size() - from), MaxPhraseLength);
+    if (most < 2) return false;
+    KeysAt next;
+    lists.mainland.wordsAt(QStringView(run.simplified).sliced(run.starts[from]),
+                           std::span<const qsizetype>(run.starts).subspan(from, std::size_t(most) + 1), next);
+    return next.lengths != 0 && noun(next.keys[std::size_t(31 - std::countl_zero(next.lengths))]);
 }
 
 // The reading of the mainland dictionary's word `word` at characters [at, at + size) of the run,
