@@ -90,19 +90,22 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
 }
 
 // A verb phrase or set phrase of the mainland dictionary at characters [at, at + size) of the run,
-// read into `reading`, that is a verb of one character and its object, a noun of the dictionary,
-// reads the object's syllables without tone as the object's own word does where the phrase gives
-// the same letters a tone: the dictionary's phrases often give full tones that its words leave
-// neutral (到时候 against 时候 shí hou, 发脾气 against 脾气 pí qi).
+// read into `reading`, that is a verb of one character and a word of the dictionary after it (its
+// object, or its complement), reads that word's syllables without tone as the word's own entry
+// does where the phrase gives the same letters a tone: the dictionary's phrases often give full
+// tones that its words leave neutral (到时候 against 时候 shí hou, 发脾气 against 脾气 pí qi,
+// 套近乎 against 近乎 jìn hu). A verb phrase is one the tagged dictionary tags so, or one the
+// mainland dictionary gives as a verb (背包袱, "to carry a heavy burden", which the tagged
+// dictionary tags as a noun).
 void readObjectsTones(WordLists& lists, Run& run, std::size_t phrase, qsizetype at, qsizetype size,
                       Syllables& reading) {
-    const mainlandwords::Table& table = mainlandwords::table();
-    const PartOfSpeech tag = PartOfSpeech(table.tags[phrase]);
-    if (size < 3 || (tag != PartOfSpeech::Verb && tag != PartOfSpeech::Idiom) ||
-        !findKey(mainlandwords::verbs(), run.slice(at, at + 1)))
+    const PartOfSpeech tag = PartOfSpeech(mainlandwords::table().tags[phrase]);
+    if (size < 3 || !findKey(mainlandwords::verbs(), run.slice(at, at + 1)) ||
+        (tag != PartOfSpeech::Verb && tag != PartOfSpeech::Idiom &&
+         !findKey(mainlandwords::verbs(), run.slice(at, at + size))))
         return;
     const auto object = lists.mainland.find(run.slice(at + 1, at + size));
-    if (!object || PartOfSpeech(table.tags[*object]) != PartOfSpeech::Noun) return;
+    if (!object) return;
     static const Pronunciations none;
     Syllables own(size - 1, QStringView());
     readMainlandWord(

@@ -546,10 +546,16 @@ private slots:
         QTest::newRow("several readings, a thing pointed at: 那个地方物价很高")
             << u"那个地方物价很高"_s
             << QStringList{u"nà"_s, u"ge"_s, u"dì"_s, u"fang"_s, u"wù"_s, u"jià"_s, u"hěn"_s, u"gāo"_s};
-        // A verb phrase of the mainland dictionary, a verb of one character and its object, reads
-        // the object without tone where the object's own word does; a noun is no such phrase.
+        // A verb phrase of the mainland dictionary, a verb of one character and a word after it,
+        // reads that word without tone where the word's own entry does: a phrase the tagged
+        // dictionary tags as a verb, or as a noun where the mainland dictionary gives it as a verb
+        // (背包袱), whatever the word after the verb is (近乎, an adverb); a noun is no such phrase.
         QTest::newRow("the object's own tones: 发脾气")
             << u"发脾气"_s << QStringList{u"fā"_s, u"pí"_s, u"qi"_s};
+        QTest::newRow("the object's own tones, a verb of the mainland dictionary: 背包袱")
+            << u"背包袱"_s << QStringList{u"bēi"_s, u"bāo"_s, u"fu"_s};
+        QTest::newRow("the object's own tones, a word of any part of speech: 套近乎")
+            << u"套近乎"_s << QStringList{u"tào"_s, u"jìn"_s, u"hu"_s};
         QTest::newRow("the object's own tones, a noun: 招待会")
             << u"招待会"_s << QStringList{u"zhāo"_s, u"dài"_s, u"huì"_s};
         QTest::newRow("several readings, rare longer words tell nothing: 当天")
