@@ -29,14 +29,17 @@ struct Table {
     const std::uint16_t* syllables;
     // The words of two or more readings, ascending, and what tells their readings apart: for each
     // reading, how many of the dictionary's longer words hold the word read so, and how many of
-    // them end with it (at most 255 each), all 0 where they do not tell (longerWordsTell); and the
+    // them end with it (at most 255 each), all 0 where they do not tell (longerWordsTell); whether
+    // the dictionary gives it as a verb's (1: its entry's first sense is "to …"), else 0; and the
     // traditional characters of each reading (as many as the word has, reading after reading, from
     // spellingBase) where they differ between the readings, else spellingBase holds NoSpelling.
     const std::uint32_t* choiceWords;
     std::size_t choiceCount;
-    const std::uint32_t* choiceStarts; // where each choice word's readings begin in support and atEnd
+    // Where each choice word's readings begin in support, atEnd and verbReadings.
+    const std::uint32_t* choiceStarts;
     const std::uint8_t* support;
     const std::uint8_t* atEnd;
+    const std::uint8_t* verbReadings;
     const std::uint32_t* spellingBase;
     const char32_t* spellings;
     // Each word's part of speech (pinyin::PartOfSpeech) as a tagged dictionary gives it

@@ -1,6 +1,7 @@
 #include "pinyin/mainlandwords.h"
 
 #include "pinyin/corpus.h"
+#include "pinyin/partofspeech.h"
 #include "pinyin/syllable.h"
 #include "pinyin/unihantable.h"
 
@@ -157,15 +158,22 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
                                           : (recounted ? leftOut_->support.data() : table.support);
     keepBest(candidates, [&](qsizetype r) { return qint64(support[first + std::uint32_t(r)]); });
     // 4. A noun before the noun it modifies: as the longer words that begin with it read it, else
-    // with its tones.
-    if (neutralOnly(candidates, word) && evidence.modifiesNoun && evidence.modifiesNoun()) {
-        keepBest(candidates, [&](qsizetype r) { return beginningWith(word, r); });
-        keepBest(candidates, [&](qsizetype r) {
-            const std::span<const std::uint16_t> syllables = reading(word, r);
-            return qint64(std::count_if(syllables.begin(), syllables.end(), [](std::uint16_t syllable) {
-                return hasToneMark(mainlandwords::syllable(syllable));
-            }));
-        });
+    // with its tones. A verb before a noun: as the verb, where another reading is another word's.
+    const PartOfSpeech tag = PartOfSpeech(table.tags[word]);
+    if ((tag == PartOfSpeech::Noun || tag == PartOfSpeech::Verb) && neutralOnly(candidates, word) &&
+        evidence.beforeNoun && evidence.beforeNoun()) {
+        if (tag == PartOfSpeech::Verb) {
+            keepBest(candidates,
+                     [&](qsizetype r) { return qint64(table.verbReadings[first + std::uint32_t(r)]); });
+        } else {
+            keepBest(candidates, [&](qsizetype r) { return beginningWith(word, r); });
+            keepBest(candidates, [&](qsizetype r) {
+                const std::span<const std::uint16_t> syllables = reading(word, r);
+                return qint64(std::count_if(syllables.begin(), syllables.end(), [](std::uint16_t syllable) {
+                    return hasToneMark(mainlandwords::syllable(syllable));
+                }));
+            });
+        }
     }
     if (evidence.characters.size() == length) {
         const auto countOf = [&](std::size_t k, std::uint16_t syllable) {

@@ -15,10 +15,12 @@
 //    as often as the word (mainlandtable.h's longerWordsTell: 好吃懒做 tells nothing of 好吃);
 //    Where the readings left differ only in which syllables have no tone, only the longer words
 //    that end with the word count (买东西 dōng xi; 东西方 tells nothing of the neutral tone);
-// 4. where the readings left differ only in which syllables have no tone and the word is a noun
-//    that modifies a noun after it: the readings that the most of the dictionary's longer words
-//    that begin with the word give it (故事情节 gù shi, as 故事片), else those with the most tones
-//    (地方财政 dì fāng, local: the neutral dì fang is the place itself);
+// 4. where the readings left differ only in which syllables have no tone and a noun follows the
+//    word: a noun, which modifies the one after it, reads as the most of the dictionary's longer
+//    words that begin with it read it (故事情节 gù shi, as 故事片), else with the most tones (地方财政
+//    dì fāng, local: the neutral dì fang is the place itself); a verb, which acts on the noun, reads
+//    as the readings the dictionary gives as a verb's where others are not (端详照片 duān xiang, to
+//    look over, not duān xiáng, full details);
 // 5. where the readings left differ only in which syllables have no tone, the mainland's corpus
 //    (corpus.h): a syllable without tone where the corpus reads the character so at least a
 //    twentieth as often as with the tones of its letters (好处 hǎo chu), else with its tone (冷战
@@ -72,9 +74,9 @@ public:
         std::span<const quint16> syllableLetters;
         // The text's characters at the word, for the corpus's counts.
         std::span<const uint> characters;
-        // Whether the word is a noun that modifies a noun after it (地方 in 地方财政), asked for only
-        // where its readings differ in neutral tones only.
-        std::function<bool()> modifiesNoun;
+        // Whether a noun follows the word that it modifies or acts on (地方 in 地方财政), asked for
+        // only where its readings differ in neutral tones only.
+        std::function<bool()> beforeNoun;
     };
     // The reading of a word that the evidence chooses, as the header says.
     std::span<const std::uint16_t> chosenReading(std::size_t word, const Evidence& evidence) const;

@@ -49,16 +49,16 @@ struct Run {
     }
 };
 
-// Whether the mainland dictionary's word at characters [at, at + size) of the run is a noun that
-// modifies a noun after it: a noun of the dictionary's begins where it ends (地方 + 财政), and no
-// demonstrative or measure word before it points at it as a thing of its own (这个地方 + 风景).
-bool modifiesNoun(const WordLists& lists, const Run& run, std::size_t word, qsizetype at, qsizetype size) {
+// Whether a noun follows the mainland dictionary's word at characters [at, at + size) of the run
+// that the word modifies or acts on: a noun of the dictionary's begins where it ends (地方 + 财政),
+// and no demonstrative or measure word before the word points at it as a thing of its own (这个地方
+// + 风景).
+bool beforeNoun(const WordLists& lists, const Run& run, qsizetype at, qsizetype size) {
     static constexpr std::u32string_view Pointing = U"这那哪个些";
     const auto noun = [](std::size_t w) {
         return PartOfSpeech(mainlandwords::table().tags[w]) == PartOfSpeech::Noun;
     };
-    if (!noun(word) ||
-        (at > 0 && Pointing.find(char32_t(run.keys[std::size_t(at - 1)])) != std::u32string_view::npos))
+    if (at > 0 && Pointing.find(char32_t(run.keys[std::size_t(at - 1)])) != std::u32string_view::npos)
         return false;
     // The longest word of the dictionary that begins after it.
     const std::size_t from = std::size_t(at + size);
@@ -82,7 +82,7 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
         const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); }, letters(),
                                                lists.mainlandLetters,
                                                run.text.subspan(std::size_t(at), std::size_t(size)),
-                                               [&] { return modifiesNoun(lists, run, word, at, size); }};
+                                               [&] { return beforeNoun(lists, run, at, size); }};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)

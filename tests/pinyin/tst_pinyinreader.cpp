@@ -543,6 +543,12 @@ private slots:
             << u"管子价格"_s << QStringList{u"guǎn"_s, u"zi"_s, u"jià"_s, u"gé"_s};
         QTest::newRow("several readings, no noun of the tagged dictionary: 生意伙伴")
             << u"生意伙伴"_s << QStringList{u"shēng"_s, u"yi"_s, u"huǒ"_s, u"bàn"_s};
+        // A verb before a noun reads as the verb where another reading is another word's (端详 duān
+        // xiang, to look over, beside duān xiáng, full details); not where both are verbs' (告诉).
+        QTest::newRow("several readings, a verb before a noun: 端详照片")
+            << u"端详照片"_s << QStringList{u"duān"_s, u"xiang"_s, u"zhào"_s, u"piàn"_s};
+        QTest::newRow("several readings, a verb of two verbs' readings before a noun: 告诉公主")
+            << u"告诉公主"_s << QStringList{u"gào"_s, u"su"_s, u"gōng"_s, u"zhǔ"_s};
         QTest::newRow("several readings, a thing pointed at: 那个地方物价很高")
             << u"那个地方物价很高"_s
             << QStringList{u"nà"_s, u"ge"_s, u"dì"_s, u"fang"_s, u"wù"_s, u"jià"_s, u"hěn"_s, u"gāo"_s};

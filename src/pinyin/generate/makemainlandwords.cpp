@@ -23,7 +23,9 @@
 //   音乐会, 舞会 and 拍卖会 chǎng: a 会 is counted chǎng);
 // - every measure word the file names, whatever its readings, and the one reading of those it
 //   reads with one toned syllable only (间 jiān, 朵 duǒ);
-// - the verbs (cc-cedict-verbs.txt, one simplified word a line), keyed alike;
+// - the verbs (cc-cedict-verbs.txt, "simplified TAB syllables", the syllables of the reading
+//   that is a verb's, where given), keyed alike; and for each reading of a word of several
+//   readings, whether it is a verb's (端详 duān xiang, to look over, beside duān xiáng, details);
 // - each word's part of speech as the tagged dictionary gives it (taggedwords.h; Unknown where it
 //   lacks the word), and its cost as its counts give it;
 // - the readings of single characters with the kinds of their glosses (cc-cedict-characters.txt,
@@ -190,6 +192,7 @@ int main(int argc, char** argv) {
     std::map<char32_t, std::set<std::uint16_t>> measureReadings; // the toned ones
     std::set<char32_t> measureWords;
     std::set<std::u16string> verbs;
+    std::set<std::pair<std::u16string, std::vector<std::uint16_t>>> verbReadings; // syllable ids
     {
         QFile measureFile(QString::fromLocal8Bit(argv[2])), verbFile(QString::fromLocal8Bit(argv[3]));
         for (QFile* file : {&measureFile, &verbFile}) {
@@ -227,7 +230,20 @@ int main(int argc, char** argv) {
         while (!verbFile.atEnd()) {
             const QByteArray line = verbFile.readLine().trimmed();
             if (line.isEmpty() || line.startsWith('#')) continue;
-            if (const std::optional<std::u32string> verb = keyOf(line)) verbs.insert(utf16Of(*verb));
+            const QList<QByteArray> fields = line.split('\t');
+            const std::optional<std::u32string> verb = keyOf(fields[0]);
+            if (!verb) continue;
+            verbs.insert(utf16Of(*verb));
+            const QList<QByteArray> codes = fields.value(1).split(' ');
+            if (codes.size() != qsizetype(verb->size())) continue;
+            std::vector<std::uint16_t> reading;
+            for (qsizetype k = 0; k < codes.size(); ++k) {
+                const QString marked = markedOn(codes[k], (*verb)[std::size_t(k)]);
+                const int id = marked.isEmpty() ? -1 : syllables.idOf(marked);
+                if (id < 0) break;
+                reading.push_back(std::uint16_t(id));
+            }
+            if (reading.size() == verb->size()) verbReadings.emplace(utf16Of(*verb), std::move(reading));
         }
     }
     // Only the measure words of several readings: the others read as they always do.
@@ -360,7 +376,7 @@ int main(int argc, char** argv) {
     std::vector<std::uint32_t> syllableBase{0};
     std::vector<std::uint16_t> syllableIds;
     std::vector<std::uint32_t> choiceWords, choiceStarts{0}, spellingBase;
-    std::vector<std::uint8_t> supportAll, endAll;
+    std::vector<std::uint8_t> supportAll, endAll, verbAll;
     std::vector<char32_t> spellings;
     for (std::size_t w = 0; w < list.size(); ++w) {
         const Word& word = *list[w];
@@ -372,6 +388,8 @@ int main(int argc, char** argv) {
         choiceWords.push_back(std::uint32_t(w));
         supportAll.insert(supportAll.end(), support[w].begin(), support[w].end());
         endAll.insert(endAll.end(), atEnd[w].begin(), atEnd[w].end());
+        for (const Reading& reading : word.readings)
+            verbAll.push_back(verbReadings.count({utf16Of(word.key), reading.syllables}) ? 1 : 0);
         choiceStarts.push_back(std::uint32_t(supportAll.size()));
         const bool apart = std::any_of(word.readings.begin(), word.readings.end(), [&](const Reading& r) {
             return r.spelling != word.readings.front().spelling;
@@ -419,6 +437,7 @@ int main(int argc, char** argv) {
     writeNumbers(out, "const std::uint32_t ChoiceStarts[]", choiceStarts);
     writeNumbers(out, "const std::uint8_t Support[]", supportAll);
     writeNumbers(out, "const std::uint8_t AtEnd[]", endAll);
+    writeNumbers(out, "const std::uint8_t VerbReadings[]", verbAll);
     writeNumbers(out, "const std::uint32_t SpellingBase[]", spellingBase);
     writeNumbers(out, "const char32_t Spellings[]", spellings);
     // The nouns' measure words.
@@ -482,8 +501,8 @@ int main(int argc, char** argv) {
         "\n};\n\n} // namespace\n\n"
         "const Table& table() {\n"
         "    static const Table words{{Keys, Starts, std::size(Starts) - 1}, SyllableBase, SyllableIds, "
-        "ChoiceWords, %zu, ChoiceStarts, Support, AtEnd, SpellingBase, Spellings, Tags, TaggedCosts, "
-        "PhrasesToo};\n"
+        "ChoiceWords, %zu, ChoiceStarts, Support, AtEnd, VerbReadings, SpellingBase, Spellings, Tags, "
+        "TaggedCosts, PhrasesToo};\n"
         "    return words;\n}\n"
         "const Measures& measures() {\n"
         "    static const Measures words{{NounKeys, NounStarts, %zu}, "
