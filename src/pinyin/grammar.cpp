@@ -825,6 +825,11 @@ Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling,
     return cuts;
 }
 
+bool countsThings(std::span<const uint> characters) {
+    return characters.size() >= 2 && isMeasureWord(characters.back()) &&
+           std::all_of(characters.begin(), characters.end() - 1, numberOrDemonstrative);
+}
+
 void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
                   std::span<QString> out) {
     // The characters some rule reads (all of them in the Basic Multilingual Plane), marked once: the

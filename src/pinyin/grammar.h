@@ -136,6 +136,10 @@ struct RunText {
 // cut anew.
 Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling, Cuts cuts);
 
+// Whether characters (in simplified script) are a number or a demonstrative and a measure word,
+// which a noun follows (一件, 这套, 三十张).
+bool countsThings(std::span<const uint> characters);
+
 // Applies the grammar to the readings `out` of a run cut into `cuts`, whose characters were read as
 // placed.
 void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,

@@ -158,21 +158,26 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
                                           : (recounted ? leftOut_->support.data() : table.support);
     keepBest(candidates, [&](qsizetype r) { return qint64(support[first + std::uint32_t(r)]); });
     // 4. A noun before the noun it modifies: as the longer words that begin with it read it, else
-    // with its tones. A verb before a noun: as the verb, where another reading is another word's.
+    // with its tones. A verb before a noun: as the verb, where another reading is another word's;
+    // a verb where a noun stands: as that other word.
     const PartOfSpeech tag = PartOfSpeech(table.tags[word]);
-    if ((tag == PartOfSpeech::Noun || tag == PartOfSpeech::Verb) && neutralOnly(candidates, word) &&
-        evidence.beforeNoun && evidence.beforeNoun()) {
-        if (tag == PartOfSpeech::Verb) {
-            keepBest(candidates,
-                     [&](qsizetype r) { return qint64(table.verbReadings[first + std::uint32_t(r)]); });
-        } else {
-            keepBest(candidates, [&](qsizetype r) { return beginningWith(word, r); });
-            keepBest(candidates, [&](qsizetype r) {
-                const std::span<const std::uint16_t> syllables = reading(word, r);
-                return qint64(std::count_if(syllables.begin(), syllables.end(), [](std::uint16_t syllable) {
-                    return hasToneMark(mainlandwords::syllable(syllable));
-                }));
-            });
+    const auto verbs = [&](qsizetype r) { return qint64(table.verbReadings[first + std::uint32_t(r)]); };
+    if ((tag == PartOfSpeech::Noun || tag == PartOfSpeech::Verb) && neutralOnly(candidates, word)) {
+        if (evidence.beforeNoun && evidence.beforeNoun()) {
+            if (tag == PartOfSpeech::Verb) {
+                keepBest(candidates, verbs);
+            } else {
+                keepBest(candidates, [&](qsizetype r) { return beginningWith(word, r); });
+                keepBest(candidates, [&](qsizetype r) {
+                    const std::span<const std::uint16_t> syllables = reading(word, r);
+                    return qint64(
+                        std::count_if(syllables.begin(), syllables.end(), [](std::uint16_t syllable) {
+                            return hasToneMark(mainlandwords::syllable(syllable));
+                        }));
+                });
+            }
+        } else if (tag == PartOfSpeech::Verb && evidence.asNoun && evidence.asNoun()) {
+            keepBest(candidates, [&](qsizetype r) { return 1 - verbs(r); });
         }
     }
     if (evidence.characters.size() == length) {

@@ -20,7 +20,9 @@
 //    words that begin with it read it (故事情节 gù shi, as 故事片), else with the most tones (地方财政
 //    dì fāng, local: the neutral dì fang is the place itself); a verb, which acts on the noun, reads
 //    as the readings the dictionary gives as a verb's where others are not (端详照片 duān xiang, to
-//    look over, not duān xiáng, full details);
+//    look over, not duān xiáng, full details); else a verb that stands as the thing a 的 or a
+//    number and its measure word point at reads as the readings that are no verb's (屋里的摆设 bǎi
+//    she, ornaments, not bǎi shè, to set out);
 // 5. where the readings left differ only in which syllables have no tone, the mainland's corpus
 //    (corpus.h): a syllable without tone where the corpus reads the character so at least a
 //    twentieth as often as with the tones of its letters (好处 hǎo chu), else with its tone (冷战
@@ -77,6 +79,9 @@ public:
         // Whether a noun follows the word that it modifies or acts on (地方 in 地方财政), asked for
         // only where its readings differ in neutral tones only.
         std::function<bool()> beforeNoun;
+        // Whether the word follows a 的 or a number and its measure word, as a noun does (摆设 in
+        // 屋里的摆设), asked for only where its readings differ in neutral tones only.
+        std::function<bool()> asNoun;
     };
     // The reading of a word that the evidence chooses, as the header says.
     std::span<const std::uint16_t> chosenReading(std::size_t word, const Evidence& evidence) const;

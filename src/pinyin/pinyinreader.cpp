@@ -70,19 +70,33 @@ bool beforeNoun(const WordLists& lists, const Run& run, qsizetype at, qsizetype 
     return next.lengths != 0 && noun(next.keys[std::size_t(31 - std::countl_zero(next.lengths))]);
 }
 
+// Whether a word of the cut is one that a noun follows as what it names: the particle 的 (屋里的
+// + 摆设), or a number or demonstrative with its measure word (一件 + 摆设, 这套 + 铺盖), which the
+// tagged path reads as no word of another kind (一起, together, is an adverb).
+bool beforeAThing(const Run& run, const Cut& word) {
+    const std::span<const uint> keys =
+        std::span<const uint>(run.keys).subspan(std::size_t(word.start), std::size_t(word.length));
+    if (word.length == 1) return keys.front() == U'的';
+    return (word.tag == PartOfSpeech::Numeral || word.tag == PartOfSpeech::Measure ||
+            word.tag == PartOfSpeech::Pronoun || word.tag == PartOfSpeech::Unknown) &&
+           countsThings(keys);
+}
+
 // The reading of the mainland dictionary's word `word` at characters [at, at + size) of the run,
-// into `reading` from `into`. libpinyin's letters are asked for only where the word has several
-// readings.
+// into `reading` from `into`, after the word `previous` of the cut (null where none is known).
+// libpinyin's letters are asked for only where the word has several readings.
 template <typename Letters>
 void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at, qsizetype size,
-                      Letters letters, Syllables& reading, qsizetype into) {
+                      Letters letters, Syllables& reading, qsizetype into, const Cut* previous = nullptr) {
     const MainlandWords& mainland = lists.mainland;
     std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
     if (mainland.readingCount(word) > 1) {
-        const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); }, letters(),
+        const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); },
+                                               letters(),
                                                lists.mainlandLetters,
                                                run.text.subspan(std::size_t(at), std::size_t(size)),
-                                               [&] { return beforeNoun(lists, run, at, size); }};
+                                               [&] { return beforeNoun(lists, run, at, size); },
+                                               [&] { return previous && beforeAThing(run, *previous); }};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)
@@ -247,7 +261,8 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             }
         };
         if (cut.mainland) {
-            readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0);
+            readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0,
+                             c > 0 ? &cuts[c - 1] : nullptr);
             readObjectsTones(lists, run, *cut.mainland, i, length, reading);
         } else if (cut.tone) {
             toneSyllables(toneWordReading(lists, *cut.tone, run.spelling, i, lettersOfWord()), 0);

@@ -549,6 +549,12 @@ private slots:
             << u"端详照片"_s << QStringList{u"duān"_s, u"xiang"_s, u"zhào"_s, u"piàn"_s};
         QTest::newRow("several readings, a verb of two verbs' readings before a noun: 告诉公主")
             << u"告诉公主"_s << QStringList{u"gào"_s, u"su"_s, u"gōng"_s, u"zhǔ"_s};
+        // Where a noun stands, after 的 or a number and its measure word, it reads as the other
+        // word (摆设 bǎi she, ornaments; 铺盖 pū gai, bedding).
+        QTest::newRow("several readings, a verb where a noun stands: 屋里的摆设")
+            << u"屋里的摆设"_s << QStringList{u"wū"_s, u"li"_s, u"de"_s, u"bǎi"_s, u"she"_s};
+        QTest::newRow("several readings, a verb after a measure word: 这套铺盖")
+            << u"这套铺盖"_s << QStringList{u"zhè"_s, u"tào"_s, u"pū"_s, u"gai"_s};
         QTest::newRow("several readings, a thing pointed at: 那个地方物价很高")
             << u"那个地方物价很高"_s
             << QStringList{u"nà"_s, u"ge"_s, u"dì"_s, u"fang"_s, u"wù"_s, u"jià"_s, u"hěn"_s, u"gāo"_s};
