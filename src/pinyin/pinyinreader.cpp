@@ -70,13 +70,14 @@ bool beforeNoun(const WordLists& lists, const Run& run, qsizetype at, qsizetype 
     return next.lengths != 0 && noun(next.keys[std::size_t(31 - std::countl_zero(next.lengths))]);
 }
 
-// Whether a word of the cut is one that a noun follows as what it names: the particle 的 (屋里的
-// + 摆设), or a number or demonstrative with its measure word (一件 + 摆设, 这套 + 铺盖), which the
-// tagged path reads as no word of another kind (一起, together, is an adverb).
+// Whether a word of the cut is one that a noun follows as what it names: the particle 的, alone
+// or ending a phrase of libpinyin's (屋里的 + 摆设, 我的 + 铺盖), not a word of the mainland
+// dictionary (目的 mù dì); or a number or demonstrative with its measure word (一件 + 摆设, 这套 +
+// 铺盖), which the tagged path reads as no word of another kind (一起, together, is an adverb).
 bool beforeAThing(const Run& run, const Cut& word) {
     const std::span<const uint> keys =
         std::span<const uint>(run.keys).subspan(std::size_t(word.start), std::size_t(word.length));
-    if (word.length == 1) return keys.front() == U'的';
+    if (keys.back() == U'的') return !word.mainland;
     return (word.tag == PartOfSpeech::Numeral || word.tag == PartOfSpeech::Measure ||
             word.tag == PartOfSpeech::Pronoun || word.tag == PartOfSpeech::Unknown) &&
            countsThings(keys);

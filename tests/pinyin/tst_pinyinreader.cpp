@@ -553,6 +553,8 @@ private slots:
         // word (摆设 bǎi she, ornaments; 铺盖 pū gai, bedding).
         QTest::newRow("several readings, a verb where a noun stands: 屋里的摆设")
             << u"屋里的摆设"_s << QStringList{u"wū"_s, u"li"_s, u"de"_s, u"bǎi"_s, u"she"_s};
+        QTest::newRow("several readings, a verb after a phrase that ends in 的: 漂亮的摆设")
+            << u"漂亮的摆设"_s << QStringList{u"piào"_s, u"liang"_s, u"de"_s, u"bǎi"_s, u"she"_s};
         QTest::newRow("several readings, a verb after a measure word: 这套铺盖")
             << u"这套铺盖"_s << QStringList{u"zhè"_s, u"tào"_s, u"pū"_s, u"gai"_s};
         QTest::newRow("several readings, a thing pointed at: 那个地方物价很高")
