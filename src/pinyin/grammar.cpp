@@ -426,10 +426,15 @@ bool verbBeforeAspect(const RunWords& s, qsizetype k) {
 // A character the cut leaves alone that ends the run after a person's name of two or more
 // characters, whose readings are one verb's (verbReading) and one other's, reads as that other:
 // the title of what is written of the person (苏轼传 zhuàn, a biography, not chuán, to pass on).
+// The name is a word the tagged path reads so, or three characters alone that the tagged
+// dictionary lists as a name, whose surname the cut marked (tagger.h).
 bool nounAfterName(const RunWords& s, qsizetype k) {
     if (k == 0 || k + 1 != s.size() || !s.cutLeftAlone(k) || s.fromDictionary(k)) return false;
     const Unit* name = s.unitBefore(k);
-    if (!name || name->tag != PartOfSpeech::PersonalName || name->end - name->start < 2) return false;
+    const bool tagged = name && name->tag == PartOfSpeech::PersonalName && name->end - name->start >= 2;
+    const bool listed = k >= 3 && s.cutLeftAlone(k - 3) && s.cutLeftAlone(k - 2) && s.cutLeftAlone(k - 1) &&
+                        s.cutOf(k - 3).reading >= 0 && listedName(s.keys().subspan(std::size_t(k - 3), 3));
+    if (!tagged && !listed) return false;
     const QStringView noun = soleReading(char32_t(s.at(k)), glossed, false);
     if (noun.isEmpty() || verbReading(char32_t(s.at(k))).isEmpty()) return false;
     s.read(k, noun, RunWords::Letters::Any);

@@ -6,6 +6,8 @@
 // generated at build time from the installed libpinyin data (makepinyinwords.cpp) and compiled in: nothing is
 // read or unpacked at run time.
 
+#include "pinyin/sortedkeys.h"
+
 #include <QLatin1StringView>
 
 #include <cstddef>
@@ -52,6 +54,10 @@ std::uint8_t characterCost(char32_t c);
 // and its cost as Table::taggedCosts does.
 std::uint8_t characterTag(char32_t c);
 std::uint8_t characterTaggedCost(char32_t c);
+
+// The tagged dictionary's names of people (nr) of three characters that libpinyin's words lack
+// (林徽因), keyed as the words are.
+const pinyin::SortedKeys& names();
 
 // The letters of a letter id, such as "zhong" or "lv"; empty for an unknown id.
 QLatin1StringView letterText(std::uint16_t id);

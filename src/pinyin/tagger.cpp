@@ -169,8 +169,30 @@ Cuts merged(const Cuts& today, const Cuts& tagged) {
     return out;
 }
 
+// Whether the character model, over the characters alone around cut c (a character alone), begins a
+// person's name of two or more characters at it.
+bool nameBeginsAt(std::span<const uint> keys, const Cuts& cuts, qsizetype c) {
+    qsizetype first = c, end = c;
+    while (first > 0 && cuts[first - 1].length == 1)
+        --first;
+    while (end < cuts.size() && cuts[end].length == 1)
+        ++end;
+    const qsizetype from = cuts[first].start;
+    for (const tagmodel::CharacterWord& word :
+         tagmodel::characterWords(keys.subspan(std::size_t(from), std::size_t(end - first))))
+        if (from + word.start == cuts[c].start && word.length >= 2 && word.tag == PartOfSpeech::PersonalName)
+            return true;
+    return false;
+}
+
 // Marks the surnames of the names among the characters the cut leaves alone (see the header).
 void readNames(std::span<const uint> keys, Cuts& cuts) {
+    // Three characters alone that the tagged dictionary lists as a person's name, where the
+    // character model begins a name at the first (林徽因, which it cuts 林徽 + 因).
+    for (qsizetype c = 0; c + 2 < cuts.size(); ++c)
+        if (cuts[c].length == 1 && cuts[c + 1].length == 1 && cuts[c + 2].length == 1 &&
+            listedName(keys.subspan(std::size_t(cuts[c].start), 3)) && nameBeginsAt(keys, cuts, c))
+            cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));
     if (std::none_of(cuts.begin(), cuts.end(), [](const Cut& cut) { return cut.length > 1; })) return;
     // A character alone that the tagged path reads as a person's name, before a word or the
     // characters of a given name: a surname (翟 of 翟老师, 葛 of 葛子涵, 翟斌兄弟).
@@ -195,6 +217,33 @@ void readNames(std::span<const uint> keys, Cuts& cuts) {
 }
 
 } // namespace
+
+bool listedName(std::span<const uint> characters) {
+    if (characters.size() != 3) return false;
+    // Most characters begin no name: the characters that begin one (the main block's, the others
+    // all let through), then the index's bit of the first two units, settle them at once.
+    static constexpr char32_t BlockStart = 0x4E00, BlockEnd = 0xA000;
+    static const std::vector<bool> begins = [] {
+        std::vector<bool> found(BlockEnd - BlockStart, false);
+        const SortedKeys& table = pinyinwords::names();
+        for (std::size_t k = 0; k < table.count; ++k) {
+            const char16_t first = table.keys[table.starts[k]];
+            if (first >= BlockStart && first < BlockEnd) found[first - BlockStart] = true;
+        }
+        return found;
+    }();
+    const char32_t first = char32_t(characters[0]);
+    if (first >= BlockStart && first < BlockEnd && !begins[first - BlockStart]) return false;
+    static const PrefixIndex names(pinyinwords::names());
+    char16_t units[6];
+    qsizetype starts[4] = {0, 0, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (const QChar unit : QChar::fromUcs4(char32_t(characters[k])))
+            units[starts[k + 1]++] = unit.unicode();
+        if (k < 2) starts[k + 2] = starts[k + 1];
+    }
+    return names.longestKey(QStringView(units, starts[3]), starts, 3).length == 3;
+}
 
 PartOfSpeech listedTag(const Cut& cut, uint first) {
     if (cut.length == 1) return PartOfSpeech(pinyinwords::characterTag(char32_t(first)));

@@ -35,6 +35,10 @@
 // surname, of several the one that is a surname only. So too a character alone that the tagged
 // path reads as a person's name, before a word or the characters alone of a given name (葛伟的相册
 // gě). A foreign name written by its sounds is no person's name here: it has no surname.
+// In any run, three characters alone that the tagged dictionary lists as a person's name
+// (pinyinwords.h's names) are one, where the character model too begins a name at the first of
+// them (林徽因, which the model alone cuts 林徽 + 因): its first reads as the surname. The model's
+// consent keeps out the dictionary's few phrases tagged as names (仇深似 of 仇深似海).
 
 #include "pinyin/segmentation.h"
 #include "pinyin/spelling.h"
@@ -45,6 +49,10 @@
 #include <span>
 
 namespace pinyin {
+
+// Whether characters (in simplified script) are a person's name of three characters that the
+// tagged dictionary lists and libpinyin's words lack (pinyinwords.h's names).
+bool listedName(std::span<const uint> characters);
 
 // The part of speech of a word of a cut as the tables give it: of its character (`first`) where it
 // is one, else the mainland dictionary's word's, else libpinyin's; Unknown where none gives one.

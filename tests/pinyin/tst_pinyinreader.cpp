@@ -515,6 +515,17 @@ private slots:
             << u"翟天明的日记"_s << QStringList{u"zhái"_s, u"tiān"_s, u"míng"_s, u"de"_s, u"rì"_s, u"jì"_s};
         QTest::newRow("a name among characters alone: 肖天明写的信")
             << u"肖天明写的信"_s << QStringList{u"xiāo"_s, u"tiān"_s, u"míng"_s, u"xiě"_s, u"de"_s, u"xìn"_s};
+        // Three characters alone that the tagged dictionary lists as a name, where the character
+        // model begins a name at the first: its surname, and a title after it; not where the model
+        // finds no name there (仇深似, a phrase the dictionary tags as a name).
+        QTest::newRow("a listed name: 仇松年的照片")
+            << u"仇松年的照片"_s
+            << QStringList{u"qiú"_s, u"sōng"_s, u"nián"_s, u"de"_s, u"zhào"_s, u"piàn"_s};
+        QTest::newRow("a listed name and a title after it: 区瑞强传")
+            << u"区瑞强传"_s << QStringList{u"ōu"_s, u"ruì"_s, u"qiáng"_s, u"zhuàn"_s};
+        QTest::newRow("a listed name the character model does not find: 两家仇深似海")
+            << u"两家仇深似海"_s
+            << QStringList{u"liǎng"_s, u"jiā"_s, u"chóu"_s, u"shēn"_s, u"sì"_s, u"hǎi"_s};
         // A character standing as a word of its own does not take a reading the mainland dictionary
         // gives it in words only (省 xǐng, bound).
         QTest::newRow("not a reading in words only: 布列塔尼省")

@@ -30,7 +30,8 @@
 //
 // And the part of speech that the tagged dictionary (taggedwords.h) gives each word and each single
 // character, keyed alike (pinyin/partofspeech.h; Unknown where it lacks the word), and the cost its
-// counts give them (TaggedWords::costOf).
+// counts give them (TaggedWords::costOf); and the tagged dictionary's names of people of three
+// characters that libpinyin's words lack, keyed alike.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/generate/taggedwords.h"
@@ -342,6 +343,13 @@ int main(int argc, char** argv) {
     }
     writeNumbers(out, "const std::uint8_t Tags[]", tags);
     writeNumbers(out, "const std::uint8_t TaggedCosts[]", taggedCosts);
+    // The tagged dictionary's names of people of three characters that libpinyin lacks.
+    std::vector<std::u16string_view> names;
+    for (const auto& [key, word] : tagged.words)
+        if (word.tag == pinyin::PartOfSpeech::PersonalName && !byKey.contains(key) &&
+            QString::fromStdU16String(key).toStdU32String().size() == 3)
+            names.emplace_back(key);
+    writeSortedKeys(out, names, "Name");
     // The single characters libpinyin counts, ascending, and their costs.
     std::vector<char32_t> characters;
     std::vector<unsigned> characterCosts;
@@ -423,6 +431,9 @@ int main(int argc, char** argv) {
         "    return found != std::end(TaggedCharacters) && *found == c\n"
         "               ? CharacterTaggedCosts[found - std::begin(TaggedCharacters)]\n"
         "               : MaxCost;\n}\n"
+        "const pinyin::SortedKeys& names() {\n"
+        "    static const pinyin::SortedKeys keys{NameKeys, NameStarts, std::size(NameStarts) - 1};\n"
+        "    return keys;\n}\n"
         "QLatin1StringView letterText(std::uint16_t id) {\n"
         "    return id < std::size(LetterTexts) ? QLatin1StringView(LetterTexts[id]) : "
         "QLatin1StringView();\n}\n"
