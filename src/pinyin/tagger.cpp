@@ -220,15 +220,17 @@ void readNames(std::span<const uint> keys, Cuts& cuts) {
 
 bool listedName(std::span<const uint> characters) {
     if (characters.size() != 3) return false;
-    // Most characters begin no name: the characters that begin one (the main block's, the others
-    // all let through), then the index's bit of the first two units, settle them at once.
+    // Most characters begin no name: the characters that begin one and have a surname's reading
+    // (the main block's, the others all let through), then the index's bit of the first two units,
+    // settle them at once.
     static constexpr char32_t BlockStart = 0x4E00, BlockEnd = 0xA000;
     static const std::vector<bool> begins = [] {
         std::vector<bool> found(BlockEnd - BlockStart, false);
         const SortedKeys& table = pinyinwords::names();
         for (std::size_t k = 0; k < table.count; ++k) {
             const char16_t first = table.keys[table.starts[k]];
-            if (first >= BlockStart && first < BlockEnd) found[first - BlockStart] = true;
+            if (first >= BlockStart && first < BlockEnd && !found[first - BlockStart])
+                found[first - BlockStart] = surnameReading(first) >= 0;
         }
         return found;
     }();
