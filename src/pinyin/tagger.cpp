@@ -195,9 +195,11 @@ void readNames(std::span<const uint> keys, Cuts& cuts) {
             cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));
     if (std::none_of(cuts.begin(), cuts.end(), [](const Cut& cut) { return cut.length > 1; })) return;
     // A character alone that the tagged path reads as a person's name, before a word or the
-    // characters of a given name: a surname (翟 of 翟老师, 葛 of 葛子涵, 翟斌兄弟).
+    // characters of a given name: a surname (翟 of 翟老师, 葛 of 葛子涵, 翟斌兄弟). Not before a
+    // pronoun, which no surname comes before (召他, summon him: zhào, not the surname shào).
     for (qsizetype c = 0; c + 1 < cuts.size(); ++c)
-        if (cuts[c].length == 1 && cuts[c].tag == PartOfSpeech::PersonalName)
+        if (cuts[c].length == 1 && cuts[c].tag == PartOfSpeech::PersonalName &&
+            cuts[c + 1].tag != PartOfSpeech::Pronoun)
             cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));
     for (qsizetype c = 0; c < cuts.size();) {
         qsizetype end = c;

@@ -504,9 +504,12 @@ private slots:
         QTest::newRow("a verb before its object: 弹吉他")
             << u"弹吉他"_s << QStringList{u"tán"_s, u"jí"_s, u"tā"_s};
         // A person's name reads its surname as the surname: a character the tagged path reads as a
-        // name before a word, or the first of a name the character model finds among characters alone.
+        // name before a word (but a pronoun), or the first of a name the character model finds among
+        // characters alone.
         QTest::newRow("a surname before a word: 翟老师")
             << u"翟老师"_s << QStringList{u"zhái"_s, u"lǎo"_s, u"shī"_s};
+        QTest::newRow("no surname before a pronoun: 召他回京")
+            << u"召他回京"_s << QStringList{u"zhào"_s, u"tā"_s, u"huí"_s, u"jīng"_s};
         QTest::newRow("a surname before a given name alone: 葛伟的相册")
             << u"葛伟的相册"_s << QStringList{u"gě"_s, u"wěi"_s, u"de"_s, u"xiàng"_s, u"cè"_s};
         QTest::newRow("a surname before a given name alone: 覃玲简历")
