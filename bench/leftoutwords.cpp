@@ -37,6 +37,13 @@ unsigned tableCost(QStringView key) {
     return word ? pinyinwords::table().costs[*word] : pinyinwords::MaxCost;
 }
 
+// Whether a word of the mainland dictionary is keyed by its traditional characters
+// (mainlandtable.h): its simplified twin again, which the build counts once, as the twin.
+bool twin(std::size_t word) {
+    const std::span<const std::uint32_t> twins = mainlandwords::table().traditionalWords;
+    return std::binary_search(twins.begin(), twins.end(), std::uint32_t(word));
+}
+
 } // namespace
 
 std::vector<std::size_t> mainlandEvaluationWords() {
@@ -44,6 +51,7 @@ std::vector<std::size_t> mainlandEvaluationWords() {
     // The syllables each character is read with in the dictionary's words.
     std::unordered_map<uint, std::set<std::uint16_t>> readingsOf;
     for (std::size_t w = 0; w < count; ++w) {
+        if (twin(w)) continue;
         const QList<uint> characters = charactersOf(w);
         for (qsizetype r = 0; r < MainlandWords::readingCount(w); ++r) {
             const auto syllables = MainlandWords::reading(w, r);
@@ -54,6 +62,7 @@ std::vector<std::size_t> mainlandEvaluationWords() {
     std::vector<std::size_t> out;
     std::size_t polyphonic = 0;
     for (std::size_t w = 0; w < count; ++w) {
+        if (twin(w)) continue;
         const QList<uint> characters = charactersOf(w);
         if (std::none_of(characters.begin(), characters.end(),
                          [&](uint c) { return readingsOf[c].size() > 1; }))
@@ -83,7 +92,7 @@ std::shared_ptr<const pinyin::LeftOutWords> leftOutWords(const QSet<QString>& ke
     std::unordered_map<std::size_t, double> longerWeight; // as the build weighs them
     const MainlandWords all;
     for (std::size_t w = 0; w < count; ++w) {
-        if (out->mainland[w]) continue;
+        if (out->mainland[w] || twin(w)) continue;
         const QStringView key = MainlandWords::key(w);
         const std::vector<qsizetype> starts = startsOf(key);
         const std::size_t n = starts.size() - 1;

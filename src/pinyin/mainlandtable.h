@@ -51,6 +51,11 @@ struct Table {
     // readings has (都会 dou'hui beside dū huì, metropolis): its corpus counts the characters as a
     // phrase of other words too. 1 for such a word, else 0.
     const std::uint8_t* phrasesToo;
+    // The words keyed by their traditional characters, where the dictionary's entry writes them
+    // with characters that map to others than its simplified ones (藉此 beside 借此, 著急 beside
+    // 着急), ascending: a text may keep such a character, each being a character of simplified
+    // script too. A word already keyed so by its own simplified characters is not among them.
+    std::span<const std::uint32_t> traditionalWords;
 };
 constexpr std::uint32_t NoSpelling = 0xFFFFFFFF;
 

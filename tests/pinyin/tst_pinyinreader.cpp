@@ -598,6 +598,15 @@ private slots:
         // mainland dictionary reads it (曲江 qǔ in 曲江县, where the tone dictionary has qū).
         QTest::newRow("mainland word in a tone word: 曲江县")
             << u"曲江县"_s << QStringList{u"qǔ"_s, u"jiāng"_s, u"xiàn"_s};
+        // A word of the mainland dictionary whose traditional spelling keeps a character of
+        // simplified script reads as that word where a text keeps it too (著急, simplified 着急; 份子,
+        // simplified 分子); a word that its own simplified characters spell stays (著名 zhù).
+        QTest::newRow("a traditional spelling kept: 他很著急")
+            << u"他很著急"_s << QStringList{u"tā"_s, u"hěn"_s, u"zháo"_s, u"jí"_s};
+        QTest::newRow("a traditional spelling kept: 知识份子")
+            << u"知识份子"_s << QStringList{u"zhī"_s, u"shi"_s, u"fèn"_s, u"zǐ"_s};
+        QTest::newRow("a word of its own simplified characters: 著名")
+            << u"著名"_s << QStringList{u"zhù"_s, u"míng"_s};
         // A character without a reading ends the run: its neighbours are read as words of their own.
         QTest::newRow("runs") << u"银行2024年报"_s << QStringList{u"yín"_s, u"háng"_s, u"nián"_s, u"bào"_s};
         // The digits end the run: 地 does not follow the doubled 1 as the particle follows 慢慢.

@@ -11,7 +11,10 @@
 // keys a text. Each syllable is written in tone marks; a neutral tone keeps none, the erhua r is
 // written er, and 一 and 不 take their citation tones where the dictionary writes a changed tone
 // (不 bú before a fourth tone): a file name carries no tone sandhi. A reading that a word already
-// has with the same traditional characters is not repeated.
+// has with the same traditional characters is not repeated. Where the traditional text maps to
+// other characters than the simplified one, the word is keyed by those too (藉此 beside 借此, 著急
+// beside 着急), unless another word has that key or one of those characters is the simplified form
+// of another character (老么, simplified 老幺: a simplified text writes 么 for 麼).
 //
 // From the same dictionary it also writes the grammar's knowledge (mainlandtable.h):
 // - the measure words of nouns (cc-cedict-measures.txt, "noun traditional TAB noun simplified TAB
@@ -90,6 +93,19 @@ QString markedOn(const QByteArray& code, char32_t simplified) {
     return marked;
 }
 
+// The characters that are the simplified form of another character (么 of 麼, 沈 of 瀋): a text in
+// simplified script may write them for that other one.
+const std::set<char32_t>& simplifiedOfOthers() {
+    static const std::set<char32_t> found = [] {
+        std::set<char32_t> targets;
+        for (char32_t c = 0x3400; c < 0x32000; ++c)
+            if (const char32_t simplified = SimplifiedCharacter(c); simplified != c)
+                targets.insert(simplified);
+        return targets;
+    }();
+    return found;
+}
+
 std::u16string utf16Of(const std::u32string& text) {
     const QString converted = QString::fromUcs4(text.data(), qsizetype(text.size()));
     return std::u16string(reinterpret_cast<const char16_t*>(converted.utf16()),
@@ -144,6 +160,9 @@ int main(int argc, char** argv) {
     }
     Syllables syllables;
     std::map<std::u16string, Word> words; // by the key's UTF-16 units, as the table sorts them
+    // The words keyed by their traditional characters too, where these map to other characters
+    // than the simplified ones (藉此, simplified 借此): see the header.
+    std::map<std::u16string, Word> byTraditional;
     std::size_t lines = 0, skipped = 0;
     while (!input.atEnd()) {
         const QByteArray line = input.readLine().trimmed();
@@ -175,13 +194,30 @@ int main(int argc, char** argv) {
             ++skipped;
             continue;
         }
-        Word& word = words[utf16Of(candidate.key)];
-        word.key = candidate.key;
-        const bool known = std::any_of(word.readings.begin(), word.readings.end(), [&](const Reading& r) {
-            return r.syllables == reading.syllables && r.spelling == reading.spelling;
-        });
-        if (!known) word.readings.push_back(std::move(reading));
+        const auto add = [](Word& word, const std::u32string& key, const Reading& reading) {
+            word.key = key;
+            const bool known = std::any_of(word.readings.begin(), word.readings.end(), [&](const Reading& r) {
+                return r.syllables == reading.syllables && r.spelling == reading.spelling;
+            });
+            if (!known) word.readings.push_back(reading);
+        };
+        // Where the traditional characters map to others, none of them a character that a
+        // simplified text writes mostly for another (老么, simplified 老幺: 么 is mostly 麼's).
+        std::u32string traditionalKey;
+        bool apart = false, plain = true;
+        for (qsizetype k = 0; k < length; ++k) {
+            const char32_t key = SimplifiedCharacter(traditional[k]);
+            traditionalKey.push_back(key);
+            if (key == candidate.key[std::size_t(k)]) continue;
+            apart = true;
+            plain = plain && !simplifiedOfOthers().count(key);
+        }
+        if (apart && plain) add(byTraditional[utf16Of(traditionalKey)], traditionalKey, reading);
+        add(words[utf16Of(candidate.key)], candidate.key, reading);
     }
+    std::set<std::u16string> traditionalKeys; // the keys of byTraditional that no word has
+    for (auto& [units, word] : byTraditional)
+        if (words.emplace(units, std::move(word)).second) traditionalKeys.insert(units);
     if (words.empty()) {
         std::fprintf(stderr, "%s: %s holds no word\n", argv[0], argv[1]);
         return 1;
@@ -326,6 +362,8 @@ int main(int argc, char** argv) {
     const auto countOne = [](std::uint8_t& count) { count = std::uint8_t(std::min(255, count + 1)); };
     for (std::size_t w = 0; w < list.size(); ++w) {
         const Word& longer = *list[w];
+        // A word keyed by its traditional characters is its simplified twin again.
+        if (traditionalKeys.count(utf16Of(longer.key))) continue;
         const std::size_t n = longer.key.size();
         std::set<std::pair<std::size_t, std::size_t>> held,
             ends; // (word, reading) this word holds, ends with
@@ -431,6 +469,10 @@ int main(int argc, char** argv) {
         phrasesToo.push_back(phrase ? 1 : 0);
     }
     writeNumbers(out, "const std::uint8_t PhrasesToo[]", phrasesToo);
+    std::vector<std::uint32_t> traditionalWords;
+    for (const std::u16string& units : traditionalKeys)
+        traditionalWords.push_back(std::uint32_t(indexOf.at(words.at(units).key)));
+    writeNumbers(out, "const std::uint32_t TraditionalWords[]", traditionalWords);
     writeNumbers(out, "const std::uint32_t SyllableBase[]", syllableBase);
     writeNumbers(out, "const std::uint16_t SyllableIds[]", syllableIds);
     writeNumbers(out, "const std::uint32_t ChoiceWords[]", choiceWords);
@@ -502,7 +544,7 @@ int main(int argc, char** argv) {
         "const Table& table() {\n"
         "    static const Table words{{Keys, Starts, std::size(Starts) - 1}, SyllableBase, SyllableIds, "
         "ChoiceWords, %zu, ChoiceStarts, Support, AtEnd, VerbReadings, SpellingBase, Spellings, Tags, "
-        "TaggedCosts, PhrasesToo};\n"
+        "TaggedCosts, PhrasesToo, {TraditionalWords, %zu}};\n"
         "    return words;\n}\n"
         "const Measures& measures() {\n"
         "    static const Measures words{{NounKeys, NounStarts, %zu}, "
@@ -523,11 +565,13 @@ int main(int argc, char** argv) {
         "    return id < std::size(SyllableTexts) ? QStringView(SyllableTexts[id]) : QStringView();\n}\n"
         "std::size_t syllableCount() {\n    return std::size(SyllableTexts);\n}\n\n"
         "} // namespace mainlandwords\n",
-        choiceWords.size(), nounMeasures.size(), oneReading.size(), readingCharacters.size());
+        choiceWords.size(), traditionalWords.size(), nounMeasures.size(), oneReading.size(),
+        readingCharacters.size());
     if (!output.finish()) return 1;
     std::printf(
         "Mainland words: %zu words of %zu lines (%zu left out), %zu of several readings, %zu syllables; "
-        "%zu nouns' measure words; %zu verbs\n",
-        list.size(), lines, skipped, choiceWords.size(), order.size(), nounMeasures.size(), verbs.size());
+        "%zu nouns' measure words; %zu verbs; %zu words keyed by their traditional characters too\n",
+        list.size(), lines, skipped, choiceWords.size(), order.size(), nounMeasures.size(), verbs.size(),
+        traditionalKeys.size());
     return 0;
 }
