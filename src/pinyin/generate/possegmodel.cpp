@@ -11,12 +11,18 @@
 namespace {
 
 // A Python literal of the kinds the model's files hold: a dict, a tuple, a string or a number.
+struct Entry;
 struct Value {
     enum class Kind { Dict, Tuple, Text, Number } kind = Kind::Number;
     double number = 0;
     std::u32string text;
-    std::vector<Value> items;                     // a tuple's
-    std::vector<std::pair<Value, Value>> entries; // a dict's
+    std::vector<Value> items;   // a tuple's
+    std::vector<Entry> entries; // a dict's
+};
+// A dict's key and value: a struct, not a pair, which a vector may hold before Value is complete.
+struct Entry {
+    Value key;
+    Value value;
 };
 
 // Reads the literal after "P=" of a file's bytes. A fault sets `error` and gives up.
@@ -78,7 +84,7 @@ private:
                     Value second;
                     if (!take(':') || !value_(second, depth + 1))
                         return fail("a dict entry without its value");
-                    out.entries.emplace_back(std::move(item), std::move(second));
+                    out.entries.push_back({std::move(item), std::move(second)});
                 } else {
                     out.items.push_back(std::move(item));
                 }
