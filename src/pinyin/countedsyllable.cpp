@@ -37,10 +37,37 @@ int customaryReading(char32_t key) {
     return mainland.readings.front();
 }
 
+// The share, in percent, that the tone dictionary gives syllable of the dictionary's as the
+// character's reading alone; -1 for one it does not give, and for a reading without tone.
+float shareOf(const WordLists& lists, char32_t c, quint16 syllable) {
+    if (!hasToneMark(lists.dictionary.syllables[syllable])) return -1;
+    for (const SingleReading& single : lists.dictionary.singleReadings(c))
+        if (single.syllable == syllable) return single.share;
+    return -1;
+}
+
+// Orders the tally by the shares of the character alone, the first of equals first, where the
+// share of its first is at least `least`.
+void byShares(const WordLists& lists, char32_t c, CharacterCounts::Tally& tally, float least) {
+    if (lists.dictionary.singleReadings(c).empty()) return;
+    QVarLengthArray<std::pair<float, CharacterCounts::Tallied>, 16> shared;
+    for (const CharacterCounts::Tallied& t : tally)
+        shared.append({shareOf(lists, c, t.syllable), t});
+    std::stable_sort(shared.begin(), shared.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (shared.front().first < least) return;
+    for (qsizetype i = 0; i < shared.size(); ++i)
+        tally[i] = shared[i].second;
+}
+
+// The least share of the character alone that orders the counts of a character among characters
+// alone: the dictionary gives the others 1 % or less.
+constexpr float NearlyAlways = 99.0f;
+
 } // namespace
 
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
-                    qsizetype from, qsizetype to, bool standing) {
+                    qsizetype from, qsizetype to, Standing standing) {
     const bool original = spelling.held[std::size_t(at)];
     const std::span<const uint> text = original ? std::span<const uint>(spelling.spelled) : spelling.keys;
     CharacterCounts& counted = original ? lists.originalCounts : lists.counts();
@@ -51,7 +78,7 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     const bool paired =
         (at > from && !counted.pairs(text[std::size_t(at) - 1], text[std::size_t(at)]).empty()) ||
         (at + 1 < to && !counted.pairs(text[std::size_t(at)], text[std::size_t(at) + 1]).empty());
-    if (standing && !paired) {
+    if (standing == Standing::BesideWord && !paired) {
         const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
         CharacterCounts::Tally kept;
         for (const CharacterCounts::Tallied& t : tally)
@@ -59,6 +86,9 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
         if (!kept.isEmpty()) tally = std::move(kept);
     }
     if (tally.isEmpty()) return -1;
+    if (standing != Standing::InWord && !paired && toned(tally.front().syllable))
+        byShares(lists, char32_t(spelling.keys[std::size_t(at)]), tally,
+                 standing == Standing::BesideWord ? 0.0f : NearlyAlways);
     // Nothing around it decides, nor did the corpus count it: the mainland's customary reading
     // where the counts' first has other letters.
     if (const int customary =

@@ -19,16 +19,25 @@ namespace pinyin {
 // reads the character clearly more often with another full tone of the same letters the counts
 // also give, the corpus's reading wins (the dictionary's words read Taiwan's 场 cháng as often as
 // chǎng, the mainland reads chǎng five times as often).
-// With `standing` (the character stands as a word of its own), where no neighbour is counted with
-// it, the syllables the mainland dictionary gives the character in words only are left out, where
-// others remain (mainlandtable.h's characterReadings: 省 shěng, not the bound xǐng).
+// Where a character stands: in a word of a list, alone among characters the cut leaves alone, or
+// alone beside a word of two or more characters, a word of its own.
+enum class Standing { InWord, Alone, BesideWord };
+
+// Standing beside a word, where no neighbour is counted with it, the syllables the mainland
+// dictionary gives the character in words only are left out, where others remain
+// (mainlandtable.h's characterReadings: 省 shěng, not the bound xǐng).
+// Standing alone, where no neighbour is counted with it, the counts' full tones are taken in the
+// order of the tone dictionary's shares of the character alone (phrasereadings.h) rather than of
+// its words (菲 fēi 99 %, not fěi of 菲薄, 芳菲 fēi): beside a word, where the dictionary reads the
+// character alone so more than otherwise; among characters alone, which may be a name or a word
+// the lists lack, only where it reads it so nearly always, 99 % and more.
 // Where no neighbour is counted with it and the corpus counted none of the readings of its
 // simplified form, the mainland's customary reading of that form (Unihan's kMandarin) wins where
 // the counts give it and their first has other letters: the tone dictionary's words give another
 // region's readings, and a rare character's words are often there for a rare reading (禅 chán
 // beside 禅让 shàn, 娜 nà beside 婀娜 nuó). Between tones of the same letters the counts decide.
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
-                    qsizetype from, qsizetype to, bool standing = false);
+                    qsizetype from, qsizetype to, Standing standing = Standing::InWord);
 
 // The first Unihan reading of c with the letters (a word's first syllable never takes a toneless
 // one), else the letters themselves.

@@ -708,10 +708,18 @@ bool adverbDouHai(const RunWords& s, qsizetype k) {
 // 曾 in no word that the tagged path reads as an adverb, before what an adverb modifies, is céng,
 // once (他曾在这里工作); zēng is the surname's and great-'s (曾老师, 曾祖父).
 bool adverbCeng(const RunWords& s, qsizetype k) {
-    if (s.at(k) != U'曾' || !wordOfItsOwn(s, k) || s.unit(k).tag != PartOfSpeech::Adverb) return false;
-    // What an adverb modifies follows it: a verb, a describing word, another adverb or a
-    // preposition (曾在); before a noun 曾 is the surname (曾老师).
+    if (s.at(k) != U'曾' || !wordOfItsOwn(s, k)) return false;
+    // Before a word that the tagged path reads as a noun or a name too, 曾 is the surname (曾老师),
+    // whatever it reads 曾 as.
     const Unit* after = s.unitAfter(k);
+    const PartOfSpeech tagged = after ? s.cutOf(after->start).tag : PartOfSpeech::Unknown;
+    if (tagged == PartOfSpeech::Noun || tagged == PartOfSpeech::PersonalName) {
+        s.read(k, u"zēng");
+        return true;
+    }
+    // What an adverb modifies follows it: a verb, a describing word, another adverb or a
+    // preposition (曾在).
+    if (s.unit(k).tag != PartOfSpeech::Adverb) return false;
     if (!s.verb(after) && !RunWords::describing(after) &&
         !(after && (after->tag == PartOfSpeech::Adverb || after->tag == PartOfSpeech::Preposition)))
         return false;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -182,6 +183,60 @@ struct Counted {
     quint32 syllables;
 };
 
+// An entry's weight as written: a percent ("95%"), a plain number ("100"), or none (value -1).
+struct Weight {
+    double value = -1;
+    bool percent = false;
+};
+
+Weight weightOf(QByteArrayView text) {
+    const bool percent = text.endsWith('%');
+    if (percent) text.chop(1);
+    if (text.isEmpty() || text.size() > 16) return {};
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || (percent && value > 100)) return {};
+    return {value, percent};
+}
+
+// A one-character entry that reads.
+struct OneCharacter {
+    char32_t original;
+    char32_t simplified;
+    quint16 syllable; // the output id of its mainland form
+    Weight weight;
+};
+
+// The shares of one character's entries (see the header), in percent, beside them.
+std::vector<float> sharesOf(std::span<const OneCharacter> entries) {
+    double given = 0, plain = 0;
+    qsizetype percents = 0, plains = 0;
+    for (const OneCharacter& entry : entries) {
+        if (entry.weight.value < 0) continue;
+        if (entry.weight.percent) {
+            given += entry.weight.value;
+            ++percents;
+        } else {
+            plain += entry.weight.value;
+            ++plains;
+        }
+    }
+    const double count = double(entries.size());
+    std::vector<float> out;
+    for (const OneCharacter& entry : entries) {
+        double share;
+        if (percents > 0)
+            share = entry.weight.percent ? entry.weight.value
+                                         : std::max(0.0, 100.0 - given) / (count - double(percents));
+        else if (plains == qsizetype(entries.size()) && plain > 0)
+            share = 100.0 * entry.weight.value / plain;
+        else
+            share = 100.0 / count;
+        out.push_back(float(std::min(100.0, share)));
+    }
+    return out;
+}
+
 } // namespace
 
 PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation) {
@@ -220,9 +275,19 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     QSet<QByteArrayView> seenTexts;
     qsizetype polyphonicWords = 0;
     QByteArrayView codes[MaxPhraseLength];
+    std::vector<OneCharacter> ones;
     RimeDictionary dictionary(file);
     for (RimeEntry entry; dictionary.next(entry);) {
         const qsizetype length = TextCodec::utf8CharacterCount(entry.text);
+        if (length == 1 && splitCode(entry.code, codes) == 1) {
+            if (const int marked = maker.markedIndex(codes[0]); marked >= 0) {
+                const char32_t original = codePoints(entry.text).value(0);
+                const char32_t simplified = SimplifiedCharacter(original);
+                ones.push_back({original, simplified, maker.onCharacter(original, simplified, marked),
+                                weightOf(entry.weight)});
+            }
+            continue;
+        }
         if (length < 2 || length > MaxPhraseLength || splitCode(entry.code, codes) != length) continue;
         int marked[MaxPhraseLength];
         bool syllables = true;
@@ -297,6 +362,37 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
         }
     }
 
+    // The single readings: the entries of each character as written, in file order, where the file
+    // writes one character only for its key.
+    std::stable_sort(ones.begin(), ones.end(), [](const OneCharacter& a, const OneCharacter& b) {
+        return a.simplified < b.simplified;
+    });
+    out.singleStarts_.push_back(0);
+    for (auto from = ones.begin(); from != ones.end();) {
+        const auto to = std::find_if(from, ones.end(), [&](const OneCharacter& entry) {
+            return entry.simplified != from->simplified;
+        });
+        const bool oneSpelling = std::all_of(
+            from, to, [&](const OneCharacter& entry) { return entry.original == from->original; });
+        if (oneSpelling) {
+            const std::span<const OneCharacter> entries(from, to);
+            const std::vector<float> shares = sharesOf(entries);
+            const std::size_t first = out.singles_.size();
+            for (std::size_t e = 0; e < entries.size(); ++e) {
+                const auto same =
+                    std::find_if(out.singles_.begin() + qsizetype(first), out.singles_.end(),
+                                 [&](const SingleReading& r) { return r.syllable == entries[e].syllable; });
+                if (same != out.singles_.end())
+                    same->share = std::max(same->share, shares[e]);
+                else
+                    out.singles_.push_back({entries[e].syllable, shares[e]});
+            }
+            out.singleKeys_.push_back(from->simplified);
+            out.singleStarts_.push_back(quint32(out.singles_.size()));
+        }
+        from = to;
+    }
+
     // The evaluation words leave the words and the index.
     if (holdOut)
         out.removeWords([&evaluationWord](qsizetype w) { return evaluationWord[std::size_t(w)]; },
@@ -364,6 +460,14 @@ void PhraseReadings::addToIndex(qsizetype word) {
 const PhraseReading* PhraseReadings::find(QStringView key) const {
     const qsizetype word = indexOf(key);
     return word < 0 ? nullptr : &words[word];
+}
+
+std::span<const SingleReading> PhraseReadings::singleReadings(char32_t c) const {
+    const auto found = std::lower_bound(singleKeys_.begin(), singleKeys_.end(), c);
+    if (found == singleKeys_.end() || *found != c) return {};
+    const std::size_t i = std::size_t(found - singleKeys_.begin());
+    return std::span<const SingleReading>(singles_).subspan(singleStarts_[i],
+                                                            singleStarts_[i + 1] - singleStarts_[i]);
 }
 
 QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {

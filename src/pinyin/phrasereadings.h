@@ -17,6 +17,16 @@
 // file's order, without repeats, the first MaxReadings of them, each with the characters of the
 // first entry that gives it (發票 and 髮票 are one word 发票, each reading knows which it was).
 //
+// The one-character entries give how the dictionary reads a character alone: each reading, in its
+// mainland form as above, with its share of the character's entries in percent by their weights
+// ("菲 fei1 99%", "菲 fei3 1%"). Entries without a weight share what the weighted ones leave of
+// 100 % (期 ji1 3%, qi1 and qi2: 48.5 % each); where no entry has a percent, plain weights count
+// in proportion, else the entries share equally. Entries that the mainland reads alike keep the
+// largest share of them: they are another region's readings apart (血 xue3 and xue4 are one xuè),
+// whose shares tell how often that region reads each. They are
+// keyed by the character mapped to simplified script, where the file writes one character only
+// for that key: 長 and 长 both map to 长, and the entries of either do not tell how the other reads.
+//
 // Evaluation words: every tenth of the dictionary's polyphonic words (words with a character that
 // has two or more different codes among the dictionary's one-character entries), counted in file
 // order from the first. EvaluationWords::HeldOut leaves every entry of their keys out of `words`
@@ -47,6 +57,12 @@ struct PhraseReading {
     quint8 readingCount = 0; // its readings, 1 to MaxReadings
 };
 
+// A reading the dictionary gives a character alone, and its share of the character's entries.
+struct SingleReading {
+    quint16 syllable; // an id of PhraseReadings::syllables
+    float share;      // in percent, 0 to 100
+};
+
 // The most readings a word keeps (the dictionary gives none more than four).
 constexpr qsizetype MaxReadings = 16;
 
@@ -71,6 +87,9 @@ public:
         return std::span<const char32_t>(originals_)
             .subspan(word.readings + std::size_t(r) * word.length, word.length);
     }
+    // The readings the dictionary gives character c (in simplified script) alone, in file order (see
+    // the header); none where it gives none.
+    std::span<const SingleReading> singleReadings(char32_t c) const;
     // The word of `words` with this key; null when there is none.
     const PhraseReading* find(QStringView key) const;
     // A word's readings as texts.
@@ -93,6 +112,11 @@ private:
     std::vector<char32_t> originals_; // beside each syllable of readings_, its character in the file
     std::vector<quint32>
         slots_; // the index of `words` by key: 1 + the word, 0 for none; a power of two, at most half full
+    // The characters that have single readings, ascending; character i's are singles_[singleStarts_[i]]
+    // to singles_[singleStarts_[i + 1]].
+    std::vector<char32_t> singleKeys_;
+    std::vector<quint32> singleStarts_;
+    std::vector<SingleReading> singles_;
 };
 
 // The words of a Rime dictionary file's bytes (rimedictionary.h).

@@ -144,8 +144,8 @@ bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
 // characters), of the readings the counts give, not one the mainland dictionary gives it in words
 // only (countedsyllable.h: 省 shěng beside 米兰, not the bound xǐng).
 QString readAlone(WordLists& lists, Run& run, qsizetype i, bool standing) {
-    const int syllable =
-        countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()), standing);
+    const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()),
+                                         standing ? Standing::BesideWord : Standing::Alone);
     return syllable >= 0 ? lists.dictionary.syllables[syllable]
                          : PinyinReader::characterReading(run.text[std::size_t(i)]).toString();
 }

@@ -13,7 +13,7 @@ qsizetype find(QByteArrayView text, char c) {
     return at ? static_cast<const char*>(at) - text.data() : -1;
 }
 
-enum class Column { Text, Code, Other };
+enum class Column { Text, Code, Weight, Other };
 
 QByteArrayView trimmedRight(QByteArrayView line) {
     while (!line.isEmpty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
@@ -34,6 +34,7 @@ Column columnNamed(QByteArrayView name) {
         name = name.sliced(1, name.size() - 2);
     if (name == "text") return Column::Text;
     if (name == "code") return Column::Code;
+    if (name == "weight") return Column::Weight;
     return Column::Other;
 }
 
@@ -67,7 +68,7 @@ private:
 // or the default text, code, weight. Leaves the lines after the header's "..." line; false when
 // the file has no such line.
 bool readHeader(Lines& lines, QList<Column>& columns) {
-    columns = {Column::Text, Column::Code, Column::Other};
+    columns = {Column::Text, Column::Code, Column::Weight};
     bool inColumns = false;
     QList<Column> named;
     QByteArrayView line;
@@ -111,6 +112,7 @@ RimeDictionary::RimeDictionary(QByteArrayView file) : rest_(file) {
     if (!readHeader(lines, columns)) return;
     textColumn_ = columns.indexOf(Column::Text);
     codeColumn_ = columns.indexOf(Column::Code);
+    weightColumn_ = columns.indexOf(Column::Weight);
     columnCount_ = columns.size();
     if (textColumn_ < 0 || codeColumn_ < 0) return;
     rest_ = lines.rest();
@@ -126,7 +128,7 @@ bool RimeDictionary::next(RimeEntry& entry) {
             if (line.startsWith("# no comment")) comments_ = false;
             continue;
         }
-        QByteArrayView text, code;
+        QByteArrayView text, code, weight;
         QByteArrayView rest = line;
         for (qsizetype column = 0; column < columnCount_ && !rest.isNull(); ++column) {
             const qsizetype tab = find(rest, '\t');
@@ -135,10 +137,12 @@ bool RimeDictionary::next(RimeEntry& entry) {
                 text = field;
             else if (column == codeColumn_)
                 code = field;
+            else if (column == weightColumn_)
+                weight = field;
             rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
         }
         if (text.isEmpty() || code.isEmpty() || !TextCodec::isValidUtf8(text)) continue;
-        entry = {text, code};
+        entry = {text, code, weight};
         rest_ = lines.rest();
         open_ = !lines.atEnd();
         return true;

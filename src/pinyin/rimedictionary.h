@@ -16,6 +16,7 @@ struct RimeEntry {
     QByteArrayView text; // the characters the entry spells, valid UTF-8
     QByteArrayView
         code; // its code as written; in a pinyin dictionary syllables with tone digits, "zhong1 guo2"
+    QByteArrayView weight; // its weight as written ("95%", "100"); empty where it has none
 };
 
 // The entries one after another, without holding them all.
@@ -30,6 +31,7 @@ private:
     QByteArrayView rest_; // the lines not read yet
     qsizetype textColumn_ = -1;
     qsizetype codeColumn_ = -1;
+    qsizetype weightColumn_ = -1;
     qsizetype columnCount_ = 0;
     bool comments_ = true;
     bool open_ = false;

@@ -1,8 +1,8 @@
 // Fuzz target of the Rime dictionary reader, of the phrase readings made from its entries (header
 // and column parsing, comment lines, syllable marking, the mainland tones, the held-out evaluation
-// words, each reading's spelling) and of the pinyin reader using them (longest words, the
-// characters' counts made when asked for, by simplified key and by spelling). Input: the raw file
-// contents.
+// words, each reading's spelling, the characters' single readings and their shares) and of the pinyin reader
+// using them (longest words, the characters' counts made when asked for, by simplified key and by spelling).
+// Input: the raw file contents.
 
 #include "pinyin/phrasereadings.h"
 #include "pinyin/pinyinreader.h"
@@ -62,6 +62,21 @@ void checkWords(const PhraseReadings& read, const QList<PhraseReading>& words, Q
         FUZZ_CHECK(!syllable.isEmpty());
 }
 
+// Every character's single readings are known syllables, each once, with shares from 0 to 100.
+void checkSingles(const PhraseReadings& read, const QList<RimeEntry>& entries) {
+    for (const RimeEntry& entry : entries) {
+        const QList<uint> text = QString::fromUtf8(entry.text).toUcs4();
+        if (text.size() != 1) continue;
+        const std::span<const SingleReading> singles = read.singleReadings(SimplifiedCharacter(text[0]));
+        for (std::size_t i = 0; i < singles.size(); ++i) {
+            FUZZ_CHECK(singles[i].syllable < read.syllables.size());
+            FUZZ_CHECK(singles[i].share >= 0 && singles[i].share <= 100);
+            for (std::size_t j = 0; j < i; ++j)
+                FUZZ_CHECK(singles[j].syllable != singles[i].syllable);
+        }
+    }
+}
+
 // The reader over the dictionary as a file: each word read alone gives a syllable for each of its
 // characters at most, none empty, and so do all of them read as one text, whose readings in
 // context stand beside its characters.
@@ -110,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    entry.code.data() + entry.code.size() <= file.constEnd());
         FUZZ_CHECK(!entry.text.contains('\t') && !entry.text.contains('\n'));
         FUZZ_CHECK(!entry.code.contains('\t') && !entry.code.contains('\n'));
+        FUZZ_CHECK(entry.weight.isEmpty() || (entry.weight.data() >= file.constData() &&
+                                              entry.weight.data() + entry.weight.size() <= file.constEnd()));
+        FUZZ_CHECK(!entry.weight.contains('\t') && !entry.weight.contains('\n'));
         FUZZ_CHECK(!QString::fromUtf8(entry.text).contains(QChar::ReplacementCharacter) ||
                    entry.text.contains("\xEF\xBF\xBD"));
         for (const QByteArray& syllable : entry.code.toByteArray().split(' ')) {
@@ -127,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkWords(held, held.words, heldKeys, true);
     checkWords(held, held.heldOut, heldKeys, false);
     FUZZ_CHECK(keptKeys == heldKeys);
+    checkSingles(kept, entries);
     checkReader(file, kept);
     return 0;
 }

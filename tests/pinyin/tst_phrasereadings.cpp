@@ -13,13 +13,14 @@ namespace {
 
 const QByteArray Header = "# comment\n---\nname: test\nversion: \"1\"\n...\n"_ba;
 
-// The entries as "text=code" texts.
-// The entries a dictionary file gives one after another, as "text=code" texts.
+// The entries a dictionary file gives one after another, as "text=code" texts, with " (weight)"
+// where an entry has a weight.
 QStringList entryTexts(QByteArrayView file) {
     QStringList out;
     RimeDictionary dictionary(file);
     for (RimeEntry entry; dictionary.next(entry);)
-        out << QString::fromUtf8(entry.text) + u'=' + QString::fromUtf8(entry.code);
+        out << QString::fromUtf8(entry.text) + u'=' + QString::fromUtf8(entry.code) +
+                   (entry.weight.isEmpty() ? QString() : u" ("_s + QString::fromUtf8(entry.weight) + u')');
     return out;
 }
 
@@ -45,7 +46,7 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("text, code and weight") << Header + "中國\tzhong1 guo2\t100\n山\tshan1\n"_ba
-                                               << QStringList{u"中國=zhong1 guo2"_s, u"山=shan1"_s};
+                                               << QStringList{u"中國=zhong1 guo2 (100)"_s, u"山=shan1"_s};
         QTest::newRow("no header end: no entries")
             << "---\nname: test\n中國\tzhong1 guo2\n"_ba << QStringList();
         QTest::newRow("header lines are not entries")
@@ -59,7 +60,9 @@ private slots:
             << "---\ncolumns:\n  - code\n  - stem\n  - text\n...\nshan1\tx\t山\n"_ba
             << QStringList{u"山=shan1"_s};
         QTest::newRow("columns inline")
-            << "---\ncolumns: [code, text]\n...\nshan1\t山\n"_ba << QStringList{u"山=shan1"_s};
+            << "---\ncolumns: [code, text]\n...\nshan1\t山\t5%\n"_ba << QStringList{u"山=shan1"_s};
+        QTest::newRow("weight named first") << "---\ncolumns: [weight, text, code]\n...\n5%\t山\tshan1\n"_ba
+                                            << QStringList{u"山=shan1 (5%)"_s};
         QTest::newRow("columns without text: no entries")
             << "---\ncolumns:\n  - code\n...\nshan1\n"_ba << QStringList();
         QTest::newRow("empty text or code, one field")
@@ -142,6 +145,37 @@ private slots:
         const PhraseReadings read = ReadPhraseReadings(file, EvaluationWords::Kept);
         QCOMPARE(wordTexts(read, read.words), words);
         QVERIFY(read.heldOut.isEmpty());
+    }
+
+    // How the dictionary reads a character alone, by its one-character entries and their weights.
+    void singleReadings_data() {
+        QTest::addColumn<QByteArray>("entries");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("readings"); // "syllable share" texts joined by "|"
+        QTest::newRow("percents") << "菲\tfei1\t99%\n菲\tfei3\t1%\n"_ba << u"菲"_s << u"fēi 99|fěi 1"_s;
+        QTest::newRow("one entry, no weight") << "山\tshan1\n"_ba << u"山"_s << u"shān 100"_s;
+        // Entries without a weight share what the percents leave; Taiwan's qí is the mainland's
+        // qī, which keeps the larger share of the two.
+        QTest::newRow("unweighted share the rest, mainland form")
+            << "期\tji1\t3%\n期\tqi1\n期\tqi2\n"_ba << u"期"_s << u"jī 3|qī 48.5"_s;
+        QTest::newRow("plain weights in proportion")
+            << "號\thao4\t5\n號\thao2\t15\n"_ba << u"号"_s << u"hào 25|háo 75"_s;
+        QTest::newRow("damaged weights count as none") << "和\the2\t150%\n和\the4\t-3\n和\thuo2\tx%\n"_ba
+                                                       << u"和"_s << u"hé 33.3333|hè 33.3333|huó 33.3333"_s;
+        QTest::newRow("two spellings of one key: none")
+            << "長\tchang2\t90%\n長\tzhang3\t10%\n长\tzhang3\n"_ba << u"长"_s << QString();
+        QTest::newRow("a word is no entry of a character")
+            << "山水\tshan1 shui3\n"_ba << u"山"_s << QString();
+    }
+    void singleReadings() {
+        QFETCH(QByteArray, entries);
+        QFETCH(QString, character);
+        QFETCH(QString, readings);
+        const PhraseReadings read = ReadPhraseReadings(Header + entries, EvaluationWords::Kept);
+        QStringList texts;
+        for (const SingleReading& single : read.singleReadings(character.toUcs4().value(0)))
+            texts << read.syllables.value(single.syllable) + u' ' + QString::number(single.share);
+        QCOMPARE(texts.join(u'|'), readings);
     }
 
     // Each reading keeps the characters of the first entry that gives it: spellings that share a

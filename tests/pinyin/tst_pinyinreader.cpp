@@ -529,6 +529,13 @@ private slots:
         QTest::newRow("a listed name the character model does not find: 两家仇深似海")
             << u"两家仇深似海"_s
             << QStringList{u"liǎng"_s, u"jiā"_s, u"chóu"_s, u"shēn"_s, u"sì"_s, u"hǎi"_s};
+        // A character alone that no neighbour decides reads as the tone dictionary reads it alone
+        // most often, not as its words do (扛 káng, not the gāng of 扛鼎; 菲 fēi, not the fěi of
+        // 菲薄): beside a word, and among characters alone where the dictionary nearly always does.
+        QTest::newRow("as the dictionary reads it alone, beside a word: 扛行李")
+            << u"扛行李"_s << QStringList{u"káng"_s, u"xíng"_s, u"li"_s};
+        QTest::newRow("as the dictionary reads it alone, among characters alone: 菲妮克丝")
+            << u"菲妮克丝"_s << QStringList{u"fēi"_s, u"nī"_s, u"kè"_s, u"sī"_s};
         // A character standing as a word of its own does not take a reading the mainland dictionary
         // gives it in words only (省 xǐng, bound).
         QTest::newRow("not a reading in words only: 布列塔尼省")
@@ -693,6 +700,24 @@ private slots:
         const QStringList read = reader.textReading(u"飞快地下楼发鸟"_s);
         QCOMPARE(read.mid(2, 3), (QStringList{u"de"_s, u"xià"_s, u"lóu"_s}));
         QCOMPARE(read.mid(5), (QStringList{u"fā"_s, u"niǎo"_s}));
+    }
+
+    // A character alone that no neighbour decides reads as the tone dictionary reads it alone most
+    // often, not as its words do (the fixture's words read 菲 fěi three times, fēi once): beside a
+    // word whatever its share, among characters alone (a name, a word the lists lack) only where
+    // the dictionary gives the others 1 % or less.
+    void aloneByShares() {
+        const QByteArray words = "菲薄\tfei3 bo2\n菲儀\tfei3 yi2\n菲酌\tfei3 zhuo2\n芳菲\tfang1 fei1\n"_ba;
+        const QString nearlyAlways = toneDictionary(u"nearly"_s, "菲\tfei1\t99%\n菲\tfei3\t1%\n"_ba + words);
+        const QString mostly = toneDictionary(u"mostly"_s, "菲\tfei1\t90%\n菲\tfei3\t10%\n"_ba + words);
+        const QString none = toneDictionary(u"none"_s, words);
+        QVERIFY(!nearlyAlways.isEmpty() && !mostly.isEmpty() && !none.isEmpty());
+        const QStringList beside{u"fēi"_s, u"lǎo"_s, u"shī"_s}, alone{u"fēi"_s, u"kè"_s};
+        QCOMPARE(PinyinReader({.phraseDictionary = nearlyAlways}).textReading(u"菲克"_s), alone);
+        QCOMPARE(PinyinReader({.phraseDictionary = nearlyAlways}).textReading(u"菲老师"_s), beside);
+        QCOMPARE(PinyinReader({.phraseDictionary = mostly}).textReading(u"菲老师"_s), beside);
+        QCOMPARE(PinyinReader({.phraseDictionary = mostly}).textReading(u"菲克"_s).value(0), u"fěi"_s);
+        QCOMPARE(PinyinReader({.phraseDictionary = none}).textReading(u"菲老师"_s).value(0), u"fěi"_s);
     }
 
     // A measure word of several readings without a noun reads as it does used on its own only
