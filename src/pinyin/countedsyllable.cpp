@@ -37,27 +37,31 @@ int customaryReading(char32_t key) {
     return mainland.readings.front();
 }
 
-// The share, in percent, that the tone dictionary gives syllable of the dictionary's as the
-// character's reading alone; -1 for one it does not give, and for a reading without tone.
-float shareOf(const WordLists& lists, char32_t c, quint16 syllable) {
-    if (!hasToneMark(lists.dictionary.syllables[syllable])) return -1;
-    for (const SingleReading& single : lists.dictionary.singleReadings(c))
+// The share, in percent, that the tone dictionary gives a syllable of its own as the character's
+// reading alone (`singles`: the character's single readings); -1 for one it does not give, and for
+// a reading without tone.
+float shareOf(WordLists& lists, std::span<const SingleReading> singles, quint16 syllable) {
+    if (!lists.originalCounts.toned(syllable)) return -1;
+    for (const SingleReading& single : singles)
         if (single.syllable == syllable) return single.share;
     return -1;
 }
 
-// Orders the tally by the shares of the character alone, the first of equals first, where the
-// share of its first is at least `least`.
-void byShares(const WordLists& lists, char32_t c, CharacterCounts::Tally& tally, float least) {
-    if (lists.dictionary.singleReadings(c).empty()) return;
-    QVarLengthArray<std::pair<float, CharacterCounts::Tallied>, 16> shared;
-    for (const CharacterCounts::Tallied& t : tally)
-        shared.append({shareOf(lists, c, t.syllable), t});
-    std::stable_sort(shared.begin(), shared.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (shared.front().first < least) return;
-    for (qsizetype i = 0; i < shared.size(); ++i)
-        tally[i] = shared[i].second;
+// Puts first the syllable of the tally that the tone dictionary gives character c alone the
+// largest share of, the first of equals, where that share is at least `least`; the others keep
+// their order.
+void byShares(WordLists& lists, char32_t c, CharacterCounts::Tally& tally, float least) {
+    if (tally.size() < 2) return;
+    const std::span<const SingleReading> singles = lists.dictionary.singleReadings(c);
+    if (singles.empty()) return;
+    qsizetype best = 0;
+    float most = shareOf(lists, singles, tally[0].syllable);
+    for (qsizetype i = 1; i < tally.size(); ++i)
+        if (const float share = shareOf(lists, singles, tally[i].syllable); share > most) {
+            best = i;
+            most = share;
+        }
+    if (best > 0 && most >= least) std::rotate(tally.begin(), tally.begin() + best, tally.begin() + best + 1);
 }
 
 // The least share of the character alone that orders the counts of a character among characters

@@ -4,6 +4,7 @@
 #include "pinyin/syllable.h"
 #include "pinyin/unihantable.h"
 #include "platform/chinesescript.h"
+#include "platform/codepoints.h"
 #include "platform/readfile.h"
 #include "platform/textcodec.h"
 
@@ -199,10 +200,15 @@ Weight weightOf(QByteArrayView text) {
     return {value, percent};
 }
 
+// A one-character entry as the file gives it; its code and weight point into the file's bytes.
+struct OneEntry {
+    char32_t original;
+    QByteArrayView code;
+    QByteArrayView weight;
+};
+
 // A one-character entry that reads.
 struct OneCharacter {
-    char32_t original;
-    char32_t simplified;
     quint16 syllable; // the output id of its mainland form
     Weight weight;
 };
@@ -275,17 +281,13 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     QSet<QByteArrayView> seenTexts;
     qsizetype polyphonicWords = 0;
     QByteArrayView codes[MaxPhraseLength];
-    std::vector<OneCharacter> ones;
+    std::vector<OneEntry> ones; // the one-character entries, made into single readings after the words
+    ones.reserve(std::size_t(file.size() / 40));
     RimeDictionary dictionary(file);
     for (RimeEntry entry; dictionary.next(entry);) {
         const qsizetype length = TextCodec::utf8CharacterCount(entry.text);
-        if (length == 1 && splitCode(entry.code, codes) == 1) {
-            if (const int marked = maker.markedIndex(codes[0]); marked >= 0) {
-                const char32_t original = codePoints(entry.text).value(0);
-                const char32_t simplified = SimplifiedCharacter(original);
-                ones.push_back({original, simplified, maker.onCharacter(original, simplified, marked),
-                                weightOf(entry.weight)});
-            }
+        if (length == 1) {
+            ones.push_back({codePoints(entry.text).value(0), entry.code, entry.weight});
             continue;
         }
         if (length < 2 || length > MaxPhraseLength || splitCode(entry.code, codes) != length) continue;
@@ -362,35 +364,64 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
         }
     }
 
-    // The single readings: the entries of each character as written, in file order, where the file
-    // writes one character only for its key.
-    std::stable_sort(ones.begin(), ones.end(), [](const OneCharacter& a, const OneCharacter& b) {
-        return a.simplified < b.simplified;
+    // The single readings (see the header): each character's entries as written, in file order,
+    // where the file writes one character only for their key, of the characters that stand in a
+    // word: no word counts the others, and their readings alone order no counts.
+    std::vector<bool> inWords(0x10000, false);
+    QSet<char32_t> astralInWords;
+    for (qsizetype at = 0; at < qsizetype(out.keys_.size());) {
+        const char32_t c = nextCodePoint(QStringView(out.keys_.data(), qsizetype(out.keys_.size())), at);
+        if (c < 0x10000)
+            inWords[c] = true;
+        else
+            astralInWords.insert(c);
+    }
+    std::erase_if(ones, [&](const OneEntry& entry) {
+        const char32_t key = SimplifiedCharacter(entry.original);
+        return key < 0x10000 ? !inWords[key] : !astralInWords.contains(key);
     });
+    std::stable_sort(ones.begin(), ones.end(),
+                     [](const OneEntry& a, const OneEntry& b) { return a.original < b.original; });
+    struct Spelling {
+        char32_t key;
+        std::size_t from, to; // its entries in `ones`
+    };
+    std::vector<Spelling> spellings;
+    for (std::size_t from = 0, to = 0; from < ones.size(); from = to) {
+        while (to < ones.size() && ones[to].original == ones[from].original)
+            ++to;
+        spellings.push_back({SimplifiedCharacter(ones[from].original), from, to});
+    }
+    std::stable_sort(spellings.begin(), spellings.end(),
+                     [](const Spelling& a, const Spelling& b) { return a.key < b.key; });
     out.singleStarts_.push_back(0);
-    for (auto from = ones.begin(); from != ones.end();) {
-        const auto to = std::find_if(from, ones.end(), [&](const OneCharacter& entry) {
-            return entry.simplified != from->simplified;
-        });
-        const bool oneSpelling = std::all_of(
-            from, to, [&](const OneCharacter& entry) { return entry.original == from->original; });
-        if (oneSpelling) {
-            const std::span<const OneCharacter> entries(from, to);
-            const std::vector<float> shares = sharesOf(entries);
-            const std::size_t first = out.singles_.size();
-            for (std::size_t e = 0; e < entries.size(); ++e) {
-                const auto same =
-                    std::find_if(out.singles_.begin() + qsizetype(first), out.singles_.end(),
-                                 [&](const SingleReading& r) { return r.syllable == entries[e].syllable; });
-                if (same != out.singles_.end())
-                    same->share = std::max(same->share, shares[e]);
-                else
-                    out.singles_.push_back({entries[e].syllable, shares[e]});
-            }
-            out.singleKeys_.push_back(from->simplified);
-            out.singleStarts_.push_back(quint32(out.singles_.size()));
+    std::vector<OneCharacter> entries;
+    for (std::size_t g = 0, h = 0; g < spellings.size(); g = h) {
+        while (h < spellings.size() && spellings[h].key == spellings[g].key)
+            ++h;
+        if (h != g + 1) continue;
+        const Spelling& spelling = spellings[g];
+        entries.clear();
+        for (std::size_t e = spelling.from; e < spelling.to; ++e) {
+            if (splitCode(ones[e].code, codes) != 1) continue;
+            if (const int marked = maker.markedIndex(codes[0]); marked >= 0)
+                entries.push_back(
+                    {maker.onCharacter(ones[e].original, spelling.key, marked), weightOf(ones[e].weight)});
         }
-        from = to;
+        if (entries.empty()) continue;
+        const std::vector<float> shares = sharesOf(entries);
+        const std::size_t first = out.singles_.size();
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const auto same =
+                std::find_if(out.singles_.begin() + qsizetype(first), out.singles_.end(),
+                             [&](const SingleReading& r) { return r.syllable == entries[e].syllable; });
+            if (same != out.singles_.end())
+                same->share = std::max(same->share, shares[e]);
+            else
+                out.singles_.push_back({entries[e].syllable, shares[e]});
+        }
+        out.singleKeys_.push_back(spelling.key);
+        out.singleStarts_.push_back(quint32(out.singles_.size()));
     }
 
     // The evaluation words leave the words and the index.

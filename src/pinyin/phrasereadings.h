@@ -23,9 +23,11 @@
 // 100 % (期 ji1 3%, qi1 and qi2: 48.5 % each); where no entry has a percent, plain weights count
 // in proportion, else the entries share equally. Entries that the mainland reads alike keep the
 // largest share of them: they are another region's readings apart (血 xue3 and xue4 are one xuè),
-// whose shares tell how often that region reads each. They are
-// keyed by the character mapped to simplified script, where the file writes one character only
-// for that key: 長 and 长 both map to 长, and the entries of either do not tell how the other reads.
+// whose shares tell how often that region reads each. They are keyed by the character mapped to
+// simplified script, where the file writes one character only for that key (長 and 长 both map to
+// 长, and the entries of either do not tell how the other reads), and kept for the characters that
+// stand in a word of the dictionary only: no word counts the others, whose readings alone then
+// order nothing (charactercounts.h).
 //
 // Evaluation words: every tenth of the dictionary's polyphonic words (words with a character that
 // has two or more different codes among the dictionary's one-character entries), counted in file

@@ -152,18 +152,25 @@ private slots:
         QTest::addColumn<QByteArray>("entries");
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("readings"); // "syllable share" texts joined by "|"
-        QTest::newRow("percents") << "菲\tfei1\t99%\n菲\tfei3\t1%\n"_ba << u"菲"_s << u"fēi 99|fěi 1"_s;
-        QTest::newRow("one entry, no weight") << "山\tshan1\n"_ba << u"山"_s << u"shān 100"_s;
+        // Each fixture has a word with the character: the readings of a character in no word are
+        // kept for none, since no word counts it.
+        QTest::newRow("percents") << "菲\tfei1\t99%\n菲\tfei3\t1%\n菲薄\tfei3 bo2\n"_ba << u"菲"_s
+                                  << u"fēi 99|fěi 1"_s;
+        QTest::newRow("one entry, no weight")
+            << "山\tshan1\n山水\tshan1 shui3\n"_ba << u"山"_s << u"shān 100"_s;
+        QTest::newRow("a character in no word: none") << "山\tshan1\n"_ba << u"山"_s << QString();
         // Entries without a weight share what the percents leave; Taiwan's qí is the mainland's
         // qī, which keeps the larger share of the two.
         QTest::newRow("unweighted share the rest, mainland form")
-            << "期\tji1\t3%\n期\tqi1\n期\tqi2\n"_ba << u"期"_s << u"jī 3|qī 48.5"_s;
+            << "期\tji1\t3%\n期\tqi1\n期\tqi2\n星期\txing1 qi2\n"_ba << u"期"_s << u"jī 3|qī 48.5"_s;
         QTest::newRow("plain weights in proportion")
-            << "號\thao4\t5\n號\thao2\t15\n"_ba << u"号"_s << u"hào 25|háo 75"_s;
-        QTest::newRow("damaged weights count as none") << "和\the2\t150%\n和\the4\t-3\n和\thuo2\tx%\n"_ba
-                                                       << u"和"_s << u"hé 33.3333|hè 33.3333|huó 33.3333"_s;
+            << "號\thao4\t5\n號\thao2\t15\n號碼\thao4 ma3\n"_ba << u"号"_s << u"hào 25|háo 75"_s;
+        QTest::newRow("damaged weights count as none")
+            << "和\the2\t150%\n和\the4\t-3\n和\thuo2\tx%\n和平\the2 ping2\n"_ba << u"和"_s
+            << u"hé 33.3333|hè 33.3333|huó 33.3333"_s;
         QTest::newRow("two spellings of one key: none")
-            << "長\tchang2\t90%\n長\tzhang3\t10%\n长\tzhang3\n"_ba << u"长"_s << QString();
+            << "長\tchang2\t90%\n長\tzhang3\t10%\n长\tzhang3\n長城\tchang2 cheng2\n"_ba << u"长"_s
+            << QString();
         QTest::newRow("a word is no entry of a character")
             << "山水\tshan1 shui3\n"_ba << u"山"_s << QString();
     }
