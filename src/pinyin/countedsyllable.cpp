@@ -90,7 +90,7 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
         if (!kept.isEmpty()) tally = std::move(kept);
     }
     if (tally.isEmpty()) return -1;
-    if (standing != Standing::InWord && !paired && toned(tally.front().syllable))
+    if (!paired && toned(tally.front().syllable))
         byShares(lists, char32_t(spelling.keys[std::size_t(at)]), tally,
                  standing == Standing::BesideWord ? 0.0f : NearlyAlways);
     // Nothing around it decides, nor did the corpus count it: the mainland's customary reading

@@ -26,11 +26,11 @@ enum class Standing { InWord, Alone, BesideWord };
 // Standing beside a word, where no neighbour is counted with it, the syllables the mainland
 // dictionary gives the character in words only are left out, where others remain
 // (mainlandtable.h's characterReadings: 省 shěng, not the bound xǐng).
-// Standing alone, where no neighbour is counted with it, the counts' full tone that the tone
-// dictionary gives the largest share of the character alone (phrasereadings.h) comes first, not the
-// one its words give most (菲 fēi 99 %, not the fěi of 菲薄, 菲仪): beside a word whatever that
-// share; among characters alone, which may be a name or a word the lists lack, only where the
-// dictionary reads the character so nearly always, 99 % and more.
+// Where no neighbour is counted with it, the counts' full tone that the tone dictionary gives the
+// largest share of the character alone (phrasereadings.h) comes first, not the one its words give
+// most (菲 fēi 99 %, not the fěi of 菲薄, 菲仪): standing beside a word whatever that share; among
+// characters alone, which may be a name or a word the lists lack, and in a word that no list reads
+// with tones, only where the dictionary reads the character so nearly always, 99 % and more.
 // Where no neighbour is counted with it and the corpus counted none of the readings of its
 // simplified form, the mainland's customary reading of that form (Unihan's kMandarin) wins where
 // the counts give it and their first has other letters: the tone dictionary's words give another

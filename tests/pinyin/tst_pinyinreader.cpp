@@ -531,11 +531,14 @@ private slots:
             << QStringList{u"liǎng"_s, u"jiā"_s, u"chóu"_s, u"shēn"_s, u"sì"_s, u"hǎi"_s};
         // A character alone that no neighbour decides reads as the tone dictionary reads it alone
         // most often, not as its words do (扛 káng, not the gāng of 扛鼎; 菲 fēi, not the fěi of
-        // 菲薄): beside a word, and among characters alone where the dictionary nearly always does.
+        // 菲薄): beside a word, and among characters alone or in a word that no list reads with
+        // tones where the dictionary nearly always does.
         QTest::newRow("as the dictionary reads it alone, beside a word: 扛行李")
             << u"扛行李"_s << QStringList{u"káng"_s, u"xíng"_s, u"li"_s};
         QTest::newRow("as the dictionary reads it alone, among characters alone: 菲妮克丝")
             << u"菲妮克丝"_s << QStringList{u"fēi"_s, u"nī"_s, u"kè"_s, u"sī"_s};
+        QTest::newRow("as the dictionary reads it alone, in a word of libpinyin's only: 菲利普")
+            << u"菲利普"_s << QStringList{u"fēi"_s, u"lì"_s, u"pǔ"_s};
         // A character standing as a word of its own does not take a reading the mainland dictionary
         // gives it in words only (省 xǐng, bound).
         QTest::newRow("not a reading in words only: 布列塔尼省")
