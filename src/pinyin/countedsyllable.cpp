@@ -64,8 +64,9 @@ void byShares(WordLists& lists, char32_t c, CharacterCounts::Tally& tally, float
     if (best > 0 && most >= least) std::rotate(tally.begin(), tally.begin() + best, tally.begin() + best + 1);
 }
 
-// The least share of the character alone that orders the counts of a character among characters
-// alone: the dictionary gives the others 1 % or less.
+// The least share of the character alone that orders the counts of a character that stands
+// beside no word (among characters alone, or in a word): the dictionary gives the others 1 % or
+// less.
 constexpr float NearlyAlways = 99.0f;
 
 } // namespace
