@@ -40,7 +40,7 @@ int customaryReading(char32_t key) {
 // The share, in percent, that the tone dictionary gives a syllable of its own as the character's
 // reading alone (`singles`: the character's single readings); -1 for one it does not give, and for
 // a reading without tone.
-float shareOf(WordLists& lists, std::span<const SingleReading> singles, quint16 syllable) {
+float shareOf(const WordLists& lists, std::span<const SingleReading> singles, quint16 syllable) {
     if (!lists.originalCounts.toned(syllable)) return -1;
     for (const SingleReading& single : singles)
         if (single.syllable == syllable) return single.share;
@@ -50,7 +50,7 @@ float shareOf(WordLists& lists, std::span<const SingleReading> singles, quint16 
 // Puts first the syllable of the tally that the tone dictionary gives character c alone the
 // largest share of, the first of equals, where that share is at least `least`; the others keep
 // their order.
-void byShares(WordLists& lists, char32_t c, CharacterCounts::Tally& tally, float least) {
+void byShares(const WordLists& lists, char32_t c, CharacterCounts::Tally& tally, float least) {
     if (tally.size() < 2) return;
     const std::span<const SingleReading> singles = lists.dictionary.singleReadings(c);
     if (singles.empty()) return;

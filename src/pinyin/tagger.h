@@ -34,7 +34,8 @@
 // dí of a pheasant; 贾 jiǎ): the reading of the character that the mainland dictionary glosses as a
 // surname, of several the one that is a surname only. So too a character alone that the tagged
 // path reads as a person's name, before a word or the characters alone of a given name (葛伟的相册
-// gě). A foreign name written by its sounds is no person's name here: it has no surname.
+// gě), but not before a pronoun, which no surname comes before (召他 zhào). A foreign name
+// written by its sounds is no person's name here: it has no surname.
 // In any run, three characters alone that the tagged dictionary lists as a person's name
 // (pinyinwords.h's names) are one, where the character model too begins a name at the first of
 // them (林徽因, which the model alone cuts 林徽 + 因): its first reads as the surname. The model's
@@ -51,7 +52,8 @@
 namespace pinyin {
 
 // Whether characters (in simplified script) are a person's name of three characters that the
-// tagged dictionary lists and libpinyin's words lack (pinyinwords.h's names).
+// tagged dictionary lists and libpinyin's words lack (pinyinwords.h's names), whose first character
+// has a surname's reading: the only names whose reading it changes.
 bool listedName(std::span<const uint> characters);
 
 // The part of speech of a word of a cut as the tables give it: of its character (`first`) where it
