@@ -69,6 +69,30 @@ void byShares(const WordLists& lists, char32_t c, CharacterCounts::Tally& tally,
 // less.
 constexpr float NearlyAlways = 99.0f;
 
+// The least share of the character alone that puts a reading none of its words count before
+// those they do, where the mainland reads the character so too.
+constexpr float Mostly = 95.0f;
+
+// Adds first to the tally the reading that the tone dictionary gives character c alone at least
+// `Mostly` of the time, where none of its words count it, the mainland's first reading of c
+// (Unihan's kMandarin) is the same, and it has the letters `letter` (any where -1). A rare
+// character's few words are often there for its rare reading: the dictionary's only word with 瀑
+// is 瀑風 bào, while it reads 瀑 alone pù 95 %, as the mainland does.
+void addReadingAlone(const WordLists& lists, char32_t c, int letter, CharacterCounts::Tally& tally) {
+    const unihan::Mainland mainland = unihan::mainland(c);
+    if (mainland.readings.empty()) return;
+    for (const SingleReading& single : lists.dictionary.singleReadings(c)) {
+        if (single.share < Mostly || !lists.originalCounts.toned(single.syllable) ||
+            lists.unihanOf[single.syllable] != mainland.readings.front() ||
+            (letter >= 0 && lists.lettersOf[single.syllable] != letter))
+            continue;
+        if (std::none_of(tally.begin(), tally.end(),
+                         [&](const CharacterCounts::Tallied& t) { return t.syllable == single.syllable; }))
+            tally.insert(tally.cbegin(), {single.syllable, 0});
+        return;
+    }
+}
+
 } // namespace
 
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
@@ -91,6 +115,8 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
         if (!kept.isEmpty()) tally = std::move(kept);
     }
     if (tally.isEmpty()) return -1;
+    if (!paired && standing != Standing::InWord)
+        addReadingAlone(lists, char32_t(spelling.keys[std::size_t(at)]), letter, tally);
     if (!paired && toned(tally.front().syllable))
         byShares(lists, char32_t(spelling.keys[std::size_t(at)]), tally,
                  standing == Standing::BesideWord ? 0.0f : NearlyAlways);

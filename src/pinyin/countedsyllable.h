@@ -31,6 +31,10 @@ enum class Standing { InWord, Alone, BesideWord };
 // most (菲 fēi 99 %, not the fěi of 菲薄, 菲仪): standing beside a word whatever that share; among
 // characters alone, which may be a name or a word the lists lack, and in a word that no list reads
 // with tones, only where the dictionary reads the character so nearly always, 99 % and more.
+// Standing alone or beside a word, where no neighbour is counted with it, a reading none of its
+// words count comes first where the tone dictionary gives the character alone that reading 95 % of
+// the time and more, and the mainland's first reading (Unihan's kMandarin) is the same (瀑 pù: the
+// dictionary's only word with it is 瀑風 bào).
 // Where no neighbour is counted with it and the corpus counted none of the readings of its
 // simplified form, the mainland's customary reading of that form (Unihan's kMandarin) wins where
 // the counts give it and their first has other letters: the tone dictionary's words give another

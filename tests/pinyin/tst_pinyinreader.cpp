@@ -723,6 +723,33 @@ private slots:
         QCOMPARE(PinyinReader({.phraseDictionary = none}).textReading(u"菲老师"_s).value(0), u"fěi"_s);
     }
 
+    // A reading that the tone dictionary gives a character alone 95 % of the time and more, which
+    // none of its words count, comes first where the mainland reads the character so too (菲 fēi):
+    // the fixture's only words read 菲 fěi. Another region's reading alone does not (fěi is not the
+    // mainland's first), nor does one under 95 %.
+    void aloneReadingNoWordCounts_data() {
+        QTest::addColumn<QByteArray>("singles");
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<QString>("reading");
+        const QByteArray fei3 = "菲薄\tfei3 bo2\n菲儀\tfei3 yi2\n"_ba, fei1 = "芳菲\tfang1 fei1\n"_ba;
+        QTest::newRow("mainland's, 95 %") << "菲\tfei1\t95%\n菲\tfei3\t5%\n"_ba << fei3 << u"fēi"_s;
+        QTest::newRow("mainland's, unweighted") << "菲\tfei1\n"_ba << fei3 << u"fēi"_s;
+        QTest::newRow("under 95 %") << "菲\tfei1\t90%\n菲\tfei3\t10%\n"_ba << fei3 << u"fěi"_s;
+        QTest::newRow("not the mainland's") << "菲\tfei3\t95%\n菲\tfei1\t5%\n"_ba << fei1 << u"fēi"_s;
+    }
+    void aloneReadingNoWordCounts() {
+        QFETCH(QByteArray, singles);
+        QFETCH(QByteArray, words);
+        QFETCH(QString, reading);
+        const QString path = toneDictionary(
+            QString::fromLatin1(QTest::currentDataTag()).remove(QRegularExpression(u"[^a-z0-9]"_s)),
+            singles + words);
+        QVERIFY(!path.isEmpty());
+        PinyinReader reader({.phraseDictionary = path});
+        QCOMPARE(reader.textReading(u"菲克"_s).value(0), reading);
+        QCOMPARE(reader.textReading(u"菲老师"_s).value(0), reading);
+    }
+
     // A measure word of several readings without a noun reads as it does used on its own only
     // after a number (三场 chǎng); after anything else it keeps the reading its neighbours count
     // (the fixture's 蛙場池 counts 場 cháng after 蛙).
