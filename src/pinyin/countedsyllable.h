@@ -20,7 +20,7 @@ namespace pinyin {
 // also give, the corpus's reading wins (the dictionary's words read Taiwan's 场 cháng as often as
 // chǎng, the mainland reads chǎng five times as often).
 // Where a character stands: in a word of a list, alone among characters the cut leaves alone, or
-// alone beside a word of two or more characters, a word of its own.
+// alone beside a word of two or more characters or before the particle 的, a word of its own.
 enum class Standing { InWord, Alone, BesideWord };
 
 // Standing beside a word, where no neighbour is counted with it, the syllables the mainland

@@ -141,8 +141,8 @@ bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
 
 // The reading of character i, which the cut leaves alone: as the counts give it, next to the run's
 // characters; where it stands as a word of its own (`standing`: beside a word of two or more
-// characters), of the readings the counts give, not one the mainland dictionary gives it in words
-// only (countedsyllable.h: 省 shěng beside 米兰, not the bound xǐng).
+// characters, or before 的), of the readings the counts give, not one the mainland dictionary
+// gives it in words only (countedsyllable.h: 省 shěng beside 米兰, not the bound xǐng).
 QString readAlone(WordLists& lists, Run& run, qsizetype i, bool standing) {
     const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()),
                                          standing ? Standing::BesideWord : Standing::Alone);
@@ -198,9 +198,11 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             placed[std::size_t(i + k)].wordStart = i;
         if (length == 1) {
             // A name's surname reads as the surname; any other character alone as the counts give
-            // it, standing as a word of its own beside a word of two or more characters.
+            // it, standing as a word of its own beside a word of two or more characters, or before
+            // the particle 的, which ends what it follows (维诺省的 shěng, a province).
             const bool beside =
-                (c > 0 && cuts[c - 1].length > 1) || (c + 1 < cuts.size() && cuts[c + 1].length > 1);
+                (c > 0 && cuts[c - 1].length > 1) ||
+                (c + 1 < cuts.size() && (cuts[c + 1].length > 1 || run.keys[std::size_t(i) + 1] == U'的'));
             out[std::size_t(i)] = cut.reading >= 0 ? mainlandwords::syllable(quint16(cut.reading)).toString()
                                                    : readAlone(lists, run, i, beside);
             continue;

@@ -539,12 +539,14 @@ private slots:
             << u"菲妮克丝"_s << QStringList{u"fēi"_s, u"nī"_s, u"kè"_s, u"sī"_s};
         QTest::newRow("as the dictionary reads it alone, in a word of libpinyin's only: 菲利普")
             << u"菲利普"_s << QStringList{u"fēi"_s, u"lì"_s, u"pǔ"_s};
-        // A character standing as a word of its own does not take a reading the mainland dictionary
-        // gives it in words only (省 xǐng, bound).
+        // A character standing as a word of its own, beside a word or before 的, does not take a
+        // reading the mainland dictionary gives it in words only (省 xǐng, bound).
         QTest::newRow("not a reading in words only: 布列塔尼省")
             << u"布列塔尼省"_s << QStringList{u"bù"_s, u"liè"_s, u"tǎ"_s, u"ní"_s, u"shěng"_s};
         QTest::newRow("not a reading in words only: 老挝万象省")
             << u"老挝万象省"_s << QStringList{u"lǎo"_s, u"wō"_s, u"wàn"_s, u"xiàng"_s, u"shěng"_s};
+        QTest::newRow("not a reading in words only, before 的: 维诺省的人口")
+            << u"维诺省的人口"_s << QStringList{u"wéi"_s, u"nuò"_s, u"shěng"_s, u"de"_s, u"rén"_s, u"kǒu"_s};
         // A character the corpus never counted, with no neighbour counted beside it, takes the
         // mainland's customary reading over the one the tone dictionary's words give most (阇 dū,
         // not shé); a neighbour that the words count with it still decides (阿阇梨 shé).
