@@ -68,7 +68,7 @@ struct Cut {
     const PhraseReading* tone = nullptr; // the tone dictionary's word
     TableWord table;                     // libpinyin's word (length 0 where its table lacks it)
     PartOfSpeech tag = PartOfSpeech::Unknown;
-    int reading = -1; // a character alone: its reading as a name's surname (a mainlandwords::syllable), or -1
+    int reading = -1; // a character alone: its reading in a name (a mainlandwords::syllable), or -1
 };
 using Cuts = QVarLengthArray<Cut, 32>;
 

@@ -95,6 +95,29 @@ int surnameReading(char32_t c) {
     return equal == 1 ? best : -1;
 }
 
+// The reading of a character in a given name (see the header), as a syllable id of the mainland
+// table: where one of its readings the mainland dictionary glosses as a surname only, its one
+// other reading; -1 else.
+int givenNameReading(char32_t c) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    int other = -1, others = 0;
+    bool surnameOnly = false;
+    for (std::uint32_t r = first; r < last; ++r) {
+        const std::uint8_t* kinds = readings.kindsOf(r);
+        int rest = 0;
+        for (int g = 0; g < mainlandwords::GlossKinds; ++g)
+            if (g != int(mainlandwords::GlossKind::Surname)) rest += kinds[g];
+        if (rest == 0 && kinds[int(mainlandwords::GlossKind::Surname)] > 0) {
+            surnameOnly = true;
+        } else {
+            other = int(readings.syllables[r]);
+            ++others;
+        }
+    }
+    return surnameOnly && others == 1 ? other : -1;
+}
+
 // Whether a part of speech is a little word's that a word libpinyin counts as a phrase too may hide:
 // an adverb, a preposition, a conjunction. Not a particle's: 穿着 is a phrase as often as it is
 // attire (穿着得体), which only the verb's object tells apart (zheBeforeObject).
@@ -185,37 +208,51 @@ bool nameBeginsAt(std::span<const uint> keys, const Cuts& cuts, qsizetype c) {
     return false;
 }
 
-// Marks the surnames of the names among the characters the cut leaves alone (see the header).
+// Marks the surnames of the names among the characters the cut leaves alone, and the readings
+// of their given names (see the header).
 void readNames(std::span<const uint> keys, Cuts& cuts) {
+    // The names found: their surname's cut and the end of their given name's characters alone.
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 4> names;
+    const auto markSurname = [&](qsizetype c, qsizetype end) {
+        cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));
+        if (cuts[c].reading >= 0) names.append({c, end});
+    };
     // Three characters alone that the tagged dictionary lists as a person's name, where the
     // character model begins a name at the first (林徽因, which it cuts 林徽 + 因).
     for (qsizetype c = 0; c + 2 < cuts.size(); ++c)
         if (cuts[c].length == 1 && cuts[c + 1].length == 1 && cuts[c + 2].length == 1 &&
             listedName(keys.subspan(std::size_t(cuts[c].start), 3)) && nameBeginsAt(keys, cuts, c))
-            cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));
-    if (std::none_of(cuts.begin(), cuts.end(), [](const Cut& cut) { return cut.length > 1; })) return;
-    // A character alone that the tagged path reads as a person's name, before a word or the
-    // characters of a given name: a surname (翟 of 翟老师, 葛 of 葛子涵, 翟斌兄弟). Not before a
-    // pronoun, which no surname comes before (召他, summon him: zhào, not the surname shào).
-    for (qsizetype c = 0; c + 1 < cuts.size(); ++c)
-        if (cuts[c].length == 1 && cuts[c].tag == PartOfSpeech::PersonalName &&
-            cuts[c + 1].tag != PartOfSpeech::Pronoun)
-            cuts[c].reading = surnameReading(char32_t(keys[std::size_t(cuts[c].start)]));
-    for (qsizetype c = 0; c < cuts.size();) {
-        qsizetype end = c;
-        while (end < cuts.size() && cuts[end].length == 1)
-            ++end;
-        // A name of three characters or more: a surname and its given name.
-        if (end - c >= 3) {
-            for (const tagmodel::CharacterWord& word :
-                 tagmodel::characterWords(keys.subspan(std::size_t(cuts[c].start), std::size_t(end - c)))) {
-                if (word.length < 3 || word.tag != PartOfSpeech::PersonalName) continue;
-                Cut& surname = cuts[c + word.start];
-                surname.reading = surnameReading(char32_t(keys[std::size_t(surname.start)]));
+            markSurname(c, c + 3);
+    if (std::any_of(cuts.begin(), cuts.end(), [](const Cut& cut) { return cut.length > 1; })) {
+        // A character alone that the tagged path reads as a person's name, before a word or the
+        // characters of a given name: a surname (翟 of 翟老师, 葛 of 葛子涵, 翟斌兄弟). Not before
+        // a pronoun, which no surname comes before (召他, summon him: zhào, not the surname shào),
+        // nor after a surname or another character of a name, where it is the given name (郑覃 tán).
+        for (qsizetype c = 0; c + 1 < cuts.size(); ++c)
+            if (cuts[c].length == 1 && cuts[c].tag == PartOfSpeech::PersonalName &&
+                cuts[c + 1].tag != PartOfSpeech::Pronoun &&
+                (c == 0 || (cuts[c - 1].tag != PartOfSpeech::PersonalName && cuts[c - 1].reading < 0)))
+                markSurname(c, c + 2);
+        for (qsizetype c = 0; c < cuts.size();) {
+            qsizetype end = c;
+            while (end < cuts.size() && cuts[end].length == 1)
+                ++end;
+            // A name of three characters or more: a surname and its given name.
+            if (end - c >= 3) {
+                for (const tagmodel::CharacterWord& word : tagmodel::characterWords(
+                         keys.subspan(std::size_t(cuts[c].start), std::size_t(end - c)))) {
+                    if (word.length < 3 || word.tag != PartOfSpeech::PersonalName) continue;
+                    markSurname(c + word.start, c + word.start + word.length);
+                }
             }
+            c = end + 1;
         }
-        c = end + 1;
     }
+    // The given name's characters alone, after the surname: not a reading of a surname only.
+    for (const auto& [surname, end] : names)
+        for (qsizetype g = surname + 1; g < end && g < cuts.size() && cuts[g].length == 1; ++g)
+            if (cuts[g].reading < 0)
+                cuts[g].reading = givenNameReading(char32_t(keys[std::size_t(cuts[g].start)]));
 }
 
 } // namespace

@@ -34,8 +34,12 @@
 // dí of a pheasant; 贾 jiǎ): the reading of the character that the mainland dictionary glosses as a
 // surname, of several the one that is a surname only. So too a character alone that the tagged
 // path reads as a person's name, before a word or the characters alone of a given name (葛伟的相册
-// gě), but not before a pronoun, which no surname comes before (召他 zhào). A foreign name
-// written by its sounds is no person's name here: it has no surname.
+// gě), but not before a pronoun, which no surname comes before (召他 zhào), nor right after a
+// surname or another character the tagged path reads as a name: there it is the given name (郑覃
+// tán, 刘蔚 wèi). A foreign name written by its sounds is no person's name here: it has no surname.
+// The characters alone of a given name after its surname do not read as a surname only: of a
+// character the mainland dictionary glosses one reading of as a surname only, they take its one
+// other reading (王晟 shèng, not the surname chéng).
 // In any run, three characters alone that the tagged dictionary lists as a person's name
 // (pinyinwords.h's names) are one, where the character model too begins a name at the first of
 // them (林徽因, which the model alone cuts 林徽 + 因): its first reads as the surname. The model's
@@ -65,7 +69,7 @@ PartOfSpeech listedTag(const Cut& cut, uint first);
 Cuts tagRun(std::span<const uint> keys, std::span<const WordsAt> found);
 
 // The cut the readings of a run follow, as the header says: its words, their parts of speech, and
-// the surnames of the names among its characters alone (Cut::reading).
+// the surnames and given names of the names among its characters alone (Cut::reading).
 Cuts readingCut(WordLists& lists, std::span<const uint> keys, QStringView text,
                 std::span<const qsizetype> starts, const Spelling& spelling);
 

@@ -526,6 +526,17 @@ private slots:
             << QStringList{u"qiú"_s, u"sōng"_s, u"nián"_s, u"de"_s, u"zhào"_s, u"piàn"_s};
         QTest::newRow("a listed name and a title after it: 区瑞强传")
             << u"区瑞强传"_s << QStringList{u"ōu"_s, u"ruì"_s, u"qiáng"_s, u"zhuàn"_s};
+        // The given name after a surname: no second surname (陈覃 tán, not the surname qín; 刘蔚
+        // wèi, not yù), and not a reading the mainland dictionary glosses as a surname only (王晟
+        // shèng: chéng is a surname only); the surname itself still reads so (覃老师 qín).
+        QTest::newRow("a given name, no surname: 王晟的照片")
+            << u"王晟的照片"_s << QStringList{u"wáng"_s, u"shèng"_s, u"de"_s, u"zhào"_s, u"piàn"_s};
+        QTest::newRow("a given name, no second surname: 刘蔚的作品")
+            << u"刘蔚的作品"_s << QStringList{u"liú"_s, u"wèi"_s, u"de"_s, u"zuò"_s, u"pǐn"_s};
+        QTest::newRow("a given name, no second surname: 陈覃的书法")
+            << u"陈覃的书法"_s << QStringList{u"chén"_s, u"tán"_s, u"de"_s, u"shū"_s, u"fǎ"_s};
+        QTest::newRow("a surname of a surname's reading only: 覃老师的课")
+            << u"覃老师的课"_s << QStringList{u"qín"_s, u"lǎo"_s, u"shī"_s, u"de"_s, u"kè"_s};
         QTest::newRow("a listed name the character model does not find: 两家仇深似海")
             << u"两家仇深似海"_s
             << QStringList{u"liǎng"_s, u"jiā"_s, u"chóu"_s, u"shēn"_s, u"sì"_s, u"hǎi"_s};
