@@ -472,11 +472,12 @@ bool repeatedVerb(const RunWords& s, qsizetype verb, qsizetype again) {
 
 // A measure word after a number or a demonstrative (or first in the run, after digits), alone or
 // in a word with them only: one of several readings reads as the noun it counts takes it (the next
-// word, or the one after it, after a modifier and a 的); before no noun, or before a number, in no
-// word of the mainland dictionary, as the one of its readings glossed as a measure word that is no
-// verb's (measureNoVerb: 第三卷, 卷三 juàn; not a verb repeated, 卷一卷 juǎn); else as the character
-// reads used on its own; one that the mainland dictionary reads one way as a measure word reads so
-// before a content word, or ending the run after a verb and its number.
+// word, or the one after it, after a modifier and a 的); before no noun, or before a number (or last
+// in the run, before digits: 卷12), in no word of the mainland dictionary, as the one of its
+// readings glossed as a measure word that is no verb's (measureNoVerb: 第三卷, 卷三 juàn; not a verb
+// repeated, 卷一卷 juǎn); else as the character reads used on its own; one that the mainland
+// dictionary reads one way as a measure word reads so before a content word, or ending the run
+// after a verb and its number.
 bool measureWord(const RunWords& s, qsizetype k) {
     const mainlandwords::Measures& measures = mainlandwords::measures();
     const char32_t c = char32_t(s.at(k));
@@ -508,8 +509,9 @@ bool measureWord(const RunWords& s, qsizetype k) {
             s.read(k, *reading);
         } else if (const bool ownWord = unit.start == k || !s.cutOf(k).mainland,
                    afterNumber = counted && !beforeNoun && !repeatedVerb(s, k - 2, k),
-                   beforeNumber =
-                       !counted && k + 1 < s.size() && isNumeral(s.at(k + 1)) && !repeatedVerb(s, k, k + 2);
+                   beforeNumber = !counted && ((k + 1 < s.size() && isNumeral(s.at(k + 1)) &&
+                                                !repeatedVerb(s, k, k + 2)) ||
+                                               (k + 1 == s.size() && QChar::isDigit(s.run.after)));
                    !noVerb.isEmpty() && ownWord && (afterNumber || beforeNumber)) {
             s.read(k, noVerb);
         } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]);

@@ -128,6 +128,7 @@ struct RunText {
     QStringView simplified;
     std::span<const qsizetype> starts;
     char32_t before = 0;
+    char32_t after = 0; // the character of the text after the run, 0 where there is none
 };
 
 // The cut of a run as the grammar hears it: 地 that begins a word after a word of two or more

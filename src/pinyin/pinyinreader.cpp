@@ -151,8 +151,9 @@ QString readAlone(WordLists& lists, Run& run, qsizetype i, bool standing) {
 }
 
 // Reads a run of characters that have a reading, word by word (see the header), into `out`; `before`
-// is the character of the text before it (0 where there is none).
-void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> out, char32_t before) {
+// and `after` are the characters of the text before and after it (0 where there is none).
+void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> out, char32_t before,
+             char32_t after) {
     const PhraseReadings& dictionary = lists.dictionary;
     const qsizetype n = qsizetype(text.size());
     if (n == 1) {
@@ -169,8 +170,8 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             const Placed placed[1] = {};
             Cuts cuts;
             cuts.append(Cut{0, 1, std::nullopt, nullptr, {}});
-            applyGrammar(lists, {text, std::span<const uint>(&key, 1), simplified, starts, before}, cuts,
-                         placed, out);
+            applyGrammar(lists, {text, std::span<const uint>(&key, 1), simplified, starts, before, after},
+                         cuts, placed, out);
             return;
         }
     }
@@ -188,7 +189,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
     run.spelling = spell(lists, text, run.keys);
     std::vector<Placed> placed(static_cast<std::size_t>(n));
 
-    const RunText runText{text, run.keys, run.simplified, run.starts, before};
+    const RunText runText{text, run.keys, run.simplified, run.starts, before, after};
     const Cuts cuts = hearGrammar(lists, runText, run.spelling,
                                   readingCut(lists, run.keys, run.simplified, run.starts, run.spelling));
     for (qsizetype c = 0; c < cuts.size(); ++c) {
@@ -366,7 +367,7 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
         if (!marks) {
             readRun(words(), std::span<const uint>(cps.constData() + i, std::size_t(end - i)),
                     std::span<QString>(out.data() + i, std::size_t(end - i)),
-                    i > 0 ? char32_t(cps[i - 1]) : 0);
+                    i > 0 ? char32_t(cps[i - 1]) : 0, end < cps.size() ? char32_t(cps[end]) : 0);
         } else {
             // Read without its marks, which keep no reading.
             std::vector<uint> run;
@@ -377,7 +378,8 @@ QStringList PinyinReader::readingsInContext(QStringView text) {
                 at.push_back(k);
             }
             std::vector<QString> readings(run.size());
-            readRun(words(), run, readings, i > 0 ? char32_t(cps[i - 1]) : 0);
+            readRun(words(), run, readings, i > 0 ? char32_t(cps[i - 1]) : 0,
+                    end < cps.size() ? char32_t(cps[end]) : 0);
             for (std::size_t k = 0; k < run.size(); ++k)
                 out[at[k]] = std::move(readings[k]);
         }

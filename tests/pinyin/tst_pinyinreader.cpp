@@ -320,6 +320,8 @@ private slots:
             << QStringList{u"mā"_s, u"ma"_s, u"shǔ"_s, u"luo"_s, u"le"_s, u"tā"_s, u"yī"_s, u"tòng"_s};
         QTest::newRow("measure word, no verb, before a number: 文选卷三")
             << u"文选卷三"_s << QStringList{u"wén"_s, u"xuǎn"_s, u"juàn"_s, u"sān"_s};
+        QTest::newRow("measure word, no verb, before digits: 文选卷12")
+            << u"文选卷12"_s << QStringList{u"wén"_s, u"xuǎn"_s, u"juàn"_s};
         QTest::newRow("measure word, no verb, but a verb repeated: 袖子卷一卷")
             << u"袖子卷一卷"_s << QStringList{u"xiù"_s, u"zi"_s, u"juǎn"_s, u"yī"_s, u"juǎn"_s};
         QTest::newRow("measure word, no verb, before its noun: 一卷铁丝")
