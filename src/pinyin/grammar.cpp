@@ -143,6 +143,28 @@ QStringView verbReading(char32_t c) {
     return soleReading(c, glossed, true);
 }
 
+// The complements of result: what a verb of one character is followed by to say what its action
+// comes to (系好, 拉紧, 压住, 喝光, 写完).
+constexpr std::u32string_view ResultComplements = U"上下好住紧牢完掉开起走到成满光透死坏";
+
+// The reading that the mainland dictionary's words of character c (in simplified script) and a
+// complement of result give c, where they give it one only (系上 jì); none where there are no such
+// words or they differ.
+std::optional<std::uint16_t> readingBeforeComplement(const MainlandWords& words, char32_t c) {
+    std::optional<std::uint16_t> agreed;
+    for (const char32_t complement : ResultComplements) {
+        const char32_t pair[] = {c, complement};
+        const auto word = words.find(QString::fromUcs4(pair, 2));
+        if (!word) continue;
+        for (qsizetype r = 0; r < MainlandWords::readingCount(*word); ++r) {
+            const std::uint16_t syllable = MainlandWords::reading(*word, r)[0];
+            if (agreed && *agreed != syllable) return std::nullopt;
+            agreed = syllable;
+        }
+    }
+    return agreed;
+}
+
 // The reading of character c (in simplified script) that the mainland dictionary glosses as a
 // measure word and not mostly as a verb, where it is the only such reading and c has another reading
 // glossed as a measure word that is mostly a verb's (卷 juàn, volume, beside juǎn, to roll up; 通
@@ -454,6 +476,31 @@ bool verbBeforeObject(const RunWords& s, qsizetype k) {
     const QStringView verb = verbReading(char32_t(s.at(k)));
     if (verb.isEmpty()) return false;
     s.read(k, verb, RunWords::Letters::Any);
+    return true;
+}
+
+// A character the cut leaves alone that the tagged path reads as a verb, before a complement of
+// result standing alone (ResultComplements) and then its object (a pronoun, or a word of two or
+// more characters that names something), is a verb: of its readings, the verb's (verbReading: 盛满
+// 清水 chéng); where several are verbs', the one the mainland dictionary gives it before another
+// complement of result (系好安全带 jì, as in 系上).
+bool verbBeforeComplement(const RunWords& s, qsizetype k) {
+    if (!s.cutLeftAlone(k) || s.fromDictionary(k) || k + 1 >= s.size() || !s.cutLeftAlone(k + 1) ||
+        s.unit(k).tag != PartOfSpeech::Verb ||
+        ResultComplements.find(char32_t(s.at(k + 1))) == std::u32string_view::npos)
+        return false;
+    const Unit* object = s.unitAfter(k + 1);
+    if (!object || (object->tag != PartOfSpeech::Pronoun &&
+                    !(object->end - object->start > 1 && RunWords::namesSomething(object))))
+        return false;
+    const char32_t c = char32_t(s.at(k));
+    if (const QStringView verb = verbReading(c); !verb.isEmpty()) {
+        s.read(k, verb, RunWords::Letters::Any);
+        return true;
+    }
+    const std::optional<std::uint16_t> reading = readingBeforeComplement(s.lists.mainland, c);
+    if (!reading) return false;
+    s.read(k, mainlandwords::syllable(*reading), RunWords::Letters::Any);
     return true;
 }
 
@@ -802,10 +849,11 @@ bool erhua(const RunWords& s, qsizetype k) {
 }
 
 // The rules, in the order they are tried.
-constexpr Rule Rules[] = {singleUse,   verbBeforeAspect, verbBeforeObject, nounAfterName,  structuralDe,
-                          measureWord, sentenceParticle, particleLe,       particleGuo,    particleDe,
-                          particleZhe, adverbDouHai,     adverbCeng,       prepositionWei, conjunctionHe,
-                          takeAsDang,  teachJiao,        adverbialDe,      erhua};
+constexpr Rule Rules[] = {singleUse,     verbBeforeAspect, verbBeforeObject, verbBeforeComplement,
+                          nounAfterName, structuralDe,     measureWord,      sentenceParticle,
+                          particleLe,    particleGuo,      particleDe,       particleZhe,
+                          adverbDouHai,  adverbCeng,       prepositionWei,   conjunctionHe,
+                          takeAsDang,    teachJiao,        adverbialDe,      erhua};
 
 } // namespace
 
@@ -848,8 +896,9 @@ bool countsThings(std::span<const uint> characters) {
 void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
                   std::span<QString> out) {
     // The characters some rule reads (all of them in the Basic Multilingual Plane), marked once: the
-    // little words of the rules above, the characters of the 1985 standard's single use and the
-    // measure words. A rule of a new character adds it here.
+    // little words of the rules above, the characters of the 1985 standard's single use, the verbs
+    // of several readings before a complement of result and the measure words. A rule of a new
+    // character adds it here.
     static const std::bitset<0x10000> ruled = [] {
         std::bitset<0x10000> marks;
         for (const char32_t c : std::u32string_view(U"的了过得着都还曾为和当教地儿"))
@@ -860,6 +909,11 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
             if (!singleUseReading(c).isEmpty()) marks.set(c);
         for (const char32_t c : mainlandwords::characterReadings().characters)
             if (c < 0x10000 && (!verbReading(c).isEmpty() || !measureNoVerb(c).isEmpty())) marks.set(c);
+        const MainlandWords everyWord;
+        for (const char32_t c : mainlandwords::characterReadings().characters) {
+            const auto [first, last] = mainlandwords::characterReadings().readingsOf(c);
+            if (c < 0x10000 && last - first > 1 && readingBeforeComplement(everyWord, c)) marks.set(c);
+        }
         const mainlandwords::Measures& measures = mainlandwords::measures();
         for (const auto* list : {&measures.severalReadings, &measures.oneReading})
             for (const char32_t c : *list)

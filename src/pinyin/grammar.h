@@ -39,6 +39,10 @@
 //   begins the run or follows a word and the particle ends the run or a word follows it; and where
 //   it begins the run, the tagged path reads it as a verb, before its object, a pronoun or a noun
 //   of two or more characters (盛米饭 chéng, 哄弟弟 hǒng).
+// - A character the cut leaves alone that the tagged path reads as a verb, before a complement of
+//   result standing alone (好, 紧, 住, 上, …) and then its object, reads as the verb: its reading
+//   glossed mostly as a verb (盛好米饭 chéng), or where several are, the one the mainland
+//   dictionary's words of it and another complement of result all give it (系牢绳子 jì, as 系上).
 // - A character the cut leaves alone that ends the run after a person's name of two or more
 //   characters, whose readings are one verb's and one other's (mainlandtable.h's characterReadings),
 //   reads as that other: a title (苏轼传 zhuàn, not the chuán of passing on).
@@ -50,8 +54,9 @@
 //   modifier, and a 的): 一场比赛 chǎng, 一场大病 cháng; a noun the dictionary names no measure word
 //   for takes its last character's (大雪: 雪); without such a noun it reads as the character does
 //   used on its own (corpus.h: 一场考试 chǎng). A character with two readings glossed as measure
-//   words, one of them mostly a verb's, after a number and before no noun, or before a number,
-//   reads as the other, no verb (第三卷, 卷三 juàn, not the juǎn of rolling up; 数落了他一通 tòng),
+//   words, one of them mostly a verb's, after a number and before no noun, or before a number (or
+//   ending the run before digits: 卷12), reads as the other, no verb (第三卷, 卷三 juàn, not the juǎn
+//   of rolling up; 数落了他一通 tòng),
 //   but as a verb repeated (卷一卷 juǎn) and in a word of the mainland dictionary (五通 tōng). One the
 //   dictionary reads one way as a measure word (间 jiān, 朵 duǒ) reads so before a content word, and
 //   ending the run after a verb and its number of one character (吹一曲 qǔ), as the dictionary reads

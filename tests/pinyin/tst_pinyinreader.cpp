@@ -497,6 +497,12 @@ private slots:
             << u"盛米饭"_s << QStringList{u"chéng"_s, u"mǐ"_s, u"fàn"_s};
         QTest::newRow("a verb before its object: 哄弟弟吃药")
             << u"哄弟弟吃药"_s << QStringList{u"hǒng"_s, u"dì"_s, u"di"_s, u"chī"_s, u"yào"_s};
+        // So too before a complement of result and its object: the verb's reading, or of several
+        // verbs' readings the one the dictionary gives the verb before another complement (系上 jì).
+        QTest::newRow("a verb before a complement and its object: 盛好米饭")
+            << u"盛好米饭"_s << QStringList{u"chéng"_s, u"hǎo"_s, u"mǐ"_s, u"fàn"_s};
+        QTest::newRow("verbs' readings before a complement and its object: 系牢绳子")
+            << u"系牢绳子"_s << QStringList{u"jì"_s, u"láo"_s, u"shéng"_s, u"zi"_s};
         // Ending the run after a person's name, a character of a verb's reading and one other's
         // reads as the other: a title.
         QTest::newRow("after a person's name, the noun: 苏轼传")
