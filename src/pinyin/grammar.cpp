@@ -165,6 +165,17 @@ std::optional<std::uint16_t> readingBeforeComplement(const MainlandWords& words,
     return agreed;
 }
 
+// Whether the mainland dictionary glosses several readings of character c (in simplified script)
+// mostly as a verb's (系 xì, to connect, and jì, to tie).
+bool severalVerbs(char32_t c) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    int verbs = 0;
+    for (std::uint32_t r = first; r < last; ++r)
+        if (glossed(readings.kindsOf(r)) && mostlyVerb(readings.kindsOf(r))) ++verbs;
+    return verbs > 1;
+}
+
 // The reading of character c (in simplified script) that the mainland dictionary glosses as a
 // measure word and not mostly as a verb, where it is the only such reading and c has another reading
 // glossed as a measure word that is mostly a verb's (卷 juàn, volume, beside juǎn, to roll up; 通
@@ -498,6 +509,7 @@ bool verbBeforeComplement(const RunWords& s, qsizetype k) {
         s.read(k, verb, RunWords::Letters::Any);
         return true;
     }
+    if (!severalVerbs(c)) return false;
     const std::optional<std::uint16_t> reading = readingBeforeComplement(s.lists.mainland, c);
     if (!reading) return false;
     s.read(k, mainlandwords::syllable(*reading), RunWords::Letters::Any);
@@ -910,10 +922,8 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
         for (const char32_t c : mainlandwords::characterReadings().characters)
             if (c < 0x10000 && (!verbReading(c).isEmpty() || !measureNoVerb(c).isEmpty())) marks.set(c);
         const MainlandWords everyWord;
-        for (const char32_t c : mainlandwords::characterReadings().characters) {
-            const auto [first, last] = mainlandwords::characterReadings().readingsOf(c);
-            if (c < 0x10000 && last - first > 1 && readingBeforeComplement(everyWord, c)) marks.set(c);
-        }
+        for (const char32_t c : mainlandwords::characterReadings().characters)
+            if (c < 0x10000 && severalVerbs(c) && readingBeforeComplement(everyWord, c)) marks.set(c);
         const mainlandwords::Measures& measures = mainlandwords::measures();
         for (const auto* list : {&measures.severalReadings, &measures.oneReading})
             for (const char32_t c : *list)
