@@ -47,13 +47,12 @@ float shareOf(const WordLists& lists, std::span<const SingleReading> singles, qu
     return -1;
 }
 
-// Puts first the syllable of the tally that the tone dictionary gives character c alone the
-// largest share of, the first of equals, where that share is at least `least`; the others keep
-// their order.
-void byShares(const WordLists& lists, char32_t c, CharacterCounts::Tally& tally, float least) {
-    if (tally.size() < 2) return;
-    const std::span<const SingleReading> singles = lists.dictionary.singleReadings(c);
-    if (singles.empty()) return;
+// Puts first the syllable of the tally that the tone dictionary gives the character alone the
+// largest share of (`singles`: its single readings), the first of equals, where that share is at
+// least `least`; the others keep their order.
+void byShares(const WordLists& lists, std::span<const SingleReading> singles, CharacterCounts::Tally& tally,
+              float least) {
+    if (tally.size() < 2 || singles.empty()) return;
     qsizetype best = 0;
     float most = shareOf(lists, singles, tally[0].syllable);
     for (qsizetype i = 1; i < tally.size(); ++i)
@@ -74,22 +73,23 @@ constexpr float NearlyAlways = 99.0f;
 constexpr float Mostly = 95.0f;
 
 // Adds first to the tally the reading that the tone dictionary gives character c alone at least
-// `Mostly` of the time, where none of its words count it, the mainland's first reading of c
-// (Unihan's kMandarin) is the same, and it has the letters `letter` (any where -1). A rare
-// character's few words are often there for its rare reading: the dictionary's only word with 瀑
-// is 瀑風 bào, while it reads 瀑 alone pù 95 %, as the mainland does.
-void addReadingAlone(const WordLists& lists, char32_t c, int letter, CharacterCounts::Tally& tally) {
-    const unihan::Mainland mainland = unihan::mainland(c);
-    if (mainland.readings.empty()) return;
-    for (const SingleReading& single : lists.dictionary.singleReadings(c)) {
+// `Mostly` of the time (`singles`: its single readings), where none of its words count it, the
+// mainland's first reading of c (Unihan's kMandarin) is the same, and it has the letters `letter`
+// (any where -1). A rare character's few words are often there for its rare reading: the
+// dictionary's only word with 瀑 is 瀑風 bào, while it reads 瀑 alone pù 95 %, as the mainland does.
+void addReadingAlone(const WordLists& lists, char32_t c, std::span<const SingleReading> singles, int letter,
+                     CharacterCounts::Tally& tally) {
+    for (const SingleReading& single : singles) {
         if (single.share < Mostly || !lists.originalCounts.toned(single.syllable) ||
-            lists.unihanOf[single.syllable] != mainland.readings.front() ||
-            (letter >= 0 && lists.lettersOf[single.syllable] != letter))
+            (letter >= 0 && lists.lettersOf[single.syllable] != letter) ||
+            std::any_of(tally.begin(), tally.end(),
+                        [&](const CharacterCounts::Tallied& t) { return t.syllable == single.syllable; }))
             continue;
-        if (std::none_of(tally.begin(), tally.end(),
-                         [&](const CharacterCounts::Tallied& t) { return t.syllable == single.syllable; }))
+        const unihan::Mainland mainland = unihan::mainland(c);
+        if (!mainland.readings.empty() && lists.unihanOf[single.syllable] == mainland.readings.front()) {
             tally.insert(tally.cbegin(), {single.syllable, 0});
-        return;
+            return;
+        }
     }
 }
 
@@ -115,11 +115,13 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
         if (!kept.isEmpty()) tally = std::move(kept);
     }
     if (tally.isEmpty()) return -1;
-    if (!paired && standing != Standing::InWord)
-        addReadingAlone(lists, char32_t(spelling.keys[std::size_t(at)]), letter, tally);
-    if (!paired && toned(tally.front().syllable))
-        byShares(lists, char32_t(spelling.keys[std::size_t(at)]), tally,
-                 standing == Standing::BesideWord ? 0.0f : NearlyAlways);
+    if (!paired) {
+        const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
+        const std::span<const SingleReading> singles = lists.dictionary.singleReadings(key);
+        if (standing != Standing::InWord) addReadingAlone(lists, key, singles, letter, tally);
+        if (toned(tally.front().syllable))
+            byShares(lists, singles, tally, standing == Standing::BesideWord ? 0.0f : NearlyAlways);
+    }
     // Nothing around it decides, nor did the corpus count it: the mainland's customary reading
     // where the counts' first has other letters.
     if (const int customary =

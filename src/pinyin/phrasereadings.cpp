@@ -423,6 +423,11 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
         out.singleKeys_.push_back(spelling.key);
         out.singleStarts_.push_back(quint32(out.singles_.size()));
     }
+    if (out.singleKeys_.size() < 0xFFFF) {
+        out.singleIndex_.assign(0x10000, 0);
+        for (std::size_t i = 0; i < out.singleKeys_.size() && out.singleKeys_[i] < 0x10000; ++i)
+            out.singleIndex_[out.singleKeys_[i]] = quint16(i + 1);
+    }
 
     // The evaluation words leave the words and the index.
     if (holdOut)
@@ -494,9 +499,15 @@ const PhraseReading* PhraseReadings::find(QStringView key) const {
 }
 
 std::span<const SingleReading> PhraseReadings::singleReadings(char32_t c) const {
-    const auto found = std::lower_bound(singleKeys_.begin(), singleKeys_.end(), c);
-    if (found == singleKeys_.end() || *found != c) return {};
-    const std::size_t i = std::size_t(found - singleKeys_.begin());
+    std::size_t i;
+    if (c < singleIndex_.size()) {
+        if (singleIndex_[c] == 0) return {};
+        i = singleIndex_[c] - 1u;
+    } else {
+        const auto found = std::lower_bound(singleKeys_.begin(), singleKeys_.end(), c);
+        if (found == singleKeys_.end() || *found != c) return {};
+        i = std::size_t(found - singleKeys_.begin());
+    }
     return std::span<const SingleReading>(singles_).subspan(singleStarts_[i],
                                                             singleStarts_[i + 1] - singleStarts_[i]);
 }

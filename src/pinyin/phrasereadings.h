@@ -119,6 +119,9 @@ private:
     std::vector<char32_t> singleKeys_;
     std::vector<quint32> singleStarts_;
     std::vector<SingleReading> singles_;
+    // For a character of the Basic Multilingual Plane, 1 + its i of singleKeys_, 0 for none: read
+    // for most characters of a text, so looked up at once.
+    std::vector<quint16> singleIndex_;
 };
 
 // The words of a Rime dictionary file's bytes (rimedictionary.h).

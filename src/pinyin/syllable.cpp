@@ -7,6 +7,8 @@ namespace {
 // The plain letter of a tone-marked one; QChar() for a combining tone mark (dropped); the
 // character itself otherwise. toneMark tells whether a tone was removed.
 QChar plainLetter(QChar c, bool& toneMark) {
+    // No letter of ASCII carries a tone, and most of a syllable's letters are such.
+    if (c.unicode() < 0x80) return c;
     static const QHash<char16_t, char16_t> Plain = [] {
         QHash<char16_t, char16_t> map;
         for (const pinyin::ToneLetter& letter : pinyin::ToneLetters)
