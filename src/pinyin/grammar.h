@@ -56,11 +56,10 @@
 //   used on its own (corpus.h: 一场考试 chǎng). A character with two readings glossed as measure
 //   words, one of them mostly a verb's, after a number and before no noun, or before a number (or
 //   ending the run before digits: 卷12), reads as the other, no verb (第三卷, 卷三 juàn, not the juǎn
-//   of rolling up; 数落了他一通 tòng),
-//   but as a verb repeated (卷一卷 juǎn) and in a word of the mainland dictionary (五通 tōng). One the
-//   dictionary reads one way as a measure word (间 jiān, 朵 duǒ) reads so before a content word, and
-//   ending the run after a verb and its number of one character (吹一曲 qǔ), as the dictionary reads
-//   it after 一 where it holds that word (一个 yī ge).
+//   of rolling up; 数落了他一通 tòng), but as a verb repeated (卷一卷 juǎn) and in a word of the
+//   mainland dictionary (五通 tōng). One the dictionary reads one way as a measure word (间 jiān, 朵
+//   duǒ) reads so before a content word, and ending the run after a verb and its number of one
+//   character (吹一曲 qǔ), as the dictionary reads it after 一 where it holds that word (一个 yī ge).
 // - A sentence particle (a character that the part-of-speech model reads alone as one, y, most
 //   often, with one toneless reading that the mainland dictionary glosses as a particle: 吗 吧 呢
 //   啊 …) after another character reads neutral (你好吗 ma) where it stands in no word or ends

@@ -119,8 +119,8 @@ private:
     std::vector<char32_t> singleKeys_;
     std::vector<quint32> singleStarts_;
     std::vector<SingleReading> singles_;
-    // For a character of the Basic Multilingual Plane, 1 + its i of singleKeys_, 0 for none: read
-    // for most characters of a text, so looked up at once.
+    // For each character of the Basic Multilingual Plane, 1 + its index in singleKeys_, or 0 where
+    // it has no single readings: they are asked for most characters of a text, so found at once.
     std::vector<quint16> singleIndex_;
 };
 
