@@ -72,6 +72,14 @@ qint64 aloneCost(char32_t c) {
     return cost < pinyinwords::MaxCost ? cost : characterCost(c);
 }
 
+// How many of a reading's glosses (`kinds`, mainlandtable.h's counts) are not a surname's.
+int otherThanSurname(const std::uint8_t* kinds) {
+    int others = 0;
+    for (int g = 0; g < mainlandwords::GlossKinds; ++g)
+        if (g != int(mainlandwords::GlossKind::Surname)) others += kinds[g];
+    return others;
+}
+
 // The reading of a character as a surname (see the header), as a syllable id of the mainland
 // table; -1 where it has none, or several alike.
 int surnameReading(char32_t c) {
@@ -81,9 +89,7 @@ int surnameReading(char32_t c) {
     for (std::uint32_t r = first; r < last; ++r) {
         const std::uint8_t* kinds = readings.kindsOf(r);
         if (kinds[int(mainlandwords::GlossKind::Surname)] == 0) continue;
-        int others = 0;
-        for (int g = 0; g < mainlandwords::GlossKinds; ++g)
-            if (g != int(mainlandwords::GlossKind::Surname)) others += kinds[g];
+        const int others = otherThanSurname(kinds);
         if (best < 0 || others < bestOthers) {
             best = int(readings.syllables[r]);
             bestOthers = others;
@@ -105,10 +111,7 @@ int givenNameReading(char32_t c) {
     bool surnameOnly = false;
     for (std::uint32_t r = first; r < last; ++r) {
         const std::uint8_t* kinds = readings.kindsOf(r);
-        int rest = 0;
-        for (int g = 0; g < mainlandwords::GlossKinds; ++g)
-            if (g != int(mainlandwords::GlossKind::Surname)) rest += kinds[g];
-        if (rest == 0 && kinds[int(mainlandwords::GlossKind::Surname)] > 0) {
+        if (otherThanSurname(kinds) == 0 && kinds[int(mainlandwords::GlossKind::Surname)] > 0) {
             surnameOnly = true;
         } else {
             other = int(readings.syllables[r]);
