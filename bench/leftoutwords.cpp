@@ -126,6 +126,28 @@ std::shared_ptr<const pinyin::LeftOutWords> leftOutWords(const QSet<QString>& ke
         for (const std::size_t word : holds)
             longerWeight[word] += mainlandwords::weightOf(tableCost(key));
     }
+    // How many words read each character each way, as the build counts them, without those left out.
+    const mainlandwords::ReadingsInWords& readings = mainlandwords::readingsInWords();
+    out->inWords.assign(readings.base[readings.characters.size()], 0);
+    for (std::size_t w = 0; w < count; ++w) {
+        if (out->mainland[w] || twin(w)) continue;
+        const QList<uint> characters = charactersOf(w);
+        std::set<std::pair<uint, std::uint16_t>> read;
+        for (qsizetype r = 0; r < MainlandWords::readingCount(w); ++r) {
+            const auto syllables = MainlandWords::reading(w, r);
+            for (qsizetype k = 0; k < characters.size(); ++k)
+                read.emplace(characters[k], syllables[std::size_t(k)]);
+        }
+        for (const auto& [c, syllable] : read) {
+            const auto [first, last] = readings.syllablesOf(char32_t(c));
+            const std::uint16_t* found =
+                std::lower_bound(readings.syllables + first, readings.syllables + last, syllable);
+            if (found != readings.syllables + last && *found == syllable) {
+                std::uint16_t& n = out->inWords[std::size_t(found - readings.syllables)];
+                n = std::uint16_t(std::min(0xFFFF, n + 1));
+            }
+        }
+    }
     // As the build: where the longer words do not tell how a word reads, none of them counts.
     for (std::size_t c = 0; c < table.choiceCount; ++c) {
         const std::size_t word = table.choiceWords[c];

@@ -37,6 +37,19 @@ int customaryReading(char32_t key) {
     return mainland.readings.front();
 }
 
+// Whether the mainland dictionary's words read character c as the tone dictionary's syllable
+// `other` at least once and at least as often as the customary syllable `customary` (拓 tuò in 26
+// words, the customary tà in 3: 拓边 tuò). For a character that its corpus never counted, Unihan
+// gives the reading its dictionaries list first, often a rare one. A reading that the mainland
+// gives the character in words only (阇 shé, of 阇梨) does not outvote one that it reads alone (阇
+// dū), which no word needs to hold.
+bool wordsReadOtherwise(const WordLists& lists, char32_t c, quint16 customary, quint16 other) {
+    const int otherWords =
+        lists.unihanOf[other] < 0 ? 0 : lists.mainland.wordsReading(c, lists.unihanOf[other]);
+    return otherWords > 0 && otherWords >= lists.mainland.wordsReading(c, lists.unihanOf[customary]) &&
+           (standsAlone(lists, c, other) || !standsAlone(lists, c, customary));
+}
+
 // The share, in percent, that the tone dictionary gives a syllable of its own as the character's
 // reading alone (`singles`: the character's single readings); -1 for one it does not give, and for
 // a reading without tone.
@@ -123,14 +136,16 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
             byShares(lists, singles, tally, standing == Standing::BesideWord ? 0.0f : NearlyAlways);
     }
     // Nothing around it decides, nor did the corpus count it: the mainland's customary reading
-    // where the counts' first has other letters.
+    // where the counts' first has other letters, unless the mainland's words read it as that first.
     if (const int customary =
             paired || tally.size() < 2 ? -1 : customaryReading(char32_t(spelling.keys[std::size_t(at)]));
         customary >= 0) {
+        const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
         const quint16 top = tally.front().syllable;
         for (const CharacterCounts::Tallied& t : tally)
             if (lists.unihanOf[t.syllable] == customary &&
-                lists.lettersOf[t.syllable] != lists.lettersOf[top])
+                lists.lettersOf[t.syllable] != lists.lettersOf[top] &&
+                !wordsReadOtherwise(lists, key, t.syllable, top))
                 return t.syllable;
     }
     quint16 first = tally.front().syllable;

@@ -39,7 +39,10 @@ enum class Standing { InWord, Alone, BesideWord };
 // simplified form, the mainland's customary reading of that form (Unihan's kMandarin) wins where
 // the counts give it and their first has other letters: the tone dictionary's words give another
 // region's readings, and a rare character's words are often there for a rare reading (禅 chán
-// beside 禅让 shàn, 娜 nà beside 婀娜 nuó). Between tones of the same letters the counts decide.
+// beside 禅让 shàn, 娜 nà beside 婀娜 nuó); but not where the mainland dictionary's words read the
+// character as the counts' first at least as often (拓 tuò in 26 words, the customary tà in 3),
+// unless that first is a reading the mainland gives it in words only and the customary one is not
+// (阇 dū beside the shé of 阇梨). Between tones of the same letters the counts decide.
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
                     qsizetype from, qsizetype to, Standing standing = Standing::InWord);
 

@@ -21,6 +21,10 @@ struct LeftOutWords {
     // (Table::support and Table::atEnd, in their order), without the words left out; where they
     // are empty, the table's serve.
     std::vector<std::uint8_t> support, atEnd;
+    // How many of the mainland dictionary's words read each character each way
+    // (ReadingsInWords::counts, in its order), without the words left out; where it is empty, the
+    // table's serve.
+    std::vector<std::uint16_t> inWords;
 };
 
 } // namespace pinyin

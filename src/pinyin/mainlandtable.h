@@ -114,6 +114,16 @@ enum class GlossKind : std::uint8_t {
 };
 constexpr int GlossKinds = int(GlossKind::InWords) + 1;
 
+// Where character c's entries lie in a table by character (its characters ascending, character i's
+// entries from base[i] to base[i + 1]): from first to second, none where c is not listed.
+inline std::pair<std::uint32_t, std::uint32_t> rangeOf(std::span<const char32_t> characters,
+                                                       const std::uint32_t* base, char32_t c) {
+    const auto found = std::lower_bound(characters.begin(), characters.end(), c);
+    if (found == characters.end() || *found != c) return {0, 0};
+    const std::size_t i = std::size_t(found - characters.begin());
+    return {base[i], base[i + 1]};
+}
+
 // The readings of single characters in CC-CEDICT, each with how many of its glosses are of each
 // kind: the characters (simplified) ascending; character i's readings from base[i] to base[i + 1],
 // reading r's syllable id syllables[r] and its counts kinds[r * GlossKinds] on.
@@ -125,15 +135,30 @@ struct CharacterReadings {
 
     // Character c's readings, from first to second; none where c is not listed.
     std::pair<std::uint32_t, std::uint32_t> readingsOf(char32_t c) const {
-        const auto found = std::lower_bound(characters.begin(), characters.end(), c);
-        if (found == characters.end() || *found != c) return {0, 0};
-        const std::size_t i = std::size_t(found - characters.begin());
-        return {base[i], base[i + 1]};
+        return rangeOf(characters, base, c);
     }
     // Reading r's counts of glosses, one of each kind.
     const std::uint8_t* kindsOf(std::uint32_t r) const { return kinds + std::size_t(r) * GlossKinds; }
 };
 const CharacterReadings& characterReadings();
+
+// How many of the dictionary's words read each character each way (拓 tuò in 26 words, tà in 3),
+// counted by the words' simplified keys, a word once for each syllable any of its readings gives
+// the character; a word keyed by its traditional characters is its simplified twin again, and
+// does not count. The characters ascending; character i's syllables from base[i] to base[i + 1],
+// syllable ids syllables[s] (ascending) and their counts of words counts[s] (at most 65,535).
+struct ReadingsInWords {
+    std::span<const char32_t> characters;
+    const std::uint32_t* base;
+    const std::uint16_t* syllables;
+    const std::uint16_t* counts;
+
+    // Character c's syllables, from first to second; none where no word holds c.
+    std::pair<std::uint32_t, std::uint32_t> syllablesOf(char32_t c) const {
+        return rangeOf(characters, base, c);
+    }
+};
+const ReadingsInWords& readingsInWords();
 
 // The words of CC-CEDICT whose first sense is a verb's ("to eat"), of one character or more, keyed
 // as the words are.

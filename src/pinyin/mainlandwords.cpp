@@ -77,6 +77,17 @@ void MainlandWords::wordsAt(QStringView text, std::span<const qsizetype> starts,
                 words.lengths &= ~(std::uint32_t(1) << std::countr_zero(bits));
 }
 
+int MainlandWords::wordsReading(char32_t c, int unihanSyllable) const {
+    const mainlandwords::ReadingsInWords& readings = mainlandwords::readingsInWords();
+    const auto [first, last] = readings.syllablesOf(c);
+    const bool recounted = leftOut_ && !leftOut_->inWords.empty();
+    int words = 0;
+    for (std::uint32_t s = first; s < last; ++s)
+        if (shared().unihanOf[readings.syllables[s]] == unihanSyllable)
+            words += recounted ? leftOut_->inWords[s] : readings.counts[s];
+    return words;
+}
+
 QStringView MainlandWords::key(std::size_t word) {
     return keyOf(mainlandwords::table().words, word);
 }

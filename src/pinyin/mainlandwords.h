@@ -60,6 +60,9 @@ public:
     std::optional<std::size_t> find(QStringView key) const;
     // A word's key.
     static QStringView key(std::size_t word);
+    // How many of the words read character c (simplified) as Unihan's syllable `unihanSyllable`
+    // (mainlandtable.h's readingsInWords), without those left out.
+    int wordsReading(char32_t c, int unihanSyllable) const;
 
     // How many readings a word has, and reading r as syllable ids (mainlandwords::syllable).
     static qsizetype readingCount(std::size_t word);

@@ -1,9 +1,11 @@
 // The words the pinyin benchmark leaves out of a reader: the mainland dictionary's counts of the
-// longer words that hold a word of several readings, made anew without them.
+// longer words that hold a word of several readings, and of the words that read each character
+// each way, made anew without them.
 #include "leftoutwords.h"
 #include "pinyin/mainlandtable.h"
 #include "pinyin/mainlandwords.h"
 #include "pinyin/pinyinreader.h"
+#include "pinyin/unihantable.h"
 #include "testfixture.h"
 
 #include <QtTest>
@@ -47,6 +49,22 @@ private slots:
         QVERIFY(std::equal(none->support.begin(), none->support.end(), table.support));
         QVERIFY(std::equal(none->atEnd.begin(), none->atEnd.end(), table.atEnd));
         QVERIFY(std::none_of(none->mainland.begin(), none->mainland.end(), [](bool b) { return b; }));
+        const mainlandwords::ReadingsInWords& readings = mainlandwords::readingsInWords();
+        QCOMPARE(none->inWords.size(), std::size_t(readings.base[readings.characters.size()]));
+        QVERIFY(std::equal(none->inWords.begin(), none->inWords.end(), readings.counts));
+    }
+
+    // A left-out word no longer counts for the readings it gives its characters: without 拓宽, one
+    // word fewer reads 拓 tuò, as many read it tà; the reader counts so too.
+    void leftOutWordReadsNoCharacter() {
+        const int tuo = unihan::syllableId(u"tuò"), ta = unihan::syllableId(u"tà");
+        QVERIFY(tuo >= 0 && ta >= 0);
+        const MainlandWords all, left(leftOutWords({u"拓宽"_s}));
+        QVERIFY(all.wordsReading(U'拓', tuo) > 1);
+        QCOMPARE(left.wordsReading(U'拓', tuo), all.wordsReading(U'拓', tuo) - 1);
+        QCOMPARE(left.wordsReading(U'拓', ta), all.wordsReading(U'拓', ta));
+        QVERIFY(all.wordsReading(U'拓', ta) > 0);
+        QCOMPARE(all.wordsReading(U'拓', unihan::syllableId(u"zhōng")), 0);
     }
 
     // A left-out longer word no longer counts for the reading it holds: 舍己为人 for 为人 wèi rén,

@@ -568,12 +568,23 @@ private slots:
             << u"维诺省的人口"_s << QStringList{u"wéi"_s, u"nuò"_s, u"shěng"_s, u"de"_s, u"rén"_s, u"kǒu"_s};
         // A character the corpus never counted, with no neighbour counted beside it, takes the
         // mainland's customary reading over the one the tone dictionary's words give most (阇 dū,
-        // not shé); a neighbour that the words count with it still decides (阿阇梨 shé).
+        // not shé: the mainland's words that read it shé are words only); a neighbour that the
+        // words count with it still decides (阿阇梨 shé). Not where the mainland dictionary's
+        // words read the character as the tone dictionary's words do, as often or more (掺 chān in
+        // four words, càn in none; 孱 chán and càn in one each).
         QTest::newRow("customary reading: 阇") << u"阇"_s << QStringList{u"dū"_s};
         QTest::newRow("customary reading: 城阇与塔")
             << u"城阇与塔"_s << QStringList{u"chéng"_s, u"dū"_s, u"yǔ"_s, u"tǎ"_s};
         QTest::newRow("customary reading, a neighbour decides: 阿阇梨")
             << u"阿阇梨"_s << QStringList{u"ā"_s, u"shé"_s, u"lí"_s};
+        QTest::newRow("the mainland's words read it otherwise: 掺点水")
+            << u"掺点水"_s << QStringList{u"chān"_s, u"diǎn"_s, u"shuǐ"_s};
+        QTest::newRow("the mainland's words read it otherwise: 耙草")
+            << u"耙草"_s << QStringList{u"pá"_s, u"cǎo"_s};
+        QTest::newRow("the mainland's words read it otherwise: 俟命")
+            << u"俟命"_s << QStringList{u"sì"_s, u"mìng"_s};
+        QTest::newRow("the mainland's words read it otherwise as often: 孱兵")
+            << u"孱兵"_s << QStringList{u"chán"_s, u"bīng"_s};
         // Of a word's several readings: the neutral one where the corpus reads the character so often
         // enough (生意 shēng yi), else the full tone (冷战 lěng zhàn); longer words that hold it only
         // where libpinyin counts them often enough beside it.

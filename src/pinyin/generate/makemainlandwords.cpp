@@ -32,7 +32,8 @@
 // - each word's part of speech as the tagged dictionary gives it (taggedwords.h; Unknown where it
 //   lacks the word), and its cost as its counts give it;
 // - the readings of single characters with the kinds of their glosses (cc-cedict-characters.txt,
-//   "simplified TAB syllable TAB kind count …"), keyed by the character mapped to simplified script.
+//   "simplified TAB syllable TAB kind count …"), keyed by the character mapped to simplified script;
+// - how many of the words read each character of their keys each way.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/generate/taggedwords.h"
@@ -528,6 +529,33 @@ int main(int argc, char** argv) {
         }
         readingBase.push_back(std::uint32_t(readingSyllables.size()));
     }
+    // How many words read each character each way: a word once for each syllable that any of its
+    // readings gives the character, its traditional twin not again.
+    std::map<char32_t, std::map<std::uint16_t, std::uint32_t>> inWords;
+    for (const auto& [units, word] : words) {
+        if (traditionalKeys.count(units)) continue;
+        std::set<std::pair<char32_t, std::uint16_t>> read;
+        for (const Reading& reading : word.readings)
+            for (std::size_t k = 0; k < word.key.size(); ++k)
+                read.emplace(word.key[k], newId[reading.syllables[k]]);
+        for (const auto& [c, syllable] : read)
+            ++inWords[c][syllable];
+    }
+    std::vector<char32_t> inWordsCharacters;
+    std::vector<std::uint32_t> inWordsBase{0};
+    std::vector<std::uint16_t> inWordsSyllables, inWordsCounts;
+    for (const auto& [c, counts] : inWords) {
+        inWordsCharacters.push_back(c);
+        for (const auto& [syllable, count] : counts) {
+            inWordsSyllables.push_back(syllable);
+            inWordsCounts.push_back(std::uint16_t(std::min<std::uint32_t>(count, 0xFFFF)));
+        }
+        inWordsBase.push_back(std::uint32_t(inWordsSyllables.size()));
+    }
+    writeNumbers(out, "const char32_t InWordsCharacters[]", inWordsCharacters);
+    writeNumbers(out, "const std::uint32_t InWordsBase[]", inWordsBase);
+    writeNumbers(out, "const std::uint16_t InWordsSyllables[]", inWordsSyllables);
+    writeNumbers(out, "const std::uint16_t InWordsCounts[]", inWordsCounts);
     writeNumbers(out, "const char32_t ReadingCharacters[]", readingCharacters);
     writeNumbers(out, "const std::uint32_t ReadingBase[]", readingBase);
     writeNumbers(out, "const std::uint16_t ReadingSyllables[]", readingSyllables);
@@ -558,6 +586,10 @@ int main(int argc, char** argv) {
         "ReadingSyllables, "
         "ReadingKinds};\n"
         "    return readings;\n}\n"
+        "const ReadingsInWords& readingsInWords() {\n"
+        "    static const ReadingsInWords readings{{InWordsCharacters, %zu}, InWordsBase, InWordsSyllables, "
+        "InWordsCounts};\n"
+        "    return readings;\n}\n"
         "const pinyin::SortedKeys& verbs() {\n"
         "    static const pinyin::SortedKeys words{VerbKeys, VerbStarts, std::size(VerbStarts) - 1};\n"
         "    return words;\n}\n"
@@ -566,7 +598,7 @@ int main(int argc, char** argv) {
         "std::size_t syllableCount() {\n    return std::size(SyllableTexts);\n}\n\n"
         "} // namespace mainlandwords\n",
         choiceWords.size(), traditionalWords.size(), nounMeasures.size(), oneReading.size(),
-        readingCharacters.size());
+        readingCharacters.size(), inWordsCharacters.size());
     if (!output.finish()) return 1;
     std::printf(
         "Mainland words: %zu words of %zu lines (%zu left out), %zu of several readings, %zu syllables; "
