@@ -163,10 +163,14 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     const quint32 firstCount = corpus::count(counts, lists.unihanOf[first]);
     quint16 best = first;
     quint32 most = firstCount;
+    // The corpus counts a reading that the mainland gives the character in words only (漂 piào, of
+    // 漂亮) in those words: it does not outvote a first the character reads alone (浮漂 piāo).
+    const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
     for (const CharacterCounts::Tallied& other : tally) {
         if (!toned(other.syllable) || lists.lettersOf[other.syllable] != lists.lettersOf[first]) continue;
         const quint32 count = corpus::count(counts, lists.unihanOf[other.syllable]);
-        if (count > most && corpus::odds(count, firstCount) > corpus::ClearlyMore) {
+        if (count > most && corpus::odds(count, firstCount) > corpus::ClearlyMore &&
+            (standsAlone(lists, key, other.syllable) || !standsAlone(lists, key, first))) {
             best = other.syllable;
             most = count;
         }

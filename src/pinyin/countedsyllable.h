@@ -18,7 +18,9 @@ namespace pinyin {
 // bǎo bao), else the counts' most frequent full tone of the same letters; and where the corpus
 // reads the character clearly more often with another full tone of the same letters the counts
 // also give, the corpus's reading wins (the dictionary's words read Taiwan's 场 cháng as often as
-// chǎng, the mainland reads chǎng five times as often).
+// chǎng, the mainland reads chǎng five times as often), unless it is a reading the mainland gives
+// the character in words only and the counts' first is not (漂 piào, which the corpus counts in
+// 漂亮, does not outvote piāo).
 // Where a character stands: in a word of a list, alone among characters the cut leaves alone, or
 // alone beside a word of two or more characters or before the particle 的, a word of its own.
 enum class Standing { InWord, Alone, BesideWord };

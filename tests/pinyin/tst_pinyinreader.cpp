@@ -208,6 +208,12 @@ private slots:
             << u"墨迹未干"_s << QStringList{u"mò"_s, u"jì"_s, u"wèi"_s, u"gān"_s};
         QTest::newRow("counts across a word: 好好学")
             << u"好好学"_s << QStringList{u"hǎo"_s, u"hǎo"_s, u"xué"_s};
+        // The corpus counts a reading of words only in those words (漂 piào, of 漂亮): elsewhere it
+        // does not outvote the counts' first, one the character reads alone.
+        QTest::newRow("counts, the corpus's reading of words only: 漂在水面")
+            << u"漂在水面"_s << QStringList{u"piāo"_s, u"zài"_s, u"shuǐ"_s, u"miàn"_s};
+        QTest::newRow("counts, the corpus's reading of words only: 河上漂着树叶")
+            << u"河上漂着树叶"_s << QStringList{u"hé"_s, u"shàng"_s, u"piāo"_s, u"zhe"_s, u"shù"_s, u"yè"_s};
         // A character alone: its reading with a tone the corpus counts most often.
         QTest::newRow("alone: 场") << u"场"_s << QStringList{u"chǎng"_s};
         QTest::newRow("alone: 着") << u"着"_s << QStringList{u"zháo"_s};
