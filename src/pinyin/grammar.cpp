@@ -692,7 +692,8 @@ bool isComplement(const Unit* u) {
 }
 
 // 得 in no word: after what it complements, a verb or a describing word, and before its complement,
-// the particle de (跑得快, 冷得发抖, 气得说不出话); else before a verb 得 of "must", děi (我得走了,
+// the particle de (跑得快, 冷得发抖, 气得说不出话), and so among characters alone between a verb and
+// a complement of result (锁得牢); else before a verb 得 of "must", děi (我得走了,
 // 你得早点回家); in its words dé (得到) as they read it, and so where it ends the run (不可得).
 bool particleDe(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'得' || s.fromDictionary(k)) return false;
@@ -711,6 +712,15 @@ bool particleDe(const RunWords& s, qsizetype k) {
         const Unit rest = k + 1 < unit.end ? piece(k + 1, unit.end) : Unit{};
         const Unit* complement = k + 1 < unit.end ? &rest : s.unitAfter(k);
         if ((s.verb(&before) || RunWords::describing(&before)) && isComplement(complement)) s.read(k, u"de");
+        return true;
+    }
+    // Among characters alone, between a verb and a complement of result, it tells that the action
+    // can come to that result (锁得牢, 背得走): the particle de. Other characters alone around it may
+    // be a word the lists lack.
+    if (s.cutLeftAlone(k) && k > 0 && k + 1 < s.size() && s.cutLeftAlone(k - 1) && s.cutLeftAlone(k + 1) &&
+        s.unit(k - 1).tag == PartOfSpeech::Verb &&
+        ResultComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos) {
+        s.read(k, u"de");
         return true;
     }
     if (!wordOfItsOwn(s, k)) return false;

@@ -395,6 +395,10 @@ private slots:
             << u"紧张得发抖"_s << QStringList{u"jǐn"_s, u"zhāng"_s, u"de"_s, u"fā"_s, u"dǒu"_s};
         QTest::newRow("得 after an attribute: 高兴得跳起来")
             << u"高兴得跳起来"_s << QStringList{u"gāo"_s, u"xìng"_s, u"de"_s, u"tiào"_s, u"qǐ"_s, u"lai"_s};
+        QTest::newRow("得 among characters alone, between a verb and a complement of result: 锁得牢")
+            << u"锁得牢"_s << QStringList{u"suǒ"_s, u"de"_s, u"láo"_s};
+        QTest::newRow("得 among characters alone, between a verb and a complement of result: 背得走")
+            << u"背得走"_s << QStringList{u"bèi"_s, u"de"_s, u"zǒu"_s};
         QTest::newRow("得 after a character before its complement: 疼得直哭")
             << u"疼得直哭"_s << QStringList{u"téng"_s, u"de"_s, u"zhí"_s, u"kū"_s};
         QTest::newRow("得 after a character before no complement: 他一人得两票")
