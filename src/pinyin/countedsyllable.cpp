@@ -44,8 +44,7 @@ int customaryReading(char32_t key) {
 // gives the character in words only (阇 shé, of 阇梨) does not outvote one that it reads alone (阇
 // dū), which no word needs to hold.
 bool wordsReadOtherwise(const WordLists& lists, char32_t c, quint16 customary, quint16 other) {
-    const int otherWords =
-        lists.unihanOf[other] < 0 ? 0 : lists.mainland.wordsReading(c, lists.unihanOf[other]);
+    const int otherWords = lists.mainland.wordsReading(c, lists.unihanOf[other]);
     return otherWords > 0 && otherWords >= lists.mainland.wordsReading(c, lists.unihanOf[customary]) &&
            (standsAlone(lists, c, other) || !standsAlone(lists, c, customary));
 }
@@ -115,13 +114,13 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     CharacterCounts& counted = original ? lists.originalCounts : lists.counts();
     const auto toned = [&lists](quint16 syllable) { return lists.originalCounts.toned(syllable); };
     const char32_t c = text[std::size_t(at)];
+    const char32_t key = char32_t(spelling.keys[std::size_t(at)]); // c in simplified script
     CharacterCounts::Tally tally = counted.likelySyllables(text, at, letter, wordEnd, from, to, true);
     // Standing as a word of its own, where no neighbour tells how the character reads.
     const bool paired =
         (at > from && !counted.pairs(text[std::size_t(at) - 1], text[std::size_t(at)]).empty()) ||
         (at + 1 < to && !counted.pairs(text[std::size_t(at)], text[std::size_t(at) + 1]).empty());
     if (standing == Standing::BesideWord && !paired) {
-        const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
         CharacterCounts::Tally kept;
         for (const CharacterCounts::Tallied& t : tally)
             if (standsAlone(lists, key, t.syllable)) kept.append(t);
@@ -129,7 +128,6 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     }
     if (tally.isEmpty()) return -1;
     if (!paired) {
-        const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
         const std::span<const SingleReading> singles = lists.dictionary.singleReadings(key);
         if (standing != Standing::InWord) addReadingAlone(lists, key, singles, letter, tally);
         if (toned(tally.front().syllable))
@@ -137,10 +135,7 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     }
     // Nothing around it decides, nor did the corpus count it: the mainland's customary reading
     // where the counts' first has other letters, unless the mainland's words read it as that first.
-    if (const int customary =
-            paired || tally.size() < 2 ? -1 : customaryReading(char32_t(spelling.keys[std::size_t(at)]));
-        customary >= 0) {
-        const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
+    if (const int customary = paired || tally.size() < 2 ? -1 : customaryReading(key); customary >= 0) {
         const quint16 top = tally.front().syllable;
         for (const CharacterCounts::Tallied& t : tally)
             if (lists.unihanOf[t.syllable] == customary &&
@@ -165,7 +160,6 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     quint32 most = firstCount;
     // The corpus counts a reading that the mainland gives the character in words only (漂 piào, of
     // 漂亮) in those words: it does not outvote a first the character reads alone (浮漂 piāo).
-    const char32_t key = char32_t(spelling.keys[std::size_t(at)]);
     for (const CharacterCounts::Tallied& other : tally) {
         if (!toned(other.syllable) || lists.lettersOf[other.syllable] != lists.lettersOf[first]) continue;
         const quint32 count = corpus::count(counts, lists.unihanOf[other.syllable]);

@@ -78,6 +78,7 @@ void MainlandWords::wordsAt(QStringView text, std::span<const qsizetype> starts,
 }
 
 int MainlandWords::wordsReading(char32_t c, int unihanSyllable) const {
+    if (unihanSyllable < 0) return 0; // no Unihan syllable, which no word's can be
     const mainlandwords::ReadingsInWords& readings = mainlandwords::readingsInWords();
     const auto [first, last] = readings.syllablesOf(c);
     const bool recounted = leftOut_ && !leftOut_->inWords.empty();

@@ -61,7 +61,7 @@ public:
     // A word's key.
     static QStringView key(std::size_t word);
     // How many of the words read character c (simplified) as Unihan's syllable `unihanSyllable`
-    // (mainlandtable.h's readingsInWords), without those left out.
+    // (mainlandtable.h's readingsInWords), without those left out; 0 for a syllable id below 0.
     int wordsReading(char32_t c, int unihanSyllable) const;
 
     // How many readings a word has, and reading r as syllable ids (mainlandwords::syllable).
