@@ -7,5 +7,6 @@ target_compile_definitions(quillora_pinyinbench PRIVATE
   QUILLORA_EVERYDAY_NAMES="${PROJECT_SOURCE_DIR}/bench/everydaynames.txt"
   QUILLORA_CONTEXT_NAMES="${PROJECT_SOURCE_DIR}/bench/contextnames.txt"
   QUILLORA_SENTENCE_NAMES="${PROJECT_SOURCE_DIR}/bench/sentencenames.txt"
-  QUILLORA_ROLE_NAMES="${PROJECT_SOURCE_DIR}/bench/rolenames.txt")
+  QUILLORA_ROLE_NAMES="${PROJECT_SOURCE_DIR}/bench/rolenames.txt"
+  QUILLORA_WORD_ROLE_NAMES="${PROJECT_SOURCE_DIR}/bench/wordrolenames.txt")
 set_target_properties(quillora_pinyinbench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

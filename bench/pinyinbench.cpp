@@ -5,16 +5,17 @@
 // of words: the mainland dictionary's evaluation words (leftoutwords.h), left out of both
 // dictionaries, against the mainland dictionary's readings; a list of everyday file names written
 // from the mainland standard (everydaynames.txt), against the list's readings; names whose reading
-// a neighbouring word decides, written the same way (contextnames.txt), group by group; two held-out
-// lists of titles and short sentences (sentencenames.txt, rolenames.txt), their figures only; and the
+// a neighbouring word decides, written the same way (contextnames.txt), group by group; titles a
+// word's part of speech decides (rolenames.txt, a bench group); two held-out lists of titles and short
+// sentences (sentencenames.txt, wordrolenames.txt), their figures only; and the
 // tone dictionary's evaluation words (phrasereadings.h), left out of both dictionaries, against the
 // tone dictionary's readings: the share of syllables with the right letters, with the right tone
 // mark as well, and of words wholly right, over all of them, over those libpinyin's word table
 // holds and over those it lacks. For the tone dictionary's words, those whose reference the
 // mainland's text corpus contradicts (Unihan's kHanyuPinlu counts a full tone of the same letters
 // on one of its characters more than twice as often as the reference's) are counted apart, with
-// how many read as the reference and how many as the corpus. --wrong lists the names of the two
-// lists read otherwise.
+// how many read as the reference and how many as the corpus. --wrong lists the names of the lists
+// that are not held out read otherwise.
 // Usage: quillora_pinyinbench [N] [--wrong] [--accuracy] | --smoke N | --cpp FOLDER [--wrong]
 // --accuracy leaves the times out. --cpp measures the reader on the published sets of CPP in FOLDER
 // alone (cppaccuracy.h).
@@ -410,13 +411,15 @@ int main(int argc, char** argv) {
         report("separator \"空格\", all", separated.all);
     }
 
-    // The everyday names and the names a neighbouring word decides, by group, every word list whole.
-    // The titles and sentences are held out: their figures only, never the names read otherwise.
+    // The everyday names, the names a neighbouring word decides and the titles by part of speech, by
+    // group, every word list whole. The other titles and sentences are held out: their figures only,
+    // never the names read otherwise.
     for (const auto& [path, title] :
          {std::pair(QUILLORA_EVERYDAY_NAMES, "everyday file names"),
           std::pair(QUILLORA_CONTEXT_NAMES, "names a neighbouring word decides"),
           std::pair(QUILLORA_SENTENCE_NAMES, "titles and short sentences (held out)"),
-          std::pair(QUILLORA_ROLE_NAMES, "titles a word's part of speech decides (held out)")}) {
+          std::pair(QUILLORA_ROLE_NAMES, "titles a word's part of speech decides (a bench group)"),
+          std::pair(QUILLORA_WORD_ROLE_NAMES, "titles the role of a word decides (held out)")}) {
         PinyinReader reader;
         const auto groups = namedReferences(path);
         std::printf("%s written from the mainland standard (%s):\n", title, path);
@@ -426,7 +429,7 @@ int main(int argc, char** argv) {
             report("whole text", scoreReadings(references, wholeText(reader)).all);
             report("separator \"空格\"", scoreReadings(references, separatorHan(reader)).all);
             if (!args.contains(u"--wrong"_s) || std::strcmp(path, QUILLORA_SENTENCE_NAMES) == 0 ||
-                std::strcmp(path, QUILLORA_ROLE_NAMES) == 0)
+                std::strcmp(path, QUILLORA_WORD_ROLE_NAMES) == 0)
                 continue;
             for (const Reference& reference : references) {
                 const QStringList got = reader.textReading(reference.text);
