@@ -37,9 +37,10 @@ public:
     // separator in it is refused) and a rename onto the file's own name succeeds without touching
     // the disk. A rename error is settled by ChSame when Trigger covers the error:
     // overwrite (Tag "f", an atomic replace of a different regular file) or the "_同名" suffix with
-    // SameNameCounter. Success: ColCurName := the name the file now has (NewName, or the suffixed
-    // name), SuccessCount + 1, and that name is returned. Failure: the row is marked ("失败(同名)",
-    // or "失败" when the policy's second attempt failed) and no result is returned.
+    // SameNameCounter. The row records the file an overwrite displaced (FileEntry::displaced), for
+    // the undo. Success: ColCurName := the name the file now has (NewName, or the suffixed name),
+    // SuccessCount + 1, and that name is returned. Failure: the row is marked ("失败(同名)", or
+    // "失败" when the policy's second attempt failed) and no result is returned.
     std::optional<QString> RenameRowOnDisk(int Row, const QString& NewName, const QString& NewExt,
                                            ConflictTrigger Trigger);
     // Marks grid row Row failed: every cell red, Reason in ColInfo; the row becomes the selection.

@@ -27,17 +27,20 @@ RowRenameOutcome renameUnderConflictPolicy(const QString& folder, const QString&
     }
 
     QString finalName = newName;
+    FileOps::DisplacedFile displaced;
     if (policy == ConflictPolicy::Overwrite) {
-        // One atomic replace, and only of a different regular file; when it fails both files are
-        // as they were. An illegal name is never handed on as a path: "sub/x" would reach into
-        // another folder.
+        // One atomic replace, and only of a different regular file, which the trash keeps first;
+        // when it fails both files are as they were. An illegal name is never handed on as a path:
+        // "sub/x" would reach into another folder.
         if (FileOps::isLegalFileName(wholeName))
-            error = FileOps::replaceFile(FullPathOf(folder, oldName), FullPathOf(folder, wholeName));
+            error =
+                FileOps::replaceFile(FullPathOf(folder, oldName), FullPathOf(folder, wholeName), &displaced);
     } else {
         finalName = newName + QStringLiteral("_同名") + QString::number(sameNameCounter);
         error = FileOps::renameInFolder(folder, oldName, finalName + newExt, FileOps::Entry::FileOrLink);
         if (error == FileOps::NoError) ++sameNameCounter;
     }
     if (error != FileOps::NoError) return {QString(), QStringLiteral("失败")};
-    return {finalName, QString()};
+    if (displaced.path.isEmpty()) return {finalName, QString()};
+    return {finalName, QString(), std::make_shared<const FileOps::DisplacedFile>(std::move(displaced))};
 }

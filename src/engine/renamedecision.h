@@ -6,13 +6,17 @@
 //
 // What never happens:
 //   - a file is replaced except under ConflictPolicy::Overwrite, and then only by one atomic replace
-//     of a different regular file that holds the (legal) new name; when the replace fails both files
-//     are as they were;
+//     of a different regular file that holds the (legal) new name, which is first kept in the desktop
+//     trash where one can keep it (FileOps::replaceFile); when the replace fails both files are as
+//     they were;
 //   - a folder is replaced, or a separator in the new name moves the file into another folder;
 //   - a rename onto the file's own name touches the disk or reaches the policy;
 //   - any file of the folder other than the renamed one and, under Overwrite, the replaced one changes.
 
+#include "platform/fileops.h"
+
 #include <QString>
+#include <memory>
 
 // The name-conflict policy of the rename, as the box ChSame sets it.
 enum class ConflictPolicy {
@@ -40,6 +44,9 @@ struct RowRenameOutcome {
     // attempt failed (also when Overwrite refuses an illegal new name without touching the
     // disk). Empty when renamed.
     QString failureReason;
+    // Renamed over another file under Overwrite: that file, and where the trash keeps it. Null
+    // when no file was displaced.
+    std::shared_ptr<const FileOps::DisplacedFile> displaced = nullptr;
 
     bool renamed() const { return failureReason.isEmpty(); }
 };
@@ -48,7 +55,7 @@ struct RowRenameOutcome {
 // with its dot, ".jpg", or "" for none); the new name is checked whole, so a separator in it is
 // refused. Under a policy whose trigger covers the first error:
 //   Overwrite:      the file replaces the one named newName + newExt (FileOps::replaceFile), only
-//                   when that whole name is legal;
+//                   when that whole name is legal; the outcome records the file it displaced;
 //   SameNameSuffix: the file is renamed to newName + "_同名" + sameNameCounter + newExt, and
 //                   sameNameCounter goes up by one only when that rename succeeds.
 // sameNameCounter is read and changed only by the suffix attempt.

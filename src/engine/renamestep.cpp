@@ -24,6 +24,7 @@ std::optional<QString> EnginePart::RenameRowOnDisk(int Row, const QString& NewNa
 
     const RowRenameOutcome outcome =
         renameUnderConflictPolicy(folder, oldName, NewName, NewExt, policy, Trigger, SameNameCounter);
+    MSFlexGrid1->list().entry(Row).displaced = outcome.displaced;
     if (!outcome.renamed()) {
         MarkRowFailed(Row, outcome.failureReason);
         return std::nullopt;

@@ -4,6 +4,9 @@
 // the original pair, through the file-operations layer, which never replaces a file. A row whose
 // file cannot be renamed back keeps its current pair (it still names the file), turns red with the
 // reason and is not counted as undone, so the renamed state lasts until every row came back.
+// A row whose rename displaced a file under the overwrite choice then gives that file its name
+// back from the trash; a file that cannot come back (no trash kept it, its name has been taken
+// since) stays where it is and the closing box names it.
 
 #include "engine/enginepart.h"
 #include "engine/rowbatch.h"
@@ -60,6 +63,22 @@ bool renamedRow(FileGrid& grid, int row) {
     return false;
 }
 
+// The files the overwrite choice displaced that did not come back with the undo of their rows (the
+// row is back, its record of the displaced file is not cleared), each on a line of its own: still
+// in the trash, or gone for good. Empty when there are none.
+QString notBroughtBackNote(const FileListModel& list) {
+    QString lines;
+    for (int row = 1; row < list.rows(); ++row) {
+        const FileEntry& e = list.entry(row);
+        if (!e.displaced || e[ColCurName] != e[ColOrgName] || e[ColCurExt] != e[ColOrgExt]) continue;
+        const bool inTrash =
+            !e.displaced->trashedPath.isEmpty() && DiskName::entryExists(e.displaced->trashedPath);
+        lines += QStringLiteral("\r\n") + DiskName::shownPath(e.displaced->path) +
+                 (inTrash ? QStringLiteral("（仍在回收站中）") : QStringLiteral("（已无法找回）"));
+    }
+    return lines.isEmpty() ? lines : QStringLiteral("\r\n注意：以下被覆盖的文件未能恢复：") + lines;
+}
+
 } // namespace
 
 bool EnginePart::UndoRow(int Row) {
@@ -80,6 +99,11 @@ bool EnginePart::UndoRow(int Row) {
                                                                : QStringLiteral("撤销失败"));
         return false;
     }
+    // The file the run's overwrite displaced gets its name back; where it cannot, the row keeps
+    // the record and the closing box names the file.
+    FileEntry& entry = MSFlexGrid1->list().entry(Row);
+    if (entry.displaced && FileOps::restoreDisplaced(*entry.displaced) == FileOps::NoError)
+        entry.displaced.reset();
     MSFlexGrid1->setTextMatrix(Row, ColCurName, orgName);
     MSFlexGrid1->setTextMatrix(Row, ColCurExt, orgExt);
     return true;
@@ -158,7 +182,8 @@ void EnginePart::UndoAllRows() {
     services().msgBox(
         QStringLiteral("撤销完毕，已成功撤销") + QString::number(undone) + QStringLiteral("个，失败") +
             QString::number(failed) +
-            QStringLiteral("个（已标红），因原文件名已被占用或文件正在使用中。排除后可再次撤销。"),
+            QStringLiteral("个（已标红），因原文件名已被占用或文件正在使用中。排除后可再次撤销。") +
+            notBroughtBackNote(MSFlexGrid1->list()),
         vb::OKOnly | vb::Exclamation, UndoAllTitle);
     UndoClosingSteps();
 }
@@ -230,7 +255,8 @@ void EnginePart::CompleteUndoClosing(bool AfterUndoAll) {
         StatusBar2Text->setText(QStringLiteral("双击当前行则删除之。"));
     };
     if (AfterUndoAll) idleTexts();
-    services().msgBox(QStringLiteral("已全部撤销更名！"), vb::OKOnly | vb::Information, UndoAllTitle);
+    services().msgBox(QStringLiteral("已全部撤销更名！") + notBroughtBackNote(MSFlexGrid1->list()),
+                      vb::OKOnly | vb::Information, UndoAllTitle);
     if (!AfterUndoAll) idleTexts();
 
     // The list shows the disk again: the read refuses while the refresh button is enabled, and it

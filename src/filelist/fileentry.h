@@ -3,10 +3,12 @@
 // of the file a row names.
 
 #include "platform/diskname.h"
+#include "platform/fileops.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <memory>
 
 enum GridColumn : int {
     ColOrgName = 0, // name without extension as read from disk
@@ -48,6 +50,11 @@ struct FileEntry {
     // escaped bytes (platform/diskname.h); the name cells hold it as it is shown. It travels with
     // the row's names and folder. Empty for every other row.
     QString diskName;
+
+    // The file the overwrite choice displaced when the last run renamed this row's file, and where
+    // the trash keeps it, so that the undo of the row can give it its name back. Null when the
+    // rename displaced nothing, or when that file is back. It travels with the row's names.
+    std::shared_ptr<const FileOps::DisplacedFile> displaced;
 
     const QString& operator[](int col) const { return cells[size_t(col)]; }
     QString& operator[](int col) { return cells[size_t(col)]; }

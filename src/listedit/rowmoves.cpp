@@ -3,7 +3,8 @@
 // the new names (ColCurName) move past the files, which stay in place.
 //
 // In the whole-row mode the neighbour row is carried to the block's other side with its names,
-// extensions and folder only: its reason, its audio mark and its colours stay behind.
+// extensions and folder only (and the file its rename displaced): its reason, its audio mark and
+// its colours stay behind.
 
 #include "listedit/listeditpart.h"
 
@@ -21,6 +22,7 @@ FileEntry carriedRow(const FileEntry& neighbour) {
     for (int col : {ColOrgName, ColOrgExt, ColCurName, ColCurExt, ColPath})
         carried[col] = neighbour[col];
     carried.diskName = neighbour.diskName;
+    carried.displaced = neighbour.displaced;
     return carried;
 }
 

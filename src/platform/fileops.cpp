@@ -1,17 +1,21 @@
 #include "platform/fileops.h"
 
 #include "platform/diskname.h"
+#include "platform/envfolders.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace FileOps {
@@ -285,8 +289,173 @@ int renameInFolder(const QString& folder, const QString& oldName, const QString&
     return renameFile(base + oldName, base + newName, kind);
 }
 
-int replaceFile(const QString& sourcePath, const QString& targetPath) {
-    if (int err = injectedFault()) return errorFromErrno(err);
+namespace {
+
+// The errno of creating each missing folder of path from the top, mode for the new ones (0 = all
+// there).
+int makeFolderChain(const QByteArray& path, mode_t mode) {
+    for (qsizetype i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') continue;
+        if (::mkdir(path.left(i).constData(), mode) != 0 && errno != EEXIST) return errno;
+    }
+    return 0;
+}
+
+// Creates the new regular file path with contents, never opening anything that already has the
+// name and never following a link; a file it could not write in full is removed again. 0 or errno.
+int writeNewFile(const QByteArray& path, const QByteArray& contents, mode_t mode) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return errno;
+    int err = 0;
+    qsizetype done = 0;
+    while (done < contents.size()) {
+        const ssize_t put = ::write(fd, contents.constData() + done, size_t(contents.size() - done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        done += put;
+    }
+    if (::close(fd) != 0 && !err) err = errno;
+    // The file was created by this call (O_EXCL), so removing it loses nothing of the user's.
+    if (err) ::unlink(path.constData());
+    return err;
+}
+
+// ---- The desktop trash (freedesktop.org trash specification) -------------------------------------
+
+QByteArray parentOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+// A folder of this user's own, not a link; made (owner only) when missing.
+bool ownFolder(const QByteArray& path) {
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+}
+
+// A trash folder and how its entries name where a file came from.
+struct TrashFolder {
+    QByteArray path;   // holds files/ and info/; empty: no trash can be used
+    QByteArray topDir; // a trash at the top of a mount names paths below it; empty: the home trash
+};
+
+// The trash of the file system device for a file in the folder realFolder (links resolved).
+TrashFolder trashFor(const QByteArray& realFolder, dev_t device) {
+    // The home trash, when the data home lies on that file system; no other trash then.
+    const QByteArray dataHome = DiskName::toBytes(EnvFolders::ProgramDataDir());
+    struct stat st;
+    if (dataHome.startsWith('/') && ::stat(dataHome.constData(), &st) == 0 && st.st_dev == device) {
+        const QByteArray home = dataHome + "/Trash";
+        if (makeFolderChain(home + "/files", 0700) != 0 || makeFolderChain(home + "/info", 0700) != 0)
+            return {};
+        return {home, {}};
+    }
+    // The top folder of the mount: the highest folder above the file on the same device.
+    QByteArray top = realFolder;
+    while (top != "/") {
+        const QByteArray parent = parentOf(top);
+        if (::stat(parent.constData(), &st) != 0 || st.st_dev != device) break;
+        top = parent;
+    }
+    const QByteArray base = top == "/" ? QByteArray() : top;
+    const QByteArray uid = QByteArray::number(::getuid());
+    QByteArray trash;
+    // $topdir/.Trash, set up by an administrator: a real folder with the sticky bit, else unused.
+    const QByteArray shared = base + "/.Trash";
+    if (::lstat(shared.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX) &&
+        ownFolder(shared + '/' + uid))
+        trash = shared + '/' + uid;
+    else if (ownFolder(base + "/.Trash-" + uid))
+        trash = base + "/.Trash-" + uid;
+    if (trash.isEmpty() || !ownFolder(trash + "/files") || !ownFolder(trash + "/info")) return {};
+    return {trash, top};
+}
+
+// The name of a trash entry for a file called base: base itself, then base.2, base.3, ...; each
+// short enough that its info file's name (".trashinfo" added) fits 255 bytes, cut between two
+// UTF-8 characters.
+QByteArray trashName(const QByteArray& base, int attempt) {
+    const QByteArray suffix = attempt == 0 ? QByteArray() : '.' + QByteArray::number(attempt + 1);
+    qsizetype keep = std::min(base.size(), 255 - qsizetype(sizeof(".trashinfo") - 1) - suffix.size());
+    while (keep > 0 && keep < base.size() && (uchar(base[keep]) & 0xC0) == 0x80)
+        --keep;
+    return base.left(keep) + suffix;
+}
+
+// When the file's status last changed, in nanoseconds: with its inode it tells the file apart
+// from a later one that got the same inode number.
+qint64 changeTime(const struct stat& st) {
+    return qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+// The info file of a trashed file (trash/files/name → trash/info/name.trashinfo).
+QByteArray trashInfoOf(const QByteArray& trashedFile) {
+    const qsizetype slash = trashedFile.lastIndexOf('/');
+    return parentOf(trashedFile.left(slash)) + "/info/" + trashedFile.mid(slash + 1) + ".trashinfo";
+}
+
+// A file the trash keeps: its second name in files/ and its entry in info/; both empty when the
+// trash keeps nothing.
+struct TrashEntry {
+    QByteArray file;
+    QByteArray info;
+    bool kept() const { return !file.isEmpty(); }
+    // Takes the entry out of the trash again, while the file has its own name elsewhere.
+    void discard() const {
+        if (!kept()) return;
+        ::unlink(file.constData());
+        ::unlink(info.constData());
+    }
+};
+
+// Keeps the regular file target (a path as bytes) in the trash of its file system under a second,
+// hard-linked name; nothing is copied. Nothing is left in the trash when it cannot.
+TrashEntry keepInTrash(const QByteArray& target, dev_t device) {
+    const qsizetype slash = target.lastIndexOf('/');
+    char* resolved = ::realpath(slash < 0 ? "." : slash == 0 ? "/" : target.left(slash).constData(), nullptr);
+    if (!resolved) return {};
+    const QByteArray realFolder(resolved);
+    std::free(resolved);
+    const QByteArray base = target.mid(slash + 1);
+    const QByteArray realPath = (realFolder == "/" ? QByteArray() : realFolder) + '/' + base;
+    const TrashFolder trash = trashFor(realFolder, device);
+    if (trash.path.isEmpty()) return {};
+
+    // Path= is absolute in the home trash and relative to the top folder in a trash there.
+    const QByteArray named =
+        trash.topDir.isEmpty() ? realPath : realPath.mid(trash.topDir == "/" ? 1 : trash.topDir.size() + 1);
+    const QByteArray info =
+        "[Trash Info]\nPath=" + named.toPercentEncoding("/") + "\nDeletionDate=" +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1() + '\n';
+
+    if (injectedFault()) return {}; // the entry in info/
+    bool linkStep = false;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QByteArray name = trashName(base, attempt);
+        const TrashEntry entry{trash.path + "/files/" + name, trash.path + "/info/" + name + ".trashinfo"};
+        // The info file reserves the name, as the specification has it: made exclusively, first.
+        int err = writeNewFile(entry.info, info, 0600);
+        if (err == EEXIST) continue;
+        if (err != 0) return {};
+        if (!linkStep) {
+            linkStep = true;
+            err = injectedFault(); // the link in files/
+        }
+        if (err == 0 && ::link(target.constData(), entry.file.constData()) != 0) err = errno;
+        if (err == 0) return entry;
+        ::unlink(entry.info.constData()); // made by this call above
+        if (err != EEXIST) return {};
+    }
+    return {};
+}
+
+} // namespace
+
+int replaceFile(const QString& sourcePath, const QString& targetPath, DisplacedFile* displaced) {
     const QByteArray from = DiskName::toBytes(sourcePath);
     struct stat src;
     if (int err = lstatErrno(from, &src)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
@@ -308,8 +477,40 @@ int replaceFile(const QString& sourcePath, const QString& targetPath) {
     if (S_ISLNK(src.st_mode) && ::stat(from.constData(), &followed) == 0 && followed.st_dev == dst.st_dev &&
         followed.st_ino == dst.st_ino)
         return PathFileAccessError;
-    return ::rename(from.constData(), to.constData()) == 0 ? NoError
-                                                           : renameError(errno, At{AT_FDCWD, {}, from});
+
+    const TrashEntry kept = keepInTrash(to, dst.st_dev);
+    int err = injectedFault();
+    if (err == 0 && ::rename(from.constData(), to.constData()) != 0) err = errno;
+    if (err != 0) {
+        // The target is still in its place: the trash gives up its second name of it.
+        kept.discard();
+        return renameError(err, At{AT_FDCWD, {}, from});
+    }
+    if (displaced) {
+        *displaced = DisplacedFile{targetPath, QString(), 0, 0, 0};
+        struct stat st;
+        if (kept.kept() && lstatErrno(kept.file, &st) == 0)
+            *displaced = DisplacedFile{targetPath, DiskName::fromBytes(kept.file), quint64(st.st_dev),
+                                       quint64(st.st_ino), changeTime(st)};
+    }
+    return NoError;
+}
+
+int restoreDisplaced(const DisplacedFile& displaced) {
+    if (displaced.trashedPath.isEmpty()) return FileNotFound;
+    if (int err = injectedFault()) return errorFromErrno(err);
+    const QByteArray trashed = DiskName::toBytes(displaced.trashedPath);
+    struct stat st;
+    if (int err = lstatErrno(trashed, &st)) return err == ENOENT ? FileNotFound : errorFromErrno(err);
+    // Another file under that name (the trash was emptied and used again) is not brought here.
+    if (quint64(st.st_dev) != displaced.device || quint64(st.st_ino) != displaced.inode ||
+        changeTime(st) != displaced.changed)
+        return FileNotFound;
+    const At from{AT_FDCWD, {}, trashed};
+    if (int err = moveNoReplace(from, At{AT_FDCWD, {}, DiskName::toBytes(displaced.path)}))
+        return renameError(err, from);
+    ::unlink(trashInfoOf(trashed).constData());
+    return NoError;
 }
 
 int copyFile(const QString& sourcePath, const QString& targetPath) {
@@ -399,11 +600,7 @@ int makeFolders(const QString& path, QString* reason) {
     if (int err = injectedFault()) return failWith(err, reason);
     const QByteArray p = DiskName::toBytes(path);
     // Each ancestor from the top, then the folder itself.
-    for (qsizetype i = 1; i <= p.size(); ++i) {
-        if (i < p.size() && p[i] != '/') continue;
-        const QByteArray prefix = p.left(i);
-        if (::mkdir(prefix.constData(), 0777) != 0 && errno != EEXIST) return failWith(errno, reason);
-    }
+    if (int err = makeFolderChain(p, 0777)) return failWith(err, reason);
     struct stat st;
     if (int err = lstatErrno(p, &st)) return failWith(err, reason);
     if (!S_ISDIR(st.st_mode)) {
@@ -415,26 +612,7 @@ int makeFolders(const QString& path, QString* reason) {
 
 int createNewFile(const QString& path, const QByteArray& contents, QString* reason) {
     if (int err = injectedFault()) return failWith(err, reason);
-    const QByteArray p = DiskName::toBytes(path);
-    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return failWith(errno, reason);
-    int err = 0;
-    qsizetype done = 0;
-    while (done < contents.size()) {
-        const ssize_t put = ::write(fd, contents.constData() + done, size_t(contents.size() - done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            break;
-        }
-        done += put;
-    }
-    if (::close(fd) != 0 && !err) err = errno;
-    if (err) {
-        // The file was created by this call (O_EXCL), so removing it loses nothing of the user's.
-        ::unlink(p.constData());
-        return failWith(err, reason);
-    }
+    if (int err = writeNewFile(DiskName::toBytes(path), contents, 0666)) return failWith(err, reason);
     return NoError;
 }
 

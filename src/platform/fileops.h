@@ -69,12 +69,38 @@ int renameToListedName(const QString& oldPath, const QString& listedPath, Entry 
 int renameInFolder(const QString& folder, const QString& oldName, const QString& newName,
                    Entry kind = Entry::Any);
 
+// A file the overwrite choice displaced, and where the desktop trash keeps it.
+struct DisplacedFile {
+    QString path;        // the name it had: the target of the replace
+    QString trashedPath; // its hard link in the files/ folder of a trash; empty: no trash kept it
+    // Which file the trash keeps (its device, inode and status-change time in nanoseconds), so
+    // that only that very file comes back, not another one the trash took under that name since.
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 changed = 0;
+};
+
 // The overwrite choice: moves sourcePath over targetPath in one atomic step. Only when the source
 // exists (53) and is a regular file or a symbolic link, and the target is a different regular file
 // (75 otherwise; a missing target is a plain renameFile). A link that leads to the target is
 // refused too (75): the move would leave the link pointing at itself and the target's contents
 // nowhere. On failure both files are as they were.
-int replaceFile(const QString& sourcePath, const QString& targetPath);
+//
+// Before the replace the target is kept in the desktop trash of its file system, laid out as the
+// freedesktop.org trash specification says: the home trash ($XDG_DATA_HOME/Trash) when the data
+// home lies on that file system, else $topdir/.Trash/$uid (a real folder with the sticky bit) or
+// $topdir/.Trash-$uid in the top folder of its mount. Its entry in info/ (Path=, DeletionDate=) is
+// created exclusively first, then the target is hard-linked into files/ under the same name, so
+// the replace itself stays one atomic rename and the old contents are never copied. Where no
+// trash can keep it (none on that file system, no room, hard links refused) the replace goes ahead
+// all the same. When the target was replaced, *displaced (when given) says where it lies now;
+// when the replace fails, what it put in the trash is removed again.
+int replaceFile(const QString& sourcePath, const QString& targetPath, DisplacedFile* displaced = nullptr);
+
+// Gives the file a replace displaced its name back from the trash, never replacing anything (58
+// when the name has been taken since), and removes its entry from the trash. 53 when no trash kept
+// it, or the trash no longer holds that very file. On failure the file stays in the trash.
+int restoreDisplaced(const DisplacedFile& displaced);
 
 // Copies a regular file to a new file; never overwrites (58). The copy keeps the source's
 // permissions and modification time. On any failure the partly written target is removed.
@@ -116,10 +142,14 @@ public:
 };
 
 #ifdef QUILLORA_FAULT_INJECTION
-// Test builds only: the n-th operation of this layer from now on (renameFile, replaceFile,
-// copyFile, deleteFile, deleteEmptyFolder, makeFolders, createNewFile, rewriteFile; 1 = the next)
-// fails as if the system had answered errnoValue, before it touches the disk. n = 0 fails nothing.
-// operationCount() tells how many operations ran since the last failNth.
+// Test builds only: the n-th operation of this layer from now on (renameFile, copyFile,
+// deleteFile, deleteEmptyFolder, makeFolders, createNewFile, rewriteFile, restoreDisplaced; 1 = the
+// next) fails as if the system had answered errnoValue, before it touches the disk. replaceFile
+// over an existing target counts up to three steps: where a trash can be used, the trash's entry in
+// info/ (failing, the trash keeps nothing) and its link in files/ (failing after the entry is
+// written, which is then removed); then the replace itself (failing after the trash took the
+// target, which the trash then gives up again). n = 0 fails nothing. operationCount() tells how
+// many operations ran since the last failNth.
 namespace FaultInjection {
 void failNth(int n, int errnoValue);
 int operationCount();

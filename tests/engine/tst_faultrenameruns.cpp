@@ -5,8 +5,9 @@
 // is lost or changed except those the grid shows as renamed, each file that did not move is shown
 // as failed (a reason on its row, red where the run marks red) or told in a message, nothing
 // claims full success, the window is usable in the state a run leaves, and an undo afterwards
-// brings every file back under its first name. The runs with a conflict policy meet a file in the
-// way, so that the policy's second operation fails too.
+// brings every file back under its first name (a file the overwrite policy displaced too, unless
+// the undo's box names it as lost). The runs with a conflict policy meet a file in the way, so
+// that the policy's further operations (the trash's and the replace) fail too.
 #include "engine/enginepart.h"
 #include "listedit/listeditpart.h"
 #include "modes/word_style_regex_pinyin/wordstyleregexpinyinpart.h"
@@ -362,14 +363,17 @@ private:
             return u"state %1, after a clean step %2"_s.arg(stateOf(w), clean.state);
         }
 
-        // An undo brings every file back (but one the overwrite policy replaced), and says it did.
+        // An undo brings every file back, one the overwrite policy displaced too (the trash kept
+        // it), and says it did; a displaced file that no trash could keep is named in its box.
         if (!k.undoable) return {};
-        Snapshot restored = first;
-        for (auto it = first.begin(); it != first.end(); ++it)
-            if (pathHolding(after, it.value()).isEmpty()) restored.remove(it.key());
         s.services.clearRecords();
         w.UndoAll->setChecked(true);
         w.engine().CmdUndo_Click();
+        Snapshot restored = first;
+        for (auto it = first.begin(); it != first.end(); ++it)
+            if (pathHolding(after, it.value()).isEmpty() &&
+                anyPromptHolds(s.services, {s.dir.filePath(it.key()) + u"（已无法找回）"_s}))
+                restored.remove(it.key());
         if (snapshot(s.dir.path()) != restored) return u"undo did not restore every file"_s;
         if (anyPromptHolds(s.services, {u"失败"_s}) || w.inRenamedState())
             return u"undo reports a failure: "_s + s.services.msgPrompts().join(u'|');

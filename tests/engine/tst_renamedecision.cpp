@@ -32,8 +32,16 @@ class TestRenameDecision : public QObject {
     Q_OBJECT
 
 private slots:
+    // The trash of the overwrite lies in a data home of the test's own.
+    void initTestCase() {
+        QVERIFY(m_dataHome.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome.path()));
+    }
     void rename_data();
     void rename();
+
+private:
+    QTemporaryDir m_dataHome;
 };
 
 void TestRenameDecision::rename_data() {
@@ -169,6 +177,18 @@ void TestRenameDecision::rename() {
     QCOMPARE(outcome.failureReason, reason);
     QCOMPARE(outcome.finalName, finalName);
     QCOMPARE(counter, counterAfter);
+    // Renamed onto a name another file held: that file is recorded, its bytes kept in the trash.
+    const QString wholeName = newName + newExt;
+    if (outcome.renamed() && finalName == newName && oldName != wholeName &&
+        expected(before).contains(wholeName)) {
+        QVERIFY(outcome.displaced);
+        QCOMPARE(outcome.displaced->path, dir.filePath(wholeName));
+        QFile kept(outcome.displaced->trashedPath);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), expected(before).value(wholeName));
+    } else {
+        QVERIFY(!outcome.displaced);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRenameDecision)

@@ -3,6 +3,7 @@
 // onto another file: its row keeps the name the file has, turns red with the reason, and the run
 // stays undoable. Each test compares the whole folder tree with what it must be.
 #include "engine/enginepart.h"
+#include "listedit/listeditpart.h"
 #include "undofixture.h"
 
 #include "fakeservices.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 using namespace undofixture;
@@ -54,6 +57,8 @@ private slots:
     void lastRowOfALongRun();
     void wholeUndoOfALongList();
     void listedFileTurnedFolder();
+    void overwriteThenUndo_data();
+    void overwriteThenUndo();
 
 private:
     // A window on the add tab listing these *.jpg files of folder, set to add "x" at the end.
@@ -436,6 +441,104 @@ void TestUndo::listedFileTurnedFolder() {
     QCOMPARE(g->list().backColor(1, ColPath), ColorFailed);
     QVERIFY(!services.msgPrompts().contains(u"已全部撤销更名！"_s));
     QVERIFY(w.inRenamedState());
+}
+
+void TestUndo::overwriteThenUndo_data() {
+    // "kept", "moved" (kept, and the rows moved before the undo), "none" (no trash can be made),
+    // "restore fails"
+    QTest::addColumn<QString>("trash");
+    QTest::addColumn<QStringList>("lost"); // the displaced files not back after the undo
+    QTest::addColumn<QString>("note");     // what the closing box says after its text
+    QTest::newRow("the trash keeps both") << u"kept"_s << QStringList() << QString();
+    QTest::newRow("rows moved after the run") << u"moved"_s << QStringList() << QString();
+    QTest::newRow("no trash can keep them")
+        << u"none"_s << QStringList{u"a_.jpg"_s, u"b_.jpg"_s}
+        << u"\r\n注意：以下被覆盖的文件未能恢复：\r\n%1/a_.jpg（已无法找回）\r\n%1/b_.jpg（已无法找回）"_s;
+    // The undo goes last row first: row 2's rename back, then its restore, which fails.
+    QTest::newRow("a restore fails")
+        << u"restore fails"_s << QStringList{u"b_.jpg"_s}
+        << u"\r\n注意：以下被覆盖的文件未能恢复：\r\n%1/b_.jpg（仍在回收站中）"_s;
+}
+
+// A user overwrites two files with a wildcard run (the overwrite choice confirmed, the run kept
+// undoable), then undoes every rename. The files the run displaced come back from the trash byte for
+// byte and the box says everything is undone; a file that could not come back is named after that
+// text, still in the trash or gone for good, and nothing else in the folder changed.
+void TestUndo::overwriteThenUndo() {
+    QFETCH(QString, trash);
+    QFETCH(QStringList, lost);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    QVERIFY(makeFiles(dir.path(), {u"a-1.jpg"_s, u"b-2.jpg"_s, u"notes.txt"_s}));
+    // The displaced files hold bytes no text conversion would keep.
+    for (const QString& name : {u"a_.jpg"_s, u"b_.jpg"_s}) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::NewOnly));
+        f.write(QByteArray("\0\xff\xfe\r\n", 5) + name.toUtf8());
+    }
+    const Snapshot before = snapshot(dir.path());
+    const QString trashFolder = qEnvironmentVariable("XDG_DATA_HOME") + u"/Trash"_s;
+    QDir(trashFolder).removeRecursively();
+    if (trash == u"none"_s) {
+        QFile blocker(trashFolder);
+        QVERIFY(blocker.open(QIODevice::NewOnly)); // a file where the trash would be
+    }
+
+    FakeServices services;
+    FRename w(services);
+    w.show();
+    w.LDir->setCaption(dir.path());
+    w.CmbFileFilter->setEditText(u"*.jpg"_s);
+    w.SSTab1->setCurrentIndex(7);
+    fillGrid(w, {{dir.path(), u"a-1.jpg"_s}, {dir.path(), u"b-2.jpg"_s}});
+    w.ChSame->setText(u"覆盖同名"_s);
+    services.answerMsg(vb::OK); // "确实需要覆盖同名文件？请谨慎使用！"
+    w.ChSame->setChecked(true);
+    w.TReplace2->setText(u"-?"_s);
+    w.TReplaceNew2->setText(u"_"_s);
+    services.answerMsgs({vb::Yes, vb::Yes});
+    w.CmdTPFPre->click();
+    services.answerMsg(vb::No); // keep the run undoable
+    w.CmdRename2->click();
+    Snapshot overwritten = before;
+    overwritten.insert(u"a_.jpg"_s, overwritten.take(u"a-1.jpg"_s));
+    overwritten.insert(u"b_.jpg"_s, overwritten.take(u"b-2.jpg"_s));
+    QCOMPARE(snapshot(dir.path()), overwritten);
+    QVERIFY(w.inRenamedState());
+    if (trash == u"moved"_s) {
+        // Row 2 moved up: row 1 is carried below it, each with the file its rename displaced.
+        w.MSFlexGrid1->setRow(2);
+        w.MSFlexGrid1->setRowSel(2);
+        w.listEdit().CmdUp_Click();
+        QCOMPARE(w.MSFlexGrid1->textMatrix(1, ColOrgName), u"b-2"_s);
+        QCOMPARE(w.MSFlexGrid1->textMatrix(2, ColOrgName), u"a-1"_s);
+    }
+
+    services.clearRecords();
+    if (trash == u"restore fails"_s) FileOps::FaultInjection::failNth(2, EIO);
+    w.UndoAll->setChecked(true);
+    w.CmdUndo->click();
+    FileOps::FaultInjection::failNth(0, 0);
+
+    Snapshot expected = before;
+    for (const QString& name : lost)
+        expected.remove(name);
+    QCOMPARE(snapshot(dir.path()), expected);
+    QVERIFY(!w.inRenamedState());
+    QCOMPARE(services.msgCalls.value(0).prompt,
+             u"已全部撤销更名！"_s + (lost.isEmpty() ? note : note.arg(dir.path())));
+    QCOMPARE(services.msgCalls.value(0).title, u"消息——撤销所有更名"_s);
+    // The trash gave back what it kept; what it still holds is the file named in the box.
+    QStringList inTrash = QDir(trashFolder + u"/files"_s).entryList(QDir::Files);
+    if (trash == u"restore fails"_s) {
+        QCOMPARE(inTrash, QStringList{u"b_.jpg"_s});
+        QCOMPARE(testfixture::snapshot(trashFolder + u"/files"_s).value(u"b_.jpg"_s),
+                 before.value(u"b_.jpg"_s));
+    } else {
+        QCOMPARE(inTrash, QStringList());
+    }
+    QFile::remove(trashFolder);
+    QDir(trashFolder).removeRecursively();
 }
 
 QTEST_MAIN(TestUndo)

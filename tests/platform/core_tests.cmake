@@ -1,4 +1,5 @@
 quillora_test(tst_fileops core ${CMAKE_CURRENT_LIST_DIR}/tst_fileops.cpp)
+quillora_test(tst_overwritetrash core ${CMAKE_CURRENT_LIST_DIR}/tst_overwritetrash.cpp)
 quillora_test(tst_settingsstore core ${CMAKE_CURRENT_LIST_DIR}/tst_settingsstore.cpp)
 quillora_test(tst_instancelock core ${CMAKE_CURRENT_LIST_DIR}/tst_instancelock.cpp)
 quillora_test(tst_envfolders core ${CMAKE_CURRENT_LIST_DIR}/tst_envfolders.cpp)

@@ -21,6 +21,7 @@ class TestFileOps : public QObject {
     Q_OBJECT
 
 private:
+    QTemporaryDir dataHome_;
     QTemporaryDir* dir_ = nullptr;
 
     QString path(const QString& name) const { return dir_->path() + u'/' + name; }
@@ -70,6 +71,12 @@ private:
     }
 
 private slots:
+    // The trash that keeps what the replace displaces lies in a data home of the test's own.
+    void initTestCase() {
+        QVERIFY(dataHome_.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome_.path()));
+    }
+
     void init() {
         dir_ = new QTemporaryDir;
         QVERIFY(dir_->isValid());

@@ -37,6 +37,7 @@ bool WordStyleRegexPinyinPart::RenameTabRow(int Row, const QString& NewName, boo
     const RowRenameOutcome outcome = renameUnderConflictPolicy(
         MSFlexGrid1->textMatrix(Row, ColPath), MSFlexGrid1->list().onDisk(Row, orgName + ext), NewName, ext,
         policy, ConflictTrigger::TargetExists, TabSameNameCounter);
+    MSFlexGrid1->list().entry(Row).displaced = outcome.displaced;
     if (outcome.renamed()) {
         MSFlexGrid1->setTextMatrix(Row, ColCurName, outcome.finalName);
         return true;

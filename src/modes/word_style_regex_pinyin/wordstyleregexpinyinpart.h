@@ -118,7 +118,8 @@ private:
     void StyleContentsBranch(const StyleSettings& Settings);
     void StyleRunClosing();
     // The tab's rename of one row under ChSame with the run's own counter; a failed row gets
-    // FailureText in ColInfo and its ColCurName back from ColOrgName. True when renamed.
+    // FailureText in ColInfo and its ColCurName back from ColOrgName. The row records the file an
+    // overwrite displaced, for the undo. True when renamed.
     bool RenameTabRow(int Row, const QString& NewName, bool SuffixWithoutChSame, const QString& FailureText);
     // The pinyin reader, made on first use; null (after a message) when it cannot be made.
     PinyinReader* pinyinReader();
