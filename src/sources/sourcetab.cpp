@@ -36,6 +36,7 @@ QString sourceFilter(SourceType type) {
 } // namespace
 
 void SourcesPart::ForgetSourceChoice() {
+    m_chosenWorkbook.reset();
     setTicked(ChNew, false);
     LFSource->setCaption(NoSourceCaption);
     CmdInPut->setEnabled(false);
@@ -100,8 +101,9 @@ void SourcesPart::CmdAssign_Click() {
                                     : SourceRefusal::None;
         if (refusal == SourceRefusal::None && type == SourceType::Access)
             refusal = AccessSourceRefusal(*NewAccessReader(), chosen.first());
+        std::optional<Workbook> book;
         if (refusal == SourceRefusal::None && type == SourceType::Excel)
-            refusal = WorkbookSourceRefusal(chosen.first());
+            refusal = WorkbookSourceRefusal(chosen.first(), &book);
         // A dBase table is refused by what it holds, at any size: no table (damaged, or another kind of
         // file), or no record.
         if (refusal == SourceRefusal::None && type == SourceType::DBase) {
@@ -127,6 +129,9 @@ void SourcesPart::CmdAssign_Click() {
         }
         LFSource->setCaption(chosen.first());
         CmdInPut->setEnabled(true);
+        // The import takes the workbook as read here.
+        m_chosenWorkbook.reset();
+        if (type == SourceType::Excel) m_chosenWorkbook = ChosenWorkbook{chosen.first(), std::move(book)};
     }
     if (enabledFlag(CmdInPut)) TabSetup::trySetFocus(CmdInPut, IsLoading);
     ChFtoJ2->setEnabled(type == SourceType::Text && enabledFlag(CmdInPut));

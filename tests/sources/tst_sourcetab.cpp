@@ -304,8 +304,9 @@ void TestSourceTab::assign() {
 // A workbook is chosen by what it holds, read by the reader its bytes call for whichever type entry
 // the dialog was left on and whatever its name: real workbooks of 12 and of 300 names, as .xlsx and
 // as .xls, are taken for lists of 12 and of 300 files under either entry, though each is smaller than
-// a bound of size would ask. A workbook whose first sheet holds no value and a file of no bytes are
-// refused as empty, bytes that are no workbook as damaged.
+// a bound of size would ask, and so are real workbooks whose names stand on the second sheet after an
+// empty first one. A workbook none of whose sheets holds a value and a file of no bytes are refused
+// as empty, bytes that are no workbook as damaged.
 void TestSourceTab::assignWorkbook_data() {
     QTest::addColumn<QString>("fixture"); // a file of tests/data/workbooks; "": no bytes; "text": a text file
     QTest::addColumn<QString>("name");    // the name it is chosen under
@@ -320,6 +321,10 @@ void TestSourceTab::assignWorkbook_data() {
                     << fixture << u"名单."_s + fixture.section(u'.', 1) << entry << files << QString();
     QTest::newRow(".xlsx bytes under an .xls name")
         << u"names12.xlsx"_s << u"名单.xls"_s << 1 << 12 << QString();
+    QTest::newRow("names on the second sheet, .xlsx")
+        << u"later.xlsx"_s << u"名单.xlsx"_s << 2 << 12 << QString();
+    QTest::newRow("names on the second sheet, .xls")
+        << u"later.xls"_s << u"名单.xls"_s << 1 << 12 << QString();
     const QString small =
         u"指定的源文件为空或者数据量过少与列表中的不匹配，\r\n请重新检查指定或者编辑源文件后再行指定。"_s;
     const QString damaged = u"指定的文件已损坏，或者不是电子表格。\r\n请重新检查指定的数据源文件。"_s;
