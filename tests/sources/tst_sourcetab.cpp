@@ -454,32 +454,53 @@ void TestSourceTab::assignAccessSaysWhy() {
     QCOMPARE(snapshot(dir.path()), before);
 }
 
-// A database or table that cannot be read is refused for that, not as empty or damaged: a file
-// whose every read fails (the process's own memory file, readable by no read at offset 0), and a
-// file without read permission where permissions bind.
+// A database, table or workbook that cannot be read is refused for that, not as empty or damaged: a
+// file whose every read fails (the process's own memory file, readable by no read at offset 0), and
+// a file without read permission where permissions bind; and a workbook's path that holds a folder,
+// or no file by the time it is read.
 void TestSourceTab::assignUnreadableSaysWhy_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("filterEntry");
-    QTest::addColumn<bool>("locked"); // a table with a record, its read permission taken
-    for (const auto& [option, filter] : {std::pair{u"OptAccess"_s, 2}, std::pair{u"OptDbf"_s, 0}}) {
-        QTest::addRow("%s, a read error", qPrintable(option)) << option << filter << false;
+    // "read error"; "locked": a source with a record, its read permission taken; "folder"; "missing"
+    QTest::addColumn<QString>("kind");
+    for (const auto& [option, filter] :
+         {std::pair{u"OptAccess"_s, 2}, std::pair{u"OptDbf"_s, 0}, std::pair{u"OptXls"_s, 2}}) {
+        QTest::addRow("%s, a read error", qPrintable(option)) << option << filter << u"read error"_s;
         if (::geteuid() != 0)
-            QTest::addRow("%s, no permission", qPrintable(option)) << option << filter << true;
+            QTest::addRow("%s, no permission", qPrintable(option)) << option << filter << u"locked"_s;
     }
+    QTest::newRow("OptXls, a folder") << u"OptXls"_s << 2 << u"folder"_s;
+    QTest::newRow("OptXls, no file") << u"OptXls"_s << 1 << u"missing"_s;
 }
 
 void TestSourceTab::assignUnreadableSaysWhy() {
     QFETCH(QString, option);
     QFETCH(int, filterEntry);
-    QFETCH(bool, locked);
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
     QString source = u"/proc/self/mem"_s;
-    if (locked) {
-        source = dir.filePath(option == u"OptDbf"_s ? u"locked.dbf"_s : u"locked.accdb"_s);
-        QVERIFY(writeFile(source, option == u"OptDbf"_s ? DbfBytes().field("N", 'C', 1).record({"a"}).bytes()
-                                                        : realAccessFile()));
+    if (kind == u"locked"_s) {
+        QByteArray bytes;
+        if (option == u"OptDbf"_s) {
+            source = dir.filePath(u"locked.dbf"_s);
+            bytes = DbfBytes().field("N", 'C', 1).record({"a"}).bytes();
+        } else if (option == u"OptAccess"_s) {
+            source = dir.filePath(u"locked.accdb"_s);
+            bytes = realAccessFile();
+        } else {
+            source = dir.filePath(u"locked.xlsx"_s);
+            QFile book(QStringLiteral(QUILLORA_WORKBOOK_DATA "/names12.xlsx"));
+            QVERIFY(book.open(QIODevice::ReadOnly));
+            bytes = book.readAll();
+        }
+        QVERIFY(writeFile(source, bytes));
         QVERIFY(QFile::setPermissions(source, QFileDevice::WriteOwner));
+    } else if (kind == u"folder"_s) {
+        source = dir.filePath(u"名单.xlsx"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"名单.xlsx"_s));
+    } else if (kind == u"missing"_s) {
+        source = dir.filePath(u"名单.xls"_s);
     }
     const Snapshot before = snapshot(dir.path());
     chooseSource(dir.path(), option, source, filterEntry,
