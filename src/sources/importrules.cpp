@@ -110,10 +110,11 @@ SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path) {
     return *filled == 0 ? SourceRefusal::Empty : SourceRefusal::None;
 }
 
-SourceRefusal WorkbookSourceRefusal(const QString& path) {
+SourceRefusal WorkbookSourceRefusal(const QString& path, std::optional<Workbook>* read) {
+    if (read) read->reset();
     if (const std::optional<SourceRefusal> refusal = refusalBeforeReading(path)) return *refusal;
     WorkbookError error = WorkbookError::None;
-    const std::optional<Workbook> book = OpenWorkbook(path, &error);
+    std::optional<Workbook> book = OpenWorkbook(path, &error);
     if (!book) {
         switch (error) {
         case WorkbookError::Unreadable:
@@ -127,7 +128,8 @@ SourceRefusal WorkbookSourceRefusal(const QString& path) {
         }
         return SourceRefusal::None;
     }
-    const QStringList& sheets = book->sheetNames();
-    return sheets.isEmpty() || book->lastRow(sheets.first()) == 0 ? SourceRefusal::Empty
-                                                                  : SourceRefusal::None;
+    // Any sheet may hold the names: the import dialog lets the user pick it.
+    if (book->cellCount() == 0) return SourceRefusal::Empty;
+    if (read) *read = std::move(book);
+    return SourceRefusal::None;
 }

@@ -4,8 +4,12 @@
 // file, and the caption rule of a box that names one of two sides (the direction boxes, the extract
 // tab's ChAppend).
 
+#include "sources/workbook.h"
+
 #include <QString>
+
 #include <functional>
+#include <optional>
 
 class AccessReader;
 
@@ -58,8 +62,8 @@ enum class SourceType { Text, Excel, Access, DBase };
 bool IsSourceTooSmall(SourceType type, qint64 length, qint64 fileCount);
 
 // Why a chosen source file is refused (None: it is accepted). Empty: it holds nothing, or too little
-// for the list, or is a database or table without a record, or a workbook whose first sheet holds no
-// value; Damaged: its bytes are no database, table or workbook of its type, or a damaged one;
+// for the list, or is a database or table without a record, or a workbook none of whose sheets holds
+// a value; Damaged: its bytes are no database, table or workbook of its type, or a damaged one;
 // Unreadable: it cannot be opened or read (no permission to read it, a read error), whatever it holds.
 enum class SourceRefusal { None, Empty, Damaged, Unreadable };
 // The notice of a refused source of `type` (a "提 醒" box): each source type's wording of a damaged
@@ -72,8 +76,10 @@ QString SourceRefusalNotice(SourceType type, SourceRefusal refusal);
 // reader cannot be started: the import dialog then says which.
 SourceRefusal AccessSourceRefusal(AccessReader& reader, const QString& path);
 // Whether a chosen workbook is refused, whatever its size and its name: it is read by the reader its
-// bytes call for (openworkbook.h). Unreadable when it cannot be opened or read; Empty when it is a
-// file of no bytes, or a workbook whose first sheet holds no value; Damaged when its bytes are no
-// workbook the readers can read. A workbook saved with a password, and a file too large to be read,
-// are accepted: the import says why it cannot read them.
-SourceRefusal WorkbookSourceRefusal(const QString& path);
+// bytes call for (openworkbook.h). Unreadable when it cannot be opened or read (a folder or a path
+// with no file included); Empty when it is a file of no bytes, or a workbook none of whose sheets
+// holds a value (the import lets the user pick the sheet); Damaged when its bytes are no workbook the
+// readers can read. A workbook saved with a password, and a file too large to be read, are accepted:
+// the import says why it cannot read them. When read is given, it receives the workbook of an
+// accepted file that could be read (else std::nullopt), so that the import need not read it again.
+SourceRefusal WorkbookSourceRefusal(const QString& path, std::optional<Workbook>* read = nullptr);

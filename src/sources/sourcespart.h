@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SourcesPart final : public PartBase {
 public:
@@ -60,7 +61,16 @@ private:
     bool TextWalk();
     // The hand-over to the import dialog of a spreadsheet, an Access or a dBase source.
     void ShowImportDialog(SourceType type);
-    // The spreadsheet import: the workbook read, then FInputXls over it.
+    // The spreadsheet import: FInputXls over the workbook the source choice read.
     void ImportFromWorkbook();
     void connectExtractControls();
+
+    // The workbook the source choice read, kept for its import so that the file is read once: the
+    // path it was read from, and the workbook (none when the choice took it unread: saved with a
+    // password, or too large to be read). Forgotten when the source is chosen anew.
+    struct ChosenWorkbook {
+        QString path;
+        std::optional<Workbook> book;
+    };
+    std::optional<ChosenWorkbook> m_chosenWorkbook;
 };

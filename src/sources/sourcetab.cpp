@@ -36,6 +36,7 @@ QString sourceFilter(SourceType type) {
 } // namespace
 
 void SourcesPart::ForgetSourceChoice() {
+    m_chosenWorkbook.reset();
     setTicked(ChNew, false);
     LFSource->setCaption(NoSourceCaption);
     CmdInPut->setEnabled(false);
@@ -92,16 +93,18 @@ void SourcesPart::CmdAssign_Click() {
     const QStringList chosen = services().openFileNames(request);
     if (!chosen.isEmpty()) {
         // A file that has vanished, or whose length cannot be read, is refused like a small one; an
-        // Access file is asked of the reader instead of measured, and a workbook is read by the reader
-        // its bytes call for, whichever type entry the dialog was left on.
+        // Access file is asked of the reader instead of measured. A workbook is read by the reader its
+        // bytes call for, whichever type entry the dialog was left on, and what it holds decides; a
+        // path it cannot be read from (a folder, no file) is refused as unreadable.
         const QFileInfo info(chosen.first());
-        SourceRefusal refusal = !info.isFile() || IsSourceTooSmall(type, info.size(), FileCount)
-                                    ? SourceRefusal::Empty
-                                    : SourceRefusal::None;
+        std::optional<Workbook> book;
+        SourceRefusal refusal = SourceRefusal::None;
+        if (type == SourceType::Excel)
+            refusal = WorkbookSourceRefusal(chosen.first(), &book);
+        else if (!info.isFile() || IsSourceTooSmall(type, info.size(), FileCount))
+            refusal = SourceRefusal::Empty;
         if (refusal == SourceRefusal::None && type == SourceType::Access)
             refusal = AccessSourceRefusal(*NewAccessReader(), chosen.first());
-        if (refusal == SourceRefusal::None && type == SourceType::Excel)
-            refusal = WorkbookSourceRefusal(chosen.first());
         // A dBase table is refused by what it holds, at any size: no table (damaged, or another kind of
         // file), or no record.
         if (refusal == SourceRefusal::None && type == SourceType::DBase) {
@@ -127,6 +130,9 @@ void SourcesPart::CmdAssign_Click() {
         }
         LFSource->setCaption(chosen.first());
         CmdInPut->setEnabled(true);
+        // The import takes the workbook as read here.
+        m_chosenWorkbook.reset();
+        if (type == SourceType::Excel) m_chosenWorkbook = ChosenWorkbook{chosen.first(), std::move(book)};
     }
     if (enabledFlag(CmdInPut)) TabSetup::trySetFocus(CmdInPut, IsLoading);
     ChFtoJ2->setEnabled(type == SourceType::Text && enabledFlag(CmdInPut));

@@ -98,9 +98,13 @@ void SourcesPart::ShowImportDialog(SourceType type) {
 }
 
 void SourcesPart::ImportFromWorkbook() {
-    // The whole workbook is read before the dialog opens; one that cannot be read (damaged, not a
-    // workbook, encrypted) is refused as a wrong password would be, and the dialog is not shown.
-    const std::optional<Workbook> book = OpenWorkbook(LFSource->caption());
+    // The workbook the source choice read is not read again; a source set otherwise is read now, whole,
+    // before the dialog opens. One that could not be read (damaged, not a workbook, encrypted) is
+    // refused as a wrong password would be, and the dialog is not shown.
+    const QString path = LFSource->caption();
+    if (!m_chosenWorkbook || m_chosenWorkbook->path != path)
+        m_chosenWorkbook = ChosenWorkbook{path, OpenWorkbook(path)};
+    const std::optional<Workbook>& book = m_chosenWorkbook->book;
     if (!book) {
         services().msgBox(QStringLiteral("密码错误！请先清除文档密码或者获得文档正确密码后重试！"),
                           vb::OKOnly | vb::Information, QStringLiteral("消 息"));

@@ -77,6 +77,14 @@ FakeServices::DialogAnswer drive(const QString& script) {
     };
 }
 
+// The window on tab 9 with a.jpg, b.jpg and c.jpg of folder listed and the spreadsheet source type.
+void showSpreadsheetSource(FRename& w, const QString& folder) {
+    w.show();
+    w.SSTab1->setCurrentIndex(9);
+    fillList(w, folder, {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
+    w.OptXls->setChecked(true);
+}
+
 QStringList currentNames(FRename& w) {
     QStringList out;
     for (int r = 1; r <= 3; ++r)
@@ -146,10 +154,7 @@ private slots:
         const testfixture::Snapshot before = testfixture::snapshot(dir.path());
         FakeServices services;
         FRename w(services);
-        w.show();
-        w.SSTab1->setCurrentIndex(9);
-        fillList(w, dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s});
-        w.OptXls->setChecked(true);
+        showSpreadsheetSource(w, dir.path());
         w.LFSource->setCaption(dir.filePath(u"book.xlsx"_s));
         w.CmdInPut->setEnabled(true);
         w.CmdReName->setEnabled(false);
@@ -178,6 +183,54 @@ private slots:
         QVERIFY(!w.sources().importFlags.AttachBefore && !w.sources().importFlags.AttachAfter);
         QCOMPARE(w.MSFlexGrid1->row(), 1);
         QCOMPARE(services.beeps, 0);
+        QCOMPARE(testfixture::snapshot(dir.path()), before);
+    }
+
+    // A workbook is read once, when it is chosen: the import takes it as read then, though the file has
+    // since been replaced by bytes that are no workbook. The real workbooks (written by Gnumeric) hold
+    // their names on the second sheet after an empty first one; the user picks that sheet.
+    void importTakesTheChosenWorkbook_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow(".xlsx") << u"later.xlsx"_s;
+        QTest::newRow(".xls") << u"later.xls"_s;
+    }
+
+    void importTakesTheChosenWorkbook() {
+        QFETCH(QString, fixture);
+        QTemporaryDir dir;
+        QVERIFY(makeFiles(dir.path(), {u"a.jpg=A"_s, u"b.jpg=B"_s, u"c.jpg=C"_s}));
+        QFile real(QStringLiteral(QUILLORA_WORKBOOK_DATA "/") + fixture);
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        const QString source = dir.filePath(u"名单."_s + fixture.section(u'.', 1));
+        QFile book(source);
+        QVERIFY(book.open(QIODevice::WriteOnly) && book.write(real.readAll()) == real.size());
+        book.close();
+        FakeServices services;
+        FRename w(services);
+        showSpreadsheetSource(w, dir.path());
+        w.CmdAssign->setEnabled(true);
+        services.answerFiles({source}, 2);
+        w.CmdAssign->click();
+        QCOMPARE(w.LFSource->caption(), source);
+        QVERIFY(services.msgCalls.isEmpty());
+
+        QVERIFY(book.open(QIODevice::WriteOnly | QIODevice::Truncate) && book.write("x\ny\nz\n") == 6);
+        book.close();
+        const testfixture::Snapshot before = testfixture::snapshot(dir.path());
+        QStringList sheets;
+        services.answerDialog([&sheets](QDialog& d) {
+            const QComboBox* combo = static_cast<FInputXls&>(d).ComboSheets;
+            for (int i = 0; i < combo->count(); ++i)
+                sheets << combo->itemText(i);
+            return drive(u"sheet=名单;done"_s)(d);
+        });
+        w.CmdInPut->click();
+
+        QCOMPARE(services.dialogCalls.size(), 1);
+        QCOMPARE(sheets, (QStringList{u"Sheet1"_s, u"名单"_s}));
+        QCOMPARE(currentNames(w), (QStringList{u"后表01 第1页"_s, u"后表02 第2页"_s, u"后表03 第3页"_s}));
+        QCOMPARE(services.msgCalls.last().title, u"消息——xls数据源导入完毕"_s);
+        QVERIFY(enabledFlag(w.CmdRecover));
         QCOMPARE(testfixture::snapshot(dir.path()), before);
     }
 

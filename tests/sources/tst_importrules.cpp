@@ -3,6 +3,7 @@
 
 #include "sources/accessreader.h"
 #include "sources/importrules.h"
+#include "sources/openworkbook.h"
 
 #include "mdbfile.h"
 #include "testfixture.h"
@@ -196,15 +197,17 @@ QByteArray workbookFixture(const QString& name) {
 } // namespace
 
 // A workbook is refused by what it holds, told by its bytes whatever its name: as empty when it has
-// no bytes or its first sheet holds no value, as damaged when its bytes are no workbook. A workbook
+// no bytes or none of its sheets holds a value, as damaged when its bytes are no workbook. A workbook
 // saved with a password is accepted: the import says so. The real files are written by spreadsheet
-// programs (Gnumeric, and the xlwt library); names12 holds 12 names in 4.5 KB, names300 300 names.
+// programs (Gnumeric, and the xlwt library); names12 holds 12 names in 4.5 KB, names300 300 names,
+// later 12 names on its second sheet after an empty first one. An accepted workbook is handed on as
+// read, for the import.
 void TestImportRules::workbookSourceRefusal_data() {
     using namespace workbookfiles;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<SourceRefusal>("refusal");
-    for (const QString& name :
-         {u"names12.xlsx"_s, u"names12.xls"_s, u"names300.xlsx"_s, u"names300.xls"_s, u"book.xls"_s})
+    for (const QString& name : {u"names12.xlsx"_s, u"names12.xls"_s, u"names300.xlsx"_s, u"names300.xls"_s,
+                                u"book.xls"_s, u"later.xlsx"_s, u"later.xls"_s})
         QTest::addRow("%s", qPrintable(name)) << workbookFixture(name) << SourceRefusal::None;
     QTest::newRow("empty.xlsx, a sheet without a value")
         << workbookFixture(u"empty.xlsx"_s) << SourceRefusal::Empty;
@@ -212,7 +215,9 @@ void TestImportRules::workbookSourceRefusal_data() {
         << workbookFixture(u"empty.xls"_s) << SourceRefusal::Empty;
     const QByteArray cell = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>甲</t></is></c></row>";
     QTest::newRow("values on the second sheet only")
-        << zip(xlsxParts({u"一"_s, u"二"_s}, {QByteArray(), cell})) << SourceRefusal::Empty;
+        << zip(xlsxParts({u"一"_s, u"二"_s}, {QByteArray(), cell})) << SourceRefusal::None;
+    QTest::newRow("two sheets without a value")
+        << zip(xlsxParts({u"一"_s, u"二"_s}, {QByteArray(), QByteArray()})) << SourceRefusal::Empty;
     QTest::newRow("values on the first sheet only")
         << zip(xlsxParts({u"一"_s, u"二"_s}, {cell, QByteArray()})) << SourceRefusal::None;
     QTest::newRow("no bytes") << QByteArray() << SourceRefusal::Empty;
@@ -235,6 +240,19 @@ void TestImportRules::workbookSourceRefusal() {
     file.close();
     const testfixture::Snapshot before = testfixture::snapshot(dir.path());
     QCOMPARE(WorkbookSourceRefusal(path), refusal);
+    // The workbook handed on is the one the file holds; nothing is handed on for a refused file or
+    // one taken unread (saved with a password).
+    std::optional<Workbook> read = Workbook();
+    QCOMPARE(WorkbookSourceRefusal(path, &read), refusal);
+    const std::optional<Workbook> book = OpenWorkbook(path);
+    QCOMPARE(read.has_value(), refusal == SourceRefusal::None && book.has_value());
+    if (read) {
+        QCOMPARE(read->sheetNames(), book->sheetNames());
+        QCOMPARE(read->cellCount(), book->cellCount());
+        for (const QString& sheet : book->sheetNames())
+            QCOMPARE(read->cellText(sheet, book->lastRow(sheet), 1),
+                     book->cellText(sheet, book->lastRow(sheet), 1));
+    }
     QCOMPARE(testfixture::snapshot(dir.path()), before);
 }
 

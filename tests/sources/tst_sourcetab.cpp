@@ -304,8 +304,9 @@ void TestSourceTab::assign() {
 // A workbook is chosen by what it holds, read by the reader its bytes call for whichever type entry
 // the dialog was left on and whatever its name: real workbooks of 12 and of 300 names, as .xlsx and
 // as .xls, are taken for lists of 12 and of 300 files under either entry, though each is smaller than
-// a bound of size would ask. A workbook whose first sheet holds no value and a file of no bytes are
-// refused as empty, bytes that are no workbook as damaged.
+// a bound of size would ask, and so are real workbooks whose names stand on the second sheet after an
+// empty first one. A workbook none of whose sheets holds a value and a file of no bytes are refused
+// as empty, bytes that are no workbook as damaged.
 void TestSourceTab::assignWorkbook_data() {
     QTest::addColumn<QString>("fixture"); // a file of tests/data/workbooks; "": no bytes; "text": a text file
     QTest::addColumn<QString>("name");    // the name it is chosen under
@@ -320,6 +321,10 @@ void TestSourceTab::assignWorkbook_data() {
                     << fixture << u"名单."_s + fixture.section(u'.', 1) << entry << files << QString();
     QTest::newRow(".xlsx bytes under an .xls name")
         << u"names12.xlsx"_s << u"名单.xls"_s << 1 << 12 << QString();
+    QTest::newRow("names on the second sheet, .xlsx")
+        << u"later.xlsx"_s << u"名单.xlsx"_s << 2 << 12 << QString();
+    QTest::newRow("names on the second sheet, .xls")
+        << u"later.xls"_s << u"名单.xls"_s << 1 << 12 << QString();
     const QString small =
         u"指定的源文件为空或者数据量过少与列表中的不匹配，\r\n请重新检查指定或者编辑源文件后再行指定。"_s;
     const QString damaged = u"指定的文件已损坏，或者不是电子表格。\r\n请重新检查指定的数据源文件。"_s;
@@ -449,32 +454,53 @@ void TestSourceTab::assignAccessSaysWhy() {
     QCOMPARE(snapshot(dir.path()), before);
 }
 
-// A database or table that cannot be read is refused for that, not as empty or damaged: a file
-// whose every read fails (the process's own memory file, readable by no read at offset 0), and a
-// file without read permission where permissions bind.
+// A database, table or workbook that cannot be read is refused for that, not as empty or damaged: a
+// file whose every read fails (the process's own memory file, readable by no read at offset 0), and
+// a file without read permission where permissions bind; and a workbook's path that holds a folder,
+// or no file by the time it is read.
 void TestSourceTab::assignUnreadableSaysWhy_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("filterEntry");
-    QTest::addColumn<bool>("locked"); // a table with a record, its read permission taken
-    for (const auto& [option, filter] : {std::pair{u"OptAccess"_s, 2}, std::pair{u"OptDbf"_s, 0}}) {
-        QTest::addRow("%s, a read error", qPrintable(option)) << option << filter << false;
+    // "read error"; "locked": a source with a record, its read permission taken; "folder"; "missing"
+    QTest::addColumn<QString>("kind");
+    for (const auto& [option, filter] :
+         {std::pair{u"OptAccess"_s, 2}, std::pair{u"OptDbf"_s, 0}, std::pair{u"OptXls"_s, 2}}) {
+        QTest::addRow("%s, a read error", qPrintable(option)) << option << filter << u"read error"_s;
         if (::geteuid() != 0)
-            QTest::addRow("%s, no permission", qPrintable(option)) << option << filter << true;
+            QTest::addRow("%s, no permission", qPrintable(option)) << option << filter << u"locked"_s;
     }
+    QTest::newRow("OptXls, a folder") << u"OptXls"_s << 2 << u"folder"_s;
+    QTest::newRow("OptXls, no file") << u"OptXls"_s << 1 << u"missing"_s;
 }
 
 void TestSourceTab::assignUnreadableSaysWhy() {
     QFETCH(QString, option);
     QFETCH(int, filterEntry);
-    QFETCH(bool, locked);
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     QVERIFY(makeFiles(dir.path(), {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
     QString source = u"/proc/self/mem"_s;
-    if (locked) {
-        source = dir.filePath(option == u"OptDbf"_s ? u"locked.dbf"_s : u"locked.accdb"_s);
-        QVERIFY(writeFile(source, option == u"OptDbf"_s ? DbfBytes().field("N", 'C', 1).record({"a"}).bytes()
-                                                        : realAccessFile()));
+    if (kind == u"locked"_s) {
+        QByteArray bytes;
+        if (option == u"OptDbf"_s) {
+            source = dir.filePath(u"locked.dbf"_s);
+            bytes = DbfBytes().field("N", 'C', 1).record({"a"}).bytes();
+        } else if (option == u"OptAccess"_s) {
+            source = dir.filePath(u"locked.accdb"_s);
+            bytes = realAccessFile();
+        } else {
+            source = dir.filePath(u"locked.xlsx"_s);
+            QFile book(QStringLiteral(QUILLORA_WORKBOOK_DATA "/names12.xlsx"));
+            QVERIFY(book.open(QIODevice::ReadOnly));
+            bytes = book.readAll();
+        }
+        QVERIFY(writeFile(source, bytes));
         QVERIFY(QFile::setPermissions(source, QFileDevice::WriteOwner));
+    } else if (kind == u"folder"_s) {
+        source = dir.filePath(u"名单.xlsx"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"名单.xlsx"_s));
+    } else if (kind == u"missing"_s) {
+        source = dir.filePath(u"名单.xls"_s);
     }
     const Snapshot before = snapshot(dir.path());
     chooseSource(dir.path(), option, source, filterEntry,
