@@ -1,6 +1,6 @@
 #include "pinyin/compounds.h"
 
-#include "pinyin/segmentation.h"
+#include "pinyin/tagger.h"
 
 #include <algorithm>
 
@@ -11,8 +11,7 @@ WordEdges innerWords(WordLists& lists, std::span<const uint> keys, QStringView t
     WordEdges edges;
     const qsizetype n = qsizetype(keys.size());
     if (n < (pieces == Pieces::AnyList ? 3 : 2)) return edges;
-    const Cuts cuts = bestCut(lists, keys, text, starts, nullptr,
-                              pieces == Pieces::AnyList ? CutOf::PiecesOfAnyList : CutOf::PiecesOfMainland);
+    const Cuts cuts = cutPieces(lists, keys, text, starts, pieces);
     // Whether one of the pieces is a word of either dictionary (of the mainland dictionary's, for
     // Pieces::Mainland, whose pieces of two or more characters are all its words), and whether one
     // is a character alone.

@@ -31,8 +31,8 @@ enum class Pieces {
 // Where a word (its characters in simplified script `keys`, also as the text `text`, whose
 // character k starts at starts[k] in its UTF-16 units) is made of shorter pieces as `pieces`
 // allows, the characters where each of them begins, and its end; nothing where it is not. Of the
-// ways to cut it, the one of fewest characters alone, then the most probable as the segmentation
-// counts (segmentation.h).
+// ways to cut it, the one of fewest characters alone, then the most probable as libpinyin's counts
+// give it (tagger.h's cutPieces).
 WordEdges innerWords(WordLists& lists, std::span<const uint> keys, QStringView text,
                      std::span<const qsizetype> starts, Pieces pieces);
 

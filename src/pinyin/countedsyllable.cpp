@@ -108,7 +108,8 @@ void addReadingAlone(const WordLists& lists, char32_t c, std::span<const SingleR
 } // namespace
 
 int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, int letter, bool wordEnd,
-                    qsizetype from, qsizetype to, Standing standing) {
+                    qsizetype from, qsizetype to, Standing standing, std::pair<qsizetype, qsizetype> alone) {
+    if (alone.second < 0) alone = {from, to};
     const bool original = spelling.held[std::size_t(at)];
     const std::span<const uint> text = original ? std::span<const uint>(spelling.spelled) : spelling.keys;
     CharacterCounts& counted = original ? lists.originalCounts : lists.counts();
@@ -118,12 +119,18 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     CharacterCounts::Tally tally = counted.likelySyllables(text, at, letter, wordEnd, from, to, true);
     // Standing as a word of its own, where no neighbour tells how the character reads.
     const bool paired =
-        (at > from && !counted.pairs(text[std::size_t(at) - 1], text[std::size_t(at)]).empty()) ||
-        (at + 1 < to && !counted.pairs(text[std::size_t(at)], text[std::size_t(at) + 1]).empty());
+        (at > alone.first && !counted.pairs(text[std::size_t(at) - 1], text[std::size_t(at)]).empty()) ||
+        (at + 1 < alone.second && !counted.pairs(text[std::size_t(at)], text[std::size_t(at) + 1]).empty());
     if (standing == Standing::BesideWord && !paired) {
         CharacterCounts::Tally kept;
         for (const CharacterCounts::Tallied& t : tally)
             if (standsAlone(lists, key, t.syllable)) kept.append(t);
+        // The neighbours' counts gave only readings of words (会 kuài of 会计, beside 计划): the
+        // character's own counts, of its readings alone.
+        if (kept.isEmpty())
+            for (const CharacterCounts::Tallied& t :
+                 counted.likelySyllables(text, at, letter, wordEnd, at, at + 1, true))
+                if (standsAlone(lists, key, t.syllable)) kept.append(t);
         if (!kept.isEmpty()) tally = std::move(kept);
     }
     if (tally.isEmpty()) return -1;

@@ -10,6 +10,7 @@
 #include "pinyin/tablewords.h"
 #include "pinyin/tagger.h"
 #include "pinyin/tagmodel.h"
+#include "pinyin/wordclasses.h"
 
 #include <QVarLengthArray>
 
@@ -53,19 +54,6 @@ bool content(PartOfSpeech tag) {
     }
 }
 
-// Whether characters, a word of part of speech `tag` (the tagged path's or the tables'), are a verb: a
-// word of two or more characters tagged as a verb of any kind (v, vn a verb also used as a noun, vd,
-// vi, …), or a word that is no adverb whose first sense the mainland dictionary gives as a verb's
-// ("to eat": cc-cedict-verbs.txt, one character or more). A character alone is a verb by the
-// dictionary's first sense only: the tagged dictionary tags many characters verbs by a sense they
-// rarely have alone (可, 盖), and others prepositions or particles by a sense they share with a
-// verb's (用, 过); but not where it is an adverb (还 hái, beside huán, to give back). Every rule
-// that asks for a verb asks this.
-bool isVerb(std::span<const uint> characters, PartOfSpeech tag) {
-    return (characters.size() > 1 && (tag == PartOfSpeech::Verb || tag == PartOfSpeech::VerbNoun)) ||
-           (tag != PartOfSpeech::Adverb && findKey(mainlandwords::verbs(), textOf(characters)));
-}
-
 // Whether the doubled character c is a noun: the tone dictionary has words that end with it and
 // reads its second syllable neutral in every one (宝宝 bǎo bao, 娃娃 wá wa, 妈妈 mā ma), where
 // a doubled adjective keeps a tone (悄悄 qiāo qiāo, 笑眯眯 mī mī).
@@ -81,24 +69,6 @@ bool doubledNoun(WordLists& lists, char32_t c) {
         ends = true;
     }
     return ends;
-}
-
-// Numbers written in characters.
-bool isNumeral(uint c) {
-    static constexpr std::u32string_view Numerals = U"〇零一二三四五六七八九十百千万亿两";
-    return Numerals.find(char32_t(c)) != std::u32string_view::npos;
-}
-
-// Numbers and demonstratives, which a measure word follows (一场, 这块, 几通).
-bool numberOrDemonstrative(uint c) {
-    static constexpr std::u32string_view Counting = U"几半每这那哪某各整";
-    return isNumeral(c) || Counting.find(char32_t(c)) != std::u32string_view::npos;
-}
-
-// Whether c is a measure word.
-bool isMeasureWord(uint c) {
-    const std::span<const char32_t> measures = mainlandwords::measureWords();
-    return std::binary_search(measures.begin(), measures.end(), char32_t(c));
 }
 
 // Whether more than half of a reading's glosses (but those of it in words only) are a verb's.
@@ -203,33 +173,6 @@ std::optional<QStringView> measureReading(std::span<const uint> noun, char32_t m
     return std::nullopt;
 }
 
-// A word as the grammar sees it: a word of the cut, but a word of libpinyin's table that no
-// dictionary holds as such (跑得, 一朵花, 没见过: see the header) divided into its pieces.
-struct Unit {
-    qsizetype start = 0, end = 0;
-    PartOfSpeech tag = PartOfSpeech::Unknown;
-};
-
-// The part of speech of a word of the mainland dictionary.
-PartOfSpeech mainlandTag(std::size_t word) {
-    return PartOfSpeech(mainlandwords::table().tags[word]);
-}
-
-// The part of speech of a word of a cut: the one the tagger chose, else the one the tables give it.
-PartOfSpeech tagOf(const Cut& cut, uint first) {
-    return cut.tag != PartOfSpeech::Unknown ? cut.tag : listedTag(cut, first);
-}
-
-// The part of speech the tables give characters (in simplified script): of a character alone, or of
-// the mainland dictionary's word, else of libpinyin's; Unknown where none holds them.
-PartOfSpeech listedTagOf(const WordLists& lists, std::span<const uint> characters) {
-    if (characters.size() == 1) return PartOfSpeech(pinyinwords::characterTag(char32_t(characters[0])));
-    const QString text = textOf(characters);
-    if (const auto word = lists.mainland.find(text)) return mainlandTag(*word);
-    if (const auto word = findTableWord(text)) return PartOfSpeech(pinyinwords::table().tags[*word]);
-    return PartOfSpeech::Unknown;
-}
-
 // Whether a part of speech names something or counts: a noun, a verb used as a noun, a place, a
 // time, a locality, a number, a measure word, a pronoun.
 bool namesOrCounts(PartOfSpeech tag) {
@@ -250,22 +193,23 @@ bool namesOrCounts(PartOfSpeech tag) {
     }
 }
 
-// What the rules see of a run: its characters (in simplified script), how each was read, its
-// words as the grammar sees them (units), and the readings the rules may change.
+// What the rules see of a run: its characters (in simplified script), how each was read, the
+// path's words with their parts of speech (units) and names, and the readings the rules may change.
 struct RunWords {
     WordLists& lists;
     const RunText& run;
     std::span<const Placed> placed;
     std::span<QString> out;
+    const Path& path;
     const Cuts& cuts;
-    QVarLengthArray<Unit, 32> units;
+    const QVarLengthArray<Unit, 32>& units;
+    const QVarLengthArray<Name, 4>& names;
     QVarLengthArray<qsizetype, 64> unitOf; // each character's unit
 
-    RunWords(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
+    RunWords(WordLists& lists, const RunText& run, const Path& path, std::span<const Placed> placed,
              std::span<QString> out)
-        : lists(lists), run(run), placed(placed), out(out), cuts(cuts), unitOf(qsizetype(run.keys.size())) {
-        for (const Cut& cut : cuts)
-            addUnits(cut);
+        : lists(lists), run(run), placed(placed), out(out), path(path), cuts(path.cuts), units(path.units),
+          names(path.names), unitOf(qsizetype(run.keys.size())) {
         for (qsizetype u = 0; u < units.size(); ++u)
             for (qsizetype k = units[u].start; k < units[u].end; ++k)
                 unitOf[k] = u;
@@ -287,13 +231,13 @@ struct RunWords {
     // Whether character k is a unit of one character, the grammar's word of one character (the
     // cut's, or a piece of a phrase).
     bool unitOfOne(qsizetype k) const { return unit(k).end - unit(k).start == 1; }
-    // Whether the cut left character k alone, in no word of any list.
+    // Whether the path left character k alone, in no word of any list.
     bool cutLeftAlone(qsizetype k) const {
         return placed[std::size_t(k)].wordStart == k &&
                (k + 1 == size() || placed[std::size_t(k) + 1].wordStart == k + 1);
     }
     bool fromDictionary(qsizetype k) const { return placed[std::size_t(k)].fromDictionary; }
-    // The word of the cut that holds character k.
+    // The word of the readings (a cut) that holds character k.
     const Cut& cutOf(qsizetype k) const {
         return *std::prev(std::upper_bound(cuts.begin(), cuts.end(), k,
                                            [](qsizetype at, const Cut& cut) { return at < cut.start; }));
@@ -329,98 +273,63 @@ struct RunWords {
         return u && namesOrCounts(u->tag) && u->tag != PartOfSpeech::Locality &&
                u->tag != PartOfSpeech::Measure;
     }
-
-private:
-    void addUnits(const Cut& cut) {
-        const qsizetype end = cut.start + cut.length;
-        const PartOfSpeech tag = tagOf(cut, at(cut.start));
-        if (cut.length == 1 || cut.mainland) {
-            units.push_back({cut.start, end, tag});
-            return;
-        }
-        // A phrase: one the tagged dictionary does not know, or a number with its measure word (and
-        // noun) of three characters at most; longer phrases that begin with a number are idioms
-        // (一石二鸟), read as wholes.
-        const bool numeric = tag == PartOfSpeech::Numeral || numberOrDemonstrative(at(cut.start));
-        const bool phrase = !cut.tone && (numeric ? cut.length <= 3 : tag == PartOfSpeech::Unknown);
-        if (!phrase) {
-            units.push_back({cut.start, end, tag});
-            return;
-        }
-        // The phrase's pieces: the mainland dictionary's words in it, and its other characters alone.
-        const std::size_t from = std::size_t(cut.start), size = std::size_t(cut.length);
-        WordEdges edges = innerWords(lists, run.keys.subspan(from, size),
-                                     run.simplified.sliced(run.starts[from] - run.starts[0],
-                                                           run.starts[from + size] - run.starts[from]),
-                                     run.starts.subspan(from, size + 1), Pieces::Mainland);
-        if (edges.isEmpty())
-            for (qsizetype k = 0; k <= cut.length; ++k)
-                edges.append(k);
-        for (qsizetype e = 0; e + 1 < edges.size(); ++e) {
-            Unit piece{cut.start + edges[e], cut.start + edges[e + 1], PartOfSpeech::Unknown};
-            if (piece.end - piece.start == 1) {
-                piece.tag = PartOfSpeech(pinyinwords::characterTag(char32_t(at(piece.start))));
-            } else if (const auto word = lists.mainland.find(run.simplified.sliced(
-                           run.starts[std::size_t(piece.start)] - run.starts[0],
-                           run.starts[std::size_t(piece.end)] - run.starts[std::size_t(piece.start)]))) {
-                piece.tag = mainlandTag(*word);
-            }
-            units.push_back(piece);
-        }
-    }
 };
 
-// The neutral reading of a sentence particle: a character that the part-of-speech model reads alone
-// as a sentence particle (y) most often (tagmodel.h: 吗 吧 呢 啊 呀 啦 嘛 …), where the mainland
-// dictionary gives it one reading without tone, glossed as a particle (吗 ma); empty for any other
-// character, and for one of two readings without tone (么 ma, and me of 什么).
+// The neutral reading of a sentence particle: the one reading without tone that the mainland
+// dictionary gives character c, where it glosses it as a particle (吗 ma, 吧 ba, 呢 ne); empty for
+// any other character, and for one of two readings without tone (么 ma, and me of 什么).
 QStringView particleReading(char32_t c) {
-    const std::span<const tagmodel::Emission> tags = tagmodel::emissions(c);
-    if (tags.empty() || tags.front().tag != PartOfSpeech::SentenceParticle) return {};
-    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto [first, last] = readings.readingsOf(c);
-    QStringView neutral;
-    bool particle = false;
-    for (std::uint32_t r = first; r < last; ++r) {
-        const QStringView syllable = mainlandwords::syllable(readings.syllables[r]);
-        if (hasToneMark(syllable)) continue;
-        if (!neutral.isEmpty()) return {};
-        const std::uint8_t* kinds = readings.kindsOf(r);
-        neutral = syllable;
-        particle = kinds[int(mainlandwords::GlossKind::Particle)] > 0 ||
-                   kinds[int(mainlandwords::GlossKind::ModalParticle)] > 0;
-    }
-    return particle ? neutral : QStringView();
+    // The characters that have one, found once, ascending, with it.
+    static const std::vector<std::pair<char32_t, QStringView>> particles = [] {
+        std::vector<std::pair<char32_t, QStringView>> found;
+        const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+        for (const char32_t character : readings.characters) {
+            const auto [first, last] = readings.readingsOf(character);
+            QStringView neutral;
+            bool particle = false, several = false;
+            for (std::uint32_t r = first; r < last; ++r) {
+                const QStringView syllable = mainlandwords::syllable(readings.syllables[r]);
+                if (hasToneMark(syllable)) continue;
+                several = several || !neutral.isEmpty();
+                const std::uint8_t* kinds = readings.kindsOf(r);
+                neutral = syllable;
+                particle = kinds[int(mainlandwords::GlossKind::Particle)] > 0 ||
+                           kinds[int(mainlandwords::GlossKind::ModalParticle)] > 0;
+            }
+            if (particle && !several) found.emplace_back(character, neutral);
+        }
+        return found;
+    }();
+    static const std::bitset<0x10000> marked = [] {
+        std::bitset<0x10000> out;
+        for (const auto& [character, reading] : particles)
+            if (character < 0x10000) out.set(character);
+        return out;
+    }();
+    if (c < 0x10000 && !marked[c]) return {};
+    const auto it = std::lower_bound(particles.begin(), particles.end(), c,
+                                     [](const auto& entry, char32_t key) { return entry.first < key; });
+    return it != particles.end() && it->first == c ? it->second : QStringView();
 }
 
-// Whether a unit is a sentence particle standing alone.
+// Whether a unit is a sentence particle standing alone: a character the path tags so, which has a
+// particle's reading.
 bool sentenceParticleUnit(const RunWords& s, const Unit* u) {
-    return u && u->end - u->start == 1 && !particleReading(char32_t(s.at(u->start))).isEmpty();
+    return u && u->size() == 1 && u->tag == PartOfSpeech::SentenceParticle &&
+           !particleReading(char32_t(s.at(u->start))).isEmpty();
 }
 
 // A rule of the grammar: whether it decides character k (it may leave its reading as it is); no
 // later rule reads a character that one has decided.
 using Rule = bool (*)(const RunWords&, qsizetype k);
 
-// Whether the unit beside a character the cut left alone tells that the character is a word of its
-// own: a word of two or more characters, a personal pronoun, a number, or a measure word with its
-// noun after it (削个苹果). Where all its neighbours are characters alone, they may be a word the
-// lists lack (削波, 剥除).
+// Whether character k, which the path left alone, stands as a word of its own (tagger.h).
 bool besideWord(const RunWords& s, qsizetype k) {
-    static constexpr std::u32string_view Pronouns = U"我你您他她它";
-    const auto word = [&](const Unit* u) {
-        if (!u) return false;
-        if (u->end - u->start > 1) return true;
-        const uint c = s.at(u->start);
-        if (Pronouns.find(char32_t(c)) != std::u32string_view::npos || numberOrDemonstrative(c)) return true;
-        const Unit* noun = s.unitAfter(u->start);
-        return u->start > k && isMeasureWord(c) && noun && noun->end - noun->start > 1;
-    };
-    return word(s.unitBefore(k)) || word(s.unitAfter(k));
+    return standsAsWord(s.path, s.keys(), s.unitOf[k]);
 }
 
 // Whether character k is a word of its own that a rule of the little words may read: a unit of one
-// character that the cut found in a phrase of libpinyin's (跑得, 没见过), or left alone beside a
+// character that the path found in a phrase of libpinyin's (跑得, 没见过), or left alone beside a
 // word (besideWord).
 bool wordOfItsOwn(const RunWords& s, qsizetype k) {
     return s.unitOfOne(k) && (!s.cutLeftAlone(k) || besideWord(s, k));
@@ -436,7 +345,7 @@ bool singleUse(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// A character the cut leaves alone before a particle of aspect that the tagged path reads as one
+// A character the path leaves alone before a particle of aspect that the path reads as one
 // (了, 着, 过) is a verb: of its readings, the verb's (数了一遍 shǔ), where both stand as words of
 // their own.
 bool verbBeforeAspect(const RunWords& s, qsizetype k) {
@@ -456,25 +365,25 @@ bool verbBeforeAspect(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// A character the cut leaves alone that ends the run after a person's name of two or more
+// A character the path leaves alone that ends the run after a person's name of two or more
 // characters, whose readings are one verb's (verbReading) and one other's, reads as that other:
 // the title of what is written of the person (苏轼传 zhuàn, a biography, not chuán, to pass on).
-// The name is a word the tagged path reads so, or three characters alone that the tagged
-// dictionary lists as a name, whose surname the cut marked (tagger.h).
+// The name is a word the path tags so, or a name the path marks that ends before it (tagger.h).
 bool nounAfterName(const RunWords& s, qsizetype k) {
     if (k == 0 || k + 1 != s.size() || !s.cutLeftAlone(k) || s.fromDictionary(k)) return false;
     const Unit* name = s.unitBefore(k);
-    const bool tagged = name && name->tag == PartOfSpeech::PersonalName && name->end - name->start >= 2;
-    const bool listed = k >= 3 && s.cutLeftAlone(k - 3) && s.cutLeftAlone(k - 2) && s.cutLeftAlone(k - 1) &&
-                        s.cutOf(k - 3).reading >= 0 && listedName(s.keys().subspan(std::size_t(k - 3), 3));
-    if (!tagged && !listed) return false;
+    const bool tagged = name && name->tag == PartOfSpeech::PersonalName && name->size() >= 2;
+    const bool marked = std::any_of(s.names.begin(), s.names.end(), [&](const Name& n) {
+        return n.end == s.unitOf[k] && s.units[n.end - 1].end - s.units[n.surname].start >= 2;
+    });
+    if (!tagged && !marked) return false;
     const QStringView noun = soleReading(char32_t(s.at(k)), glossed, false);
     if (noun.isEmpty() || verbReading(char32_t(s.at(k))).isEmpty()) return false;
     s.read(k, noun, RunWords::Letters::Any);
     return true;
 }
 
-// A character the cut leaves alone that begins the run, which the tagged path reads as a verb,
+// A character the path leaves alone that begins the run, which the path reads as a verb,
 // before its object (a pronoun, or a noun of two or more characters) is a verb: of its readings,
 // the verb's (盛饭 chéng, 哄孩子 hǒng).
 bool verbBeforeObject(const RunWords& s, qsizetype k) {
@@ -490,7 +399,7 @@ bool verbBeforeObject(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// A character the cut leaves alone that the tagged path reads as a verb, before a complement of
+// A character the path leaves alone that the path reads as a verb, before a complement of
 // result standing alone (ResultComplements) and then its object (a pronoun, or a word of two or
 // more characters that names something), is a verb: of its readings, the verb's (verbReading: 盛满
 // 清水 chéng); where several are verbs', the one the mainland dictionary gives it before another
@@ -546,9 +455,8 @@ bool measureWord(const RunWords& s, qsizetype k) {
     const QStringView noVerb = measureNoVerb(c);
     if (!several && noVerb.isEmpty() && (one == measures.oneReading.end() || *one != c)) return false;
     const Unit& unit = s.unit(k);
-    const bool counted = k > 0 ? numberOrDemonstrative(s.at(k - 1)) : QChar::isDigit(s.run.before);
-    if (unit.end != k + 1 ||
-        !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, numberOrDemonstrative))
+    const bool counted = k > 0 ? countsBefore(s.at(k - 1)) : QChar::isDigit(s.run.before);
+    if (unit.end != k + 1 || !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, countsBefore))
         return false;
     // One of several readings: alone, or after a number or demonstrative (in a word with them only).
     if ((several || !noVerb.isEmpty()) && (counted || unit.start == k)) {
@@ -598,14 +506,20 @@ bool measureWord(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// A sentence particle after what it ends reads neutral (你好吗, 走了吧): standing in no word, or
-// ending one of libpinyin's words that gives it the particle's letters (好吗, 走吧), unless the tone
-// dictionary reads the word or holds the particle after the same character in a word. Its other
-// readings belong to words (吗啡 mǎ, 呢子 ní, 酒吧 bā).
+// A sentence particle after what it ends reads neutral (你好吗, 走了吧): a word of one character that
+// the path tags so, standing in no word or ending a phrase of libpinyin's that gives it the
+// particle's letters (好吗), or a character of the sentence particles (the characters the tagged
+// dictionary lists alone as such: 吗 吧 呢 …) ending one of libpinyin's words that gives it those
+// letters (去死吧); not where the tone dictionary reads the word or holds the particle after the
+// same character in a word. Its other readings belong to words (吗啡 mǎ, 呢子 ní, 酒吧 bā).
 bool sentenceParticle(const RunWords& s, qsizetype k) {
     if (k == 0 && s.run.before == 0) return false;
     const QStringView particle = particleReading(char32_t(s.at(k)));
     if (particle.isEmpty()) return false;
+    if (s.unitOfOne(k)
+            ? s.unit(k).tag != PartOfSpeech::SentenceParticle
+            : PartOfSpeech(pinyinwords::characterTag(char32_t(s.at(k)))) != PartOfSpeech::SentenceParticle)
+        return false;
     const Placed& p = s.placed[std::size_t(k)];
     const bool endsWord = k + 1 == s.size() || s.placed[std::size_t(k) + 1].wordStart == k + 1;
     const bool particleLetters =
@@ -629,8 +543,11 @@ bool particleLe(const RunWords& s, qsizetype k) {
     const auto negation = [&](qsizetype at) { return at >= 0 && (s.at(at) == U'不' || s.at(at) == U'未'); };
     // After a negation it is liǎo, to be able to, to end (跑不了, 未了); a second 了 after that one,
     // ending a word, at the end of the run or before another particle, is the particle (走不了了),
-    // whatever word the cut found the two in (了了 liǎo liǎo, to understand; not 不了了之).
-    if (negation(k - 1)) return true;
+    // whatever word the path found the two in (了了 liǎo liǎo, to understand; not 不了了之).
+    if (negation(k - 1)) {
+        s.read(k, u"liǎo", RunWords::Letters::Any);
+        return true;
+    }
     if (const Cut& cut = s.cutOf(k); negation(k - 2) && s.at(k - 1) == U'了' &&
                                      cut.start + cut.length == k + 1 && (!after || particleAfter)) {
         s.read(k, u"le", RunWords::Letters::Any);
@@ -662,27 +579,27 @@ bool particleLe(const RunWords& s, qsizetype k) {
 // keep guò (经过, 超过), and so does 过 after anything else (又过了一年, 我过生日).
 bool particleGuo(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'过' || k == 0 || s.fromDictionary(k)) return false;
-    const qsizetype start = s.placed[std::size_t(k)].wordStart;
-    if (start < k) {
-        // Ending a phrase only libpinyin holds (看过, 没有见过): after a verb of the mainland
-        // dictionary's that ends the rest of the phrase, as libpinyin's phrases hold resultative
-        // words too (盖过).
-        for (qsizetype verb = start; verb < k; ++verb) {
-            const std::span<const uint> piece = s.keys().subspan(std::size_t(verb), std::size_t(k - verb));
-            if (isVerb(piece, listedTagOf(s.lists, piece))) {
-                s.read(k, u"guo");
-                break;
-            }
-        }
+    if (const Unit& unit = s.unit(k); unit.start < k) {
+        // Ending a word of libpinyin's that the tagged dictionary knows whole (看过, 去过): after the
+        // verb it begins with, the particle of that verb.
+        if (unit.end == k + 1 &&
+            isVerb(s.keys().subspan(std::size_t(unit.start), std::size_t(k - unit.start)), unit.tag))
+            s.read(k, u"guo");
         return true;
     }
-    // Alone after a word, or after the piece of a phrase the cut found (没 + 做 of 没做), which is no
+    // Alone after a word, or after the piece of a phrase the path found (没 + 做 of 没做), which is no
     // character alone among characters alone.
     const Unit* before = s.unitBefore(k);
     const bool afterPiece = before && s.cutOf(before->start).length > 1;
     if (!wordOfItsOwn(s, k) && !(s.unitOfOne(k) && afterPiece)) return false;
     if (s.verb(before)) s.read(k, u"guo");
     return true;
+}
+
+// Whether a part of speech is a particle of aspect's: 了, 着, 过.
+bool aspectParticle(PartOfSpeech tag) {
+    return tag == PartOfSpeech::ParticleLe || tag == PartOfSpeech::ParticleZhe ||
+           tag == PartOfSpeech::ParticleGuo;
 }
 
 // Whether a unit can be the complement of a verb after 得: a verb, a describing word, an adverb, an
@@ -703,15 +620,11 @@ bool particleDe(const RunWords& s, qsizetype k) {
         // the phrase or the word after it: a verb, a describing word, an adverb or an idiom, what
         // names nothing. Where nothing of the kind follows it is the verb of the result, dé (取得,
         // 购得房子); longer phrases are idioms and names (患得患失, 阿得莱德), read as wholes.
+        // The word is what the path reads it as: a verb, a describing word or a set phrase (跑得快).
         if (unit.end - unit.start > 3) return true;
-        const auto piece = [&](qsizetype from, qsizetype to) {
-            return Unit{from, to,
-                        listedTagOf(s.lists, s.keys().subspan(std::size_t(from), std::size_t(to - from)))};
-        };
-        const Unit before = piece(unit.start, k);
-        const Unit rest = k + 1 < unit.end ? piece(k + 1, unit.end) : Unit{};
-        const Unit* complement = k + 1 < unit.end ? &rest : s.unitAfter(k);
-        if ((s.verb(&before) || RunWords::describing(&before)) && isComplement(complement)) s.read(k, u"de");
+        const bool complemented = k + 1 < unit.end || isComplement(s.unitAfter(k));
+        if ((s.verb(&unit) || RunWords::describing(&unit) || unit.tag == PartOfSpeech::Idiom) && complemented)
+            s.read(k, u"de");
         return true;
     }
     // Among characters alone, between a verb and a complement of result, it tells that the action
@@ -734,6 +647,8 @@ bool particleDe(const RunWords& s, qsizetype k) {
         if (after) s.read(k, u"de");
         return true;
     }
+    // Before a particle of aspect that the path reads as one, it is the verb dé, to obtain (他得了冠军).
+    if (after && aspectParticle(after->tag)) return true;
     // The verb after it, after adverbs (你得早点回家).
     while (after && after->tag == PartOfSpeech::Adverb)
         after = s.unitAfter(after->start);
@@ -745,11 +660,11 @@ bool particleDe(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// 着 in no word after a verb, where the tagged path reads it as the aspect particle, is zhe (期待着,
+// 着 in no word after a verb, where the path reads it as the aspect particle, is zhe (期待着,
 // 拿 + 着 of a phrase of libpinyin's); its other readings belong to words (着急
 // zháo, 着装 zhuó) and follow no verb (睡不着 zháo).
 bool particleZhe(const RunWords& s, qsizetype k) {
-    if (s.at(k) != U'着' || !wordOfItsOwn(s, k) || s.unit(k).tag != PartOfSpeech::ParticleZhe ||
+    if (s.at(k) != U'着' || !s.unitOfOne(k) || s.unit(k).tag != PartOfSpeech::ParticleZhe ||
         !s.verb(s.unitBefore(k)))
         return false;
     s.read(k, u"zhe", RunWords::Letters::Any);
@@ -776,18 +691,13 @@ bool adverbDouHai(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// 曾 in no word that the tagged path reads as an adverb, before what an adverb modifies, is céng,
+// 曾 in no word that the path reads as an adverb, before what an adverb modifies, is céng,
 // once (他曾在这里工作); zēng is the surname's and great-'s (曾老师, 曾祖父).
 bool adverbCeng(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'曾' || !wordOfItsOwn(s, k)) return false;
-    // Before a word that the tagged path reads as a noun or a name too, 曾 is the surname (曾老师),
-    // whatever it reads 曾 as.
+    // A surname the path marks reads as the surname (曾老师 zēng).
+    if (s.cutOf(k).reading >= 0) return true;
     const Unit* after = s.unitAfter(k);
-    const PartOfSpeech tagged = after ? s.cutOf(after->start).tag : PartOfSpeech::Unknown;
-    if (tagged == PartOfSpeech::Noun || tagged == PartOfSpeech::PersonalName) {
-        s.read(k, u"zēng");
-        return true;
-    }
     // What an adverb modifies follows it: a verb, a describing word, another adverb or a
     // preposition (曾在).
     if (s.unit(k).tag != PartOfSpeech::Adverb) return false;
@@ -871,51 +781,15 @@ bool erhua(const RunWords& s, qsizetype k) {
 }
 
 // The rules, in the order they are tried.
-constexpr Rule Rules[] = {singleUse,     verbBeforeAspect, verbBeforeObject, verbBeforeComplement,
-                          nounAfterName, structuralDe,     measureWord,      sentenceParticle,
-                          particleLe,    particleGuo,      particleDe,       particleZhe,
-                          adverbDouHai,  adverbCeng,       prepositionWei,   conjunctionHe,
-                          takeAsDang,    teachJiao,        adverbialDe,      erhua};
+constexpr Rule Rules[] = {
+    singleUse,   verbBeforeAspect, verbBeforeObject, verbBeforeComplement, nounAfterName, structuralDe,
+    measureWord, particleLe,       particleGuo,      particleDe,           particleZhe,   adverbDouHai,
+    adverbCeng,  prepositionWei,   conjunctionHe,    takeAsDang,           teachJiao,     adverbialDe,
+    erhua,       sentenceParticle};
 
 } // namespace
 
-Cuts hearGrammar(WordLists& lists, const RunText& run, const Spelling& spelling, Cuts cuts) {
-    for (qsizetype c = 1; c < cuts.size(); ++c) {
-        const Cut& cut = cuts[c];
-        const Cut& before = cuts[c - 1];
-        if (run.keys[std::size_t(cut.start)] != U'地' || cut.length < 2 || before.length < 2 ||
-            namesOrCounts(tagOf(before, run.keys[std::size_t(before.start)])))
-            continue;
-        // The rest of the run cut anew after 地, with the spelling of its own characters: it must
-        // begin with a verb of two or more characters.
-        const std::size_t from = std::size_t(cut.start) + 1;
-        const qsizetype restSize = qsizetype(run.keys.size() - from);
-        Spelling restSpelling{spelling.run.subspan(from), spelling.keys.subspan(from), {}, {}, {}};
-        restSpelling.spelled.append(spelling.spelled.constData() + from, restSize);
-        restSpelling.held.append(spelling.held.constData() + from, restSize);
-        Cuts rest =
-            bestCut(lists, run.keys.subspan(from), run.simplified.sliced(run.starts[from] - run.starts[0]),
-                    run.starts.subspan(from), &restSpelling, CutOf::Run);
-        if (rest.isEmpty() || rest.front().length < 2) continue;
-        const Cut& next = rest.front();
-        if (!isVerb(run.keys.subspan(from, std::size_t(next.length)), tagOf(next, run.keys[from]))) continue;
-        Cuts heard(cuts.begin(), cuts.begin() + c);
-        heard.append(Cut{cut.start, 1, std::nullopt, nullptr, {}});
-        for (Cut piece : rest) {
-            piece.start += cut.start + 1;
-            heard.append(piece);
-        }
-        cuts = heard;
-    }
-    return cuts;
-}
-
-bool countsThings(std::span<const uint> characters) {
-    return characters.size() >= 2 && isMeasureWord(characters.back()) &&
-           std::all_of(characters.begin(), characters.end() - 1, numberOrDemonstrative);
-}
-
-void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::span<const Placed> placed,
+void applyGrammar(WordLists& lists, const RunText& run, const Path& path, std::span<const Placed> placed,
                   std::span<QString> out) {
     // The characters some rule reads (all of them in the Basic Multilingual Plane), marked once: the
     // little words of the rules above, the characters of the 1985 standard's single use, the verbs
@@ -942,7 +816,7 @@ void applyGrammar(WordLists& lists, const RunText& run, const Cuts& cuts, std::s
     }();
     if (std::none_of(run.keys.begin(), run.keys.end(), [](uint c) { return c < 0x10000 && ruled[c]; }))
         return;
-    const RunWords runWords(lists, run, cuts, placed, out);
+    const RunWords runWords(lists, run, path, placed, out);
     for (qsizetype k = 0; k < runWords.size(); ++k) {
         if (runWords.at(k) >= 0x10000 || !ruled[runWords.at(k)]) continue;
         for (const Rule rule : Rules)

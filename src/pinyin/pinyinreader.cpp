@@ -14,6 +14,7 @@
 #include "pinyin/tagger.h"
 #include "pinyin/tonewords.h"
 #include "pinyin/unihantable.h"
+#include "pinyin/wordclasses.h"
 #include "pinyin/wordlists.h"
 #include "platform/chinesescript.h"
 
@@ -50,54 +51,63 @@ struct Run {
 };
 
 // Whether a noun follows the mainland dictionary's word at characters [at, at + size) of the run
-// that the word modifies or acts on: a noun of the dictionary's begins where it ends (地方 + 财政),
-// and no demonstrative or measure word before the word points at it as a thing of its own (这个地方
-// + 风景).
-bool beforeNoun(const WordLists& lists, const Run& run, qsizetype at, qsizetype size) {
-    static constexpr std::u32string_view Pointing = U"这那哪个些";
+// that the word modifies or acts on: the path's next word is a noun (地方 + 财政; `next`, its part
+// of speech, where the word is the path's), or for a piece of a word, a noun of the dictionary's
+// begins where it ends; and no demonstrative or measure word before the word points at it as a
+// thing of its own (这个地方 + 风景).
+bool beforeNoun(const WordLists& lists, const Run& run, qsizetype at, qsizetype size,
+                std::optional<PartOfSpeech> next) {
     const auto noun = [](std::size_t w) {
         return PartOfSpeech(mainlandwords::table().tags[w]) == PartOfSpeech::Noun;
     };
-    if (at > 0 && Pointing.find(char32_t(run.keys[std::size_t(at - 1)])) != std::u32string_view::npos)
-        return false;
+    if (at > 0) {
+        const char32_t before = char32_t(run.keys[std::size_t(at - 1)]);
+        if (isDemonstrative(before) || before == U'个' || before == U'些') return false;
+    }
+    if (next) return *next == PartOfSpeech::Noun;
     // The longest word of the dictionary that begins after it.
     const std::size_t from = std::size_t(at + size);
     const qsizetype most = std::min<qsizetype>(qsizetype(run.keys.size() - from), MaxPhraseLength);
     if (most < 2) return false;
-    KeysAt next;
+    KeysAt words;
     lists.mainland.wordsAt(QStringView(run.simplified).sliced(run.starts[from]),
-                           std::span<const qsizetype>(run.starts).subspan(from, std::size_t(most) + 1), next);
-    return next.lengths != 0 && noun(next.keys[std::size_t(31 - std::countl_zero(next.lengths))]);
+                           std::span<const qsizetype>(run.starts).subspan(from, std::size_t(most) + 1),
+                           words);
+    return words.lengths != 0 && noun(words.keys[std::size_t(31 - std::countl_zero(words.lengths))]);
 }
 
 // Whether a word of the cut is one that a noun follows as what it names: the particle 的, alone
 // or ending a phrase of libpinyin's (屋里的 + 摆设, 我的 + 铺盖), not a word of the mainland
 // dictionary (目的 mù dì); or a number or demonstrative with its measure word (一件 + 摆设, 这套 +
 // 铺盖), which the tagged path reads as no word of another kind (一起, together, is an adverb).
-bool beforeAThing(const Run& run, const Cut& word) {
+bool beforeAThing(const Run& run, const Cut& word, PartOfSpeech tag) {
     const std::span<const uint> keys =
         std::span<const uint>(run.keys).subspan(std::size_t(word.start), std::size_t(word.length));
     if (keys.back() == U'的') return !word.mainland;
-    return (word.tag == PartOfSpeech::Numeral || word.tag == PartOfSpeech::Measure ||
-            word.tag == PartOfSpeech::Pronoun || word.tag == PartOfSpeech::Unknown) &&
+    return (tag == PartOfSpeech::Numeral || tag == PartOfSpeech::Measure || tag == PartOfSpeech::Pronoun ||
+            tag == PartOfSpeech::Unknown) &&
            countsThings(keys);
 }
 
 // The reading of the mainland dictionary's word `word` at characters [at, at + size) of the run,
-// into `reading` from `into`, after the word `previous` of the cut (null where none is known).
-// libpinyin's letters are asked for only where the word has several readings.
+// into `reading` from `into`, after the word `previous` of the cut (null where none is known), whose
+// last word on the path the path tags `previousTag`. libpinyin's letters are asked for only where the
+// word has several readings.
 template <typename Letters>
 void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at, qsizetype size,
-                      Letters letters, Syllables& reading, qsizetype into, const Cut* previous = nullptr) {
+                      Letters letters, Syllables& reading, qsizetype into, const Cut* previous = nullptr,
+                      PartOfSpeech previousTag = PartOfSpeech::Unknown,
+                      std::optional<PartOfSpeech> nextTag = std::nullopt) {
     const MainlandWords& mainland = lists.mainland;
     std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
     if (mainland.readingCount(word) > 1) {
-        const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); },
-                                               letters(),
-                                               lists.mainlandLetters,
-                                               run.text.subspan(std::size_t(at), std::size_t(size)),
-                                               [&] { return beforeNoun(lists, run, at, size); },
-                                               [&] { return previous && beforeAThing(run, *previous); }};
+        const MainlandWords::Evidence evidence{
+            [&] { return run.spelling.traditional(at, size); },
+            letters(),
+            lists.mainlandLetters,
+            run.text.subspan(std::size_t(at), std::size_t(size)),
+            [&] { return beforeNoun(lists, run, at, size, nextTag); },
+            [&] { return previous && beforeAThing(run, *previous, previousTag); }};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)
@@ -143,9 +153,10 @@ bool spelledUsually(const Run& run, qsizetype from, qsizetype to) {
 // characters; where it stands as a word of its own (`standing`: beside a word of two or more
 // characters, or before 的), of the readings the counts give, not one the mainland dictionary
 // gives it in words only (countedsyllable.h: 省 shěng beside 米兰, not the bound xǐng).
-QString readAlone(WordLists& lists, Run& run, qsizetype i, bool standing) {
+QString readAlone(WordLists& lists, Run& run, qsizetype i, bool standing,
+                  std::pair<qsizetype, qsizetype> alone) {
     const int syllable = countedSyllable(lists, run.spelling, i, -1, true, 0, qsizetype(run.keys.size()),
-                                         standing ? Standing::BesideWord : Standing::Alone);
+                                         standing ? Standing::BesideWord : Standing::Alone, alone);
     return syllable >= 0 ? lists.dictionary.syllables[syllable]
                          : PinyinReader::characterReading(run.text[std::size_t(i)]).toString();
 }
@@ -168,10 +179,9 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             simplified += QChar::fromUcs4(key);
             const qsizetype starts[] = {0, simplified.size()};
             const Placed placed[1] = {};
-            Cuts cuts;
-            cuts.append(Cut{0, 1, std::nullopt, nullptr, {}});
-            applyGrammar(lists, {text, std::span<const uint>(&key, 1), simplified, starts, before, after},
-                         cuts, placed, out);
+            const std::span<const uint> keys(&key, 1);
+            applyGrammar(lists, {text, keys, simplified, starts, before, after},
+                         searchRun(lists, keys, simplified, starts, Spelling{}), placed, out);
             return;
         }
     }
@@ -180,18 +190,34 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             QString(),
             std::vector<qsizetype>(std::size_t(n) + 1, 0),
             {}};
-    run.simplified.reserve(n * 2);
+    run.simplified.resize(n * 2);
+    QChar* units = run.simplified.data();
+    qsizetype used = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        run.keys[std::size_t(i)] = SimplifiedCharacter(text[std::size_t(i)]);
-        run.simplified += QChar::fromUcs4(run.keys[std::size_t(i)]);
-        run.starts[std::size_t(i) + 1] = run.simplified.size();
+        const uint key = run.keys[std::size_t(i)] = SimplifiedCharacter(text[std::size_t(i)]);
+        if (QChar::requiresSurrogates(key)) {
+            units[used++] = QChar(QChar::highSurrogate(key));
+            units[used++] = QChar(QChar::lowSurrogate(key));
+        } else {
+            units[used++] = QChar(char16_t(key));
+        }
+        run.starts[std::size_t(i) + 1] = used;
     }
+    run.simplified.truncate(used);
     run.spelling = spell(lists, text, run.keys);
     std::vector<Placed> placed(static_cast<std::size_t>(n));
 
     const RunText runText{text, run.keys, run.simplified, run.starts, before, after};
-    const Cuts cuts = hearGrammar(lists, runText, run.spelling,
-                                  readingCut(lists, run.keys, run.simplified, run.starts, run.spelling));
+    const Path path = searchRun(lists, run.keys, run.simplified, run.starts, run.spelling);
+    const Cuts& cuts = path.cuts;
+    // The parts of speech of the path's words that end and begin at each character.
+    QVarLengthArray<PartOfSpeech, 32> endingTag(n, PartOfSpeech::Unknown),
+        startingTag(n, PartOfSpeech::Unknown);
+    for (const Unit& unit : path.units) {
+        endingTag[unit.end - 1] = unit.tag;
+        startingTag[unit.start] = unit.tag;
+    }
+    qsizetype unit = 0; // the path's word of each character alone
     for (qsizetype c = 0; c < cuts.size(); ++c) {
         const Cut& cut = cuts[c];
         const qsizetype i = cut.start, length = cut.length;
@@ -201,11 +227,21 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             // A name's surname reads as the surname; any other character alone as the counts give
             // it, standing as a word of its own beside a word of two or more characters, or before
             // the particle 的, which ends what it follows (维诺省的 shěng, a province).
-            const bool beside =
-                (c > 0 && cuts[c - 1].length > 1) ||
-                (c + 1 < cuts.size() && (cuts[c + 1].length > 1 || run.keys[std::size_t(i) + 1] == U'的'));
+            while (path.units[unit].start < i)
+                ++unit;
+            const bool beside = standsAsWord(path, run.keys, unit);
+            // The characters alone on either side of it, which may be a word the lists lack: not a
+            // particle the path reads as one (下 + 的 of 昨晚下的雨).
+            const auto mayJoin = [&](qsizetype d) {
+                return cuts[d].length == 1 && !isParticle(endingTag[cuts[d].start]) &&
+                       endingTag[cuts[d].start] != PartOfSpeech::SentenceParticle;
+            };
+            // Only its neighbours are counted with it: the stretch reaches as far as they.
+            const bool joins = mayJoin(c);
+            const qsizetype first = joins && c > 0 && mayJoin(c - 1) ? i - 1 : i;
+            const qsizetype last = joins && c + 1 < cuts.size() && mayJoin(c + 1) ? i + 1 : i;
             out[std::size_t(i)] = cut.reading >= 0 ? mainlandwords::syllable(quint16(cut.reading)).toString()
-                                                   : readAlone(lists, run, i, beside);
+                                                   : readAlone(lists, run, i, beside, {first, last + 1});
             continue;
         }
         const std::span<const qsizetype> from =
@@ -266,7 +302,8 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
         };
         if (cut.mainland) {
             readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0,
-                             c > 0 ? &cuts[c - 1] : nullptr);
+                             c > 0 ? &cuts[c - 1] : nullptr, c > 0 ? endingTag[i - 1] : PartOfSpeech::Unknown,
+                             i + length < n ? startingTag[i + length] : PartOfSpeech::Unknown);
             readObjectsTones(lists, run, *cut.mainland, i, length, reading);
         } else if (cut.tone) {
             toneSyllables(toneWordReading(lists, *cut.tone, run.spelling, i, lettersOfWord()), 0);
@@ -306,7 +343,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             }
         }
     }
-    applyGrammar(lists, runText, cuts, placed, out);
+    applyGrammar(lists, runText, path, placed, out);
 }
 
 } // namespace

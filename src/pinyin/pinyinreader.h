@@ -13,43 +13,11 @@
 // run (银\u0301行 reads 银行 as a word). The words are those of three lists, all keyed by
 // simplified characters: the mainland dictionary's (mainlandwords.h, CC-CEDICT, compiled in),
 // libpinyin's word list (compiled in, pinyinwords.h, tablewords.h) and the tone dictionary's (Rime's
-// Terra Pinyin, read at run time, phrasereadings.h). A run is cut into words as the most probable
-// of every way the three lists' words and single characters can cut it, by libpinyin's counts of
-// words (segmentation.h: 起 + 名字, not 起名 + 字), and tagged with the parts of speech of the most
-// probable path of words and parts of speech (tagger.h): a little word that a dictionary word hides
-// where libpinyin counts that word as a phrase too stands alone (大家都会喜欢 dōu), and a person's
-// name among characters alone reads its surname as the surname (翟 zhái). Each rule has its unit:
-// - A word the mainland dictionary holds reads as it does; where it gives several readings, the
-//   evidence decides between them (mainlandwords.h). A verb phrase of it, a verb of one character
-//   and a noun of it, reads the noun's syllables without tone as the noun's own word does (到时候
-//   shí hou as 时候, 发脾气 pí qi as 脾气): its phrases often give full tones its words leave neutral.
-// - A word the tone dictionary holds and the mainland dictionary lacks reads as the tone
-//   dictionary does, of the spelling the text stands for (spelling.h, tonewords.h), the mainland's
-//   corpus deciding between its full tones (corpus.h); words of the mainland dictionary in it, spelt
-//   as the mainland's, read as the mainland dictionary does (乐亭 in 乐亭大鼓, compounds.h).
-// - A word of libpinyin's table that neither dictionary holds and that is a compound of shorter
-//   words (好好 + 学习, 角色 + 设计, 供应 + 量, 放 + 风筝) reads each of them as a word of its own
-//   (compounds.h).
-// - Any other character of a word takes libpinyin's letters and the tone the tone dictionary's
-//   words give that character most often next to the same neighbour (countedsyllable.h); a
-//   character in no word the same without the letters given, but where it stands beside a word not
-//   a reading the mainland dictionary gives it in words only (省 shěng, not the bound xǐng); a
-//   character that is a run of its own reads as used on its own (singleuse.h), else as the corpus
-//   counts it most often (corpus.h).
-// - Grammar gives what no word list does (grammar.h), by the parts of speech of the words around a
-//   character (partofspeech.h, from jieba's tagged dictionary), reading libpinyin's phrases that no
-//   dictionary holds as their pieces: a character the 1985 standard reads otherwise used on its own
-//   (剥橘子 bāo), the particles 的 de, 了 le, 过 guo, 得 de and 得 děi, 地 de after a word (努力地奔跑,
-//   慢慢地), the adverbs 都 dōu and 还 hái (and the verb 还 huán), 和 hé between names, 当 dàng after
-//   把, 教 jiāo before its object, sentence particles read neutral (你好吗 ma), a measure word read as
-//   the noun it counts takes it (一场比赛 chǎng, 一场大雪 cháng) and the erhua 儿 after a word (花瓣儿
-//   er); the erhua 儿 that ends a word (一点儿) reads er without tone, as the dictionaries write it.
-//   By the parts of speech of the tagged path: 曾 the adverb céng, 为 the preposition wèi before an
-//   object and a verb, 着 the particle zhe after a verb, a character whose readings are a verb's
-//   and another's the verb's before a particle of aspect (盛了 chéng) or beginning the run before
-//   its object (盛米饭), and the other after a person's name at the end (苏轼传 zhuàn); a measure
-//   word after a number is no verb (第三卷 juàn).
-//   A run of one character goes through the same grammar (X的Y de).
+// Terra Pinyin, read at run time, phrasereadings.h). One search cuts each run into words, tags them
+// with their parts of speech and marks the names in it (tagger.h); the words read as the lists read
+// them, the characters no word holds as the counts give them, and the grammar reads the little
+// words by the parts of speech around them. README.md in this folder lists every rule in the order
+// it applies.
 //
 // The word lists are made once, lazily, on the first reading of a Han character (wordlists.h); the
 // tone dictionary is read then from its installed file. When it cannot be read, the mainland

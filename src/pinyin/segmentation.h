@@ -1,13 +1,10 @@
 #pragma once
-// How a run of text is cut into words: of every way the word lists can cut it, the most probable
-// as libpinyin's language model counts words and single characters (the field's unigram
-// segmentation), not the first longest match. A word of any list (the mainland dictionary's, the
-// tone dictionary's, libpinyin's) may stand anywhere, and any character alone; each costs what
-// libpinyin's counts give it (pinyinwords.h: ten times the natural logarithm of how much rarer it
-// is than all words together), a word that libpinyin's table lacks or never counted
-// UncountedWordCost. The cut of least total cost wins, so 起名字 is 起 + 名字, not the 起名 + 字 the
-// longest first word leaves; of equal ones, the one whose first word is the shortest word, and never
-// one that leaves a character alone where the other has a word.
+// The words of the lists that a run of text may be cut into, and what each costs: a word of any
+// list (the mainland dictionary's, the tone dictionary's, libpinyin's) may stand anywhere, and any
+// character alone; each costs what libpinyin's counts give it (pinyinwords.h: ten times the natural
+// logarithm of how much rarer it is than all words together), a word that libpinyin's table lacks or
+// never counted UncountedWordCost. The path of a run (tagger.h) searches them: by these costs alone
+// 起名字 is 起 + 名字, not the 起名 + 字 the longest first word leaves.
 
 #include "pinyin/partofspeech.h"
 #include "pinyin/phrasereadings.h"
@@ -47,62 +44,28 @@ struct WordsAt {
     int cost(qsizetype length) const;
 };
 
-// The words that begin at character `at` of a run and end by character `end` (at most): the run's
+// The words that begin at character `at` of a run and end by character `end` (at most), into `out`: the run's
 // characters in simplified script `keys`, also as the text `text`, whose character k starts at
 // starts[k] in its UTF-16 units (starts[keys.size()] is its end). Where `spelling` is given, a
 // word of the tone dictionary that it writes apart from the text (writtenApart) is none. The tone
 // dictionary's words are looked up only where `toneWords` is set.
-WordsAt wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
-                std::span<const qsizetype> starts, qsizetype at, qsizetype end, const Spelling* spelling,
-                bool toneWords = true);
+void wordsAt(WordLists& lists, std::span<const uint> keys, QStringView text,
+             std::span<const qsizetype> starts, qsizetype at, qsizetype end, const Spelling* spelling,
+             WordsAt& out, bool toneWords = true);
 
 // The cost of a character standing alone (in simplified script).
 int characterCost(char32_t c);
 
-// A word of a cut, which lists hold it, and the part of speech it plays where the cut was tagged
-// (tagger.h).
+// A word as the word lists read it: where it begins, its length, and which lists hold it; for a
+// character alone, its reading in a person's name (tagger.h).
 struct Cut {
     qsizetype start = 0;
     qsizetype length = 0;
     std::optional<std::size_t> mainland; // the mainland dictionary's word
     const PhraseReading* tone = nullptr; // the tone dictionary's word
     TableWord table;                     // libpinyin's word (length 0 where its table lacks it)
-    PartOfSpeech tag = PartOfSpeech::Unknown;
     int reading = -1; // a character alone: its reading in a name (a mainlandwords::syllable), or -1
 };
 using Cuts = QVarLengthArray<Cut, 32>;
-
-// What a cut is made of, and what its words cost.
-enum class CutOf {
-    // A run of text: every list's words (of the tone dictionary, those the text does not write
-    // apart) and characters alone, each costing what libpinyin's counts give it (runCost).
-    Run,
-    // A word's pieces: every list's words but the whole word, and characters alone, a character
-    // alone costing more than any number of words (pieceCost).
-    PiecesOfAnyList,
-    // A word's pieces: the mainland dictionary's words but the whole word, and characters alone,
-    // costing as PiecesOfAnyList's.
-    PiecesOfMainland,
-};
-
-// The cost of the word of `length` characters that begins where `words` were found, or of the
-// character c alone (length 1): in a run, WordsAt::cost and characterCost.
-qint64 runCost(const WordsAt& words, qsizetype length, char32_t c);
-// The same of a word's pieces: a character alone costs 2^32 more, so that of the ways to cut a
-// word the one of fewest characters alone wins, then the run's cost decides.
-qint64 pieceCost(const WordsAt& words, qsizetype length, char32_t c);
-
-// The cut of least total cost of the characters (arguments as for wordsAt; `spelling` as there,
-// given for a run), equal ones decided as the header says. `found`, where given, holds the words that
-// begin at each character as wordsAt finds them for a run (CutOf::Run), found once for other cuts
-// of it too.
-Cuts bestCut(WordLists& lists, std::span<const uint> keys, QStringView text,
-             std::span<const qsizetype> starts, const Spelling* spelling, CutOf cutOf,
-             std::span<const WordsAt> found = {});
-
-inline Cuts cutRun(WordLists& lists, std::span<const uint> keys, QStringView text,
-                   std::span<const qsizetype> starts, const Spelling& spelling) {
-    return bestCut(lists, keys, text, starts, &spelling, CutOf::Run);
-}
 
 } // namespace pinyin

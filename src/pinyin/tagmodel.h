@@ -23,12 +23,9 @@ namespace tagmodel {
 // where either is Unknown: no tag known tells nothing.
 int transitionCost(pinyin::PartOfSpeech from, pinyin::PartOfSpeech to);
 
-// The same of a word of part of speech `to` that begins a text (P(to) / P(to | first)).
-int startCost(pinyin::PartOfSpeech to);
-
-// Every cost of transitionCost and startCost in one table, for the tagger's inner loop: the cost of
-// `to` after `from` at from × PartsOfSpeech + to, and after the start at PartsOfSpeech ×
-// PartsOfSpeech + to.
+// Every cost of transitionCost in one table, for the tagger's inner loop: the cost of `to` after
+// `from` at from × PartsOfSpeech + to. A run of a name begins after a digit, a letter or a sign more
+// often than at the start of a sentence: nothing tells what part of speech its first word has.
 const std::int16_t* transitionTable();
 
 // A part of speech of a character standing alone as a word, and its cost: ten times the natural

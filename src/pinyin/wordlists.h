@@ -49,6 +49,18 @@ struct WordLists {
     // character whose spelling the dictionary's words do not hold, and for the grammar's checks.
     CharacterCounts& counts();
 
+    // The pieces of a phrase of libpinyin's table, or of a word of the mainland dictionary that
+    // libpinyin counts as a phrase too: the mainland dictionary's words in it (compounds.h's
+    // innerWords, Pieces::Mainland) and its other characters alone, each piece's length and the
+    // mainland dictionary's word it is (-1 for none), found the first time a run holds it; keyed by
+    // the table's word (Table), or the mainland dictionary's (Mainland).
+    struct PhrasePiece {
+        qint8 length;
+        qint32 mainland;
+    };
+    enum PhraseKey : quint64 { Table = 0, Mainland = quint64(1) << 32 };
+    QHash<quint64, QVarLengthArray<PhrasePiece, 4>> phrasePieces;
+
     // The id of letters, numbered anew where they have none.
     quint16 letterId(const QString& text);
 

@@ -464,6 +464,18 @@ private slots:
             << u"树枝儿"_s << QStringList{u"shù"_s, u"zhī"_s, u"er"_s};
         QTest::newRow("erhua after a word: 花瓣儿")
             << u"花瓣儿"_s << QStringList{u"huā"_s, u"bàn"_s, u"er"_s};
+        // The path: a character alone as a particle costs what the tagged dictionary counts it (得 +
+        // 到处); a character standing as a word beside a word takes no reading of words only, whatever
+        // its neighbour across the path's edge counts with it (会, not the kuài of 会计); a particle
+        // the path reads as one is no piece of a word the lists lack (下 + 的).
+        QTest::newRow("path: a particle as the tagged dictionary counts it: 她得到处借钱")
+            << u"她得到处借钱"_s << QStringList{u"tā"_s, u"děi"_s, u"dào"_s, u"chù"_s, u"jiè"_s, u"qián"_s};
+        QTest::newRow("path: no reading of words only across the path's edge: 她会计算")
+            << u"她会计算"_s << QStringList{u"tā"_s, u"huì"_s, u"jì"_s, u"suàn"_s};
+        QTest::newRow("path: a particle is no piece of a word the lists lack: 刚才下的雪")
+            << u"刚才下的雪"_s << QStringList{u"gāng"_s, u"cái"_s, u"xià"_s, u"de"_s, u"xuě"_s};
+        QTest::newRow("path: the dictionary's word where nothing tells the phrase: 现代都会生活")
+            << u"现代都会生活"_s << QStringList{u"xiàn"_s, u"dài"_s, u"dū"_s, u"huì"_s, u"shēng"_s, u"huó"_s};
         // The tagged path: a little word that a word of the mainland dictionary hides where libpinyin
         // counts that word as a phrase too stands alone (都 of 都会 before a verb), and the word stands
         // where the parts of speech around it tell it.

@@ -35,12 +35,10 @@ private slots:
         // No tag known tells nothing.
         QCOMPARE(tagmodel::transitionCost(PartOfSpeech::Unknown, PartOfSpeech::Verb), 0);
         QCOMPARE(tagmodel::transitionCost(PartOfSpeech::Verb, PartOfSpeech::Unknown), 0);
-        // The table the tagger reads holds the same costs, the start's after the transitions.
+        // The table the tagger reads holds the same costs.
         const std::int16_t* table = tagmodel::transitionTable();
         QCOMPARE(int(table[int(PartOfSpeech::Adverb) * pinyin::PartsOfSpeech + int(PartOfSpeech::Verb)]),
                  tagmodel::transitionCost(PartOfSpeech::Adverb, PartOfSpeech::Verb));
-        QCOMPARE(int(table[pinyin::PartsOfSpeech * pinyin::PartsOfSpeech + int(PartOfSpeech::Pronoun)]),
-                 tagmodel::startCost(PartOfSpeech::Pronoun));
     }
 
     // The parts of speech of a character standing alone, the most frequent first; none for one the

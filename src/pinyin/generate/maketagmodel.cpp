@@ -104,13 +104,11 @@ int main(int argc, char** argv) {
     const auto begins = [](const PossegState& s) { return s.first == 'B' || s.first == 'S'; };
     const auto ends = [](const PossegState& s) { return s.first == 'E' || s.first == 'S'; };
 
-    // P(to): words of each part of speech; P(to | from); P(to | first).
-    std::array<double, PartsOfSpeech> anywhere{}, first{}, endWeight{};
+    // P(to): words of each part of speech; P(to | from).
+    std::array<double, PartsOfSpeech> anywhere{}, endWeight{};
     std::array<std::array<double, PartsOfSpeech>, PartsOfSpeech> follows{};
     for (std::size_t i = 0; i < n; ++i)
         if (begins(states[i])) anywhere[std::size_t(tagOf(states[i]))] += share[i];
-    for (const auto& [s, p] : model.start)
-        if (begins(s)) first[std::size_t(tagOf(s))] += std::exp(p);
     for (const auto& [s, following] : model.transitions) {
         if (!ends(s)) continue;
         const double weight = share[std::size_t(number[s])];
@@ -127,15 +125,13 @@ int main(int argc, char** argv) {
                 v /= total;
     };
     normalized(anywhere);
-    normalized(first);
     for (auto& row : follows)
         normalized(row);
 
     // The costs, Unknown tells nothing. A transition the corpus never holds costs the most.
     constexpr int Least = -100, Most = 200;
-    std::vector<int> transitions(std::size_t(PartsOfSpeech * PartsOfSpeech), 0), starts(PartsOfSpeech, 0);
+    std::vector<int> transitions(std::size_t(PartsOfSpeech * PartsOfSpeech), 0);
     for (int to = 1; to < PartsOfSpeech; ++to) {
-        starts[std::size_t(to)] = costOf(anywhere[std::size_t(to)] / first[std::size_t(to)], Least, Most);
         for (int from = 1; from < PartsOfSpeech; ++from)
             transitions[std::size_t(from * PartsOfSpeech + to)] =
                 costOf(anywhere[std::size_t(to)] / follows[std::size_t(from)][std::size_t(to)], Least, Most);
@@ -214,10 +210,8 @@ int main(int argc, char** argv) {
                       "#include \"pinyin/tagmodel.h\"\n\n"
                       "#include <algorithm>\n#include <iterator>\n\n"
                       "namespace tagmodel {\nnamespace {\n\n");
-    // The transitions, then the starts, in one table.
-    std::vector<std::int64_t> table(transitions.begin(), transitions.end());
-    table.insert(table.end(), starts.begin(), starts.end());
-    writeSignedNumbers(out, "const std::int16_t Transitions[]", table);
+    writeSignedNumbers(out, "const std::int16_t Transitions[]",
+                       std::vector<std::int64_t>(transitions.begin(), transitions.end()));
     writeNumbers(out, "const char32_t Characters[]", characters);
     writeNumbers(out, "const std::uint32_t Base[]", base);
     // The main blocks of Han characters found by their code point: each one's place in Characters
@@ -244,8 +238,7 @@ int main(int argc, char** argv) {
         out,
         "int transitionCost(pinyin::PartOfSpeech from, pinyin::PartOfSpeech to) {\n"
         "    return Transitions[int(from) * pinyin::PartsOfSpeech + int(to)];\n}\n"
-        "int startCost(pinyin::PartOfSpeech to) {\n"
-        "    return Transitions[pinyin::PartsOfSpeech * pinyin::PartsOfSpeech + int(to)];\n}\n"
+
         "const std::int16_t* transitionTable() {\n    return Transitions;\n}\n"
         "std::span<const Emission> emissions(char32_t c) {\n"
         "    std::size_t i = 0;\n"
