@@ -93,6 +93,44 @@ QStringView MainlandWords::key(std::size_t word) {
     return keyOf(mainlandwords::table().words, word);
 }
 
+std::optional<std::uint16_t> MainlandWords::firstSyllableOfWordsBeginning(QStringView prefix,
+                                                                          bool itself) const {
+    const SortedKeys& words = mainlandwords::table().words;
+    // The keys are sorted by their units: those that begin with the prefix follow one another.
+    std::size_t lo = 0, hi = words.count;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (keyOf(words, mid) < prefix)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    std::optional<std::uint16_t> agreed;
+    for (std::size_t w = lo; w < words.count && keyOf(words, w).startsWith(prefix); ++w) {
+        if (leftOut(w) || (!itself && keyOf(words, w).size() == prefix.size())) continue;
+        for (qsizetype r = 0; r < readingCount(w); ++r) {
+            const std::uint16_t syllable = reading(w, r)[0];
+            if (agreed && *agreed != syllable) return std::nullopt;
+            agreed = syllable;
+        }
+    }
+    return agreed;
+}
+
+bool MainlandWords::verbAndOther(std::size_t word) {
+    const mainlandwords::Table& table = mainlandwords::table();
+    const qsizetype count = readingCount(word);
+    if (count < 2) return false;
+    const std::uint32_t* choice =
+        std::lower_bound(table.choiceWords, table.choiceWords + table.choiceCount, std::uint32_t(word));
+    if (choice == table.choiceWords + table.choiceCount || *choice != word) return false;
+    const std::uint32_t first = table.choiceStarts[choice - table.choiceWords];
+    qsizetype verbs = 0;
+    for (qsizetype r = 0; r < count; ++r)
+        verbs += table.verbReadings[first + std::uint32_t(r)] != 0;
+    return verbs > 0 && verbs < count;
+}
+
 std::optional<std::size_t> MainlandWords::find(QStringView key) const {
     const std::optional<std::size_t> word = findKey(mainlandwords::table().words, key);
     return word && !leftOut(*word) ? word : std::nullopt;
@@ -160,6 +198,11 @@ std::span<const std::uint16_t> MainlandWords::chosenReading(std::size_t word,
             return spelling.size() == length && std::equal(spelling.begin(), spelling.end(), written);
         });
     }
+    // The part the path reads the word as.
+    if (evidence.verb && verbAndOther(word))
+        keepWhere([&](qsizetype r) {
+            return (table.verbReadings[first + std::uint32_t(r)] != 0) == *evidence.verb;
+        });
     // 2. libpinyin's letters.
     keepWhere([&](qsizetype r) { return evidence.letters.fits(reading(word, r), evidence.syllableLetters); });
     // 3. The dictionary's longer words that hold the word; those that end with it where the

@@ -8,6 +8,9 @@
 // step keeping the readings it prefers where it prefers any:
 // 1. the spelling: the readings whose traditional characters are the ones the text stands for
 //    (the text's own where it is traditional, else those of OpenCC's phrase-level conversion);
+//    then, where the dictionary gives some readings as a verb's and others not and the word stands
+//    after a verb and its particle of aspect, as that verb's object: the readings that are no verb's
+//    (迎着朝阳 zhāo yáng, the morning sun, not cháo yáng, to face the sun);
 // 2. libpinyin's letters: the readings with the letters of libpinyin's most frequent
 //    pronunciation of the word, or of any it counts as often (tablewords.h);
 // 3. the dictionary's longer words: the readings that the most of its longer words holding the
@@ -60,6 +63,10 @@ public:
     std::optional<std::size_t> find(QStringView key) const;
     // A word's key.
     static QStringView key(std::size_t word);
+    // The syllable that all the words longer than `prefix` that begin with it (and the word `prefix`
+    // itself, with `itself`) read its first character as (磨豆 → 磨豆腐 mò); none where there are no
+    // such words or they differ.
+    std::optional<std::uint16_t> firstSyllableOfWordsBeginning(QStringView prefix, bool itself = false) const;
     // How many of the words read character c (simplified) as Unihan's syllable `unihanSyllable`
     // (mainlandtable.h's readingsInWords), without those left out; 0 for a syllable id below 0.
     int wordsReading(char32_t c, int unihanSyllable) const;
@@ -67,6 +74,9 @@ public:
     // How many readings a word has, and reading r as syllable ids (mainlandwords::syllable).
     static qsizetype readingCount(std::size_t word);
     static std::span<const std::uint16_t> reading(std::size_t word, qsizetype r);
+    // Whether the dictionary gives some of a word's readings as a verb's and others not (朝阳 cháo
+    // yáng, to face the sun; zhāo yáng, the morning sun).
+    static bool verbAndOther(std::size_t word);
 
     // What decides between a word's readings, apart from the dictionary.
     struct Evidence {
@@ -85,6 +95,9 @@ public:
         // Whether the word follows a 的 or a number and its measure word, as a noun does (摆设 in
         // 屋里的摆设), asked for only where its readings differ in neutral tones only.
         std::function<bool()> asNoun;
+        // Whether the word is a verb here (true) or the object of the verb before it (false), as the
+        // path tells; none where it tells neither.
+        std::optional<bool> verb = std::nullopt;
     };
     // The reading of a word that the evidence chooses, as the header says.
     std::span<const std::uint16_t> chosenReading(std::size_t word, const Evidence& evidence) const;

@@ -76,6 +76,25 @@ bool beforeNoun(const WordLists& lists, const Run& run, qsizetype at, qsizetype 
     return words.lengths != 0 && noun(words.keys[std::size_t(31 - std::countl_zero(words.lengths))]);
 }
 
+// Whether the path's word that begins at character `at` stands as the object of a verb, as a noun:
+// after a verb and its particle of aspect, tagged a noun (迎着 + 朝阳; not 进行了 + 疏散, a verb the
+// first governs). Right after a verb it may be a verb of its own too (禁止 + 买卖 + 野生动物).
+bool objectOfVerb(const Path& path, std::span<const uint> keys, qsizetype at) {
+    qsizetype u = 0;
+    while (u < path.units.size() && path.units[u].start < at)
+        ++u;
+    if (u == 0 || u == path.units.size() || path.units[u].start != at ||
+        path.units[u].tag != PartOfSpeech::Noun)
+        return false;
+    const auto verb = [&](const Unit& unit) {
+        return isVerb(keys.subspan(std::size_t(unit.start), std::size_t(unit.size())), unit.tag);
+    };
+    const Unit& before = path.units[u - 1];
+    return (before.tag == PartOfSpeech::ParticleZhe || before.tag == PartOfSpeech::ParticleLe ||
+            before.tag == PartOfSpeech::ParticleGuo) &&
+           u >= 2 && verb(path.units[u - 2]);
+}
+
 // Whether a word of the cut is one that a noun follows as what it names: the particle 的, alone
 // or ending a phrase of libpinyin's (屋里的 + 摆设, 我的 + 铺盖), not a word of the mainland
 // dictionary (目的 mù dì); or a number or demonstrative with its measure word (一件 + 摆设, 这套 +
@@ -97,7 +116,7 @@ template <typename Letters>
 void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at, qsizetype size,
                       Letters letters, Syllables& reading, qsizetype into, const Cut* previous = nullptr,
                       PartOfSpeech previousTag = PartOfSpeech::Unknown,
-                      std::optional<PartOfSpeech> nextTag = std::nullopt) {
+                      std::optional<PartOfSpeech> nextTag = std::nullopt, bool object = false) {
     const MainlandWords& mainland = lists.mainland;
     std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
     if (mainland.readingCount(word) > 1) {
@@ -107,7 +126,8 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
             lists.mainlandLetters,
             run.text.subspan(std::size_t(at), std::size_t(size)),
             [&] { return beforeNoun(lists, run, at, size, nextTag); },
-            [&] { return previous && beforeAThing(run, *previous, previousTag); }};
+            [&] { return previous && beforeAThing(run, *previous, previousTag); },
+            object ? std::optional<bool>(false) : std::nullopt};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)
@@ -303,7 +323,8 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
         if (cut.mainland) {
             readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0,
                              c > 0 ? &cuts[c - 1] : nullptr, c > 0 ? endingTag[i - 1] : PartOfSpeech::Unknown,
-                             i + length < n ? startingTag[i + length] : PartOfSpeech::Unknown);
+                             i + length < n ? startingTag[i + length] : PartOfSpeech::Unknown,
+                             objectOfVerb(path, run.keys, i));
             readObjectsTones(lists, run, *cut.mainland, i, length, reading);
         } else if (cut.tone) {
             toneSyllables(toneWordReading(lists, *cut.tone, run.spelling, i, lettersOfWord()), 0);
