@@ -113,9 +113,24 @@ QStringView verbReading(char32_t c) {
     return soleReading(c, glossed, true);
 }
 
+// Whether only one of the readings of character c (in simplified script) is glossed as a verb's at
+// all, of two or more.
+bool onlyVerb(char32_t c) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    int verbs = 0;
+    for (std::uint32_t r = first; r < last; ++r)
+        verbs += readings.kindsOf(r)[int(mainlandwords::GlossKind::Verb)] > 0;
+    return verbs == 1 && last - first > 1;
+}
+
 // The complements of result: what a verb of one character is followed by to say what its action
 // comes to (系好, 拉紧, 压住, 喝光, 写完).
 constexpr std::u32string_view ResultComplements = U"上下好住紧牢完掉开起走到成满光透死坏";
+
+// The complements of possibility that only follow 得 or 不: whether the action can move the thing
+// or come to its end (搬得动, 吃得了).
+constexpr std::u32string_view PossibleComplements = U"动了";
 
 // The reading that the mainland dictionary's words of character c (in simplified script) and a
 // complement of result give c, where they give it one only (系上 jì); none where there are no such
@@ -146,6 +161,50 @@ bool severalVerbs(char32_t c) {
     return verbs > 1;
 }
 
+// The reading of verb c (in simplified script) before its object (its characters): the one reading
+// glossed mostly as a verb's (verbReading); where several are verbs', the one that the mainland
+// dictionary's words beginning with c and the object's first character, else with c and the
+// object's last character, its head, give c (划小船 huá, as 划船机; 划线条 huà, as 划线板), else the
+// one its words of c and a complement of result give it (系围巾 jì, as 系上); none where nothing
+// tells.
+std::optional<QStringView> verbBefore(const MainlandWords& words, char32_t c, std::span<const uint> object) {
+    if (const QStringView verb = verbReading(c); !verb.isEmpty()) return verb;
+    if (!severalVerbs(c)) return std::nullopt;
+    const auto textOf = [c](std::span<const uint> taken) {
+        QString text = QString::fromUcs4(&c, 1);
+        for (const uint character : taken)
+            text += QChar::fromUcs4(char32_t(character));
+        return text;
+    };
+    // The words that begin with the verb and the object's first character (磨豆浆, as 磨豆腐 mò), else
+    // with the verb and the object's head (划小船).
+    for (const std::span<const uint> taken : {object.first(1), object.last(1)})
+        if (const auto syllable = words.firstSyllableOfWordsBeginning(textOf(taken)))
+            return mainlandwords::syllable(*syllable);
+    // A complement of result tells the reading that does things to objects (系上 jì, to tie) where
+    // that reading is a verb's only and the others name things too (系 xì, a system); of two
+    // readings that are verbs' only (挑 tiāo, tiǎo) it tells nothing of another object.
+    if (const std::optional<std::uint16_t> reading = readingBeforeComplement(words, c)) {
+        const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+        const auto [first, last] = readings.readingsOf(c);
+        const auto verbOnly = [&](std::uint32_t r) {
+            const std::uint8_t* kinds = readings.kindsOf(r);
+            for (int g = 0; g < int(mainlandwords::GlossKind::InWords); ++g)
+                if ((g == int(mainlandwords::GlossKind::Verb)) != (kinds[g] > 0)) return false;
+            return true;
+        };
+        bool others = false, chosen = false;
+        for (std::uint32_t r = first; r < last; ++r) {
+            if (readings.syllables[r] == *reading)
+                chosen = verbOnly(r);
+            else if (verbOnly(r))
+                others = true;
+        }
+        if (chosen && !others) return mainlandwords::syllable(*reading);
+    }
+    return std::nullopt;
+}
+
 // The reading of character c (in simplified script) that the mainland dictionary glosses as a
 // measure word and not mostly as a verb, where it is the only such reading and c has another reading
 // glossed as a measure word that is mostly a verb's (卷 juàn, volume, beside juǎn, to roll up; 通
@@ -155,6 +214,31 @@ QStringView measureNoVerb(char32_t c) {
     return soleReading(
         c, [](const std::uint8_t* kinds) { return kinds[int(mainlandwords::GlossKind::Measure)] > 0; },
         false);
+}
+
+// Whether the mainland dictionary glosses character c's reading `syllable` as a verb's at all.
+bool isVerbReading(char32_t c, QStringView syllable) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    for (std::uint32_t r = first; r < last; ++r)
+        if (mainlandwords::syllable(readings.syllables[r]) == syllable)
+            return readings.kindsOf(r)[int(mainlandwords::GlossKind::Verb)] > 0;
+    return false;
+}
+
+// The reading of character c (in simplified script) that the mainland dictionary alone glosses as a
+// measure word, of two or more readings (转 zhuàn, a turn, beside zhuǎn); empty else.
+QStringView onlyMeasure(char32_t c) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    QStringView measure;
+    int measures = 0;
+    for (std::uint32_t r = first; r < last; ++r)
+        if (readings.kindsOf(r)[int(mainlandwords::GlossKind::Measure)] > 0) {
+            measure = mainlandwords::syllable(readings.syllables[r]);
+            ++measures;
+        }
+    return measures == 1 && last - first > 1 ? measure : QStringView();
 }
 
 // The reading of measure word `measure` that a noun takes (see the header); none where the
@@ -349,16 +433,34 @@ bool singleUse(const RunWords& s, qsizetype k) {
 // (了, 着, 过) is a verb: of its readings, the verb's (数了一遍 shǔ), where both stand as words of
 // their own.
 bool verbBeforeAspect(const RunWords& s, qsizetype k) {
-    if (!s.cutLeftAlone(k) || s.fromDictionary(k) || k + 1 >= s.size() || !s.cutLeftAlone(k + 1))
+    if (s.fromDictionary(k) || k + 1 >= s.size() || !s.unitOfOne(k) || !s.unitOfOne(k + 1)) return false;
+    const Cut& cut = s.cutOf(k);
+    if (cut.length > 1) {
+        // Pieces of one phrase of libpinyin's (数 + 着 of 数着) that the path does not tag a
+        // describing word (好过 hǎo), where the character has one reading that is a verb's at all
+        // (数 shǔ; not 给, whose gěi and jǐ are both verbs').
+        if (cut.start + cut.length < k + 2 || s.unit(k).tag == PartOfSpeech::Adjective ||
+            !onlyVerb(char32_t(s.at(k))))
+            return false;
+    } else if (!s.cutLeftAlone(k + 1) || (k > 0 && s.cutOf(k - 1).length < 2) ||
+               (k + 2 < s.size() && s.cutOf(k + 2).length < 2)) {
+        // Words of their own: the verb begins the run or follows a word, and what the particle is
+        // followed by is a word or nothing; characters alone all around may be a word the lists
+        // lack (烧糊了, 弹着点).
         return false;
-    // Words of their own: the verb begins the run or follows a word, and what the particle is
-    // followed by is a word or nothing; characters alone all around may be a word the lists lack
-    // (烧糊了, 弹着点).
-    if ((k > 0 && s.cutOf(k - 1).length < 2) || (k + 2 < s.size() && s.cutOf(k + 2).length < 2)) return false;
+    }
     const PartOfSpeech next = s.unit(k + 1).tag;
     if (next != PartOfSpeech::ParticleLe && next != PartOfSpeech::ParticleZhe &&
         next != PartOfSpeech::ParticleGuo)
         return false;
+    // The reading the mainland dictionary's words of the character and the particle give it, where
+    // they give one (好了伤疤忘了疼, 好过: hǎo, not the verb hào), else the verb's.
+    const char32_t pair[] = {char32_t(s.at(k)), char32_t(s.at(k + 1))};
+    if (const auto syllable =
+            s.lists.mainland.firstSyllableOfWordsBeginning(QString::fromUcs4(pair, 2), true)) {
+        s.read(k, mainlandwords::syllable(*syllable), RunWords::Letters::Any);
+        return true;
+    }
     const QStringView verb = verbReading(char32_t(s.at(k)));
     if (verb.isEmpty()) return false;
     s.read(k, verb, RunWords::Letters::Any);
@@ -383,19 +485,27 @@ bool nounAfterName(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// A character the path leaves alone that begins the run, which the path reads as a verb,
-// before its object (a pronoun, or a noun of two or more characters) is a verb: of its readings,
-// the verb's (盛饭 chéng, 哄孩子 hǒng).
+// A character the path leaves alone that the path reads as a verb, where it begins the run or
+// follows a personal pronoun, who does it (我们), before its object (a pronoun, or a noun of two or more
+// characters) is a verb: of its readings, the verb's (盛饭 chéng, 哄孩子 hǒng, 他系领带 jì;
+// verbBefore).
 bool verbBeforeObject(const RunWords& s, qsizetype k) {
-    if (k != 0 || !s.cutLeftAlone(k) || s.fromDictionary(k) || s.unit(k).tag != PartOfSpeech::Verb)
+    if (!s.cutLeftAlone(k) || s.fromDictionary(k) || s.unit(k).tag != PartOfSpeech::Verb) return false;
+    // After a pronoun only a verb whose other readings are no verbs at all, or one of several verbs
+    // that its object decides: a verb of a reading mostly a verb's and another that is a verb's too
+    // keeps the reading it has (你们要 yào, not yāo).
+    const char32_t c = char32_t(s.at(k));
+    if (const Unit* before = s.unitBefore(k);
+        before && (before->tag != PartOfSpeech::Pronoun || !isPersonalPronoun(s.at(before->start)) ||
+                   (!onlyVerb(c) && !severalVerbs(c))))
         return false;
     const Unit* object = s.unitAfter(k);
     if (!object || (object->tag != PartOfSpeech::Pronoun &&
                     !(object->end - object->start > 1 && object->tag == PartOfSpeech::Noun)))
         return false;
-    const QStringView verb = verbReading(char32_t(s.at(k)));
-    if (verb.isEmpty()) return false;
-    s.read(k, verb, RunWords::Letters::Any);
+    const std::optional<QStringView> verb = verbBefore(s.lists.mainland, c, s.text(*object));
+    if (!verb) return false;
+    s.read(k, *verb, RunWords::Letters::Any);
     return true;
 }
 
@@ -452,17 +562,31 @@ bool measureWord(const RunWords& s, qsizetype k) {
     const bool several =
         std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c);
     const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);
-    const QStringView noVerb = measureNoVerb(c);
-    if (!several && noVerb.isEmpty() && (one == measures.oneReading.end() || *one != c)) return false;
+    const bool oneMeasure = one != measures.oneReading.end() && *one == c;
+    // A measure word that counts no noun's things but actions (三转, a verb's measure), or one of
+    // whose measure readings one is no verb's: its reading after a number before no noun.
+    const QStringView verbal =
+        !several && !oneMeasure && measureNoVerb(c).isEmpty() ? onlyMeasure(c) : QStringView();
+    const QStringView noVerb = verbal.isEmpty() ? measureNoVerb(c) : verbal;
+    if (!several && noVerb.isEmpty() && !oneMeasure) return false;
     const Unit& unit = s.unit(k);
     const bool counted = k > 0 ? countsBefore(s.at(k - 1)) : QChar::isDigit(s.run.before);
+    // That measure reading only where the path gives the character a measure word's role: a word of
+    // its own that is a verb, a noun or a measure word (not 和 the conjunction in 三和四), after a
+    // count that is not 零 alone, which before a word is "odd, in bits" (零担, 零卖).
+    if (!verbal.isEmpty() && (!counted || unit.start != k ||
+                              (unit.tag != PartOfSpeech::Verb && unit.tag != PartOfSpeech::Noun &&
+                               unit.tag != PartOfSpeech::Measure) ||
+                              (s.at(k - 1) == U'零' && (k < 2 || !countsBefore(s.at(k - 2))))))
+        return false;
     if (unit.end != k + 1 || !std::all_of(s.keys().begin() + unit.start, s.keys().begin() + k, countsBefore))
         return false;
     // One of several readings: alone, or after a number or demonstrative (in a word with them only).
     if ((several || !noVerb.isEmpty()) && (counted || unit.start == k)) {
         std::optional<QStringView> reading;
         const Unit* noun = s.unitAfter(k);
-        const bool beforeNoun = RunWords::namesSomething(noun);
+        // What it counts, not another number or ordinal (第二卷 + 第三章).
+        const bool beforeNoun = RunWords::namesSomething(noun) && noun->tag != PartOfSpeech::Numeral;
         for (int tries = 0; several && noun && tries < 2 && !reading; ++tries) {
             reading = measureReading(s.text(*noun), c);
             noun = s.unitAfter(noun->start);
@@ -476,11 +600,17 @@ bool measureWord(const RunWords& s, qsizetype k) {
             s.read(k, *reading);
         } else if (const bool ownWord = unit.start == k || !s.cutOf(k).mainland,
                    afterNumber = counted && !beforeNoun && !repeatedVerb(s, k - 2, k),
-                   beforeNumber = !counted && ((k + 1 < s.size() && isNumeral(s.at(k + 1)) &&
-                                                !repeatedVerb(s, k, k + 2)) ||
-                                               (k + 1 == s.size() && QChar::isDigit(s.run.after)));
+                   beforeNumber =
+                       verbal.isEmpty() && !counted &&
+                       ((k + 1 < s.size() && isNumeral(s.at(k + 1)) && !repeatedVerb(s, k, k + 2)) ||
+                        (k + 1 == s.size() && QChar::isDigit(s.run.after)));
                    !noVerb.isEmpty() && ownWord && (afterNumber || beforeNumber)) {
             s.read(k, noVerb);
+            // The verb it repeats as its measure, before 了 and the number, reads as that measure where
+            // that reading is a verb's too (转了三转 zhuàn, turned three turns; not 卷了三卷).
+            if (afterNumber && k >= 3 && s.at(k - 3) == s.at(k) && s.at(k - 2) == U'了' &&
+                s.unitOfOne(k - 3) && isVerbReading(c, noVerb))
+                s.read(k - 3, noVerb, RunWords::Letters::Any);
         } else if (const QString alone = corpus::aloneReading(s.run.text[std::size_t(k)]);
                    counted && !alone.isEmpty()) {
             s.read(k, alone);
@@ -544,7 +674,8 @@ bool particleLe(const RunWords& s, qsizetype k) {
     // After a negation it is liǎo, to be able to, to end (跑不了, 未了); a second 了 after that one,
     // ending a word, at the end of the run or before another particle, is the particle (走不了了),
     // whatever word the path found the two in (了了 liǎo liǎo, to understand; not 不了了之).
-    if (negation(k - 1)) {
+    // After 得 the particle of possibility, 了 is the complement liǎo too (吃得了).
+    if (negation(k - 1) || (k > 0 && s.at(k - 1) == U'得' && s.out[std::size_t(k) - 1] == u"de")) {
         s.read(k, u"liǎo", RunWords::Letters::Any);
         return true;
     }
@@ -602,10 +733,14 @@ bool aspectParticle(PartOfSpeech tag) {
            tag == PartOfSpeech::ParticleGuo;
 }
 
-// Whether a unit can be the complement of a verb after 得: a verb, a describing word, an adverb, an
-// idiom, a word that names nothing (跑得快, 气得说不出话, 忙得不可开交).
-bool isComplement(const Unit* u) {
-    return u && (u->tag == PartOfSpeech::Adverb || (content(u->tag) && !namesOrCounts(u->tag)));
+// Whether a unit can begin the complement of a verb after 得: a verb, a describing word, an adverb,
+// an idiom, a word that names nothing (跑得快, 气得说不出话, 忙得不可开交), or a pronoun that such a
+// word follows, the complement a clause of its own (辣得他直流泪).
+bool isComplement(const RunWords& s, const Unit* u) {
+    const auto complement = [](const Unit* v) {
+        return v && (v->tag == PartOfSpeech::Adverb || (content(v->tag) && !namesOrCounts(v->tag)));
+    };
+    return complement(u) || (u && u->tag == PartOfSpeech::Pronoun && complement(s.unitAfter(u->start)));
 }
 
 // 得 in no word: after what it complements, a verb or a describing word, and before its complement,
@@ -622,7 +757,7 @@ bool particleDe(const RunWords& s, qsizetype k) {
         // 购得房子); longer phrases are idioms and names (患得患失, 阿得莱德), read as wholes.
         // The word is what the path reads it as: a verb, a describing word or a set phrase (跑得快).
         if (unit.end - unit.start > 3) return true;
-        const bool complemented = k + 1 < unit.end || isComplement(s.unitAfter(k));
+        const bool complemented = k + 1 < unit.end || isComplement(s, s.unitAfter(k));
         if ((s.verb(&unit) || RunWords::describing(&unit) || unit.tag == PartOfSpeech::Idiom) && complemented)
             s.read(k, u"de");
         return true;
@@ -632,7 +767,8 @@ bool particleDe(const RunWords& s, qsizetype k) {
     // be a word the lists lack.
     if (s.cutLeftAlone(k) && k > 0 && k + 1 < s.size() && s.cutLeftAlone(k - 1) && s.cutLeftAlone(k + 1) &&
         s.unit(k - 1).tag == PartOfSpeech::Verb &&
-        ResultComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos) {
+        (ResultComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos ||
+         PossibleComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos)) {
         s.read(k, u"de");
         return true;
     }
@@ -643,7 +779,7 @@ bool particleDe(const RunWords& s, qsizetype k) {
     // character alone that is a content word, which the tags often give another part of speech that
     // it has too (气得, 热得: nouns), before a complement.
     if (s.verb(before) || RunWords::describing(before) ||
-        (before && before->end - before->start == 1 && content(before->tag) && isComplement(after))) {
+        (before && before->end - before->start == 1 && content(before->tag) && isComplement(s, after))) {
         if (after) s.read(k, u"de");
         return true;
     }
@@ -695,8 +831,6 @@ bool adverbDouHai(const RunWords& s, qsizetype k) {
 // once (他曾在这里工作); zēng is the surname's and great-'s (曾老师, 曾祖父).
 bool adverbCeng(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'曾' || !wordOfItsOwn(s, k)) return false;
-    // A surname the path marks reads as the surname (曾老师 zēng).
-    if (s.cutOf(k).reading >= 0) return true;
     const Unit* after = s.unitAfter(k);
     // What an adverb modifies follows it: a verb, a describing word, another adverb or a
     // preposition (曾在).
@@ -713,7 +847,13 @@ bool adverbCeng(const RunWords& s, qsizetype k) {
 bool prepositionWei(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'为' || !wordOfItsOwn(s, k)) return false;
     const Unit* object = s.unitAfter(k);
-    if (!RunWords::namesSomething(object) || !s.verb(s.unitAfter(object->start))) return false;
+    if (!RunWords::namesSomething(object)) return false;
+    // What follows is what is done for the object, or, after a person, how one feels for them (为你
+    // 骄傲); a describing word after a thing says what the subject is (为一个小型的风扇 wéi).
+    if (const Unit* then = s.unitAfter(object->start);
+        !s.verb(then) && !(RunWords::describing(then) && object->tag == PartOfSpeech::Pronoun &&
+                           isPersonalPronoun(s.at(object->start))))
+        return false;
     s.read(k, u"wèi");
     return true;
 }
@@ -780,6 +920,20 @@ bool erhua(const RunWords& s, qsizetype k) {
     return true;
 }
 
+// Whether character k is of a name the path marks, which reads as the mark says (查叔叔 zhā, not the
+// verb chá before its object), whatever a rule would make of it. Not a surname whose reading the
+// mainland dictionary glosses mostly as a verb's, a surname seldom (教 jiào, to cause, before 奶奶):
+// that is more likely the verb before its object, which the rules read.
+bool markedName(const RunWords& s, qsizetype k) {
+    const int reading = s.cutOf(k).reading;
+    if (reading < 0) return false;
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(char32_t(s.at(k)));
+    for (std::uint32_t r = first; r < last; ++r)
+        if (int(readings.syllables[r]) == reading) return !mostlyVerb(readings.kindsOf(r));
+    return true;
+}
+
 // The rules, in the order they are tried.
 constexpr Rule Rules[] = {
     singleUse,   verbBeforeAspect, verbBeforeObject, verbBeforeComplement, nounAfterName, structuralDe,
@@ -819,6 +973,7 @@ void applyGrammar(WordLists& lists, const RunText& run, const Path& path, std::s
     const RunWords runWords(lists, run, path, placed, out);
     for (qsizetype k = 0; k < runWords.size(); ++k) {
         if (runWords.at(k) >= 0x10000 || !ruled[runWords.at(k)]) continue;
+        if (markedName(runWords, k)) continue;
         for (const Rule rule : Rules)
             if (rule(runWords, k)) break;
     }

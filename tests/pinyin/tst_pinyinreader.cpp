@@ -525,6 +525,61 @@ private slots:
             << u"盛好米饭"_s << QStringList{u"chéng"_s, u"hǎo"_s, u"mǐ"_s, u"fàn"_s};
         QTest::newRow("verbs' readings before a complement and its object: 系牢绳子")
             << u"系牢绳子"_s << QStringList{u"jì"_s, u"láo"_s, u"shéng"_s, u"zi"_s};
+        // A verb of several verbs' readings before its object reads as the dictionary's word of it and
+        // the object's head does (划船 huá), else as its words with a complement of result do where
+        // that reading does things to objects only (系上 jì); after a personal pronoun, who does it,
+        // too, but not a verb whose other reading is a verb's as well and no object decides (要).
+        QTest::newRow("verbs' readings before an object, as the word with its head: 划木船")
+            << u"划木船"_s << QStringList{u"huá"_s, u"mù"_s, u"chuán"_s};
+        QTest::newRow("verbs' readings before an object, as the words with a complement: 系围裙")
+            << u"系围裙"_s << QStringList{u"jì"_s, u"wéi"_s, u"qún"_s};
+        QTest::newRow("a verb before its object after a pronoun: 她盛米饭")
+            << u"她盛米饭"_s << QStringList{u"tā"_s, u"chéng"_s, u"mǐ"_s, u"fàn"_s};
+        QTest::newRow("a verb of two verbs' readings after a pronoun keeps its own: 你们要什么")
+            << u"你们要什么"_s << QStringList{u"nǐ"_s, u"men"_s, u"yào"_s, u"shén"_s, u"me"_s};
+        // A word after a verb and its particle of aspect, tagged a noun, is its object: not the
+        // reading of the word that is a verb (朝阳 zhāo yáng, not cháo yáng); a verb there keeps its own.
+        QTest::newRow("the object after a verb and its particle: 我们迎着朝阳出发")
+            << u"我们迎着朝阳出发"_s
+            << QStringList{u"wǒ"_s, u"men"_s, u"yíng"_s, u"zhe"_s, u"zhāo"_s, u"yáng"_s, u"chū"_s, u"fā"_s};
+        QTest::newRow("a verb after a verb and its particle: 进行了疏散")
+            << u"进行了疏散"_s << QStringList{u"jìn"_s, u"xíng"_s, u"le"_s, u"shū"_s, u"sàn"_s};
+        // A measure word that counts actions (a turn) after a number, and the verb it repeats before
+        // 了; not 和 the conjunction between numbers, nor after 零 alone (零担, goods in bits).
+        QTest::newRow("a verb's measure word and its verb: 轮子转了两转")
+            << u"轮子转了两转"_s
+            << QStringList{u"lún"_s, u"zi"_s, u"zhuàn"_s, u"le"_s, u"liǎng"_s, u"zhuàn"_s};
+        QTest::newRow("no measure word between numbers: 五和六")
+            << u"五和六"_s << QStringList{u"wǔ"_s, u"hé"_s, u"liù"_s};
+        QTest::newRow("a measure word before an ordinal, not its noun: 第五卷第一节")
+            << u"第五卷第一节"_s << QStringList{u"dì"_s, u"wǔ"_s, u"juàn"_s, u"dì"_s, u"yī"_s, u"jié"_s};
+        // 得 of possibility before a complement that only follows it (动, 了), and 了 after it liǎo; a
+        // complement that is a clause of its own, a pronoun and what it does.
+        QTest::newRow("得 before a complement of possibility: 他推得动这块石头")
+            << u"他推得动这块石头"_s
+            << QStringList{u"tā"_s, u"tuī"_s, u"de"_s, u"dòng"_s, u"zhè"_s, u"kuài"_s, u"shí"_s, u"tou"_s};
+        QTest::newRow("了 after 得 of possibility: 这桌菜你吃得了吗")
+            << u"这桌菜你吃得了吗"_s
+            << QStringList{u"zhè"_s, u"zhuō"_s, u"cài"_s, u"nǐ"_s, u"chī"_s, u"de"_s, u"liǎo"_s, u"ma"_s};
+        QTest::newRow("得 before a clause: 气得他说不出话")
+            << u"气得他说不出话"_s
+            << QStringList{u"qì"_s, u"de"_s, u"tā"_s, u"shuō"_s, u"bu"_s, u"chū"_s, u"huà"_s};
+        // 为 before a person and how one feels for them is wèi.
+        QTest::newRow("为 before a person and a describing word: 为他高兴")
+            << u"为他高兴"_s << QStringList{u"wèi"_s, u"tā"_s, u"gāo"_s, u"xìng"_s};
+        // A name the path marks keeps its surname's reading whatever a rule of the grammar would make
+        // of the character (查 the verb before its object).
+        QTest::newRow("a marked name is no verb: 查叔叔的车")
+            << u"查叔叔的车"_s << QStringList{u"zhā"_s, u"shū"_s, u"shu"_s, u"de"_s, u"chē"_s};
+        QTest::newRow("a surname of a verb's reading is the verb: 教爷爷用电脑")
+            << u"教爷爷用电脑"_s << QStringList{u"jiāo"_s, u"yé"_s, u"ye"_s, u"yòng"_s, u"diàn"_s, u"nǎo"_s};
+        // A character that the path reads as a verb before a particle of aspect reads as the mainland
+        // dictionary's words of the two read it (好了伤疤忘了疼 hǎo), not as the verb hào; pieces of
+        // a phrase of libpinyin's too (数 + 着 of 数着 shǔ).
+        QTest::newRow("as its words with the particle: 伤口好了")
+            << u"伤口好了"_s << QStringList{u"shāng"_s, u"kǒu"_s, u"hǎo"_s, u"le"_s};
+        QTest::newRow("a verb in a phrase, before a particle of aspect: 数着星星")
+            << u"数着星星"_s << QStringList{u"shǔ"_s, u"zhe"_s, u"xīng"_s, u"xing"_s};
         // Ending the run after a person's name, a character of a verb's reading and one other's
         // reads as the other: a title.
         QTest::newRow("after a person's name, the noun: 苏轼传")
