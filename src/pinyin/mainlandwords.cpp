@@ -89,6 +89,17 @@ int MainlandWords::wordsReading(char32_t c, int unihanSyllable) const {
     return words;
 }
 
+int MainlandWords::wordsReading(char32_t c, QStringView syllable) const {
+    const mainlandwords::ReadingsInWords& readings = mainlandwords::readingsInWords();
+    const auto [first, last] = readings.syllablesOf(c);
+    const bool recounted = leftOut_ && !leftOut_->inWords.empty();
+    int words = 0;
+    for (std::uint32_t s = first; s < last; ++s)
+        if (mainlandwords::syllable(readings.syllables[s]) == syllable)
+            words += recounted ? leftOut_->inWords[s] : readings.counts[s];
+    return words;
+}
+
 QStringView MainlandWords::key(std::size_t word) {
     return keyOf(mainlandwords::table().words, word);
 }

@@ -70,6 +70,9 @@ public:
     // How many of the words read character c (simplified) as Unihan's syllable `unihanSyllable`
     // (mainlandtable.h's readingsInWords), without those left out; 0 for a syllable id below 0.
     int wordsReading(char32_t c, int unihanSyllable) const;
+    // The same for a syllable's text; it needs none of the shared index, for use while the word
+    // lists are still being made.
+    int wordsReading(char32_t c, QStringView syllable) const;
 
     // How many readings a word has, and reading r as syllable ids (mainlandwords::syllable).
     static qsizetype readingCount(std::size_t word);

@@ -1,5 +1,7 @@
 #include "pinyin/phrasereadings.h"
 
+#include "pinyin/mainlandtable.h"
+#include "pinyin/mainlandwords.h"
 #include "pinyin/numbermap.h"
 #include "pinyin/syllable.h"
 #include "pinyin/unihantable.h"
@@ -50,7 +52,9 @@ const UnihanSyllables& unihanSyllables() {
 // writes has the same output id as that Unihan syllable, so that each text has one id.
 class SyllableMaker {
 public:
-    explicit SyllableMaker(QStringList& syllables) : syllables_(syllables), unihan_(unihanSyllables()) {}
+    // The mainland dictionary's words count without those that `leftOut` leaves out.
+    SyllableMaker(QStringList& syllables, std::shared_ptr<const pinyin::LeftOutWords> leftOut)
+        : syllables_(syllables), unihan_(unihanSyllables()), mainland_(std::move(leftOut)) {}
 
     // The marked syllable of a dictionary code, or -1 for one that is not a syllable.
     int markedIndex(QByteArrayView code) {
@@ -120,9 +124,13 @@ private:
         if (marked.letters == u"r") return outputOfText(u"er");
         // The mainland readings of the character and of its simplified form, the character's own first.
         QVarLengthArray<quint16, 16> readings;
+        bool counted = false; // whether the mainland's corpus read either of them at all
         for (const char32_t c : {original, simplified}) {
-            for (const std::uint16_t id : unihan::mainland(c).readings)
+            const unihan::Mainland mainland = unihan::mainland(c);
+            for (const std::uint16_t id : mainland.readings)
                 if (!readings.contains(id)) readings.append(id);
+            counted = counted || std::any_of(mainland.counts.begin(), mainland.counts.end(),
+                                             [](std::uint32_t n) { return n > 0; });
             if (original == simplified) break;
         }
         if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))))
@@ -134,15 +142,65 @@ private:
             return std::any_of(readings.begin(), readings.end(), sameLetters)
                        ? outputOfMarked(at)
                        : outputOfUnihan(readings.front());
-        for (const quint16 id : readings)
-            if (sameLetters(id) && unihan_.toned[id]) return outputOfUnihan(id);
-        for (const quint16 id : readings)
-            if (sameLetters(id)) return outputOfUnihan(id);
-        return outputOfUnihan(readings.front());
+        quint16 replacement = readings.front();
+        if (const auto found = std::find_if(readings.begin(), readings.end(),
+                                            [&](quint16 id) { return sameLetters(id) && unihan_.toned[id]; });
+            found != readings.end())
+            replacement = *found;
+        else if (const auto same = std::find_if(readings.begin(), readings.end(), sameLetters);
+                 same != readings.end())
+            replacement = *same;
+        if (!counted && rareReadingStays(original, simplified, marked, replacement, readings))
+            return outputOfMarked(at);
+        return outputOfUnihan(replacement);
+    }
+
+    // Whether the toned syllable of a character that the mainland's corpus never counted stays,
+    // rather than becoming `replacement`, one of the character's mainland `readings`. For such rare
+    // characters the references are thin, often one reading, and the mapping would replace true
+    // mainland readings (町 tǐng, 杓 sháo); a character the corpus counted has its use measured.
+    // The syllable stays where the mainland dictionary gives it as a reading of the character
+    // itself (not of it in some words only) and the standard dictionary of 1983 (kXHC1983) lists
+    // it, and the replacement has less to stand on:
+    // - that dictionary does not list the replacement (町 tīng: it gives dīng and tǐng); or
+    // - the mainland dictionary's words read the character the syllable's way, and either the
+    //   mainland dictionary gives the replacement in words only (苕 tiáo; sháo in 红苕 only) or no
+    //   word reads the character any of the references' ways (杓 sháo in 杓子, biāo in none).
+    // Where a word reads the character a reference's way that the mainland dictionary also gives
+    // it alone, that reading is in use and the mapping stands (陂 pō becomes bēi, as in 陂塘).
+    bool rareReadingStays(char32_t original, char32_t simplified, const Marked& marked, quint16 replacement,
+                          std::span<const quint16> readings) const {
+        if (marked.unihan < 0) return false;
+        const quint16 own = quint16(marked.unihan);
+        const auto listed = [&](quint16 id) {
+            return unihan::inStandardDictionary(original, id) || unihan::inStandardDictionary(simplified, id);
+        };
+        if (!listed(own) || !readsAlone(simplified, marked.text)) return false;
+        if (!listed(replacement)) return true;
+        if (mainland_.wordsReading(simplified, marked.text) == 0) return false;
+        if (!readsAlone(simplified, unihan::syllable(replacement))) return true;
+        return std::none_of(readings.begin(), readings.end(), [&](quint16 id) {
+            return mainland_.wordsReading(simplified, unihan::syllable(id)) > 0;
+        });
+    }
+
+    // Whether the mainland dictionary gives character c (simplified) syllable `text` as a reading
+    // of its own, with a gloss that is not of it in words only.
+    static bool readsAlone(char32_t c, QStringView text) {
+        const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+        const auto [first, last] = readings.readingsOf(c);
+        for (std::uint32_t r = first; r < last; ++r) {
+            if (mainlandwords::syllable(readings.syllables[r]) != text) continue;
+            const std::uint8_t* kinds = readings.kindsOf(r);
+            return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
+                               [](std::uint8_t n) { return n > 0; });
+        }
+        return false;
     }
 
     QStringList& syllables_;
     const UnihanSyllables& unihan_;
+    const pinyin::MainlandWords mainland_;
     std::vector<Marked> marked_;
     QHash<QString, int> markedByText_;
     NumberMap<int> byCode_;
@@ -245,7 +303,8 @@ std::vector<float> sharesOf(std::span<const OneCharacter> entries) {
 
 } // namespace
 
-PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation) {
+PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation,
+                                  std::shared_ptr<const pinyin::LeftOutWords> leftOut) {
     const bool holdOut = evaluation == EvaluationWords::HeldOut;
     // For the evaluation words: each one-character entry's codes; two or more make the character
     // polyphonic. Only then is the file read twice.
@@ -268,7 +327,7 @@ PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluatio
     // buffers are reserved for as many as the file could hold (an entry takes a line of seven bytes
     // or more, "ab\ta b", a syllable three bytes or more): the room not used is never touched.
     PhraseReadings out;
-    SyllableMaker maker(out.syllables);
+    SyllableMaker maker(out.syllables, std::move(leftOut));
     std::vector<Counted> counted;
     std::vector<quint16> entrySyllables;
     std::vector<char32_t> entryCharacters; // beside each of entrySyllables
@@ -523,19 +582,20 @@ QList<QStringList> PhraseReadings::readingsOf(const PhraseReading& word) const {
     return out;
 }
 
-PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation) {
+PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation,
+                                  const std::shared_ptr<const pinyin::LeftOutWords>& leftOut) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDictionaryBytes) return {};
     // Mapped rather than copied: the system maps the pages it has cached many at a time, where a
     // copy would fault in fresh memory page by page. The mapping lasts only while it is read.
     if (const uchar* mapped = file.map(0, file.size())) {
-        PhraseReadings out = ReadPhraseReadings(QByteArrayView(mapped, file.size()), evaluation);
+        PhraseReadings out = ReadPhraseReadings(QByteArrayView(mapped, file.size()), evaluation, leftOut);
         file.unmap(const_cast<uchar*>(mapped));
         return out;
     }
     // A file that cannot be mapped may not tell its size: it is read on up to the ceiling.
     const std::optional<QByteArray> bytes = ReadWholeFile(file, MaxDictionaryBytes);
-    return bytes ? ReadPhraseReadings(*bytes, evaluation) : PhraseReadings();
+    return bytes ? ReadPhraseReadings(*bytes, evaluation, leftOut) : PhraseReadings();
 }
 
 QString DefaultPhraseDictionary() {

@@ -10,7 +10,9 @@
 //   综 zòng, 和 hàn), its syllable is not among the mainland readings of the character or of its
 //   simplified form (unihan::mainland: today's mainland references): it becomes the first
 //   of those with the same letters (a toned one first), else the first of them. A neutral tone on
-//   letters they hold stays; a character they do not list keeps the dictionary's syllable;
+//   letters they hold stays; a character they do not list keeps the dictionary's syllable, and so
+//   does a character their corpus never counted where the mainland's dictionaries give the
+//   syllable and have no better evidence for the replacement (町 tǐng, 杓 sháo);
 // - the erhua r is written as its character's own syllable, er without tone (一点儿 yī diǎn er).
 // Words are keyed by their characters mapped to simplified script one by one (SimplifiedCharacter),
 // so that a simplified text finds the dictionary's traditional words; a word's readings keep the
@@ -38,6 +40,7 @@
 // allocation per entry or word: the keys lie back to back in one buffer, the readings in another,
 // and an open-addressing index of word numbers finds a word by its key.
 
+#include "pinyin/leftoutwords.h"
 #include "pinyin/rimedictionary.h"
 #include "pinyin/wordlength.h"
 
@@ -47,6 +50,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -101,7 +105,8 @@ public:
     void leaveOut(const std::function<bool(QStringView key)>& leave);
 
 private:
-    friend PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
+    friend PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation,
+                                             std::shared_ptr<const pinyin::LeftOutWords> leftOut);
     qsizetype indexOf(QStringView key) const;
     // Takes the words for which `removed` holds out of `words` and the index, appending them to
     // `into` where it is given.
@@ -124,12 +129,16 @@ private:
     std::vector<quint16> singleIndex_;
 };
 
-// The words of a Rime dictionary file's bytes (rimedictionary.h).
-PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation);
+// The words of a Rime dictionary file's bytes (rimedictionary.h). The mainland forms of rare
+// characters' syllables count the mainland dictionary's words without those that `leftOut` leaves
+// out, where it is given.
+PhraseReadings ReadPhraseReadings(QByteArrayView file, EvaluationWords evaluation,
+                                  std::shared_ptr<const pinyin::LeftOutWords> leftOut = {});
 
 // The words of the dictionary file at path; none when it cannot be read or is larger than
 // MaxDictionaryBytes.
-PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation);
+PhraseReadings LoadPhraseReadings(const QString& path, EvaluationWords evaluation,
+                                  const std::shared_ptr<const pinyin::LeftOutWords>& leftOut = {});
 constexpr qint64 MaxDictionaryBytes = 64 << 20;
 
 // The tone-marked dictionary the program reads: Rime's Terra Pinyin word list

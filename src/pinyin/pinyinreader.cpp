@@ -387,7 +387,7 @@ QStringView PinyinReader::characterReading(char32_t c) {
 pinyin::WordLists& PinyinReader::words() {
     if (words_) return *words_;
     auto words = std::make_unique<WordLists>();
-    words->dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation);
+    words->dictionary = LoadPhraseReadings(sources_.phraseDictionary, sources_.evaluation, sources_.leftOut);
     if (const auto& leftOut = sources_.leftOut)
         words->dictionary.leaveOut(
             [&leftOut](QStringView key) { return leftOut->keys.contains(key.toString()); });

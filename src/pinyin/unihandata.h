@@ -12,6 +12,8 @@ struct Data {
     // Beside each character, where its readings start in readingIds; one more at the end.
     std::span<const std::uint32_t> starts;
     std::span<const std::uint16_t> readingIds; // syllable ids
+    // Whether kXHC1983 lists each of readingIds, a bit each: i / 32, bit i % 32.
+    std::span<const std::uint32_t> dictionaryListed;
     // Beside each character, where its mainland readings start in mainlandIds and mainlandCounts;
     // one more at the end.
     std::span<const std::uint32_t> mainlandStarts;

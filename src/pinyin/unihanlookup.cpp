@@ -45,6 +45,14 @@ Mainland mainland(char32_t c) {
             runOf(data.mainlandCounts, data.mainlandStarts, *i)};
 }
 
+bool inStandardDictionary(char32_t c, std::uint16_t syllable) {
+    const std::optional<std::size_t> i = indexOf(c);
+    if (!i) return false;
+    for (std::uint32_t at = data.starts[*i]; at < data.starts[*i + 1]; ++at)
+        if (data.readingIds[at] == syllable) return data.dictionaryListed[at / 32] >> (at % 32) & 1;
+    return false;
+}
+
 QStringView syllable(std::uint16_t id) {
     return id < data.syllables.size() ? QStringView(data.syllables[id]) : QStringView();
 }

@@ -30,6 +30,10 @@ struct Mainland {
 };
 Mainland mainland(char32_t c);
 
+// Whether the mainland's standard dictionary of 1983 (kXHC1983) lists syllable id `syllable` as a
+// reading of c: 町 dīng and tǐng, not tīng.
+bool inStandardDictionary(char32_t c, std::uint16_t syllable);
+
 // The text of a syllable id, such as "zhōng"; empty for an unknown id.
 QStringView syllable(std::uint16_t id);
 

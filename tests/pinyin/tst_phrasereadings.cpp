@@ -127,6 +127,12 @@ private slots:
         QTest::newRow("readings the standard gives kept")
             << "瞭解\tliao3 jie3\n愛好\tai4 hao4\n干嘛\tgan4 ma2\n"_ba
             << QStringList{u"瞭解=liǎo jiě"_s, u"爱好=ài hào"_s, u"干嘛=gàn má"_s};
+        // A character the mainland's corpus never counted keeps a syllable that both mainland
+        // dictionaries give it and its words read, where the references' reading is one of words
+        // only (怔忪 zhōng; 惺忪 sōng).
+        QTest::newRow("rare character's reading kept")
+            << "怔忪\tzheng1 zhong1\n惺忪\txing1 song1\n"_ba
+            << QStringList{u"怔忪=zhēng zhōng"_s, u"惺忪=xīng sōng"_s};
         QTest::newRow("neutral tone kept, erhua as er")
             << "朋友\tpeng2 you5\n一點兒\tyi4 dian3 r5\n"_ba
             << QStringList{u"朋友=péng you"_s, u"一点儿=yī diǎn er"_s};

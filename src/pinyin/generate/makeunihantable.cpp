@@ -12,6 +12,8 @@
 // with other tones only, the readings it has made one since (从容 cóngróng, not the counted
 // cōngróng; 混 hùn, 沉 chén).
 // Beside each mainland reading lies kHanyuPinlu's count of it (0 where the corpus did not count it).
+// A bit beside each of a character's readings tells whether kXHC1983 (the mainland's standard
+// dictionary of 1983) lists it, for the characters the corpus never counted.
 // The output holds the characters in ascending order, for each the start of its run of reading
 // numbers and of its run of mainland reading numbers and counts, and the distinct syllables as
 // UTF-16 literals: data only, the arrays of pinyin/unihandata.h, which unihanlookup.cpp searches.
@@ -144,6 +146,7 @@ int main(int argc, char** argv) {
     std::map<std::string, unsigned> syllableIndex;
     std::vector<std::string> syllables;
     std::vector<unsigned> codePoints, starts, ids, mainlandStarts, mainlandIds, mainlandCounts;
+    std::vector<unsigned> dictionaryBits; // a bit beside each of ids: whether kXHC1983 lists it
     const auto idOf = [&](const std::string& r) {
         auto [it, added] = syllableIndex.emplace(r, unsigned(syllables.size()));
         if (added) syllables.push_back(r);
@@ -188,8 +191,13 @@ int main(int argc, char** argv) {
         if (ordered.empty()) continue;
         codePoints.push_back(cp);
         starts.push_back(unsigned(ids.size()));
-        for (const std::string& r : ordered)
+        for (const std::string& r : ordered) {
+            const bool listed = std::any_of(fields[3].begin(), fields[3].end(),
+                                            [&r](const auto& reading) { return reading.first == r; });
+            if (ids.size() % 32 == 0) dictionaryBits.push_back(0);
+            if (listed) dictionaryBits.back() |= 1u << (ids.size() % 32);
             ids.push_back(idOf(r));
+        }
         mainlandStarts.push_back(unsigned(mainlandIds.size()));
         for (const std::string& r : mainland) {
             mainlandIds.push_back(idOf(r));
@@ -229,6 +237,7 @@ int main(int argc, char** argv) {
     writeArray("char32_t", "CodePoints", codePoints);
     writeArray("std::uint32_t", "Starts", starts);
     writeArray("std::uint16_t", "ReadingIds", ids);
+    writeArray("std::uint32_t", "DictionaryListed", dictionaryBits);
     writeArray("std::uint32_t", "MainlandStarts", mainlandStarts);
     writeArray("std::uint16_t", "MainlandIds", mainlandIds);
     writeArray("std::uint32_t", "MainlandCounts", mainlandCounts);
@@ -246,6 +255,7 @@ int main(int argc, char** argv) {
                       "    .codePoints = CodePoints,\n"
                       "    .starts = Starts,\n"
                       "    .readingIds = ReadingIds,\n"
+                      "    .dictionaryListed = DictionaryListed,\n"
                       "    .mainlandStarts = MainlandStarts,\n"
                       "    .mainlandIds = MainlandIds,\n"
                       "    .mainlandCounts = MainlandCounts,\n"
