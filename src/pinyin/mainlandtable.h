@@ -160,6 +160,27 @@ struct ReadingsInWords {
 };
 const ReadingsInWords& readingsInWords();
 
+// The readings that a kind of the tagged dictionary's names gives characters as CC-CEDICT reads
+// those names, where they agree: the characters ascending, character i's syllable id syllables[i].
+struct NameReadings {
+    std::span<const char32_t> characters;
+    const std::uint16_t* syllables;
+
+    // Character c's syllable id, or -1 where it has none.
+    int of(char32_t c) const {
+        const auto found = std::lower_bound(characters.begin(), characters.end(), c);
+        return found == characters.end() || *found != c
+                   ? -1
+                   : int(syllables[std::size_t(found - characters.begin())]);
+    }
+};
+// The foreign names written by their sounds (nrt: 塞 sài of 塞万提斯), and the characters the most
+// of them hold (斯, 尔, 拉, 克, …), ascending.
+const NameReadings& transliterationReadings();
+std::span<const char32_t> transliterationCharacters();
+// The places (ns: 阆 làng of 阆中, 埔 pǔ of 黄埔).
+const NameReadings& placeReadings();
+
 // The words of CC-CEDICT whose first sense is a verb's ("to eat"), of one character or more, keyed
 // as the words are.
 const pinyin::SortedKeys& verbs();

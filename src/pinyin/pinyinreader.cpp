@@ -6,6 +6,7 @@
 #include "pinyin/grammar.h"
 #include "pinyin/mainlandtable.h"
 #include "pinyin/mainlandwords.h"
+#include "pinyin/namereadings.h"
 #include "pinyin/scriptphrases.h"
 #include "pinyin/segmentation.h"
 #include "pinyin/spelling.h"
@@ -262,6 +263,10 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             const qsizetype last = joins && c + 1 < cuts.size() && mayJoin(c + 1) ? i + 1 : i;
             out[std::size_t(i)] = cut.reading >= 0 ? mainlandwords::syllable(quint16(cut.reading)).toString()
                                                    : readAlone(lists, run, i, beside, {first, last + 1});
+            // A character of a foreign name or of a place's name that no list holds reads as the
+            // mainland dictionary's such names read it (namereadings.h).
+            if (const int named = readingInNames(lists, path, run.keys, c); named >= 0)
+                out[std::size_t(i)] = mainlandwords::syllable(quint16(named)).toString();
             continue;
         }
         const std::span<const qsizetype> from =

@@ -643,6 +643,17 @@ private slots:
             << u"老挝万象省"_s << QStringList{u"lǎo"_s, u"wō"_s, u"wàn"_s, u"xiàng"_s, u"shěng"_s};
         QTest::newRow("not a reading in words only, before 的: 维诺省的人口")
             << u"维诺省的人口"_s << QStringList{u"wéi"_s, u"nuò"_s, u"shěng"_s, u"de"_s, u"rén"_s, u"kǒu"_s};
+        // A character alone before the ending of a place's name reads as the mainland dictionary's
+        // places read it (阆 làng of 阆中, not the láng of 闶阆); a character alone of a foreign name
+        // written by its sounds, among characters alone beside the names' frequent characters, as
+        // the dictionary's such names read it (塞 sài, not the sè of 堵塞).
+        QTest::newRow("a place's name: 阆江") << u"阆江"_s << QStringList{u"làng"_s, u"jiāng"_s};
+        QTest::newRow("a place's name in a sentence: 我们在阆江钓鱼")
+            << u"我们在阆江钓鱼"_s
+            << QStringList{u"wǒ"_s, u"men"_s, u"zài"_s, u"làng"_s, u"jiāng"_s, u"diào"_s, u"yú"_s};
+        QTest::newRow("a foreign name: 卡塞姆") << u"卡塞姆"_s << QStringList{u"kǎ"_s, u"sài"_s, u"mǔ"_s};
+        QTest::newRow("a foreign name before a word: 卡塞姆的故事")
+            << u"卡塞姆的故事"_s << QStringList{u"kǎ"_s, u"sài"_s, u"mǔ"_s, u"de"_s, u"gù"_s, u"shi"_s};
         // A character the corpus never counted, with no neighbour counted beside it, takes the
         // mainland's customary reading over the one the tone dictionary's words give most (阇 dū,
         // not shé: the mainland's words that read it shé are words only); a neighbour that the

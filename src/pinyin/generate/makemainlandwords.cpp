@@ -33,7 +33,10 @@
 //   lacks the word), and its cost as its counts give it;
 // - the readings of single characters with the kinds of their glosses (cc-cedict-characters.txt,
 //   "simplified TAB syllable TAB kind count …"), keyed by the character mapped to simplified script;
-// - how many of the words read each character of their keys each way.
+// - how many of the words read each character of their keys each way;
+// - the readings that the words the tagged dictionary tags as foreign names written by their sounds
+//   (nrt) and as places (ns) give their characters, where they agree (塞 sài, 阆 làng), and the
+//   characters that the most of those foreign names hold (斯, 尔, 拉).
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/generate/taggedwords.h"
@@ -111,6 +114,83 @@ std::u16string utf16Of(const std::u32string& text) {
     const QString converted = QString::fromUcs4(text.data(), qsizetype(text.size()));
     return std::u16string(reinterpret_cast<const char16_t*>(converted.utf16()),
                           std::size_t(converted.size()));
+}
+
+// The readings that a kind of name gives its characters (nameReadings).
+struct NameReadings {
+    std::vector<char32_t> characters;     // ascending
+    std::vector<std::uint16_t> syllables; // each character's, as the table numbers syllables
+    std::vector<char32_t> frequent;       // the characters most names hold, ascending
+};
+
+// How many of the characters that the most names hold `frequent` gives.
+constexpr std::size_t FrequentNameCharacters = 60;
+
+// The readings that the words the tagged dictionary tags `tag` give their characters: a word once
+// for each syllable any of its readings gives a character, its traditional twin not again. A
+// character is kept where the dictionary reads it alone more than one way, and the names read it
+// one way at least twice and twice as often as any other (塞 sài in 8 names of 8, 埔 pǔ 11 : bù 2),
+// but not a reading it glosses as a surname only, which a family's name gives a place (葛 gě in 2
+// places beside gé in 1). The others read as they would anyway, or the names do not agree.
+// `newId` numbers the syllables as the table does.
+template <typename Words, typename Keys, typename CharacterReadings>
+NameReadings nameReadings(const Words& words, const Keys& traditionalKeys, const TaggedWords& tagged,
+                          const std::string& tag, const CharacterReadings& characterReadings,
+                          const std::vector<std::uint16_t>& newId) {
+    std::map<char32_t, std::map<std::uint16_t, unsigned>> counts;
+    std::map<char32_t, unsigned> holding; // how many names hold each character
+    for (const auto& [units, word] : words) {
+        if (traditionalKeys.count(units)) continue;
+        const auto found = tagged.words.find(units);
+        if (found == tagged.words.end() || found->second.dictionaryTag != tag) continue;
+        std::set<std::pair<char32_t, std::uint16_t>> read;
+        for (const Reading& reading : word.readings)
+            for (std::size_t k = 0; k < word.key.size(); ++k)
+                read.emplace(word.key[k], newId[reading.syllables[k]]);
+        for (const auto& [c, syllable] : read)
+            ++counts[c][syllable];
+        for (const char32_t c : std::set<char32_t>(word.key.begin(), word.key.end()))
+            ++holding[c];
+    }
+    NameReadings out;
+    for (const auto& [c, bySyllable] : counts) {
+        const auto readings = characterReadings.find(c);
+        if (readings == characterReadings.end() || readings->second.size() < 2) continue;
+        unsigned most = 0, second = 0;
+        std::uint16_t chosen = 0;
+        for (const auto& [syllable, count] : bySyllable) {
+            if (count > most) {
+                second = most;
+                most = count;
+                chosen = syllable;
+            } else {
+                second = std::max(second, count);
+            }
+        }
+        if (most < 2 || most < 2 * second) continue;
+        // A reading glossed as a surname only is a family's, not a name's sound (葛 gě).
+        const bool surnameOnly =
+            std::any_of(readings->second.begin(), readings->second.end(), [&](const auto& reading) {
+                const auto& kinds = reading.second;
+                int others = 0;
+                for (int g = 0; g < mainlandwords::GlossKinds; ++g)
+                    if (g != int(mainlandwords::GlossKind::Surname)) others += kinds[std::size_t(g)];
+                return newId[reading.first] == chosen &&
+                       kinds[std::size_t(mainlandwords::GlossKind::Surname)] > 0 && others == 0;
+            });
+        if (surnameOnly) continue;
+        out.characters.push_back(c);
+        out.syllables.push_back(chosen);
+    }
+    std::vector<std::pair<unsigned, char32_t>> byNames;
+    for (const auto& [c, count] : holding)
+        byNames.emplace_back(count, c);
+    std::stable_sort(byNames.begin(), byNames.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < std::min(byNames.size(), FrequentNameCharacters); ++i)
+        out.frequent.push_back(byNames[i].second);
+    std::sort(out.frequent.begin(), out.frequent.end());
+    return out;
 }
 
 } // namespace
@@ -556,6 +636,17 @@ int main(int argc, char** argv) {
     writeNumbers(out, "const std::uint32_t InWordsBase[]", inWordsBase);
     writeNumbers(out, "const std::uint16_t InWordsSyllables[]", inWordsSyllables);
     writeNumbers(out, "const std::uint16_t InWordsCounts[]", inWordsCounts);
+    // The readings that the words the tagged dictionary tags as foreign names written by their
+    // sounds (nrt) and as places (ns) give their characters, and the characters most of those
+    // names are written with.
+    const NameReadings transliterations =
+        nameReadings(words, traditionalKeys, tagged, "nrt", characterReadings, newId);
+    const NameReadings places = nameReadings(words, traditionalKeys, tagged, "ns", characterReadings, newId);
+    writeNumbers(out, "const char32_t TransliterationCharacters[]", transliterations.frequent);
+    writeNumbers(out, "const char32_t TransliterationReadingCharacters[]", transliterations.characters);
+    writeNumbers(out, "const std::uint16_t TransliterationSyllables[]", transliterations.syllables);
+    writeNumbers(out, "const char32_t PlaceReadingCharacters[]", places.characters);
+    writeNumbers(out, "const std::uint16_t PlaceSyllables[]", places.syllables);
     writeNumbers(out, "const char32_t ReadingCharacters[]", readingCharacters);
     writeNumbers(out, "const std::uint32_t ReadingBase[]", readingBase);
     writeNumbers(out, "const std::uint16_t ReadingSyllables[]", readingSyllables);
@@ -590,6 +681,15 @@ int main(int argc, char** argv) {
         "    static const ReadingsInWords readings{{InWordsCharacters, %zu}, InWordsBase, InWordsSyllables, "
         "InWordsCounts};\n"
         "    return readings;\n}\n"
+        "const NameReadings& transliterationReadings() {\n"
+        "    static const NameReadings readings{TransliterationReadingCharacters, "
+        "TransliterationSyllables};\n"
+        "    return readings;\n}\n"
+        "std::span<const char32_t> transliterationCharacters() {\n"
+        "    return TransliterationCharacters;\n}\n"
+        "const NameReadings& placeReadings() {\n"
+        "    static const NameReadings readings{PlaceReadingCharacters, PlaceSyllables};\n"
+        "    return readings;\n}\n"
         "const pinyin::SortedKeys& verbs() {\n"
         "    static const pinyin::SortedKeys words{VerbKeys, VerbStarts, std::size(VerbStarts) - 1};\n"
         "    return words;\n}\n"
@@ -602,8 +702,9 @@ int main(int argc, char** argv) {
     if (!output.finish()) return 1;
     std::printf(
         "Mainland words: %zu words of %zu lines (%zu left out), %zu of several readings, %zu syllables; "
-        "%zu nouns' measure words; %zu verbs; %zu words keyed by their traditional characters too\n",
+        "%zu nouns' measure words; %zu verbs; %zu words keyed by their traditional characters too; "
+        "%zu readings of transliterations, %zu of places\n",
         list.size(), lines, skipped, choiceWords.size(), order.size(), nounMeasures.size(), verbs.size(),
-        traditionalKeys.size());
+        traditionalKeys.size(), transliterations.characters.size(), places.characters.size());
     return 0;
 }

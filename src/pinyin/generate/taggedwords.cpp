@@ -46,7 +46,8 @@ TaggedWords readTaggedWords(const char* program, const char* path, bool& ok) {
         TaggedWord& word = words[key];
         word.allCounts += count;
         if (count >= word.count) {
-            word.tag = pinyin::partOfSpeechOf(fields[2].toStdString());
+            word.dictionaryTag = fields[2].toStdString();
+            word.tag = pinyin::partOfSpeechOf(word.dictionaryTag);
             word.count = count;
         }
     }

@@ -13,6 +13,7 @@
 // its entries (of the forms that share its key) together.
 struct TaggedWord {
     pinyin::PartOfSpeech tag = pinyin::PartOfSpeech::Unknown;
+    std::string dictionaryTag; // the tag as the dictionary writes it (nrt, ns)
     std::uint64_t count = 0;
     std::uint64_t allCounts = 0;
 };
