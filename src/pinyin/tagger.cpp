@@ -6,6 +6,7 @@
 #include "pinyin/pinyinwords.h"
 #include "pinyin/tablewords.h"
 #include "pinyin/tagmodel.h"
+#include "pinyin/unihantable.h"
 #include "pinyin/wordclasses.h"
 
 #include <QVarLengthArray>
@@ -421,7 +422,9 @@ int otherThanSurname(const std::uint8_t* kinds) {
 }
 
 // The reading of a character as a surname (see the header), as a syllable id of the mainland
-// table; -1 where it has none, or several alike.
+// table; -1 where it has none, or several alike. Of several readings that are surnames and more,
+// the one the 2013 standard alone lists, where it lists one of them only (隗 wěi, beside kuí): the
+// standard gives the reading a name takes today.
 int surnameReading(char32_t c) {
     const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
     const auto [first, last] = readings.readingsOf(c);
@@ -438,7 +441,19 @@ int surnameReading(char32_t c) {
             ++equal;
         }
     }
-    return equal == 1 ? best : -1;
+    if (equal != 1) return -1;
+    if (bestOthers == 0) return best;
+    int listed = -1, listedCount = 0, surnames = 0;
+    for (std::uint32_t r = first; r < last; ++r) {
+        if (readings.kindsOf(r)[int(mainlandwords::GlossKind::Surname)] == 0) continue;
+        ++surnames;
+        const int id = unihan::syllableId(mainlandwords::syllable(readings.syllables[r]));
+        if (id >= 0 && unihan::inStandard2013(c, std::uint16_t(id))) {
+            listed = int(readings.syllables[r]);
+            ++listedCount;
+        }
+    }
+    return surnames > 1 && listedCount == 1 ? listed : best;
 }
 
 // The reading of a character in a given name (see the header), as a syllable id of the mainland

@@ -14,6 +14,8 @@ struct Data {
     std::span<const std::uint16_t> readingIds; // syllable ids
     // Whether kXHC1983 lists each of readingIds, a bit each: i / 32, bit i % 32.
     std::span<const std::uint32_t> dictionaryListed;
+    // Whether kTGHZ2013 lists each of readingIds, a bit each, as dictionaryListed.
+    std::span<const std::uint32_t> standardListed;
     // Beside each character, where its mainland readings start in mainlandIds and mainlandCounts;
     // one more at the end.
     std::span<const std::uint32_t> mainlandStarts;

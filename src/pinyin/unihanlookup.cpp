@@ -45,12 +45,23 @@ Mainland mainland(char32_t c) {
             runOf(data.mainlandCounts, data.mainlandStarts, *i)};
 }
 
-bool inStandardDictionary(char32_t c, std::uint16_t syllable) {
+namespace {
+// Whether bit array `listed` (one bit beside each of readingIds) marks syllable id `syllable` of c.
+bool listedIn(std::span<const std::uint32_t> listed, char32_t c, std::uint16_t syllable) {
     const std::optional<std::size_t> i = indexOf(c);
     if (!i) return false;
     for (std::uint32_t at = data.starts[*i]; at < data.starts[*i + 1]; ++at)
-        if (data.readingIds[at] == syllable) return data.dictionaryListed[at / 32] >> (at % 32) & 1;
+        if (data.readingIds[at] == syllable) return listed[at / 32] >> (at % 32) & 1;
     return false;
+}
+} // namespace
+
+bool inStandardDictionary(char32_t c, std::uint16_t syllable) {
+    return listedIn(data.dictionaryListed, c, syllable);
+}
+
+bool inStandard2013(char32_t c, std::uint16_t syllable) {
+    return listedIn(data.standardListed, c, syllable);
 }
 
 QStringView syllable(std::uint16_t id) {

@@ -34,6 +34,10 @@ Mainland mainland(char32_t c);
 // reading of c: 町 dīng and tǐng, not tīng.
 bool inStandardDictionary(char32_t c, std::uint16_t syllable);
 
+// Whether the 2013 standard (kTGHZ2013) lists syllable id `syllable` as a reading of c: 隗 wěi, not
+// kuí.
+bool inStandard2013(char32_t c, std::uint16_t syllable);
+
 // The text of a syllable id, such as "zhōng"; empty for an unknown id.
 QStringView syllable(std::uint16_t id);
 

@@ -620,6 +620,10 @@ private slots:
             << u"刘蔚的作品"_s << QStringList{u"liú"_s, u"wèi"_s, u"de"_s, u"zuò"_s, u"pǐn"_s};
         QTest::newRow("a given name, no second surname: 陈覃的书法")
             << u"陈覃的书法"_s << QStringList{u"chén"_s, u"tán"_s, u"de"_s, u"shū"_s, u"fǎ"_s};
+        // Of a surname's readings that are surnames and more, the one the 2013 standard alone lists
+        // (隗 wěi, not kuí).
+        QTest::newRow("a surname of the 2013 standard's reading: 隗明远的信")
+            << u"隗明远的信"_s << QStringList{u"wěi"_s, u"míng"_s, u"yuǎn"_s, u"de"_s, u"xìn"_s};
         QTest::newRow("a surname of a surname's reading only: 覃老师的课")
             << u"覃老师的课"_s << QStringList{u"qín"_s, u"lǎo"_s, u"shī"_s, u"de"_s, u"kè"_s};
         QTest::newRow("a listed name the character model does not find: 两家仇深似海")

@@ -13,7 +13,8 @@
 // cōngróng; 混 hùn, 沉 chén).
 // Beside each mainland reading lies kHanyuPinlu's count of it (0 where the corpus did not count it).
 // A bit beside each of a character's readings tells whether kXHC1983 (the mainland's standard
-// dictionary of 1983) lists it, for the characters the corpus never counted.
+// dictionary of 1983) lists it, for the characters the corpus never counted; another whether
+// kTGHZ2013 (the 2013 standard) does, for the surnames of several readings.
 // The output holds the characters in ascending order, for each the start of its run of reading
 // numbers and of its run of mainland reading numbers and counts, and the distinct syllables as
 // UTF-16 literals: data only, the arrays of pinyin/unihandata.h, which unihanlookup.cpp searches.
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> syllables;
     std::vector<unsigned> codePoints, starts, ids, mainlandStarts, mainlandIds, mainlandCounts;
     std::vector<unsigned> dictionaryBits; // a bit beside each of ids: whether kXHC1983 lists it
+    std::vector<unsigned> standardBits;   // a bit beside each of ids: whether kTGHZ2013 lists it
     const auto idOf = [&](const std::string& r) {
         auto [it, added] = syllableIndex.emplace(r, unsigned(syllables.size()));
         if (added) syllables.push_back(r);
@@ -194,8 +196,14 @@ int main(int argc, char** argv) {
         for (const std::string& r : ordered) {
             const bool listed = std::any_of(fields[3].begin(), fields[3].end(),
                                             [&r](const auto& reading) { return reading.first == r; });
-            if (ids.size() % 32 == 0) dictionaryBits.push_back(0);
+            const bool inStandard = std::any_of(fields[2].begin(), fields[2].end(),
+                                                [&r](const auto& reading) { return reading.first == r; });
+            if (ids.size() % 32 == 0) {
+                dictionaryBits.push_back(0);
+                standardBits.push_back(0);
+            }
             if (listed) dictionaryBits.back() |= 1u << (ids.size() % 32);
+            if (inStandard) standardBits.back() |= 1u << (ids.size() % 32);
             ids.push_back(idOf(r));
         }
         mainlandStarts.push_back(unsigned(mainlandIds.size()));
@@ -238,6 +246,7 @@ int main(int argc, char** argv) {
     writeArray("std::uint32_t", "Starts", starts);
     writeArray("std::uint16_t", "ReadingIds", ids);
     writeArray("std::uint32_t", "DictionaryListed", dictionaryBits);
+    writeArray("std::uint32_t", "StandardListed", standardBits);
     writeArray("std::uint32_t", "MainlandStarts", mainlandStarts);
     writeArray("std::uint16_t", "MainlandIds", mainlandIds);
     writeArray("std::uint32_t", "MainlandCounts", mainlandCounts);
@@ -256,6 +265,7 @@ int main(int argc, char** argv) {
                       "    .starts = Starts,\n"
                       "    .readingIds = ReadingIds,\n"
                       "    .dictionaryListed = DictionaryListed,\n"
+                      "    .standardListed = StandardListed,\n"
                       "    .mainlandStarts = MainlandStarts,\n"
                       "    .mainlandIds = MainlandIds,\n"
                       "    .mainlandCounts = MainlandCounts,\n"
