@@ -551,6 +551,15 @@ private slots:
             << QStringList{u"lún"_s, u"zi"_s, u"zhuàn"_s, u"le"_s, u"liǎng"_s, u"zhuàn"_s};
         QTest::newRow("no measure word between numbers: 五和六")
             << u"五和六"_s << QStringList{u"wǔ"_s, u"hé"_s, u"liù"_s};
+        // A measure word that the dictionary names for its nouns with one reading (撮 zuǒ, a tuft)
+        // and glosses with another (cuō, a pinch): the nouns of the kind it names decide, by the
+        // measure words they share (根) and their last character (毛); others take the other.
+        QTest::newRow("a measure word as the nouns of its kind take it: 一撮鸡毛")
+            << u"一撮鸡毛"_s << QStringList{u"yī"_s, u"zuǒ"_s, u"jī"_s, u"máo"_s};
+        QTest::newRow("a measure word as the nouns of its kind take it, by the last character: 三撮羽毛")
+            << u"三撮羽毛"_s << QStringList{u"sān"_s, u"zuǒ"_s, u"yǔ"_s, u"máo"_s};
+        QTest::newRow("a measure word as other nouns take it: 一撮白糖")
+            << u"一撮白糖"_s << QStringList{u"yī"_s, u"cuō"_s, u"bái"_s, u"táng"_s};
         QTest::newRow("a measure word before an ordinal, not its noun: 第五卷第一节")
             << u"第五卷第一节"_s << QStringList{u"dì"_s, u"wǔ"_s, u"juàn"_s, u"dì"_s, u"yī"_s, u"jié"_s};
         // 得 of possibility before a complement that only follows it (动, 了), and 了 after it liǎo; a

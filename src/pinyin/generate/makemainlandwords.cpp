@@ -23,7 +23,8 @@
 //   cháng for the course of an event), keyed as the words are, nouns of one character too; and for
 //   each character that ends three or more nouns of two or more characters, the reading of each
 //   such measure word that a clear majority of those nouns give (twice as many as all others:
-//   音乐会, 舞会 and 拍卖会 chǎng: a 会 is counted chǎng);
+//   音乐会, 舞会 and 拍卖会 chǎng: a 会 is counted chǎng); a measure word it names with one reading
+//   that the character glosses with another too takes the nouns of its kind (inferMeasureReadings);
 // - every measure word the file names, whatever its readings, and the one reading of those it
 //   reads with one toned syllable only (间 jiān, 朵 duǒ);
 // - the verbs (cc-cedict-verbs.txt, "simplified TAB syllables", the syllables of the reading
@@ -195,6 +196,71 @@ NameReadings nameReadings(const Words& words, const Keys& traditionalKeys, const
 
 } // namespace
 
+// A measure word whose nouns the file names with one reading only, where the character has another
+// reading glossed as a measure word (撮 zuǒ, a tuft, for 胡子 and 草; cuō, a pinch, for none): the
+// nouns that take a measure word that two or more of its nouns take too, not one that many nouns
+// take, are of their kind and take its reading (根: 眉毛, 鸡毛); so does a character that ends three
+// or more nouns, where twice as many of those are such nouns as are not (毛: 白毛). Its other
+// reading becomes one of its readings, so that the table keeps it and the nouns decide.
+template <typename CharacterReadings, typename NounMeasures>
+void inferMeasureReadings(const CharacterReadings& characterReadings,
+                          const std::map<std::u16string, std::set<char32_t>>& everyMeasure,
+                          NounMeasures& nounMeasures,
+                          std::map<char32_t, std::set<std::uint16_t>>& measureReadings) {
+    std::map<char32_t, std::size_t> takers; // how many nouns take each measure word
+    for (const auto& [noun, measures] : everyMeasure)
+        for (const char32_t m : measures)
+            ++takers[m];
+    const std::size_t many = everyMeasure.size() / 20;
+    const auto last = [](const std::u16string& key) {
+        const QList<uint> characters = QString::fromStdU16String(key).toUcs4();
+        return characters.size() < 2 ? char32_t(0) : char32_t(characters.back());
+    };
+    for (auto& [measure, readings] : measureReadings) {
+        if (readings.size() != 1) continue;
+        const std::uint16_t reading = *readings.begin();
+        const auto own = characterReadings.find(measure);
+        if (own == characterReadings.end()) continue;
+        std::optional<std::uint16_t> other;
+        for (const auto& [id, kinds] : own->second)
+            if (id != reading && kinds[std::size_t(mainlandwords::GlossKind::Measure)] > 0) other = id;
+        if (!other) continue;
+        // The measure words its nouns share, two or more of them, that few nouns take.
+        std::map<char32_t, int> shared;
+        std::set<std::u16string> reached;
+        for (const auto& [noun, measures] : everyMeasure)
+            if (measures.count(measure)) {
+                reached.insert(noun);
+                for (const char32_t m : measures)
+                    if (m != measure) ++shared[m];
+            }
+        std::set<char32_t> kind;
+        for (const auto& [m, count] : shared)
+            if (count >= 2 && takers[m] <= many) kind.insert(m);
+        if (kind.empty()) continue;
+        for (const auto& [noun, measures] : everyMeasure)
+            if (std::any_of(measures.begin(), measures.end(), [&](char32_t m) { return kind.count(m); }))
+                reached.insert(noun);
+        std::map<char32_t, std::pair<int, int>> ends; // nouns ending in each character: reached, all
+        for (const auto& [noun, measures] : everyMeasure)
+            if (const char32_t c = last(noun)) {
+                ++ends[c].second;
+                if (reached.count(noun)) ++ends[c].first;
+            }
+        for (const auto& [c, counts] : ends)
+            if (counts.second >= 3 && counts.first >= 2 * (counts.second - counts.first)) {
+                const char16_t units[2] = {char16_t(c), 0};
+                if (c < 0x10000) reached.insert(std::u16string(units, 1));
+            }
+        for (const std::u16string& noun : reached) {
+            auto& listed = nounMeasures[noun];
+            if (std::none_of(listed.begin(), listed.end(), [&](const auto& m) { return m.first == measure; }))
+                listed.emplace_back(measure, reading);
+        }
+        readings.insert(*other);
+    }
+}
+
 int main(int argc, char** argv) {
     if (argc != 8) {
         std::fprintf(stderr,
@@ -307,6 +373,7 @@ int main(int argc, char** argv) {
     // The measure words of nouns, and the verbs.
     std::map<std::u16string, std::vector<std::pair<char32_t, std::uint16_t>>> nounMeasures;
     std::map<char32_t, std::set<std::uint16_t>> measureReadings; // the toned ones
+    std::map<std::u16string, std::set<char32_t>> everyMeasure;   // of each noun, whatever its readings
     std::set<char32_t> measureWords;
     std::set<std::u16string> verbs;
     std::set<std::pair<std::u16string, std::vector<std::uint16_t>>> verbReadings; // syllable ids
@@ -343,6 +410,7 @@ int main(int argc, char** argv) {
                 listed.emplace_back(measure->front(), std::uint16_t(id));
             if (pinyin::hasToneMark(marked)) measureReadings[measure->front()].insert(std::uint16_t(id));
             measureWords.insert(measure->front());
+            everyMeasure[utf16Of(*noun)].insert(measure->front());
         }
         while (!verbFile.atEnd()) {
             const QByteArray line = verbFile.readLine().trimmed();
@@ -363,11 +431,6 @@ int main(int argc, char** argv) {
             if (reading.size() == verb->size()) verbReadings.emplace(utf16Of(*verb), std::move(reading));
         }
     }
-    // Only the measure words of several readings: the others read as they always do.
-    for (auto& [noun, listed] : nounMeasures)
-        std::erase_if(listed, [&](const auto& m) { return measureReadings[m.first].size() < 2; });
-    std::erase_if(nounMeasures, [](const auto& entry) { return entry.second.empty(); });
-
     // The readings of single characters and the kinds of their glosses, by character.
     std::map<char32_t,
              std::vector<std::pair<std::uint16_t, std::array<std::uint8_t, mainlandwords::GlossKinds>>>>
@@ -414,6 +477,12 @@ int main(int argc, char** argv) {
             }
         }
     }
+
+    inferMeasureReadings(characterReadings, everyMeasure, nounMeasures, measureReadings);
+    // Only the measure words of several readings: the others read as they always do.
+    for (auto& [noun, listed] : nounMeasures)
+        std::erase_if(listed, [&](const auto& m) { return measureReadings[m.first].size() < 2; });
+    std::erase_if(nounMeasures, [](const auto& entry) { return entry.second.empty(); });
 
     // Syllable ids in the order of their texts, so that the output does not depend on the lines' order.
     std::vector<std::uint16_t> order(syllables.texts.size());
