@@ -565,9 +565,10 @@ bool measureWord(const RunWords& s, qsizetype k) {
     const bool oneMeasure = one != measures.oneReading.end() && *one == c;
     // A measure word that counts no noun's things but actions (三转, a verb's measure), or one of
     // whose measure readings one is no verb's: its reading after a number before no noun.
+    const QStringView measureOfNoVerb = measureNoVerb(c);
     const QStringView verbal =
-        !several && !oneMeasure && measureNoVerb(c).isEmpty() ? onlyMeasure(c) : QStringView();
-    const QStringView noVerb = verbal.isEmpty() ? measureNoVerb(c) : verbal;
+        !several && !oneMeasure && measureOfNoVerb.isEmpty() ? onlyMeasure(c) : QStringView();
+    const QStringView noVerb = verbal.isEmpty() ? measureOfNoVerb : verbal;
     if (!several && noVerb.isEmpty() && !oneMeasure) return false;
     const Unit& unit = s.unit(k);
     const bool counted = k > 0 ? countsBefore(s.at(k - 1)) : QChar::isDigit(s.run.before);

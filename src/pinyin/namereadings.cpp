@@ -5,6 +5,7 @@
 #include "pinyin/partofspeech.h"
 
 #include <algorithm>
+#include <bitset>
 #include <string_view>
 
 namespace pinyin {
@@ -38,6 +39,25 @@ int readingInNames(WordLists& lists, const Path& path, std::span<const uint> key
     const Cuts& cuts = path.cuts;
     const qsizetype at = cuts[cut].start;
     if (cuts[cut].length != 1 || cuts[cut].reading >= 0) return -1;
+    const char32_t c = char32_t(keys[std::size_t(at)]);
+    // Most characters are in neither table: one bit says so.
+    static const std::bitset<0x10000> named = [] {
+        std::bitset<0x10000> marks;
+        for (const mainlandwords::NameReadings* table :
+             {&mainlandwords::placeReadings(), &mainlandwords::transliterationReadings()})
+            for (const char32_t listed : table->characters)
+                if (listed < 0x10000) marks.set(listed);
+        return marks;
+    }();
+    if (c < 0x10000 && !named[c]) return -1;
+    const char32_t next = std::size_t(at) + 1 < keys.size() ? char32_t(keys[std::size_t(at) + 1]) : 0;
+    // A place: before a character that ends places' names. Such a character is the place's rule's
+    // alone: the foreign names do not read it (a river's name of foreign sounds the path tags as a
+    // verb keeps the counts' reading). Else a foreign name.
+    const bool place = next && PlaceEndings.find(next) != std::u32string_view::npos;
+    const int reading =
+        place ? mainlandwords::placeReadings().of(c) : mainlandwords::transliterationReadings().of(c);
+    if (reading < 0) return -1;
     // The path's word of the character, which no name the path marks may hold.
     qsizetype unit = 0;
     while (unit < path.units.size() && path.units[unit].end <= at)
@@ -45,21 +65,11 @@ int readingInNames(WordLists& lists, const Path& path, std::span<const uint> key
     if (unit == path.units.size() || path.units[unit].size() != 1) return -1;
     for (const Name& name : path.names)
         if (unit >= name.surname && unit < name.end) return -1;
-    const char32_t c = char32_t(keys[std::size_t(at)]);
-    const char32_t next = std::size_t(at) + 1 < keys.size() ? char32_t(keys[std::size_t(at) + 1]) : 0;
-
-    // A place: before a character that ends places' names. Such a character is the place's rule's
-    // alone: the foreign names do not read it (a river's name of foreign sounds the path tags as a
-    // verb keeps the counts' reading).
-    if (next && PlaceEndings.find(next) != std::u32string_view::npos) {
-        if (!mayNamePlace(path.units[unit].tag)) return -1;
-        return mainlandwords::placeReadings().of(c);
-    }
+    if (place) return mayNamePlace(path.units[unit].tag) ? reading : -1;
 
     // A foreign name: among three or more characters alone, one of the names' frequent characters
     // within two places of it.
-    const int reading = mainlandwords::transliterationReadings().of(c);
-    if (reading < 0 || next == U'儿') return -1;
+    if (next == U'儿') return -1;
     qsizetype first = cut, last = cut; // the characters alone side by side around it
     while (first > 0 && cuts[first - 1].length == 1)
         --first;
