@@ -559,6 +559,22 @@ bool repeatedVerb(const RunWords& s, qsizetype verb, qsizetype again) {
 bool measureWord(const RunWords& s, qsizetype k) {
     const mainlandwords::Measures& measures = mainlandwords::measures();
     const char32_t c = char32_t(s.at(k));
+    // Most characters the rules read are no measure word: the ones the dictionary glosses so or
+    // names for a noun, marked once.
+    static const std::bitset<0x10000> measureCharacters = [&measures] {
+        std::bitset<0x10000> marks;
+        const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+        for (std::size_t i = 0; i < readings.characters.size(); ++i)
+            for (std::uint32_t r = readings.base[i]; r < readings.base[i + 1]; ++r)
+                if (readings.kindsOf(r)[int(mainlandwords::GlossKind::Measure)] > 0 &&
+                    readings.characters[i] < 0x10000)
+                    marks.set(readings.characters[i]);
+        for (const auto* list : {&measures.severalReadings, &measures.oneReading})
+            for (const char32_t m : *list)
+                if (m < 0x10000) marks.set(m);
+        return marks;
+    }();
+    if (c < 0x10000 && !measureCharacters[c]) return false;
     const bool several =
         std::binary_search(measures.severalReadings.begin(), measures.severalReadings.end(), c);
     const auto one = std::lower_bound(measures.oneReading.begin(), measures.oneReading.end(), c);

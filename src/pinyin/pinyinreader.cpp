@@ -329,7 +329,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0,
                              c > 0 ? &cuts[c - 1] : nullptr, c > 0 ? endingTag[i - 1] : PartOfSpeech::Unknown,
                              i + length < n ? startingTag[i + length] : PartOfSpeech::Unknown,
-                             objectOfVerb(path, run.keys, i));
+                             MainlandWords::verbAndOther(*cut.mainland) && objectOfVerb(path, run.keys, i));
             readObjectsTones(lists, run, *cut.mainland, i, length, reading);
         } else if (cut.tone) {
             toneSyllables(toneWordReading(lists, *cut.tone, run.spelling, i, lettersOfWord()), 0);
