@@ -111,13 +111,13 @@ bool beforeAThing(const Run& run, const Cut& word, PartOfSpeech tag) {
 
 // The reading of the mainland dictionary's word `word` at characters [at, at + size) of the run,
 // into `reading` from `into`, after the word `previous` of the cut (null where none is known), whose
-// last word on the path the path tags `previousTag`. libpinyin's letters are asked for only where the
-// word has several readings.
+// last word on the path the path tags `previousTag`; with `path`, the object of a verb there too
+// (objectOfVerb). libpinyin's letters are asked for only where the word has several readings.
 template <typename Letters>
 void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at, qsizetype size,
                       Letters letters, Syllables& reading, qsizetype into, const Cut* previous = nullptr,
                       PartOfSpeech previousTag = PartOfSpeech::Unknown,
-                      std::optional<PartOfSpeech> nextTag = std::nullopt, bool object = false) {
+                      std::optional<PartOfSpeech> nextTag = std::nullopt, const Path* path = nullptr) {
     const MainlandWords& mainland = lists.mainland;
     std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
     if (mainland.readingCount(word) > 1) {
@@ -128,7 +128,9 @@ void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at
             run.text.subspan(std::size_t(at), std::size_t(size)),
             [&] { return beforeNoun(lists, run, at, size, nextTag); },
             [&] { return previous && beforeAThing(run, *previous, previousTag); },
-            object ? std::optional<bool>(false) : std::nullopt};
+            path && MainlandWords::verbAndOther(word) && objectOfVerb(*path, run.keys, at)
+                ? std::optional<bool>(false)
+                : std::nullopt};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)
@@ -250,7 +252,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
             // the particle 的, which ends what it follows (维诺省的 shěng, a province).
             while (path.units[unit].start < i)
                 ++unit;
-            const bool beside = standsAsWord(path, run.keys, unit);
+            const bool beside = cut.reading < 0 && standsAsWord(path, run.keys, unit);
             // The characters alone on either side of it, which may be a word the lists lack: not a
             // particle the path reads as one (下 + 的 of 昨晚下的雨).
             const auto mayJoin = [&](qsizetype d) {
@@ -265,7 +267,8 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
                                                    : readAlone(lists, run, i, beside, {first, last + 1});
             // A character of a foreign name or of a place's name that no list holds reads as the
             // mainland dictionary's such names read it (namereadings.h).
-            if (const int named = readingInNames(lists, path, run.keys, c); named >= 0)
+            if (const int named = cut.reading >= 0 ? -1 : readingInNames(lists, path, run.keys, c);
+                named >= 0)
                 out[std::size_t(i)] = mainlandwords::syllable(quint16(named)).toString();
             continue;
         }
@@ -328,8 +331,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
         if (cut.mainland) {
             readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0,
                              c > 0 ? &cuts[c - 1] : nullptr, c > 0 ? endingTag[i - 1] : PartOfSpeech::Unknown,
-                             i + length < n ? startingTag[i + length] : PartOfSpeech::Unknown,
-                             MainlandWords::verbAndOther(*cut.mainland) && objectOfVerb(path, run.keys, i));
+                             i + length < n ? startingTag[i + length] : PartOfSpeech::Unknown, &path);
             readObjectsTones(lists, run, *cut.mainland, i, length, reading);
         } else if (cut.tone) {
             toneSyllables(toneWordReading(lists, *cut.tone, run.spelling, i, lettersOfWord()), 0);

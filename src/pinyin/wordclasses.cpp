@@ -42,11 +42,15 @@ bool countsBefore(char32_t c) {
     return c < 0x10000 && counting()[c];
 }
 
-bool isPersonalPronoun(char32_t c) {
-    return listed(U"我你您他她它", c);
-}
-
 bool isMeasureWord(char32_t c) {
+    // Asked of every character alone: the measure words of the Basic Multilingual Plane marked once.
+    static const std::bitset<0x10000> marks = [] {
+        std::bitset<0x10000> out;
+        for (const char32_t m : mainlandwords::measureWords())
+            if (m < 0x10000) out.set(m);
+        return out;
+    }();
+    if (c < 0x10000) return marks[c];
     const std::span<const char32_t> measures = mainlandwords::measureWords();
     return std::binary_search(measures.begin(), measures.end(), c);
 }

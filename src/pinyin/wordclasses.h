@@ -23,8 +23,20 @@ bool isDemonstrative(char32_t c);
 // Whether a measure word may follow c: a number, a demonstrative, or 几 半 整 (几场, 半张, 整本).
 bool countsBefore(char32_t c);
 
-// Whether c is a personal pronoun: 我 你 您 他 她 它.
-bool isPersonalPronoun(char32_t c);
+// Whether c is a personal pronoun: 我 你 您 他 她 它. Asked of every character alone: inline.
+inline bool isPersonalPronoun(char32_t c) {
+    switch (c) {
+    case U'我':
+    case U'你':
+    case U'您':
+    case U'他':
+    case U'她':
+    case U'它':
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Whether the mainland dictionary glosses c as a measure word (mainlandtable.h's measures).
 bool isMeasureWord(char32_t c);
