@@ -669,10 +669,9 @@ qint64 wordCost(const WordsAt& words, const Cut& word) {
 }
 
 // Whether a part of speech is a little word's that a word libpinyin counts as a phrase too may hide:
-// an adverb, a preposition, a conjunction.
+// an adverb.
 bool littleWord(PartOfSpeech tag) {
-    return tag == PartOfSpeech::Adverb || tag == PartOfSpeech::Preposition ||
-           tag == PartOfSpeech::Conjunction;
+    return tag == PartOfSpeech::Adverb;
 }
 
 // Adds the phrases a word of the mainland dictionary may be that libpinyin counts as a phrase too
