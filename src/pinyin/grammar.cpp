@@ -827,14 +827,13 @@ bool adverbDouHai(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// 曾 in no word that the path reads as an adverb, before what an adverb modifies, is céng,
-// once (他曾在这里工作); zēng is the surname's and great-'s (曾老师, 曾祖父).
+// 曾 in no word before what an adverb modifies is the adverb céng, once (他曾在这里工作); zēng is
+// the surname's and great-'s (曾老师, 曾祖父).
 bool adverbCeng(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'曾' || !wordOfItsOwn(s, k)) return false;
     const Unit* after = s.unitAfter(k);
     // What an adverb modifies follows it: a verb, a describing word, another adverb or a
     // preposition (曾在).
-    if (s.unit(k).tag != PartOfSpeech::Adverb) return false;
     if (!s.verb(after) && !RunWords::describing(after) &&
         !(after && (after->tag == PartOfSpeech::Adverb || after->tag == PartOfSpeech::Preposition)))
         return false;
