@@ -796,13 +796,11 @@ bool particleDe(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// 着 in no word after a verb, where the path reads it as the aspect particle, is zhe (期待着,
-// 拿 + 着 of a phrase of libpinyin's); its other readings belong to words (着急
-// zháo, 着装 zhuó) and follow no verb (睡不着 zháo).
+// 着 in no word after a verb is the aspect particle zhe (期待着, 拿 + 着 of a phrase of
+// libpinyin's); its other readings belong to words (着急 zháo, 着装 zhuó) and follow no verb (睡不着
+// zháo).
 bool particleZhe(const RunWords& s, qsizetype k) {
-    if (s.at(k) != U'着' || !s.unitOfOne(k) || s.unit(k).tag != PartOfSpeech::ParticleZhe ||
-        !s.verb(s.unitBefore(k)))
-        return false;
+    if (s.at(k) != U'着' || !s.unitOfOne(k) || !s.verb(s.unitBefore(k))) return false;
     s.read(k, u"zhe", RunWords::Letters::Any);
     return true;
 }
