@@ -762,11 +762,9 @@ bool particleDe(const RunWords& s, qsizetype k) {
             s.read(k, u"de");
         return true;
     }
-    // Among characters alone, between a verb and a complement of result, it tells that the action
-    // can come to that result (锁得牢, 背得走): the particle de. Other characters alone around it may
-    // be a word the lists lack.
-    if (s.cutLeftAlone(k) && k > 0 && k + 1 < s.size() && s.cutLeftAlone(k - 1) && s.cutLeftAlone(k + 1) &&
-        s.unit(k - 1).tag == PartOfSpeech::Verb &&
+    // Left alone, between a verb and a complement of result, it tells that the action can come to
+    // that result (锁得牢, 背得走): the particle de.
+    if (s.cutLeftAlone(k) && k > 0 && k + 1 < s.size() && s.unit(k - 1).tag == PartOfSpeech::Verb &&
         (ResultComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos ||
          PossibleComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos)) {
         s.read(k, u"de");
