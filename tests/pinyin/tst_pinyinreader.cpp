@@ -685,6 +685,8 @@ private slots:
         QTest::newRow("customary reading: 阇") << u"阇"_s << QStringList{u"dū"_s};
         QTest::newRow("customary reading: 城阇与塔")
             << u"城阇与塔"_s << QStringList{u"chéng"_s, u"dū"_s, u"yǔ"_s, u"tǎ"_s};
+        QTest::newRow("customary reading, no word reads it either way: 锦帱")
+            << u"锦帱"_s << QStringList{u"jǐn"_s, u"chóu"_s};
         QTest::newRow("customary reading, a neighbour decides: 阿阇梨")
             << u"阿阇梨"_s << QStringList{u"ā"_s, u"shé"_s, u"lí"_s};
         QTest::newRow("the mainland's words read it otherwise: 掺点水")
