@@ -86,14 +86,14 @@ constexpr float Mostly = 95.0f;
 
 // Adds first to the tally the reading that the tone dictionary gives character c alone at least
 // `Mostly` of the time (`singles`: its single readings), where none of its words count it, the
-// mainland's first reading of c (Unihan's kMandarin) is the same, and it has the letters `letter`
-// (any where -1). A rare character's few words are often there for its rare reading: the
-// dictionary's only word with 瀑 is 瀑風 bào, while it reads 瀑 alone pù 95 %, as the mainland does.
-void addReadingAlone(const WordLists& lists, char32_t c, std::span<const SingleReading> singles, int letter,
+// mainland's first reading of c (Unihan's kMandarin) is the same. It stands alone or beside a
+// word, where no letters of libpinyin's are asked for. A rare character's few words are often there
+// for its rare reading: the dictionary's only word with 瀑 is 瀑風 bào, while it reads 瀑 alone pù
+// 95 %, as the mainland does.
+void addReadingAlone(const WordLists& lists, char32_t c, std::span<const SingleReading> singles,
                      CharacterCounts::Tally& tally) {
     for (const SingleReading& single : singles) {
         if (single.share < Mostly || !lists.originalCounts.toned(single.syllable) ||
-            (letter >= 0 && lists.lettersOf[single.syllable] != letter) ||
             std::any_of(tally.begin(), tally.end(),
                         [&](const CharacterCounts::Tallied& t) { return t.syllable == single.syllable; }))
             continue;
@@ -136,7 +136,7 @@ int countedSyllable(WordLists& lists, const Spelling& spelling, qsizetype at, in
     if (tally.isEmpty()) return -1;
     if (!paired) {
         const std::span<const SingleReading> singles = lists.dictionary.singleReadings(key);
-        if (standing != Standing::InWord) addReadingAlone(lists, key, singles, letter, tally);
+        if (standing != Standing::InWord) addReadingAlone(lists, key, singles, tally);
         if (toned(tally.front().syllable))
             byShares(lists, singles, tally, standing == Standing::BesideWord ? 0.0f : NearlyAlways);
     }

@@ -128,10 +128,6 @@ bool onlyVerb(char32_t c) {
 // comes to (系好, 拉紧, 压住, 喝光, 写完).
 constexpr std::u32string_view ResultComplements = U"上下好住紧牢完掉开起走到成满光透死坏";
 
-// The complements of possibility that only follow 得 or 不: whether the action can move the thing
-// or come to its end (搬得动, 吃得了).
-constexpr std::u32string_view PossibleComplements = U"动了";
-
 // The reading that the mainland dictionary's words of character c (in simplified script) and a
 // complement of result give c, where they give it one only (系上 jì); none where there are no such
 // words or they differ.
@@ -761,9 +757,9 @@ bool isComplement(const RunWords& s, const Unit* u) {
 }
 
 // 得 in no word: after what it complements, a verb or a describing word, and before its complement,
-// the particle de (跑得快, 冷得发抖, 气得说不出话), and so among characters alone between a verb and
-// a complement of result (锁得牢); else before a verb 得 of "must", děi (我得走了,
-// 你得早点回家); in its words dé (得到) as they read it, and so where it ends the run (不可得).
+// the particle de (跑得快, 冷得发抖, 气得说不出话), and so left alone after a verb (锁得牢); else before a
+// verb 得 of "must", děi (我得走了, 你得早点回家); in its words dé (得到) as they read it, and so where it
+// ends the run (不可得).
 bool particleDe(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'得' || s.fromDictionary(k)) return false;
     if (const Unit& unit = s.unit(k); unit.start < k) {
@@ -779,13 +775,9 @@ bool particleDe(const RunWords& s, qsizetype k) {
             s.read(k, u"de");
         return true;
     }
-    // Among characters alone, between a verb and a complement of result, it tells that the action
-    // can come to that result (锁得牢, 背得走): the particle de. Other characters alone around it may
-    // be a word the lists lack.
-    if (s.cutLeftAlone(k) && k > 0 && k + 1 < s.size() && s.cutLeftAlone(k - 1) && s.cutLeftAlone(k + 1) &&
-        s.unit(k - 1).tag == PartOfSpeech::Verb &&
-        (ResultComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos ||
-         PossibleComplements.find(char32_t(s.at(k + 1))) != std::u32string_view::npos)) {
+    // Left alone after a verb and before more, it is the particle before a complement (锁得牢,
+    // 背得走: the action can come to that result).
+    if (s.cutLeftAlone(k) && k > 0 && k + 1 < s.size() && s.unit(k - 1).tag == PartOfSpeech::Verb) {
         s.read(k, u"de");
         return true;
     }
@@ -813,13 +805,11 @@ bool particleDe(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// 着 in no word after a verb, where the path reads it as the aspect particle, is zhe (期待着,
-// 拿 + 着 of a phrase of libpinyin's); its other readings belong to words (着急
-// zháo, 着装 zhuó) and follow no verb (睡不着 zháo).
+// 着 in no word after a verb is the aspect particle zhe (期待着, 拿 + 着 of a phrase of
+// libpinyin's); its other readings belong to words (着急 zháo, 着装 zhuó) and follow no verb (睡不着
+// zháo).
 bool particleZhe(const RunWords& s, qsizetype k) {
-    if (s.at(k) != U'着' || !s.unitOfOne(k) || s.unit(k).tag != PartOfSpeech::ParticleZhe ||
-        !s.verb(s.unitBefore(k)))
-        return false;
+    if (s.at(k) != U'着' || !s.unitOfOne(k) || !s.verb(s.unitBefore(k))) return false;
     s.read(k, u"zhe", RunWords::Letters::Any);
     return true;
 }
@@ -844,14 +834,13 @@ bool adverbDouHai(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// 曾 in no word that the path reads as an adverb, before what an adverb modifies, is céng,
-// once (他曾在这里工作); zēng is the surname's and great-'s (曾老师, 曾祖父).
+// 曾 in no word before what an adverb modifies is the adverb céng, once (他曾在这里工作); zēng is
+// the surname's and great-'s (曾老师, 曾祖父).
 bool adverbCeng(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'曾' || !wordOfItsOwn(s, k)) return false;
     const Unit* after = s.unitAfter(k);
     // What an adverb modifies follows it: a verb, a describing word, another adverb or a
     // preposition (曾在).
-    if (s.unit(k).tag != PartOfSpeech::Adverb) return false;
     if (!s.verb(after) && !RunWords::describing(after) &&
         !(after && (after->tag == PartOfSpeech::Adverb || after->tag == PartOfSpeech::Preposition)))
         return false;

@@ -99,38 +99,35 @@ bool objectOfVerb(const Path& path, std::span<const uint> keys, qsizetype at) {
 // Whether a word of the cut is one that a noun follows as what it names: the particle 的, alone
 // or ending a phrase of libpinyin's (屋里的 + 摆设, 我的 + 铺盖), not a word of the mainland
 // dictionary (目的 mù dì); or a number or demonstrative with its measure word (一件 + 摆设, 这套 +
-// 铺盖), which the tagged path reads as no word of another kind (一起, together, is an adverb).
-bool beforeAThing(const Run& run, const Cut& word, PartOfSpeech tag) {
+// 铺盖).
+bool beforeAThing(const Run& run, const Cut& word) {
     const std::span<const uint> keys =
         std::span<const uint>(run.keys).subspan(std::size_t(word.start), std::size_t(word.length));
     if (keys.back() == U'的') return !word.mainland;
-    return (tag == PartOfSpeech::Numeral || tag == PartOfSpeech::Measure || tag == PartOfSpeech::Pronoun ||
-            tag == PartOfSpeech::Unknown) &&
-           countsThings(keys);
+    return countsThings(keys);
 }
 
 // The reading of the mainland dictionary's word `word` at characters [at, at + size) of the run,
-// into `reading` from `into`, after the word `previous` of the cut (null where none is known), whose
-// last word on the path the path tags `previousTag`; with `path`, the object of a verb there too
-// (objectOfVerb). libpinyin's letters are asked for only where the word has several readings.
+// into `reading` from `into`, after the word `previous` of the cut (null where none is known); with
+// `path`, the object of a verb there too (objectOfVerb). libpinyin's letters are asked for only
+// where the word has several readings.
 template <typename Letters>
 void readMainlandWord(WordLists& lists, Run& run, std::size_t word, qsizetype at, qsizetype size,
                       Letters letters, Syllables& reading, qsizetype into, const Cut* previous = nullptr,
-                      PartOfSpeech previousTag = PartOfSpeech::Unknown,
                       std::optional<PartOfSpeech> nextTag = std::nullopt, const Path* path = nullptr) {
     const MainlandWords& mainland = lists.mainland;
     std::span<const std::uint16_t> chosen = mainland.reading(word, 0);
     if (mainland.readingCount(word) > 1) {
-        const MainlandWords::Evidence evidence{
-            [&] { return run.spelling.traditional(at, size); },
-            letters(),
-            lists.mainlandLetters,
-            run.text.subspan(std::size_t(at), std::size_t(size)),
-            [&] { return beforeNoun(lists, run, at, size, nextTag); },
-            [&] { return previous && beforeAThing(run, *previous, previousTag); },
-            path && MainlandWords::verbAndOther(word) && objectOfVerb(*path, run.keys, at)
-                ? std::optional<bool>(false)
-                : std::nullopt};
+        const MainlandWords::Evidence evidence{[&] { return run.spelling.traditional(at, size); },
+                                               letters(),
+                                               lists.mainlandLetters,
+                                               run.text.subspan(std::size_t(at), std::size_t(size)),
+                                               [&] { return beforeNoun(lists, run, at, size, nextTag); },
+                                               [&] { return previous && beforeAThing(run, *previous); },
+                                               path && MainlandWords::verbAndOther(word) &&
+                                                       objectOfVerb(*path, run.keys, at)
+                                                   ? std::optional<bool>(false)
+                                                   : std::nullopt};
         chosen = mainland.chosenReading(word, evidence);
     }
     for (std::size_t k = 0; k < chosen.size(); ++k)
@@ -330,7 +327,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
         };
         if (cut.mainland) {
             readMainlandWord(lists, run, *cut.mainland, i, length, lettersOfWord, reading, 0,
-                             c > 0 ? &cuts[c - 1] : nullptr, c > 0 ? endingTag[i - 1] : PartOfSpeech::Unknown,
+                             c > 0 ? &cuts[c - 1] : nullptr,
                              i + length < n ? startingTag[i + length] : PartOfSpeech::Unknown, &path);
             readObjectsTones(lists, run, *cut.mainland, i, length, reading);
         } else if (cut.tone) {

@@ -575,13 +575,12 @@ void markNames(std::span<const uint> keys, Path& path) {
             markSurname(u, u + 3);
     if (std::any_of(path.cuts.begin(), path.cuts.end(), [](const Cut& cut) { return cut.length > 1; })) {
         // A character alone that the path reads as a person's name, before a word or the characters
-        // of a given name: a surname (翟 of 翟老师, 葛 of 葛子涵). Not before a pronoun, nor after a
-        // surname or another character of a name, where it is the given name (郑覃 tán).
+        // of a given name: a surname (翟 of 翟老师, 葛 of 葛子涵). Not before a pronoun, nor after
+        // another character of a name, where it is the given name (郑覃 tán).
         for (qsizetype u = 0; u + 1 < units.size(); ++u)
             if (alone(u) && units[u].tag == PartOfSpeech::PersonalName &&
                 units[u + 1].tag != PartOfSpeech::Pronoun &&
-                (u == 0 ||
-                 (units[u - 1].tag != PartOfSpeech::PersonalName && (!alone(u - 1) || reading(u - 1) < 0))))
+                (u == 0 || units[u - 1].tag != PartOfSpeech::PersonalName))
                 markSurname(u, u + 2);
         for (qsizetype u = 0; u < units.size();) {
             qsizetype end = u;
@@ -670,10 +669,9 @@ qint64 wordCost(const WordsAt& words, const Cut& word) {
 }
 
 // Whether a part of speech is a little word's that a word libpinyin counts as a phrase too may hide:
-// an adverb, a preposition, a conjunction.
+// an adverb.
 bool littleWord(PartOfSpeech tag) {
-    return tag == PartOfSpeech::Adverb || tag == PartOfSpeech::Preposition ||
-           tag == PartOfSpeech::Conjunction;
+    return tag == PartOfSpeech::Adverb;
 }
 
 // Adds the phrases a word of the mainland dictionary may be that libpinyin counts as a phrase too

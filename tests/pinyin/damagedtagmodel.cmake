@@ -1,11 +1,11 @@
-# Runs the part-of-speech model's reader on a damaged model: it must fail, say which file and why,
-# and leave no table behind.
+# Runs the part-of-speech model's reader on a damaged model: it must fail, say why (REASON, a
+# regular expression), and leave no table behind.
 file(REMOVE ${OUTPUT})
 execute_process(COMMAND ${GENERATOR} ${MODEL} ${OUTPUT} RESULT_VARIABLE result ERROR_VARIABLE error)
 if(result EQUAL 0)
   message(FATAL_ERROR "the damaged model was read")
 endif()
-if(NOT error MATCHES "prob_trans\\.py: neither ',' nor the closing bracket")
+if(NOT error MATCHES "${REASON}")
   message(FATAL_ERROR "the reader did not say why: ${error}")
 endif()
 if(EXISTS ${OUTPUT})

@@ -131,6 +131,9 @@ private slots:
         QTest::newRow("particle 呀") << u"是呀"_s << QStringList{u"shì"_s, u"ya"_s};
         QTest::newRow("particle 啦") << u"来啦"_s << QStringList{u"lái"_s, u"la"_s};
         QTest::newRow("particle 嘛") << u"就是嘛"_s << QStringList{u"jiù"_s, u"shì"_s, u"ma"_s};
+        // 哇, whose neutral reading the mainland dictionary glosses as no particle, keeps its tone.
+        QTest::newRow("no particle's gloss: 快来哇")
+            << u"快来哇"_s << QStringList{u"kuài"_s, u"lái"_s, u"wā"_s};
         QTest::newRow("traditional particle 嗎") << u"好嗎"_s << QStringList{u"hǎo"_s, u"ma"_s};
         QTest::newRow("了 in a word: 了解") << u"了解"_s << QStringList{u"liǎo"_s, u"jiě"_s};
         QTest::newRow("了 in a word: 受不了") << u"受不了"_s << QStringList{u"shòu"_s, u"bù"_s, u"liǎo"_s};
@@ -375,6 +378,8 @@ private slots:
         QTest::newRow("过 in a word: 跳过") << u"跳过"_s << QStringList{u"tiào"_s, u"guò"_s};
         QTest::newRow("过 after a verb of two or more characters: 没用过")
             << u"没用过"_s << QStringList{u"méi"_s, u"yòng"_s, u"guo"_s};
+        QTest::newRow("过 after a verb also used as a noun: 调查过")
+            << u"调查过"_s << QStringList{u"diào"_s, u"chá"_s, u"guo"_s};
         QTest::newRow("过 after the piece of a phrase: 没做过")
             << u"没做过"_s << QStringList{u"méi"_s, u"zuò"_s, u"guo"_s};
         QTest::newRow("过 after no verb: 又过了一年")
@@ -403,6 +408,8 @@ private slots:
             << u"疼得直哭"_s << QStringList{u"téng"_s, u"de"_s, u"zhí"_s, u"kū"_s};
         QTest::newRow("得 after a character before no complement: 他一人得两票")
             << u"他一人得两票"_s << QStringList{u"tā"_s, u"yī"_s, u"rén"_s, u"dé"_s, u"liǎng"_s, u"piào"_s};
+        QTest::newRow("得 among characters alone, after no verb: 他得走")
+            << u"他得走"_s << QStringList{u"tā"_s, u"děi"_s, u"zǒu"_s};
         QTest::newRow("得 ending a phrase before no complement: 摘得桂冠")
             << u"摘得桂冠"_s << QStringList{u"zhāi"_s, u"dé"_s, u"guì"_s, u"guān"_s};
         QTest::newRow("得 after an adjective: 热得出汗")
@@ -508,6 +515,8 @@ private slots:
             << u"为妈妈做饭"_s << QStringList{u"wèi"_s, u"mā"_s, u"ma"_s, u"zuò"_s, u"fàn"_s};
         QTest::newRow("为 before no verb: 以读书为乐")
             << u"以读书为乐"_s << QStringList{u"yǐ"_s, u"dú"_s, u"shū"_s, u"wéi"_s, u"lè"_s};
+        QTest::newRow("为 before a person and no verb: 视他为朋友")
+            << u"视他为朋友"_s << QStringList{u"shì"_s, u"tā"_s, u"wéi"_s, u"péng"_s, u"you"_s};
         QTest::newRow("还 before a verb of a noun's letters: 她还编剧过电影")
             << u"她还编剧过电影"_s
             << QStringList{u"tā"_s, u"hái"_s, u"biān"_s, u"jù"_s, u"guo"_s, u"diàn"_s, u"yǐng"_s};
@@ -525,6 +534,9 @@ private slots:
             << u"盛好米饭"_s << QStringList{u"chéng"_s, u"hǎo"_s, u"mǐ"_s, u"fàn"_s};
         QTest::newRow("verbs' readings before a complement and its object: 系牢绳子")
             << u"系牢绳子"_s << QStringList{u"jì"_s, u"láo"_s, u"shéng"_s, u"zi"_s};
+        // Without an object after the complement the counts read it (挑上 tiāo, picked).
+        QTest::newRow("verbs' readings before a complement, no object: 被挑上了")
+            << u"被挑上了"_s << QStringList{u"bèi"_s, u"tiāo"_s, u"shàng"_s, u"le"_s};
         // A verb of several verbs' readings before its object reads as the dictionary's word of it and
         // the object's head does (划船 huá), else as its words with a complement of result do where
         // that reading does things to objects only (系上 jì); after a personal pronoun, who does it,
@@ -589,6 +601,9 @@ private slots:
             << u"伤口好了"_s << QStringList{u"shāng"_s, u"kǒu"_s, u"hǎo"_s, u"le"_s};
         QTest::newRow("a verb in a phrase, before a particle of aspect: 数着星星")
             << u"数着星星"_s << QStringList{u"shǔ"_s, u"zhe"_s, u"xīng"_s, u"xing"_s};
+        // Among characters alone, which may be a word the lists lack, the counts read it (烧糊 hú).
+        QTest::newRow("no verb among characters alone: 烧糊了")
+            << u"烧糊了"_s << QStringList{u"shāo"_s, u"hú"_s, u"le"_s};
         // Ending the run after a person's name, a character of a verb's reading and one other's
         // reads as the other: a title.
         QTest::newRow("after a person's name, the noun: 苏轼传")
@@ -629,6 +644,9 @@ private slots:
             << u"刘蔚的作品"_s << QStringList{u"liú"_s, u"wèi"_s, u"de"_s, u"zuò"_s, u"pǐn"_s};
         QTest::newRow("a given name, no second surname: 陈覃的书法")
             << u"陈覃的书法"_s << QStringList{u"chén"_s, u"tán"_s, u"de"_s, u"shū"_s, u"fǎ"_s};
+        // A surname's reading that the dictionary glosses in words too is no surname only (陆 lù).
+        QTest::newRow("a given name of a surname's reading in words too: 王陆的照片")
+            << u"王陆的照片"_s << QStringList{u"wáng"_s, u"lù"_s, u"de"_s, u"zhào"_s, u"piàn"_s};
         // Of a surname's readings that are surnames and more, the one the 2013 standard alone lists
         // (隗 wěi, not kuí).
         QTest::newRow("a surname of the 2013 standard's reading: 隗明远的信")
@@ -676,6 +694,8 @@ private slots:
         QTest::newRow("customary reading: 阇") << u"阇"_s << QStringList{u"dū"_s};
         QTest::newRow("customary reading: 城阇与塔")
             << u"城阇与塔"_s << QStringList{u"chéng"_s, u"dū"_s, u"yǔ"_s, u"tǎ"_s};
+        QTest::newRow("customary reading, no word reads it either way: 锦帱")
+            << u"锦帱"_s << QStringList{u"jǐn"_s, u"chóu"_s};
         QTest::newRow("customary reading, a neighbour decides: 阿阇梨")
             << u"阿阇梨"_s << QStringList{u"ā"_s, u"shé"_s, u"lí"_s};
         QTest::newRow("the mainland's words read it otherwise: 掺点水")
@@ -984,6 +1004,14 @@ private slots:
         // by its characters, not fēng zheng.
         QCOMPARE(PinyinReader({.leftOut = leaving({u"风筝"_s})}).textReading(u"放风筝"_s),
                  (QStringList{u"fàng"_s, u"fēng"_s, u"zhēng"_s}));
+    }
+
+    // How many of the mainland dictionary's words read a character so: none for no Unihan syllable
+    // (-1), though some of its words' syllables have none (丧's neutral sang).
+    void wordsReadingNoUnihanSyllable() {
+        const pinyin::MainlandWords words;
+        QVERIFY(words.wordsReading(U'丧', u"sang") > 0);
+        QCOMPARE(words.wordsReading(U'丧', -1), 0);
     }
 
     // A character the standard reads otherwise used on its own keeps its reading in words where

@@ -50,6 +50,12 @@ private slots:
         QTest::newRow("都, the adverb") << u"都"_s << PartOfSpeech::Adverb;
         QTest::newRow("为, the preposition") << u"为"_s << PartOfSpeech::Preposition;
         QTest::newRow("贾, a name") << u"贾"_s << PartOfSpeech::PersonalName;
+        // Weighed by how often a word of one character of each part of speech stands: a name's
+        // state shows 伍 (five, as sums write it) more often than the numeral's, but numerals alone
+        // stand far more often.
+        QTest::newRow("伍, the numeral") << u"伍"_s << PartOfSpeech::Numeral;
+        // Keyed by its simplified form: the model saw 咨 only as 諮.
+        QTest::newRow("咨, seen as 諮") << u"咨"_s << PartOfSpeech::Unknown;
     }
     void emissions() {
         QFETCH(QString, character);
@@ -67,20 +73,32 @@ private slots:
     }
 
     // A person's name the model never saw is one word, its part of speech the name's; a lone
-    // character stays one; nothing is no word.
+    // character stays one; nothing is no word. A name found by the states that begin a sentence
+    // (区瑞强), and by a character the model saw in its traditional form only (咨 as 諮).
+    void characterWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::newRow("翟天明说") << u"翟天明说"_s << 3;
+        QTest::newRow("区瑞强") << u"区瑞强"_s << 3;
+        QTest::newRow("张咨") << u"张咨"_s << 2;
+    }
     void characterWords() {
-        const QList<uint> text = characters(u"翟天明说"_s);
-        const auto words = tagmodel::characterWords(text);
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        const QList<uint> keys = characters(text);
+        const auto words = tagmodel::characterWords(keys);
         QVERIFY(!words.isEmpty());
         QCOMPARE(words.front().start, 0);
-        QCOMPARE(words.front().length, 3);
+        QCOMPARE(words.front().length, length);
         QCOMPARE(words.front().tag, PartOfSpeech::PersonalName);
         qsizetype covered = 0;
         for (const auto& word : words) {
             QCOMPARE(word.start, covered);
             covered += word.length;
         }
-        QCOMPARE(covered, text.size());
+        QCOMPARE(covered, keys.size());
+    }
+    void loneCharacterWords() {
         QCOMPARE(tagmodel::characterWords(characters(u"说"_s)).size(), 1);
         QVERIFY(tagmodel::characterWords({}).isEmpty());
     }

@@ -13,8 +13,7 @@
 // (不 bú before a fourth tone): a file name carries no tone sandhi. A reading that a word already
 // has with the same traditional characters is not repeated. Where the traditional text maps to
 // other characters than the simplified one, the word is keyed by those too (藉此 beside 借此, 著急
-// beside 着急), unless another word has that key or one of those characters is the simplified form
-// of another character (老么, simplified 老幺: a simplified text writes 么 for 麼).
+// beside 着急), unless another word has that key.
 //
 // From the same dictionary it also writes the grammar's knowledge (mainlandtable.h):
 // - the measure words of nouns (cc-cedict-measures.txt, "noun traditional TAB noun simplified TAB
@@ -96,19 +95,6 @@ QString markedOn(const QByteArray& code, char32_t simplified) {
     if (simplified == U'一' && letters == u"yi" && !neutral) return QStringLiteral("yī");
     if (simplified == U'不' && letters == u"bu" && !neutral) return QStringLiteral("bù");
     return marked;
-}
-
-// The characters that are the simplified form of another character (么 of 麼, 沈 of 瀋): a text in
-// simplified script may write them for that other one.
-const std::set<char32_t>& simplifiedOfOthers() {
-    static const std::set<char32_t> found = [] {
-        std::set<char32_t> targets;
-        for (char32_t c = 0x3400; c < 0x32000; ++c)
-            if (const char32_t simplified = SimplifiedCharacter(c); simplified != c)
-                targets.insert(simplified);
-        return targets;
-    }();
-    return found;
 }
 
 std::u16string utf16Of(const std::u32string& text) {
@@ -348,18 +334,12 @@ int main(int argc, char** argv) {
             });
             if (!known) word.readings.push_back(reading);
         };
-        // Where the traditional characters map to others, none of them a character that a
-        // simplified text writes mostly for another (老么, simplified 老幺: 么 is mostly 麼's).
+        // Where the traditional characters map to others, keyed by those too.
         std::u32string traditionalKey;
-        bool apart = false, plain = true;
-        for (qsizetype k = 0; k < length; ++k) {
-            const char32_t key = SimplifiedCharacter(traditional[k]);
-            traditionalKey.push_back(key);
-            if (key == candidate.key[std::size_t(k)]) continue;
-            apart = true;
-            plain = plain && !simplifiedOfOthers().count(key);
-        }
-        if (apart && plain) add(byTraditional[utf16Of(traditionalKey)], traditionalKey, reading);
+        for (qsizetype k = 0; k < length; ++k)
+            traditionalKey.push_back(SimplifiedCharacter(traditional[k]));
+        if (traditionalKey != candidate.key)
+            add(byTraditional[utf16Of(traditionalKey)], traditionalKey, reading);
         add(words[utf16Of(candidate.key)], candidate.key, reading);
     }
     std::set<std::u16string> traditionalKeys; // the keys of byTraditional that no word has

@@ -8,9 +8,10 @@
 // settles). Of those, the states that begin a word (B, S) give how often a word of each part of
 // speech stands anywhere, P(to); the states that end one (E, S), weighted so, give how often a word
 // of each part of speech follows a word of each other, P(to | from), summed over the tags that
-// fold into each part of speech; the start states give P(to | first). A character standing alone
-// is a word of one character (S): P(tag | c) is, up to a common factor, how often S of the tag
-// stands times how often it shows c.
+// fold into each part of speech. The first word of a run costs nothing for its place: the start
+// states only start the chain and the model of characters. A character standing alone is a word
+// of one character (S): P(tag | c) is, up to a common factor, how often S of the tag stands times
+// how often it shows c.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/generate/possegmodel.h"
