@@ -834,16 +834,11 @@ bool adverbDouHai(const RunWords& s, qsizetype k) {
     return true;
 }
 
-// 曾 in no word before what an adverb modifies is the adverb céng, once (他曾在这里工作); zēng is
-// the surname's and great-'s (曾老师, 曾祖父).
+// 曾 in no word is the adverb céng, once (他曾在这里工作, 他曾国外留学: whatever the path makes of
+// what follows); zēng is the surname's, which the path marks (曾老师), and great-'s in its words
+// (曾祖父).
 bool adverbCeng(const RunWords& s, qsizetype k) {
     if (s.at(k) != U'曾' || !wordOfItsOwn(s, k)) return false;
-    const Unit* after = s.unitAfter(k);
-    // What an adverb modifies follows it: a verb, a describing word, another adverb or a
-    // preposition (曾在).
-    if (!s.verb(after) && !RunWords::describing(after) &&
-        !(after && (after->tag == PartOfSpeech::Adverb || after->tag == PartOfSpeech::Preposition)))
-        return false;
     s.read(k, u"céng");
     return true;
 }

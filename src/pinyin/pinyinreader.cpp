@@ -97,13 +97,15 @@ bool objectOfVerb(const Path& path, std::span<const uint> keys, qsizetype at) {
 }
 
 // Whether a word of the cut is one that a noun follows as what it names: the particle 的, alone
-// or ending a phrase of libpinyin's (屋里的 + 摆设, 我的 + 铺盖), not a word of the mainland
-// dictionary (目的 mù dì); or a number or demonstrative with its measure word (一件 + 摆设, 这套 +
-// 铺盖).
+// or ending a phrase of libpinyin's (屋里的 + 摆设, 我的 + 铺盖) or a word of the mainland dictionary
+// that reads it so (别的 + 摆设), not one that reads it otherwise (目的 mù dì); or a number or
+// demonstrative with its measure word (一件 + 摆设, 这套 + 铺盖).
 bool beforeAThing(const Run& run, const Cut& word) {
     const std::span<const uint> keys =
         std::span<const uint>(run.keys).subspan(std::size_t(word.start), std::size_t(word.length));
-    if (keys.back() == U'的') return !word.mainland;
+    if (keys.back() == U'的')
+        return !word.mainland ||
+               mainlandwords::syllable(MainlandWords::reading(*word.mainland, 0).back()) == u"de";
     return countsThings(keys);
 }
 

@@ -502,13 +502,15 @@ private slots:
             << u"宝宝刚睡着"_s << QStringList{u"bǎo"_s, u"bao"_s, u"gāng"_s, u"shuì"_s, u"zháo"_s};
         QTest::newRow("tagged: a noun ending the text, the dictionary's word: 睡着姿势")
             << u"睡着姿势"_s << QStringList{u"shuì"_s, u"zháo"_s, u"zī"_s, u"shì"_s};
-        // The little words by their parts of speech on the tagged path: 曾 the adverb before what it
-        // modifies (the surname before a noun), 为 the preposition before an object and a verb (wéi
+        // The little words by their parts of speech on the tagged path: 曾 the adverb in no word (the
+        // surname where the path marks a name), 为 the preposition before an object and a verb (wéi
         // else), 还 the adverb before an object that a particle of aspect makes a verb.
         QTest::newRow("曾 as an adverb: 她曾住过这里")
             << u"她曾住过这里"_s << QStringList{u"tā"_s, u"céng"_s, u"zhù"_s, u"guo"_s, u"zhè"_s, u"lǐ"_s};
         QTest::newRow("曾 as an adverb: 爷爷曾当过兵")
             << u"爷爷曾当过兵"_s << QStringList{u"yé"_s, u"ye"_s, u"céng"_s, u"dāng"_s, u"guo"_s, u"bīng"_s};
+        QTest::newRow("曾 as an adverb before what the path makes a noun: 她曾国外进修")
+            << u"她曾国外进修"_s << QStringList{u"tā"_s, u"céng"_s, u"guó"_s, u"wài"_s, u"jìn"_s, u"xiū"_s};
         QTest::newRow("曾 before a noun: 曾老师的课")
             << u"曾老师的课"_s << QStringList{u"zēng"_s, u"lǎo"_s, u"shī"_s, u"de"_s, u"kè"_s};
         QTest::newRow("为 before an object and a verb: 为妈妈做饭")
@@ -732,6 +734,8 @@ private slots:
             << u"屋里的摆设"_s << QStringList{u"wū"_s, u"li"_s, u"de"_s, u"bǎi"_s, u"she"_s};
         QTest::newRow("several readings, a verb after a phrase that ends in 的: 漂亮的摆设")
             << u"漂亮的摆设"_s << QStringList{u"piào"_s, u"liang"_s, u"de"_s, u"bǎi"_s, u"she"_s};
+        QTest::newRow("several readings, a verb after a word that ends in the particle: 别的摆设")
+            << u"别的摆设"_s << QStringList{u"bié"_s, u"de"_s, u"bǎi"_s, u"she"_s};
         QTest::newRow("several readings, a verb after a measure word: 这套铺盖")
             << u"这套铺盖"_s << QStringList{u"zhè"_s, u"tào"_s, u"pū"_s, u"gai"_s};
         QTest::newRow("several readings, a thing pointed at: 那个地方物价很高")
