@@ -9,9 +9,18 @@
 #include "pinyin/tagger.h"
 #include "pinyin/wordlists.h"
 
+#include <bitset>
 #include <span>
 
 namespace pinyin {
+
+// The characters of the Basic Multilingual Plane that either rule below may read: those of the
+// tables of names' readings. Asked of every character alone, so at a glance.
+std::bitset<0x10000> makeNameTableCharacters();
+inline bool inNameTables(char32_t c) {
+    static const std::bitset<0x10000> marks = makeNameTableCharacters();
+    return c >= 0x10000 || marks[c];
+}
 
 // The reading (a mainlandwords::syllable id) of the path's cut `cut`, a character alone that no
 // name the path marks holds, as the names it stands in read it; -1 where neither rule reads it:

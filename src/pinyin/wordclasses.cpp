@@ -17,17 +17,6 @@ bool listed(std::u32string_view list, char32_t c) {
     return list.find(c) != std::u32string_view::npos;
 }
 
-// The characters of the Basic Multilingual Plane that a measure word may follow, marked once.
-const std::bitset<0x10000>& counting() {
-    static const std::bitset<0x10000> marks = [] {
-        std::bitset<0x10000> out;
-        for (const char32_t c : std::u32string_view(U"〇零一二三四五六七八九十百千万亿两这那哪每某各几半整"))
-            out.set(c);
-        return out;
-    }();
-    return marks;
-}
-
 } // namespace
 
 bool isNumeral(char32_t c) {
@@ -38,8 +27,11 @@ bool isDemonstrative(char32_t c) {
     return listed(U"这那哪每某各", c);
 }
 
-bool countsBefore(char32_t c) {
-    return c < 0x10000 && counting()[c];
+std::bitset<0x10000> makeCountingCharacters() {
+    std::bitset<0x10000> marks;
+    for (const char32_t c : std::u32string_view(U"〇零一二三四五六七八九十百千万亿两这那哪每某各几半整"))
+        marks.set(c);
+    return marks;
 }
 
 bool isMeasureWord(char32_t c) {

@@ -10,6 +10,7 @@
 
 #include <QtGlobal>
 
+#include <bitset>
 #include <span>
 
 namespace pinyin {
@@ -21,7 +22,12 @@ bool isNumeral(char32_t c);
 bool isDemonstrative(char32_t c);
 
 // Whether a measure word may follow c: a number, a demonstrative, or 几 半 整 (几场, 半张, 整本).
-bool countsBefore(char32_t c);
+// Asked of every character alone: inline, the characters marked once.
+std::bitset<0x10000> makeCountingCharacters();
+inline bool countsBefore(char32_t c) {
+    static const std::bitset<0x10000> marks = makeCountingCharacters();
+    return c < 0x10000 && marks[c];
+}
 
 // Whether c is a personal pronoun: 我 你 您 他 她 它. Asked of every character alone: inline.
 inline bool isPersonalPronoun(char32_t c) {
