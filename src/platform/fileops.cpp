@@ -323,7 +323,7 @@ int writeNewFile(const QByteArray& path, const QByteArray& contents, mode_t mode
     return err;
 }
 
-// ---- The desktop trash (freedesktop.org trash specification) -------------------------------------
+// ---- The desktop trash, laid out as freedesktop.org's desktops share it -------------------------
 
 QByteArray parentOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
@@ -437,7 +437,7 @@ TrashEntry keepInTrash(const QByteArray& target, dev_t device) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QByteArray name = trashName(base, attempt);
         const TrashEntry entry{trash.path + "/files/" + name, trash.path + "/info/" + name + ".trashinfo"};
-        // The info file reserves the name, as the specification has it: made exclusively, first.
+        // The info file reserves the name, as the desktops expect: made exclusively, first.
         int err = writeNewFile(entry.info, info, 0600);
         if (err == EEXIST) continue;
         if (err != 0) return {};

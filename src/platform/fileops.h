@@ -86,8 +86,8 @@ struct DisplacedFile {
 // refused too (75): the move would leave the link pointing at itself and the target's contents
 // nowhere. On failure both files are as they were.
 //
-// Before the replace the target is kept in the desktop trash of its file system, laid out as the
-// freedesktop.org trash specification says: the home trash ($XDG_DATA_HOME/Trash) when the data
+// Before the replace the target is kept in the desktop trash of its file system, laid out as
+// freedesktop.org's desktops share it: the home trash ($XDG_DATA_HOME/Trash) when the data
 // home lies on that file system, else $topdir/.Trash/$uid (a real folder with the sticky bit) or
 // $topdir/.Trash-$uid in the top folder of its mount. Its entry in info/ (Path=, DeletionDate=) is
 // created exclusively first, then the target is hard-linked into files/ under the same name, so
