@@ -14,16 +14,7 @@ namespace {
 // reading the mainland dictionary gives the character in words only (省 xǐng, bound; 阆 láng only in
 // 闶阆). A reading the mainland dictionary does not list stays.
 bool standsAlone(const WordLists& lists, char32_t c, quint16 syllable) {
-    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto [first, last] = readings.readingsOf(c);
-    const QString& text = lists.dictionary.syllables[syllable];
-    for (std::uint32_t r = first; r < last; ++r) {
-        if (mainlandwords::syllable(readings.syllables[r]) != text) continue;
-        const std::uint8_t* kinds = readings.kindsOf(r);
-        return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
-                           [](std::uint8_t n) { return n > 0; });
-    }
-    return true;
+    return mainlandwords::givenAlone(c, lists.dictionary.syllables[syllable]).value_or(true);
 }
 
 // The reading the mainland gives a character customarily (Unihan's kMandarin: 禅 chán, 娜 nà), as

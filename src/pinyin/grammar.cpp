@@ -214,12 +214,8 @@ QStringView measureNoVerb(char32_t c) {
 
 // Whether the mainland dictionary glosses character c's reading `syllable` as a verb's at all.
 bool isVerbReading(char32_t c, QStringView syllable) {
-    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto [first, last] = readings.readingsOf(c);
-    for (std::uint32_t r = first; r < last; ++r)
-        if (mainlandwords::syllable(readings.syllables[r]) == syllable)
-            return readings.kindsOf(r)[int(mainlandwords::GlossKind::Verb)] > 0;
-    return false;
+    const std::optional<std::uint32_t> r = mainlandwords::readingOf(c, syllable);
+    return r && mainlandwords::characterReadings().kindsOf(*r)[int(mainlandwords::GlossKind::Verb)] > 0;
 }
 
 // The reading of character c (in simplified script) that the mainland dictionary alone glosses as a

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -190,5 +191,24 @@ QStringView syllable(std::uint16_t id);
 
 // How many distinct syllables the table holds.
 std::size_t syllableCount();
+
+// Character c's reading whose syllable is `text`, as an index of characterReadings() (kindsOf);
+// none where the dictionary gives c no such reading.
+inline std::optional<std::uint32_t> readingOf(char32_t c, QStringView text) {
+    const CharacterReadings& readings = characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    for (std::uint32_t r = first; r < last; ++r)
+        if (syllable(readings.syllables[r]) == text) return r;
+    return std::nullopt;
+}
+
+// Whether the dictionary gives character c syllable `text` as a reading of its own, glossed not
+// only in words (省 xǐng and 阆 láng: in words only); none where it does not list that reading.
+inline std::optional<bool> givenAlone(char32_t c, QStringView text) {
+    const std::optional<std::uint32_t> r = readingOf(c, text);
+    if (!r) return std::nullopt;
+    const std::uint8_t* kinds = characterReadings().kindsOf(*r);
+    return std::any_of(kinds, kinds + int(GlossKind::InWords), [](std::uint8_t n) { return n > 0; });
+}
 
 } // namespace mainlandwords

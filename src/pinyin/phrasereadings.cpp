@@ -175,27 +175,14 @@ private:
         const auto listed = [&](quint16 id) {
             return unihan::inStandardDictionary(original, id) || unihan::inStandardDictionary(simplified, id);
         };
-        if (!listed(own) || !readsAlone(simplified, marked.text)) return false;
+        if (!listed(own) || !mainlandwords::givenAlone(simplified, marked.text).value_or(false)) return false;
         if (!listed(replacement)) return true;
         if (mainland_.wordsReading(simplified, marked.text) == 0) return false;
-        if (!readsAlone(simplified, unihan::syllable(replacement))) return true;
+        if (!mainlandwords::givenAlone(simplified, unihan::syllable(replacement)).value_or(false))
+            return true;
         return std::none_of(readings.begin(), readings.end(), [&](quint16 id) {
             return mainland_.wordsReading(simplified, unihan::syllable(id)) > 0;
         });
-    }
-
-    // Whether the mainland dictionary gives character c (simplified) syllable `text` as a reading
-    // of its own, with a gloss that is not of it in words only.
-    static bool readsAlone(char32_t c, QStringView text) {
-        const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-        const auto [first, last] = readings.readingsOf(c);
-        for (std::uint32_t r = first; r < last; ++r) {
-            if (mainlandwords::syllable(readings.syllables[r]) != text) continue;
-            const std::uint8_t* kinds = readings.kindsOf(r);
-            return std::any_of(kinds, kinds + int(mainlandwords::GlossKind::InWords),
-                               [](std::uint8_t n) { return n > 0; });
-        }
-        return false;
     }
 
     QStringList& syllables_;
