@@ -124,13 +124,9 @@ private:
         if (marked.letters == u"r") return outputOfText(u"er");
         // The mainland readings of the character and of its simplified form, the character's own first.
         QVarLengthArray<quint16, 16> readings;
-        bool counted = false; // whether the mainland's corpus read either of them at all
         for (const char32_t c : {original, simplified}) {
-            const unihan::Mainland mainland = unihan::mainland(c);
-            for (const std::uint16_t id : mainland.readings)
+            for (const std::uint16_t id : unihan::mainland(c).readings)
                 if (!readings.contains(id)) readings.append(id);
-            counted = counted || std::any_of(mainland.counts.begin(), mainland.counts.end(),
-                                             [](std::uint32_t n) { return n > 0; });
             if (original == simplified) break;
         }
         if (readings.isEmpty() || (marked.unihan >= 0 && readings.contains(quint16(marked.unihan))))
@@ -150,15 +146,15 @@ private:
         else if (const auto same = std::find_if(readings.begin(), readings.end(), sameLetters);
                  same != readings.end())
             replacement = *same;
-        if (!counted && rareReadingStays(original, simplified, marked, replacement, readings))
-            return outputOfMarked(at);
+        if (rareReadingStays(original, simplified, marked, replacement, readings)) return outputOfMarked(at);
         return outputOfUnihan(replacement);
     }
 
-    // Whether the toned syllable of a character that the mainland's corpus never counted stays,
-    // rather than becoming `replacement`, one of the character's mainland `readings`. For such rare
-    // characters the references are thin, often one reading, and the mapping would replace true
-    // mainland readings (町 tǐng, 杓 sháo); a character the corpus counted has its use measured.
+    // Whether the toned syllable of a character that the mainland's corpus never counted, nor its
+    // simplified form, stays rather than becoming `replacement`, one of the character's mainland
+    // `readings`. For such rare characters the references are thin, often one reading, and the
+    // mapping would replace true mainland readings (町 tǐng, 杓 sháo); a character the corpus
+    // counted has its use measured.
     // The syllable stays where the mainland dictionary gives it as a reading of the character
     // itself (not of it in some words only) and the standard dictionary of 1983 (kXHC1983) lists
     // it, and the replacement has less to stand on:
@@ -172,10 +168,23 @@ private:
                           std::span<const quint16> readings) const {
         if (marked.unihan < 0) return false;
         const quint16 own = quint16(marked.unihan);
+        // kXHC1983's readings are listed for the characters the corpus never counted alone. Where
+        // the character and its simplified form differ, the one that does not list the syllable
+        // must not have been counted either.
+        const bool byOriginal = unihan::rareInStandardDictionary(original, own);
+        const bool bySimplified = original != simplified && unihan::rareInStandardDictionary(simplified, own);
+        if (!byOriginal && !bySimplified) return false;
+        if (original != simplified && !(byOriginal && bySimplified)) {
+            const std::span<const std::uint32_t> counts =
+                unihan::mainland(byOriginal ? simplified : original).counts;
+            if (std::any_of(counts.begin(), counts.end(), [](std::uint32_t n) { return n > 0; }))
+                return false;
+        }
         const auto listed = [&](quint16 id) {
-            return unihan::inStandardDictionary(original, id) || unihan::inStandardDictionary(simplified, id);
+            return unihan::rareInStandardDictionary(original, id) ||
+                   unihan::rareInStandardDictionary(simplified, id);
         };
-        if (!listed(own) || !mainlandwords::givenAlone(simplified, marked.text).value_or(false)) return false;
+        if (!mainlandwords::givenAlone(simplified, marked.text).value_or(false)) return false;
         if (!listed(replacement)) return true;
         if (mainland_.wordsReading(simplified, marked.text) == 0) return false;
         if (!mainlandwords::givenAlone(simplified, unihan::syllable(replacement)).value_or(false))

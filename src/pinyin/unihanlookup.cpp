@@ -56,8 +56,10 @@ bool listedIn(std::span<const std::uint32_t> listed, char32_t c, std::uint16_t s
 }
 } // namespace
 
-bool inStandardDictionary(char32_t c, std::uint16_t syllable) {
-    return listedIn(data.dictionaryListed, c, syllable);
+bool rareInStandardDictionary(char32_t c, std::uint16_t syllable) {
+    if (c >> (32 - RareSyllableBits) != 0 || syllable >> RareSyllableBits != 0) return false;
+    return std::binary_search(data.rareListed.begin(), data.rareListed.end(),
+                              std::uint32_t(c) << RareSyllableBits | syllable);
 }
 
 bool inStandard2013(char32_t c, std::uint16_t syllable) {

@@ -30,9 +30,10 @@ struct Mainland {
 };
 Mainland mainland(char32_t c);
 
-// Whether the mainland's standard dictionary of 1983 (kXHC1983) lists syllable id `syllable` as a
-// reading of c: 町 dīng and tǐng, not tīng.
-bool inStandardDictionary(char32_t c, std::uint16_t syllable);
+// Whether c is a character that the mainland corpus never counted (no count of kHanyuPinlu) and
+// the mainland's standard dictionary of 1983 (kXHC1983) lists syllable id `syllable` as a reading
+// of it: 町 dīng and tǐng, not tīng. Only rare characters are asked this, and their list is short.
+bool rareInStandardDictionary(char32_t c, std::uint16_t syllable);
 
 // Whether the 2013 standard (kTGHZ2013) lists syllable id `syllable` as a reading of c: 隗 wěi, not
 // kuí.

@@ -12,15 +12,19 @@
 // with other tones only, the readings it has made one since (从容 cóngróng, not the counted
 // cōngróng; 混 hùn, 沉 chén).
 // Beside each mainland reading lies kHanyuPinlu's count of it (0 where the corpus did not count it).
-// A bit beside each of a character's readings tells whether kXHC1983 (the mainland's standard
-// dictionary of 1983) lists it, for the characters the corpus never counted; another whether
-// kTGHZ2013 (the 2013 standard) does, for the surnames of several readings.
+// For the characters the corpus never counted, the readings that kXHC1983 (the mainland's standard
+// dictionary of 1983) lists are kept apart, as a short sorted list of (character, syllable) keys:
+// they are asked of rare characters only, and the list stays a few pages, where bits beside every
+// character's readings would have each question read pages of the whole table. A bit beside each
+// of a character's readings tells whether kTGHZ2013 (the 2013 standard) lists it, for the surnames
+// of several readings.
 // The output holds the characters in ascending order, for each the start of its run of reading
 // numbers and of its run of mainland reading numbers and counts, and the distinct syllables as
 // UTF-16 literals: data only, the arrays of pinyin/unihandata.h, which unihanlookup.cpp searches.
 
 #include "pinyin/generate/literal.h"
 #include "pinyin/syllable.h"
+#include "pinyin/unihandata.h"
 
 #include <QString>
 
@@ -147,8 +151,10 @@ int main(int argc, char** argv) {
     std::map<std::string, unsigned> syllableIndex;
     std::vector<std::string> syllables;
     std::vector<unsigned> codePoints, starts, ids, mainlandStarts, mainlandIds, mainlandCounts;
-    std::vector<unsigned> dictionaryBits; // a bit beside each of ids: whether kXHC1983 lists it
-    std::vector<unsigned> standardBits;   // a bit beside each of ids: whether kTGHZ2013 lists it
+    std::vector<unsigned> standardBits; // a bit beside each of ids: whether kTGHZ2013 lists it
+    // The kXHC1983 readings of the characters the corpus never counted: code point << RareSyllableBits
+    // | syllable id, ascending.
+    std::vector<unsigned> rareListed;
     const auto idOf = [&](const std::string& r) {
         auto [it, added] = syllableIndex.emplace(r, unsigned(syllables.size()));
         if (added) syllables.push_back(r);
@@ -193,18 +199,26 @@ int main(int argc, char** argv) {
         if (ordered.empty()) continue;
         codePoints.push_back(cp);
         starts.push_back(unsigned(ids.size()));
+        // Whether the corpus counted the character at all, as its mainland counts below say.
+        const bool countedAtAll = std::any_of(mainland.begin(), mainland.end(),
+                                              [&counted](const std::string& r) { return counted[r] > 0; });
         for (const std::string& r : ordered) {
             const bool listed = std::any_of(fields[3].begin(), fields[3].end(),
                                             [&r](const auto& reading) { return reading.first == r; });
             const bool inStandard = std::any_of(fields[2].begin(), fields[2].end(),
                                                 [&r](const auto& reading) { return reading.first == r; });
-            if (ids.size() % 32 == 0) {
-                dictionaryBits.push_back(0);
-                standardBits.push_back(0);
-            }
-            if (listed) dictionaryBits.back() |= 1u << (ids.size() % 32);
+            if (ids.size() % 32 == 0) standardBits.push_back(0);
             if (inStandard) standardBits.back() |= 1u << (ids.size() % 32);
             ids.push_back(idOf(r));
+            if (listed && !countedAtAll) {
+                if (cp >> (32 - unihan::RareSyllableBits) != 0 ||
+                    ids.back() >> unihan::RareSyllableBits != 0) {
+                    std::fprintf(stderr, "%s: U+%04X or its syllable does not fit a 32-bit key\n", argv[0],
+                                 cp);
+                    return 1;
+                }
+                rareListed.push_back(cp << unihan::RareSyllableBits | ids.back());
+            }
         }
         mainlandStarts.push_back(unsigned(mainlandIds.size()));
         for (const std::string& r : mainland) {
@@ -212,6 +226,7 @@ int main(int argc, char** argv) {
             mainlandCounts.push_back(unsigned(std::clamp(counted[r], 0L, long(0xFFFFFFFF))));
         }
     }
+    std::sort(rareListed.begin(), rareListed.end());
     starts.push_back(unsigned(ids.size()));
     mainlandStarts.push_back(unsigned(mainlandIds.size()));
 
@@ -245,11 +260,11 @@ int main(int argc, char** argv) {
     writeArray("char32_t", "CodePoints", codePoints);
     writeArray("std::uint32_t", "Starts", starts);
     writeArray("std::uint16_t", "ReadingIds", ids);
-    writeArray("std::uint32_t", "DictionaryListed", dictionaryBits);
     writeArray("std::uint32_t", "StandardListed", standardBits);
     writeArray("std::uint32_t", "MainlandStarts", mainlandStarts);
     writeArray("std::uint16_t", "MainlandIds", mainlandIds);
     writeArray("std::uint32_t", "MainlandCounts", mainlandCounts);
+    writeArray("std::uint32_t", "RareListed", rareListed);
     // Which characters of the Basic Multilingual Plane have a reading, a bit each.
     std::vector<unsigned> bmp(0x10000 / 32, 0);
     for (const unsigned cp : codePoints)
@@ -264,11 +279,11 @@ int main(int argc, char** argv) {
                       "    .codePoints = CodePoints,\n"
                       "    .starts = Starts,\n"
                       "    .readingIds = ReadingIds,\n"
-                      "    .dictionaryListed = DictionaryListed,\n"
                       "    .standardListed = StandardListed,\n"
                       "    .mainlandStarts = MainlandStarts,\n"
                       "    .mainlandIds = MainlandIds,\n"
                       "    .mainlandCounts = MainlandCounts,\n"
+                      "    .rareListed = RareListed,\n"
                       "    .bmpWithReadings = BmpWithReadings,\n"
                       "    .syllables = Syllables,\n"
                       "};\n"
