@@ -803,10 +803,14 @@ bool particleDe(const RunWords& s, qsizetype k) {
 
 // 着 in no word after a verb is the aspect particle zhe (期待着, 拿 + 着 of a phrase of
 // libpinyin's); its other readings belong to words (着急 zháo, 着装 zhuó) and follow no verb (睡不着
-// zháo).
+// zháo). After 得 alone it is zháo, reaching: the complement after the 得 of possibility (摸得着),
+// or the verb 得's own, as the mainland dictionary reads 得着 dé zháo; no particle of aspect
+// follows 得.
 bool particleZhe(const RunWords& s, qsizetype k) {
-    if (s.at(k) != U'着' || !s.unitOfOne(k) || !s.verb(s.unitBefore(k))) return false;
-    s.read(k, u"zhe", RunWords::Letters::Any);
+    const Unit* before = s.unitBefore(k);
+    if (s.at(k) != U'着' || !s.unitOfOne(k) || !s.verb(before)) return false;
+    const bool reaching = before->end - before->start == 1 && s.at(before->start) == U'得';
+    s.read(k, reaching ? u"zháo" : u"zhe", RunWords::Letters::Any);
     return true;
 }
 

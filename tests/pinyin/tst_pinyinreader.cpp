@@ -444,6 +444,9 @@ private slots:
             << u"拿着雨伞"_s << QStringList{u"ná"_s, u"zhe"_s, u"yǔ"_s, u"sǎn"_s};
         QTest::newRow("着 after a verb: 她期待着回信")
             << u"她期待着回信"_s << QStringList{u"tā"_s, u"qī"_s, u"dài"_s, u"zhe"_s, u"huí"_s, u"xìn"_s};
+        QTest::newRow("着 after the 得 of possibility: 钥匙你找得着吗")
+            << u"钥匙你找得着吗"_s
+            << QStringList{u"yào"_s, u"shi"_s, u"nǐ"_s, u"zhǎo"_s, u"de"_s, u"zháo"_s, u"ma"_s};
         QTest::newRow("都 as an adverb: 孩子们都睡了")
             << u"孩子们都睡了"_s << QStringList{u"hái"_s, u"zi"_s, u"men"_s, u"dōu"_s, u"shuì"_s, u"le"_s};
         QTest::newRow("都 as an adverb: 我们都喜欢")
