@@ -960,9 +960,8 @@ void applyGrammar(WordLists& lists, const RunText& run, const Path& path, std::s
             if (!singleUseReading(c).isEmpty()) marks.set(c);
         for (const char32_t c : mainlandwords::characterReadings().characters)
             if (c < 0x10000 && (!verbReading(c).isEmpty() || !measureNoVerb(c).isEmpty())) marks.set(c);
-        const MainlandWords everyWord;
         for (const char32_t c : mainlandwords::characterReadings().characters)
-            if (c < 0x10000 && severalVerbs(c) && readingBeforeComplement(everyWord, c)) marks.set(c);
+            if (c < 0x10000 && severalVerbs(c)) marks.set(c);
         const mainlandwords::Measures& measures = mainlandwords::measures();
         for (const auto* list : {&measures.severalReadings, &measures.oneReading})
             for (const char32_t c : *list)
