@@ -948,8 +948,9 @@ void applyGrammar(WordLists& lists, const RunText& run, const Path& path, std::s
                   std::span<QString> out) {
     // The characters some rule reads (all of them in the Basic Multilingual Plane), marked once: the
     // little words of the rules above, the characters of the 1985 standard's single use, the verbs
-    // of several readings before a complement of result and the measure words. A rule of a new
-    // character adds it here.
+    // of one verb's reading or of several and the measure words. The tables by character decide,
+    // not lookups of words, so that the first text read looks up no words for all of them; a rule
+    // of a new character adds it here.
     static const std::bitset<0x10000> ruled = [] {
         std::bitset<0x10000> marks;
         for (const char32_t c : std::u32string_view(U"的了过得着都还曾为和当教地儿"))
