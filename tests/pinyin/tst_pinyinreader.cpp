@@ -267,6 +267,10 @@ private slots:
             << u"派出所长"_s << QStringList{u"pài"_s, u"chū"_s, u"suǒ"_s, u"zhǎng"_s};
         QTest::newRow("equal cuts, a word before a character alone: 舍友爱干净")
             << u"舍友爱干净"_s << QStringList{u"shè"_s, u"yǒu"_s, u"ài"_s, u"gān"_s, u"jìng"_s};
+        // A phrase of libpinyin's that is no word does not end inside a word of the mainland
+        // dictionary that begins inside it (我的 + 爱好, not 我的爱 + 好).
+        QTest::newRow("a phrase does not end inside a word: 我的爱好广泛")
+            << u"我的爱好广泛"_s << QStringList{u"wǒ"_s, u"de"_s, u"ài"_s, u"hào"_s, u"guǎng"_s, u"fàn"_s};
         // A word libpinyin never counted stands against its pieces as a word it lacks does (相互关系, 到时候
         // as the mainland dictionary reads them, 到时候's object 时候 as its own word does).
         QTest::newRow("word never counted: 相互关系")
