@@ -759,21 +759,20 @@ Path searchRun(WordLists& lists, std::span<const uint> keys, QStringView text,
     QVarLengthArray<Choice, 16> choices;
     for (qsizetype k = 0; k < n; ++k)
         wordsAt(lists, keys, text, starts, k, n, &spelling, found[k]);
-    // Before each place between two characters, where the last word runs across it that the mainland
-    // dictionary holds and the tagged dictionary tags (-1 where none does): a phrase of libpinyin's
-    // that is no word may not end inside such a word that begins inside it (我的爱 + 好 of 我的爱好),
-    // though it may end inside one that holds it (第六 of 第六感), or inside a word the tagged
-    // dictionary does not know (疼得 + 直哭: 得直).
-    QVarLengthArray<qsizetype, 32> wordAcross(n + 1, -1);
-    for (qsizetype k = 0; k < n; ++k)
-        for (std::uint32_t bits = found[k].mainland.lengths; bits != 0; bits &= bits - 1) {
-            const qsizetype length = std::countr_zero(bits);
-            if (PartOfSpeech(mainlandwords::table().tags[found[k].mainland.keys[std::size_t(length)]]) ==
-                PartOfSpeech::Unknown)
-                continue;
-            for (qsizetype at = k + 1; at < k + length && at < n; ++at)
-                wordAcross[at] = k;
-        }
+    // Whether a word that the mainland dictionary holds and the tagged dictionary tags begins inside
+    // characters [from, to) and runs on past them: a phrase of libpinyin's that is no word may not end
+    // inside such a word (我的爱 + 好 of 我的爱好), though it may end inside one that holds it (第六 of
+    // 第六感), or inside a word the tagged dictionary does not know (疼得 + 直哭: 得直).
+    const auto endsInsideWord = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from + 1; k < to; ++k)
+            for (std::uint32_t bits = found[k].mainland.lengths >> (to - k + 1) << (to - k + 1); bits != 0;
+                 bits &= bits - 1)
+                if (PartOfSpeech(mainlandwords::table()
+                                     .tags[found[k].mainland.keys[std::size_t(std::countr_zero(bits))]]) !=
+                    PartOfSpeech::Unknown)
+                    return true;
+        return false;
+    };
     for (qsizetype k = 0; k < n; ++k) {
         WordsAt& words = found[k];
         const bool counting = words.lengths() != 0 && countsBefore(char32_t(keys[std::size_t(k)]));
@@ -786,7 +785,7 @@ Path searchRun(WordLists& lists, std::span<const uint> keys, QStringView text,
             const bool numeric = tag == PartOfSpeech::Numeral || counting;
             const bool phrase =
                 !word.mainland && !word.tone && (numeric ? length <= 3 : tag == PartOfSpeech::Unknown);
-            if (phrase && wordAcross[k + length] > k) continue;
+            if (phrase && endsInsideWord(k, k + length)) continue;
             const bool pieces = countedAsPhrase(word.mainland);
             parts.clear();
             choices.clear();
