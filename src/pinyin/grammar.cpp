@@ -788,8 +788,12 @@ bool particleDe(const RunWords& s, qsizetype k) {
         if (after) s.read(k, u"de");
         return true;
     }
-    // Before a particle of aspect that the path reads as one, it is the verb dé, to obtain (他得了冠军).
-    if (after && aspectParticle(after->tag)) return true;
+    // Before a particle of aspect that the path reads as one, it is the verb dé, to obtain (他得了冠军,
+    // 她得过一次大病).
+    if (after && aspectParticle(after->tag)) {
+        s.read(k, u"dé");
+        return true;
+    }
     // The verb after it, after adverbs (你得早点回家).
     while (after && after->tag == PartOfSpeech::Adverb)
         after = s.unitAfter(after->start);

@@ -427,6 +427,9 @@ private slots:
             << u"还得想想"_s << QStringList{u"hái"_s, u"děi"_s, u"xiǎng"_s, u"xiang"_s};
         QTest::newRow("得 in libpinyin's phrase with the verb: 终得见")
             << u"终得见"_s << QStringList{u"zhōng"_s, u"dé"_s, u"jiàn"_s};
+        QTest::newRow("得 before a particle of aspect, the verb: 她得过一次大病")
+            << u"她得过一次大病"_s
+            << QStringList{u"tā"_s, u"dé"_s, u"guo"_s, u"yī"_s, u"cì"_s, u"dà"_s, u"bìng"_s};
         QTest::newRow("了 after a verb: 她哭了") << u"她哭了"_s << QStringList{u"tā"_s, u"kū"_s, u"le"_s};
         QTest::newRow("了 after a verb, more following: 问了你三遍")
             << u"问了你三遍"_s << QStringList{u"wèn"_s, u"le"_s, u"nǐ"_s, u"sān"_s, u"biàn"_s};
