@@ -113,15 +113,32 @@ QStringView verbReading(char32_t c) {
     return soleReading(c, glossed, true);
 }
 
+// Of the readings of character c (in simplified script): how many there are, how many of them
+// `accept` takes by their glosses' kinds, and the last one it takes (an index of
+// characterReadings()).
+struct Tally {
+    int all = 0, taken = 0;
+    std::uint32_t last = 0;
+};
+template <typename Accept> Tally tallyReadings(char32_t c, Accept accept) {
+    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
+    const auto [first, last] = readings.readingsOf(c);
+    Tally tally;
+    tally.all = int(last - first);
+    for (std::uint32_t r = first; r < last; ++r)
+        if (accept(readings.kindsOf(r))) {
+            ++tally.taken;
+            tally.last = r;
+        }
+    return tally;
+}
+
 // Whether only one of the readings of character c (in simplified script) is glossed as a verb's at
 // all, of two or more.
 bool onlyVerb(char32_t c) {
-    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto [first, last] = readings.readingsOf(c);
-    int verbs = 0;
-    for (std::uint32_t r = first; r < last; ++r)
-        verbs += readings.kindsOf(r)[int(mainlandwords::GlossKind::Verb)] > 0;
-    return verbs == 1 && last - first > 1;
+    const Tally verbs = tallyReadings(
+        c, [](const std::uint8_t* kinds) { return kinds[int(mainlandwords::GlossKind::Verb)] > 0; });
+    return verbs.taken == 1 && verbs.all > 1;
 }
 
 // The complements of result: what a verb of one character is followed by to say what its action
@@ -149,12 +166,9 @@ std::optional<std::uint16_t> readingBeforeComplement(const MainlandWords& words,
 // Whether the mainland dictionary glosses several readings of character c (in simplified script)
 // mostly as a verb's (系 xì, to connect, and jì, to tie).
 bool severalVerbs(char32_t c) {
-    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto [first, last] = readings.readingsOf(c);
-    int verbs = 0;
-    for (std::uint32_t r = first; r < last; ++r)
-        if (glossed(readings.kindsOf(r)) && mostlyVerb(readings.kindsOf(r))) ++verbs;
-    return verbs > 1;
+    return tallyReadings(c, [](const std::uint8_t* kinds) {
+               return glossed(kinds) && mostlyVerb(kinds);
+           }).taken > 1;
 }
 
 // The reading of verb c (in simplified script) before its object (its characters): the one reading
@@ -221,16 +235,11 @@ bool isVerbReading(char32_t c, QStringView syllable) {
 // The reading of character c (in simplified script) that the mainland dictionary alone glosses as a
 // measure word, of two or more readings (转 zhuàn, a turn, beside zhuǎn); empty else.
 QStringView onlyMeasure(char32_t c) {
-    const mainlandwords::CharacterReadings& readings = mainlandwords::characterReadings();
-    const auto [first, last] = readings.readingsOf(c);
-    QStringView measure;
-    int measures = 0;
-    for (std::uint32_t r = first; r < last; ++r)
-        if (readings.kindsOf(r)[int(mainlandwords::GlossKind::Measure)] > 0) {
-            measure = mainlandwords::syllable(readings.syllables[r]);
-            ++measures;
-        }
-    return measures == 1 && last - first > 1 ? measure : QStringView();
+    const Tally measures = tallyReadings(
+        c, [](const std::uint8_t* kinds) { return kinds[int(mainlandwords::GlossKind::Measure)] > 0; });
+    return measures.taken == 1 && measures.all > 1
+               ? mainlandwords::syllable(mainlandwords::characterReadings().syllables[measures.last])
+               : QStringView();
 }
 
 // The reading of measure word `measure` that a noun takes (see the header); none where the

@@ -77,27 +77,23 @@ void MainlandWords::wordsAt(QStringView text, std::span<const qsizetype> starts,
                 words.lengths &= ~(std::uint32_t(1) << std::countr_zero(bits));
 }
 
-int MainlandWords::wordsReading(char32_t c, int unihanSyllable) const {
-    if (unihanSyllable < 0) return 0; // no Unihan syllable, which no word's can be
+template <typename Matches> int MainlandWords::wordsReadingWhere(char32_t c, Matches matches) const {
     const mainlandwords::ReadingsInWords& readings = mainlandwords::readingsInWords();
     const auto [first, last] = readings.syllablesOf(c);
     const bool recounted = leftOut_ && !leftOut_->inWords.empty();
     int words = 0;
     for (std::uint32_t s = first; s < last; ++s)
-        if (shared().unihanOf[readings.syllables[s]] == unihanSyllable)
-            words += recounted ? leftOut_->inWords[s] : readings.counts[s];
+        if (matches(readings.syllables[s])) words += recounted ? leftOut_->inWords[s] : readings.counts[s];
     return words;
 }
 
+int MainlandWords::wordsReading(char32_t c, int unihanSyllable) const {
+    if (unihanSyllable < 0) return 0; // no Unihan syllable, which no word's can be
+    return wordsReadingWhere(c, [&](std::uint16_t id) { return shared().unihanOf[id] == unihanSyllable; });
+}
+
 int MainlandWords::wordsReading(char32_t c, QStringView syllable) const {
-    const mainlandwords::ReadingsInWords& readings = mainlandwords::readingsInWords();
-    const auto [first, last] = readings.syllablesOf(c);
-    const bool recounted = leftOut_ && !leftOut_->inWords.empty();
-    int words = 0;
-    for (std::uint32_t s = first; s < last; ++s)
-        if (mainlandwords::syllable(readings.syllables[s]) == syllable)
-            words += recounted ? leftOut_->inWords[s] : readings.counts[s];
-    return words;
+    return wordsReadingWhere(c, [&](std::uint16_t id) { return mainlandwords::syllable(id) == syllable; });
 }
 
 QStringView MainlandWords::key(std::size_t word) {

@@ -113,6 +113,9 @@ private:
     bool leftOut(std::size_t word) const {
         return leftOut_ && word < leftOut_->mainland.size() && leftOut_->mainland[word];
     }
+    // How many of the words read character c as a syllable (a mainlandwords::syllable id) that
+    // `matches` takes, without those left out.
+    template <typename Matches> int wordsReadingWhere(char32_t c, Matches matches) const;
 
     struct Shared;
     static const Shared& shared();

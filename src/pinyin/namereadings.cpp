@@ -44,12 +44,10 @@ std::bitset<0x10000> makeNameTableCharacters() {
     return marks;
 }
 
-int readingInNames(WordLists& lists, const Path& path, std::span<const uint> keys, qsizetype cut) {
+int namedReading(WordLists& lists, const Path& path, std::span<const uint> keys, qsizetype cut) {
     const Cuts& cuts = path.cuts;
     const qsizetype at = cuts[cut].start;
-    if (cuts[cut].length != 1 || cuts[cut].reading >= 0) return -1;
     const char32_t c = char32_t(keys[std::size_t(at)]);
-    if (!inNameTables(c)) return -1;
     const char32_t next = std::size_t(at) + 1 < keys.size() ? char32_t(keys[std::size_t(at) + 1]) : 0;
     // A place: before a character that ends places' names. Such a character is the place's rule's
     // alone: the foreign names do not read it (a river's name of foreign sounds the path tags as a

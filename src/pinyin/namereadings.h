@@ -14,8 +14,8 @@
 
 namespace pinyin {
 
-// The characters of the Basic Multilingual Plane that either rule below may read: those of the
-// tables of names' readings. Asked of every character alone, so at a glance.
+// Whether either rule below may read c: a character of the tables of names' readings; those of the
+// Basic Multilingual Plane marked once.
 std::bitset<0x10000> makeNameTableCharacters();
 inline bool inNameTables(char32_t c) {
     static const std::bitset<0x10000> marks = makeNameTableCharacters();
@@ -34,6 +34,14 @@ inline bool inNameTables(char32_t c) {
 //   language, no name), reads as those names read it (卡塞姆 sài, as in 塞万提斯); but not where
 //   the tone dictionary's words pair it with a neighbour: those words tell how it reads there, as
 //   they do for any character alone (countedsyllable.h).
-int readingInNames(WordLists& lists, const Path& path, std::span<const uint> keys, qsizetype cut);
+// Asked of every character alone: inline, it turns away at a glance a character that neither
+// table lists (inNameTables) before the rest (namedReading) looks at the path.
+int namedReading(WordLists& lists, const Path& path, std::span<const uint> keys, qsizetype cut);
+inline int readingInNames(WordLists& lists, const Path& path, std::span<const uint> keys, qsizetype cut) {
+    const Cut& alone = path.cuts[cut];
+    if (alone.length != 1 || alone.reading >= 0 || !inNameTables(char32_t(keys[std::size_t(alone.start)])))
+        return -1;
+    return namedReading(lists, path, keys, cut);
+}
 
 } // namespace pinyin

@@ -266,10 +266,7 @@ void readRun(WordLists& lists, std::span<const uint> text, std::span<QString> ou
                                                    : readAlone(lists, run, i, beside, {first, last + 1});
             // A character of a foreign name or of a place's name that no list holds reads as the
             // mainland dictionary's such names read it (namereadings.h).
-            if (const int named = cut.reading >= 0 || !inNameTables(char32_t(run.keys[std::size_t(i)]))
-                                      ? -1
-                                      : readingInNames(lists, path, run.keys, c);
-                named >= 0)
+            if (const int named = readingInNames(lists, path, run.keys, c); named >= 0)
                 out[std::size_t(i)] = mainlandwords::syllable(quint16(named)).toString();
             continue;
         }

@@ -45,17 +45,6 @@ Mainland mainland(char32_t c) {
             runOf(data.mainlandCounts, data.mainlandStarts, *i)};
 }
 
-namespace {
-// Whether bit array `listed` (one bit beside each of readingIds) marks syllable id `syllable` of c.
-bool listedIn(std::span<const std::uint32_t> listed, char32_t c, std::uint16_t syllable) {
-    const std::optional<std::size_t> i = indexOf(c);
-    if (!i) return false;
-    for (std::uint32_t at = data.starts[*i]; at < data.starts[*i + 1]; ++at)
-        if (data.readingIds[at] == syllable) return listed[at / 32] >> (at % 32) & 1;
-    return false;
-}
-} // namespace
-
 bool rareInStandardDictionary(char32_t c, std::uint16_t syllable) {
     if (c >> (32 - RareSyllableBits) != 0 || syllable >> RareSyllableBits != 0) return false;
     return std::binary_search(data.rareListed.begin(), data.rareListed.end(),
@@ -63,7 +52,11 @@ bool rareInStandardDictionary(char32_t c, std::uint16_t syllable) {
 }
 
 bool inStandard2013(char32_t c, std::uint16_t syllable) {
-    return listedIn(data.standardListed, c, syllable);
+    const std::optional<std::size_t> i = indexOf(c);
+    if (!i) return false;
+    for (std::uint32_t at = data.starts[*i]; at < data.starts[*i + 1]; ++at)
+        if (data.readingIds[at] == syllable) return data.standardListed[at / 32] >> (at % 32) & 1;
+    return false;
 }
 
 QStringView syllable(std::uint16_t id) {
